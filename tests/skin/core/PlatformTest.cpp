@@ -1,0 +1,150 @@
+#ifdef _WIN32
+// The Windows helpers of the skinning library.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "skin/core/AppHooks.h"
+#include "skin/core/MessageUtils.h"
+#include "skin/core/ShellUtils.h"
+#include "skin/core/SystemEntries.h"
+#include "skin/core/SystemSettings.h"
+
+namespace {
+
+TEST(SystemSettings, CaptionFontComesFromTheSystemMetrics) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof metrics;
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0));
+  EXPECT_EQ(skin::GetCaptionFontHeight(), metrics.lfCaptionFont.lfHeight);
+  EXPECT_NE(skin::GetCaptionFontHeight(), 0);
+
+  const HFONT font = skin::CreateCaptionFont();
+  ASSERT_NE(font, nullptr);
+  LOGFONTW made{};
+  ASSERT_EQ(GetObjectW(font, sizeof made, &made), static_cast<int>(sizeof made));
+  EXPECT_EQ(made.lfHeight, metrics.lfCaptionFont.lfHeight);
+  EXPECT_STREQ(made.lfFaceName, metrics.lfCaptionFont.lfFaceName);
+  DeleteObject(font);
+}
+
+bool SystemMinAnimate() {
+  ANIMATIONINFO info{};
+  info.cbSize = sizeof info;
+  SystemParametersInfoW(SPI_GETANIMATION, info.cbSize, &info, 0);
+  return info.iMinAnimate != 0;
+}
+
+TEST(SystemSettings, MinMaxAnimationSwitchRoundTrips) {
+  const bool original = skin::GetMinMaxAnimation();
+  EXPECT_EQ(original, SystemMinAnimate());
+  skin::SetMinMaxAnimation(!original);
+  const bool stored = SystemMinAnimate() != original;
+  skin::SetMinMaxAnimation(original);
+  EXPECT_EQ(skin::GetMinMaxAnimation(), original);
+  // Wine accepts the setting but keeps nothing.
+  if (!stored) GTEST_SKIP() << "the system does not store the animation switch";
+}
+
+TEST(SystemSettings, VersionEntriesAndMetrics) {
+  EXPECT_TRUE(skin::IsWinXPUp());
+  EXPECT_FALSE(skin::IsWow64());  // a 64-bit program
+  EXPECT_FALSE(skin::NoGlowing());
+  EXPECT_EQ(skin::acIsDebuggerPresent(), IsDebuggerPresent() != FALSE);
+  EXPECT_EQ(skin::ScrollArrowSize(), GetSystemMetrics(SM_CXHSCROLL));
+}
+
+std::wstring ModuleName() {
+  wchar_t name[MAX_PATH * 4];
+  const DWORD length = GetModuleFileNameW(nullptr, name, static_cast<DWORD>(std::size(name)));
+  return std::wstring(name, length);
+}
+
+TEST(ShellUtils, AppPathIsTheProgramsFolder) {
+  const std::wstring path = skin::AppPath();
+  const std::wstring module = ModuleName();
+  ASSERT_FALSE(path.empty());
+  EXPECT_EQ(path.back(), L'\\');
+  EXPECT_EQ(module.substr(0, path.size()), path);
+  EXPECT_EQ(module.find(L'\\', path.size()), std::wstring::npos);
+}
+
+TEST(ShellUtils, FileIconOnlyForExistingFiles) {
+  const auto icon = skin::GetFileIcon(ModuleName(), SHGFI_SMALLICON);
+  ASSERT_NE(icon, nullptr);
+  EXPECT_NE(icon->Handle(), nullptr);
+  EXPECT_EQ(skin::GetFileIcon(skin::AppPath() + L"no such file.txt", SHGFI_SMALLICON), nullptr);
+}
+
+class MessageUtilsTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    skin::SetProcessMessagesHook(nullptr);
+    skin::SetErrorMessageHook(nullptr);
+  }
+};
+
+TEST_F(MessageUtilsTest, DelayProcessesAtLeastOnceAndUntilTheTimeHasPassed) {
+  int calls = 0;
+  skin::SetProcessMessagesHook([&] { ++calls; });
+  skin::DelayWithMessages(0);
+  EXPECT_EQ(calls, 1);
+  const DWORD start = GetTickCount();
+  skin::DelayWithMessages(60);
+  EXPECT_GE(GetTickCount() - start, 60u);
+  EXPECT_GE(calls, 2);
+}
+
+TEST_F(MessageUtilsTest, DelayLeavesAQuitMessageForTheMainLoop) {
+  PostQuitMessage(7);
+  const DWORD start = GetTickCount();
+  skin::DelayWithMessages(2000);
+  EXPECT_LT(GetTickCount() - start, 1000u);
+  MSG msg;
+  ASSERT_TRUE(PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE));
+  EXPECT_EQ(msg.wParam, 7u);
+}
+
+TEST_F(MessageUtilsTest, ErrorsGoToTheProgramsMessageBox) {
+  std::wstring shown;
+  skin::SetErrorMessageHook([&](const std::wstring& text) { shown = text; });
+  skin::ShowErrorMessage(L"Skin not found");
+  EXPECT_EQ(shown, L"Skin not found");
+}
+
+// Without a hook the system's box shows the text with an OK button; a CBT
+// hook answers it.
+std::vector<std::wstring> boxTexts;
+HHOOK cbtHook = nullptr;
+
+BOOL CALLBACK CollectText(HWND wnd, LPARAM) {
+  wchar_t text[256];
+  GetWindowTextW(wnd, text, 256);
+  boxTexts.emplace_back(text);
+  return TRUE;
+}
+
+LRESULT CALLBACK AnswerBox(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_ACTIVATE) {
+    const HWND box = reinterpret_cast<HWND>(wParam);
+    EnumChildWindows(box, CollectText, 0);
+    PostMessageW(box, WM_COMMAND, IDOK, 0);
+  }
+  return CallNextHookEx(cbtHook, code, wParam, lParam);
+}
+
+TEST_F(MessageUtilsTest, WithoutAHookTheSystemBoxShowsTheText) {
+  boxTexts.clear();
+  cbtHook = SetWindowsHookExW(WH_CBT, AnswerBox, nullptr, GetCurrentThreadId());
+  ASSERT_NE(cbtHook, nullptr);
+  skin::ShowErrorMessage(L"Skin not found");
+  UnhookWindowsHookEx(cbtHook);
+  EXPECT_NE(std::find(boxTexts.begin(), boxTexts.end(), L"Skin not found"), boxTexts.end());
+  EXPECT_NE(std::find(boxTexts.begin(), boxTexts.end(), L"OK"), boxTexts.end());
+}
+
+}  // namespace
+#endif
