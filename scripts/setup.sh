@@ -12,7 +12,7 @@ as_root() {
 }
 
 packages=(
-  cmake ninja-build pkg-config
+  cmake ninja-build pkg-config ccache
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix libz-mingw-w64-dev
   wine wine64 fonts-wine fonts-liberation fonts-dejavu-core
   xvfb x11-utils imagemagick
