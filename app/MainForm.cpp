@@ -30,6 +30,8 @@ void TForm1::FormCreate(TObject*) {
   sEdit9->SetPasswordChar(Ukryjkosztyzakupu1->Checked() ? wchar_t{1} : wchar_t{0});
   RefreshCardList();
   AcceptDroppedFiles(Handle(), true);
+  // One hook for the thread: a second main form replaces the first one's.
+  if (KeyboardHook) UnhookWindowsHookEx(KeyboardHook);
   KeyboardHook = SetWindowsHookExW(WH_KEYBOARD, KeyboardHookProc, nullptr, GetCurrentThreadId());
 }
 

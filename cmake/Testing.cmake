@@ -2,7 +2,6 @@
 # Windows tests run under Wine in the build folder's own prefix; the fixture
 # "wine" starts that prefix's server before them and stops it after them.
 include(CTest)
-include(GoogleTest)
 
 if(TESSARILO_WINDOWS)
   set(TESSARILO_WINE_SCRIPT ${CMAKE_SOURCE_DIR}/scripts/wine.sh)
@@ -15,23 +14,57 @@ if(TESSARILO_WINDOWS)
   set_tests_properties(wine.stop PROPERTIES FIXTURES_CLEANUP wine)
 endif()
 
+# Cases per shard. A test program runs as a few shards, each one process
+# running its share of the cases (Google Test's sharding variables): starting
+# a process per case cost more than most cases, above all a Wine process.
+set(TESSARILO_CASES_PER_SHARD 40 CACHE STRING "Test cases a shard of a test program runs, about")
+
+# Counts the test cases written in the given sources (a parameterised test
+# counts once: the count only sizes the shards).
+function(tessarilo_count_cases out)
+  set(_count 0)
+  foreach(_source IN LISTS ARGN)
+    get_filename_component(_path ${_source} ABSOLUTE)
+    if(_path MATCHES "\\.(cpp|cc)$" AND EXISTS ${_path})
+      file(STRINGS ${_path} _cases REGEX "^[ \t]*(TEST|TEST_F|TEST_P|TYPED_TEST)[ \t]*\\(")
+      list(LENGTH _cases _n)
+      math(EXPR _count "${_count} + ${_n}")
+    endif()
+  endforeach()
+  set(${out} ${_count} PARENT_SCOPE)
+endfunction()
+
 # tessarilo_add_gtest(target SOURCES ... [LIBS ...] [LOCKS ...])
 # LOCKS names shared things the tests must not use in parallel with other tests
 # holding the same lock: "desktop" (keyboard focus, injected input),
 # "program" (a running tessarilo.exe and its single-instance mutex),
 # "clipboard" (the system clipboard's contents).
+# Registers the shards <target>.<i>of<n>; a failing shard's output names the
+# failed cases.
 function(tessarilo_add_gtest target)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LOCKS" ${ARGN})
-  set(_locks)
-  if(T_LOCKS)
-    set(_locks RESOURCE_LOCK "${T_LOCKS}")
-  endif()
   add_executable(${target} ${T_SOURCES})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  if(TESSARILO_WINDOWS)
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120
-      PROPERTIES FIXTURES_REQUIRED wine TIMEOUT 120 ${_locks})
-  else()
-    gtest_discover_tests(${target} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 120 ${_locks})
+
+  tessarilo_count_cases(_cases ${T_SOURCES})
+  math(EXPR _shards "(${_cases} + ${TESSARILO_CASES_PER_SHARD} - 1) / ${TESSARILO_CASES_PER_SHARD}")
+  if(_shards LESS 1)
+    set(_shards 1)
   endif()
+  set(_properties TIMEOUT 900)
+  if(TESSARILO_WINDOWS)
+    list(APPEND _properties FIXTURES_REQUIRED wine)
+  endif()
+  math(EXPR _last "${_shards} - 1")
+  foreach(_index RANGE ${_last})
+    math(EXPR _number "${_index} + 1")
+    set(_name ${target}.${_number}of${_shards})
+    # An executable target as the command runs under the cross-compiling emulator.
+    add_test(NAME ${_name} COMMAND ${target})
+    set_tests_properties(${_name} PROPERTIES ${_properties}
+      ENVIRONMENT "GTEST_TOTAL_SHARDS=${_shards};GTEST_SHARD_INDEX=${_index};TESSARILO_TEST_SHARD=1")
+    if(T_LOCKS)
+      set_tests_properties(${_name} PROPERTIES RESOURCE_LOCK "${T_LOCKS}")
+    endif()
+  endforeach()
 endfunction()

@@ -127,10 +127,11 @@ case "$cmd" in
       printf '%s\n' "$out"
       exit "$rc"
     fi
-    if [[ " $* " == *" --gtest_filter="* ]]; then
-      # One test of a suite. Rarely, under load, Wine ends a test program at
-      # once, before it prints anything: a program that ran prints at least
-      # its banner, so one that failed silently is started once more.
+    if [ "${TESSARILO_TEST_SHARD:-0}" = 1 ] || [[ " $* " == *" --gtest_filter="* ]]; then
+      # A test program's shard or chosen cases. Rarely, under load, Wine ends
+      # a test program at once, before it prints anything: a program that ran
+      # prints at least its banner, so one that failed silently is started
+      # once more.
       log=$(mktemp)
       trap 'rm -f "$log"' EXIT
       for attempt in 1 2; do

@@ -57,6 +57,9 @@ class TApplication : public TComponent {
   void HandleMessage();
   void Terminate();
   bool Terminated() const { return terminated_; }
+  // Takes back a Terminate whose quit message is still waiting on this thread
+  // (a test process runs many cases, one of which may terminate).
+  void CancelTerminate();
 
   // Hooks see the application window's messages before it does; the id
   // returned unhooks.

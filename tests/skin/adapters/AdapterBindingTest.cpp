@@ -294,6 +294,11 @@ TEST_F(AdapterFixture, PrintUiStateAndRefreshAtTheBaseAdapter) {
 // The window under the mouse becomes the hot window when it is enabled,
 // and stops being it when it goes.
 TEST_F(AdapterFixture, MouseMovesReportTheHotWindow) {
+  // The built-in rule, whether or not an earlier test installed the services that hand it to the manager.
+  struct BuiltInRule {
+    skin::adapters::THotWindowHandler saved = skin::adapters::SetHotWindowHandler(nullptr);
+    ~BuiltInRule() { skin::adapters::SetHotWindowHandler(saved); }
+  } builtInRule;
   HWND first = Child(L"EDIT", 0, 0, 0, 50, 20);
   HWND second = Child(L"EDIT", 0, 60, 0, 50, 20);
   HWND disabled = Child(L"EDIT", WS_DISABLED, 120, 0, 50, 20);

@@ -41,6 +41,7 @@ class MainWindowHook : public SkinStateFixture {
     savedComposition_ = SetCompositionQuery([this] { return composition_; });
   }
   void TearDown() override {
+    classlib::Application->CancelTerminate();
     SetCompositionQuery(savedComposition_);
     MainHookPlatform() = savedPlatform_;
     main_.reset();

@@ -49,6 +49,8 @@ class SkinManagerFixture : public ::testing::Test {
     fs::remove_all(root_);
     fs::create_directories(root_ / "Skins");
     saved_ = skin::SkinManagerPlatform();
+    // Tests share their process: a skin pushed in one must not decide where the next loads from.
+    skin::SetSkinPushed(false);
     auto& platform = skin::SkinManagerPlatform();
     platform.ShowError = [this](const std::wstring& text) { errors_.push_back(text); };
     platform.ShowNotice = [this](const std::wstring& text, skin::TsNoticeKind kind) {
@@ -68,6 +70,7 @@ class SkinManagerFixture : public ::testing::Test {
     skin::SetSkinChangeHandler(oldHandler_);
     classlib::SetProgramFolderSource(nullptr);
     skin::SkinManagerPlatform() = saved_;
+    skin::SetSkinPushed(false);
     std::error_code ignored;
     fs::remove_all(root_, ignored);
   }
