@@ -66,10 +66,10 @@ TPeerImage DecodeLibpng(const uint8_t* file, size_t size) {
 TPeerImage DecodeLibspng(const uint8_t* file, size_t size) {
   spng_ctx* ctx = spng_ctx_new(0);
   size_t outSize = 0;
-  if (!ctx || spng_set_png_buffer(ctx, file, size) != 0 || spng_decoded_image_size(ctx, SPNG_FMT_PNG, &outSize) != 0)
+  if (!ctx || spng_set_png_buffer(ctx, file, size) != 0 || spng_decoded_image_size(ctx, SPNG_FMT_RAW, &outSize) != 0)
     Fail("libspng", "cannot read the header");
   TPeerImage image{std::unique_ptr<uint8_t[], TFreeBytes>(AllocateUncleared(outSize)), outSize};
-  if (spng_decode_image(ctx, image.Pixels.get(), outSize, SPNG_FMT_PNG, 0) != 0) Fail("libspng", "cannot decode");
+  if (spng_decode_image(ctx, image.Pixels.get(), outSize, SPNG_FMT_RAW, 0) != 0) Fail("libspng", "cannot decode");
   spng_ctx_free(ctx);
   return image;
 }
