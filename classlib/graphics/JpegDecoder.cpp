@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "classlib/graphics/JpegCodec.h"
@@ -105,6 +106,12 @@ JpegImageData DecodeJpeg(std::span<const std::uint8_t> bytes, JpegPixelFormat fo
   image.format = format;
   image.stride = static_cast<std::size_t>(stride);
   image.pixels.resize(static_cast<std::size_t>(bufferBytes));
+  // libjpeg writes every pixel but not the rows' padding.
+  const std::size_t rowBytes = std::size_t{info.image_width} * bytesPerPixel;
+  if (rowBytes < image.stride) {
+    for (std::size_t y = 0; y < info.image_height; ++y)
+      std::memset(image.pixels.data() + y * image.stride + rowBytes, 0, image.stride - rowBytes);
+  }
 
   info.out_color_space = format == JpegPixelFormat::Bgra32 ? JCS_EXT_BGRA : JCS_EXT_BGR;
   if (!DecompressGuarded(&info, &decompressor.trap, image.pixels.data(), image.stride)) {
