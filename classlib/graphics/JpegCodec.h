@@ -8,6 +8,7 @@
 // anything large is allocated, and corrupt or truncated data raises.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <new>
 #include <span>
@@ -82,6 +83,20 @@ struct JpegImageData {
 // this raises.
 JpegImageData DecodeJpeg(std::span<const std::uint8_t> bytes,
                          JpegPixelFormat format = JpegPixelFormat::Bgr24);
+
+// The picture as DecodeJpegInto tells it, after the header's checks.
+struct JpegImageInfo {
+  int width = 0;
+  int height = 0;
+  int components = 0;  // in the file: 1 greyscale, 3 colour
+};
+
+// Decodes as DecodeJpeg does, straight into rows the caller makes once the
+// header is read and checked: `rowsFor` returns the first byte of each row,
+// top row first, each with room for width x JpegBytesPerPixel(format)
+// bytes. When this raises, rows may be partly written: the caller drops them.
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
+                    const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor);
 
 // Encodes colour pixels as a JFIF file at `quality` 0..100 (libjpeg's scale;
 // 0 acts as 1; colour at half resolution both ways, libjpeg's default),
