@@ -10,54 +10,23 @@
 //   jpeg_cold_bench [rounds]     (default 15; pin it: taskset -c N)
 #include <unistd.h>
 
-#include <cstdio>  // before jpeglib.h, which uses FILE
-
-#include <jpeglib.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <memory>
 #include <string>
 #include <vector>
 
 #include "bench/jpeg/JpegBenchPhoto.h"
+#include "bench/jpeg/LibjpegHarness.h"
 #include "bench/support/ColdRuns.h"
 #include "classlib/graphics/JpegCodec.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-struct TFree {
-  void operator()(std::uint8_t* p) const { std::free(p); }
-};
-
-// libjpeg-turbo on its own: the smallest whole-image decode its API allows.
-std::unique_ptr<std::uint8_t[], TFree> DecodeWithLibjpeg(const std::vector<std::uint8_t>& file) {
-  jpeg_decompress_struct info{};
-  jpeg_error_mgr errors{};
-  info.err = jpeg_std_error(&errors);  // exits the child on a failure
-  jpeg_create_decompress(&info);
-  jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
-  jpeg_read_header(&info, TRUE);
-  info.out_color_space = JCS_EXT_BGR;
-  jpeg_start_decompress(&info);
-  const std::size_t stride = (std::size_t{info.output_width} * 3 + 3) & ~std::size_t{3};
-  std::unique_ptr<std::uint8_t[], TFree> pixels(static_cast<std::uint8_t*>(std::malloc(stride * info.output_height)));
-  while (info.output_scanline < info.output_height) {
-    JSAMPROW rows[16];
-    JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
-    for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels.get() + (info.output_scanline + i) * stride;
-    jpeg_read_scanlines(&info, rows, count);
-  }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
-  return pixels;
-}
 
 int MakeFile(const std::string& path) {
   const std::vector<std::uint8_t> jpeg = jpegbench::EncodePhoto();
@@ -76,7 +45,7 @@ int DecodeOnce(const std::string& decoder, const std::string& path) {
     const classlib::JpegImageData image = classlib::DecodeJpeg(file);
     decoded = !image.pixels.empty();
   } else {
-    decoded = DecodeWithLibjpeg(file) != nullptr;
+    decoded = jpegbench::DecodeWithLibjpeg(file) != nullptr;
   }
   bench_support::ReportChildMilliseconds(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
   return decoded ? 0 : 1;
