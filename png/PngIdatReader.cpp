@@ -22,8 +22,9 @@ constexpr size_t kInputSize = 65535;
 constexpr size_t kStreamBand = 256 * 1024;
 // The whole-run path holds the compressed run and all filtered rows beside
 // the bitmap; above this many bytes of either, streaming keeps the bitmap
-// the only large memory. Measured on 4000 x 3000 photos in a fresh process:
-// streaming takes about 1.25 times as long but a third to half the peak.
+// the only large memory. Measured on 4000 x 3000 pictures: streaming takes
+// 1.0-1.7 times as long in a fresh process (1.35-2.9 warm) at about half
+// the peak memory.
 constexpr uint64_t kWholeRunLimit = uint64_t{4} << 20;
 constexpr char kIdat[4] = {'I', 'D', 'A', 'T'};
 }  // namespace
