@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <exception>
 #include <memory>
 
 #include <libdeflate.h>
@@ -17,6 +18,14 @@ namespace png {
 
 namespace {
 constexpr size_t kInputSize = 65535;
+// Bytes of filtered rows the streaming path inflates per call.
+constexpr size_t kStreamBand = 256 * 1024;
+// The whole-run path holds the compressed run and all filtered rows beside
+// the bitmap; above this many bytes of either, streaming keeps the bitmap
+// the only large memory. Measured on 4000 x 3000 pictures: streaming takes
+// 1.0-1.7 times as long in a fresh process (1.35-2.9 warm) at about half
+// the peak memory.
+constexpr uint64_t kWholeRunLimit = uint64_t{4} << 20;
 constexpr char kIdat[4] = {'I', 'D', 'A', 'T'};
 }  // namespace
 
@@ -105,28 +114,44 @@ void TPngIdatReader::Decode(const TPngImageView& image, uint8_t interlaceMethod,
   if (!DecodeWhole(image, interlaceMethod, gamma)) DecodeStreaming(image, interlaceMethod, gamma);
 }
 
-bool TPngIdatReader::ReadWholeRun(std::vector<uint8_t>& data) {
+bool TPngIdatReader::SumRunLength(uint64_t& total) {
+  const int64_t runStart = stream_.Position();
+  int64_t chunkEnd = dataEnd_;
+  total = 0;
+  for (;;) {
+    total += static_cast<uint64_t>(chunkEnd - stream_.Position());
+    uint8_t header[8];
+    if (chunkEnd + 4 > stream_.Size()) break;
+    stream_.SetPosition(chunkEnd + 4);
+    // The run goes on while the next chunk is an IDAT one.
+    if (stream_.Read(header, 8) != 8 || std::memcmp(header + 4, kIdat, 4) != 0) {
+      stream_.SetPosition(runStart);
+      return true;
+    }
+    const uint32_t length = ReadBE32(header);
+    if (int64_t{length} + 4 > stream_.Size() - stream_.Position()) break;
+    chunkEnd = stream_.Position() + length;
+  }
+  stream_.SetPosition(runStart);
+  return false;
+}
+
+bool TPngIdatReader::ReadWholeRun(uint8_t* data) {
   int64_t chunkEnd = dataEnd_;
   for (;;) {
     const auto size = static_cast<size_t>(chunkEnd - stream_.Position());
-    const size_t at = data.size();
-    data.resize(at + size);
     uint8_t crc[4];
-    if (stream_.Read(data.data() + at, static_cast<int64_t>(size)) != static_cast<int64_t>(size) ||
-        stream_.Read(crc, 4) != 4)
+    if (stream_.Read(data, static_cast<int64_t>(size)) != static_cast<int64_t>(size) || stream_.Read(crc, 4) != 4)
       return false;
-    const uint32_t expected = UpdateCrc(UpdateCrc(kCrcStart, kIdat, 4), data.data() + at, size);
-    if (ReadBE32(crc) != ~expected) return false;
-    // The run goes on while the next chunk is an IDAT one.
+    if (ReadBE32(crc) != ~UpdateCrc(UpdateCrc(kCrcStart, kIdat, 4), data, size)) return false;
+    data += size;
     const int64_t next = stream_.Position();
     uint8_t header[8];
     if (stream_.Read(header, 8) != 8 || std::memcmp(header + 4, kIdat, 4) != 0) {
       stream_.SetPosition(next);
       return true;
     }
-    const uint32_t length = ReadBE32(header);
-    if (int64_t{length} + 4 > stream_.Size() - stream_.Position()) return false;
-    chunkEnd = stream_.Position() + length;
+    chunkEnd = stream_.Position() + ReadBE32(header);
   }
 }
 
@@ -142,17 +167,19 @@ bool TPngIdatReader::DecodeWhole(const TPngImageView& image, uint8_t interlaceMe
     if (size > 0) rawSize += (uint64_t{size} + 1) * LineCount(image.Height, first.Line, lineStep);
     return true;
   });
-  if (rawSize == 0) return false;
+  if (rawSize == 0 || rawSize > kWholeRunLimit) return false;
 
   const int64_t runStart = stream_.Position();
-  std::vector<uint8_t> compressed;
-  // Written whole by a successful inflate, so not cleared first.
+  uint64_t compressedSize = 0;
+  if (!SumRunLength(compressedSize) || compressedSize > kWholeRunLimit) return false;
+  // Both written whole before they are read, so neither is cleared first.
+  const auto compressed = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(compressedSize));
   const auto raw = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(rawSize));
   TDecompressor decompressor;
   size_t written = 0;
-  if (!decompressor.Handle || !ReadWholeRun(compressed) ||
-      libdeflate_zlib_decompress(decompressor.Handle, compressed.data(), compressed.size(), raw.get(), rawSize,
-                                 &written) != LIBDEFLATE_SUCCESS ||
+  if (!decompressor.Handle || !ReadWholeRun(compressed.get()) ||
+      libdeflate_zlib_decompress(decompressor.Handle, compressed.get(), static_cast<size_t>(compressedSize), raw.get(),
+                                 rawSize, &written) != LIBDEFLATE_SUCCESS ||
       written != rawSize) {
     stream_.SetPosition(runStart);
     return false;
@@ -180,29 +207,52 @@ bool TPngIdatReader::DecodeWhole(const TPngImageView& image, uint8_t interlaceMe
 
 void TPngIdatReader::DecodeStreaming(const TPngImageView& image, uint8_t interlaceMethod, const uint8_t gamma[256]) {
   const size_t offset = static_cast<size_t>(FilterOffset(image.ColorType, image.BitDepth));
-  const size_t fullRow = BytesForPixels(image.Width, image.ColorType, image.BitDepth);
-  std::vector<uint8_t> current(fullRow + 1, 0), previous(fullRow + 1, 0);
+  const size_t fullRow = BytesForPixels(image.Width, image.ColorType, image.BitDepth) + 1;
+  // Each inflate call fills a band of rows: zlib keeps its window by copying
+  // the last 32 KiB a call wrote, which per row would copy every byte again.
+  const size_t bandRows = std::max<size_t>(1, kStreamBand / fullRow);
+  // Slot 0 holds the row above the band (zero above a pass's first row).
+  std::vector<uint8_t> band((bandRows + 1) * fullRow);
   bool stopped = false;
 
   auto decodeLines = [&](const TRowPlacement& first, uint32_t lineStep) {
     const size_t size = BytesForPixels(first.PixelCount, image.ColorType, image.BitDepth);
-    std::fill(previous.begin(), previous.begin() + static_cast<std::ptrdiff_t>(size + 1), 0);
     if (size == 0) return;
+    const size_t stride = size + 1;
+    std::fill(band.begin(), band.begin() + static_cast<std::ptrdiff_t>(stride), 0);
     TRowPlacement place = first;
-    for (uint64_t line = first.Line; line < image.Height && !stopped; line += lineStep) {
-      place.Line = static_cast<uint32_t>(line);
-      const size_t got = Read(current.data(), size + 1);
-      if (got == 0) {
-        stopped = true;
-        break;
+    uint64_t line = first.Line;
+    while (line < image.Height && !stopped) {
+      const uint64_t rows = std::min<uint64_t>(bandRows, LineCount(image.Height, static_cast<uint32_t>(line), lineStep));
+      // A failure still leaves the rows inflated before it decoded, as
+      // reading row by row would.
+      std::exception_ptr failure;
+      size_t got = 0;
+      try {
+        got = Read(band.data() + stride, static_cast<size_t>(rows) * stride);
+      } catch (...) {
+        failure = std::current_exception();
+        got = static_cast<size_t>(rows) * stride - zs_.avail_out;
       }
-      if (got < size + 1) {
-        std::memset(current.data() + got, 0, size + 1 - got);
+      size_t whole = got / stride;
+      if (got < rows * stride) {
         stopped = true;
+        if (!failure && got % stride != 0) {
+          // The last row's missing bytes count as zero.
+          std::memset(band.data() + stride + got, 0, stride - got % stride);
+          ++whole;
+        }
       }
-      UnfilterRow(current[0], current.data() + 1, previous.data() + 1, size, offset);
-      DecodeRow(image, place, current.data() + 1, gamma);
-      std::swap(current, previous);
+      const uint8_t* previous = band.data() + 1;
+      for (size_t k = 0; k < whole; ++k, line += lineStep) {
+        uint8_t* row = band.data() + (k + 1) * stride;
+        place.Line = static_cast<uint32_t>(line);
+        UnfilterRow(row[0], row + 1, previous, size, offset);
+        DecodeRow(image, place, row + 1, gamma);
+        previous = row + 1;
+      }
+      if (failure) std::rethrow_exception(failure);
+      if (whole > 0) std::memcpy(band.data(), band.data() + whole * stride, stride);
     }
   };
 

@@ -1,12 +1,14 @@
 #pragma once
-// Decodes a run of IDAT chunks. The usual file (every chunk of the run whole
-// with a good CRC, a zlib stream that holds exactly the image's rows) is
-// read in one go and inflated whole by libdeflate, about twice as fast as
-// zlib. Anything else is read again from the run's start the streaming way,
-// whose rules decide every byte and every error: the compressed data is
-// inflated by zlib in reads of at most 65,535 bytes, one row at a time,
-// through two alternating row buffers, with the running CRC of each chunk
-// checked as the next one is reached. Data that ends early is not an error:
+// Decodes a run of IDAT chunks. The usual small file (every chunk of the run
+// whole with a good CRC, a zlib stream that holds exactly the image's rows,
+// at most 4 MiB of rows and of compressed data) is read in one go into one
+// buffer sized by the chunk headers and inflated whole by libdeflate, about
+// twice as fast as zlib. Anything else, and every larger image, is read the
+// streaming way, whose rules decide every byte and every error: the
+// compressed data is inflated by zlib in reads of at most 65,535 bytes into
+// a band of rows of about 256 KiB, each row unfiltered against the one above
+// it and stored, with the running CRC of each chunk checked as the next one
+// is reached. Data that ends early is not an error:
 // the rows not decoded stay as they are (zero).
 #include <cstdint>
 #include <vector>
@@ -36,9 +38,13 @@ class TPngIdatReader {
   // The whole-run path; false, with the stream back at the run's start and
   // the image untouched, when the streaming path could come out otherwise.
   bool DecodeWhole(const TPngImageView& image, uint8_t interlaceMethod, const uint8_t gamma[256]);
-  // Reads the data of the run's chunks, checking each CRC; false when one
-  // is short or wrong. Leaves the stream after the run's last CRC.
-  bool ReadWholeRun(std::vector<uint8_t>& data);
+  // Sums the data lengths of the run's chunks; false when a chunk is cut
+  // short. Leaves the stream where it was.
+  bool SumRunLength(uint64_t& total);
+  // Reads the data of the run's chunks into `data` (SumRunLength bytes),
+  // checking each CRC; false when one is wrong. Leaves the stream after the
+  // run's last CRC.
+  bool ReadWholeRun(uint8_t* data);
   void DecodeStreaming(const TPngImageView& image, uint8_t interlaceMethod, const uint8_t gamma[256]);
   // Inflates up to `count` bytes; fewer when the compressed data ends.
   size_t Read(uint8_t* out, size_t count);

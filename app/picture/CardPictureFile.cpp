@@ -1,7 +1,7 @@
 #include "app/picture/CardPictureFile.h"
 
-#include <cstring>
 #include <span>
+#include <vector>
 
 #include "classlib/core/FileUtilsIO.h"
 #include "classlib/graphics/JpegCodec.h"
@@ -19,14 +19,17 @@ void SavePictureJpeg(const bmp32::TCustomBitmap32& picture, const std::wstring& 
 TLoadedPicture LoadPictureJpeg(const std::wstring& fileName, std::int32_t storedLeft, std::int32_t storedTop,
                                std::int32_t box) {
   const std::string bytes = classlib::ReadFileBytes(fileName);
-  const classlib::JpegImageData image = classlib::DecodeJpeg(
-      {reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()}, classlib::JpegPixelFormat::Bgra32);
   TLoadedPicture loaded{std::make_unique<bmp32::TCustomBitmap32>()};
-  loaded.Bitmap->SetSize(image.width, image.height);
-  for (int y = 0; y < image.height; ++y)
-    std::memcpy(loaded.Bitmap->ScanLine(y), image.pixels.data() + y * image.stride, std::size_t(image.width) * 4);
-  loaded.Left = StoredOffset(storedLeft, image.width, box);
-  loaded.Top = StoredOffset(storedTop, image.height, box);
+  classlib::DecodeJpegInto({reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size()},
+                           classlib::JpegPixelFormat::Bgra32, [&](const classlib::JpegImageInfo& info) {
+                             loaded.Bitmap->SetSize(info.width, info.height);
+                             std::vector<std::uint8_t*> rows(static_cast<std::size_t>(info.height));
+                             for (int y = 0; y < info.height; ++y)
+                               rows[static_cast<std::size_t>(y)] = reinterpret_cast<std::uint8_t*>(loaded.Bitmap->ScanLine(y));
+                             return rows;
+                           });
+  loaded.Left = StoredOffset(storedLeft, loaded.Bitmap->Width(), box);
+  loaded.Top = StoredOffset(storedTop, loaded.Bitmap->Height(), box);
   return loaded;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 
 namespace pngbench {
 
@@ -45,7 +46,7 @@ void ReadBytes(png_structp p, png_bytep data, png_size_t size) {
 }  // namespace
 
 TRawImage MakeScreenshot(uint32_t width, uint32_t height) {
-  TRawImage image{width, height, 3, 8, {}};
+  TRawImage image{width, height, 3, 8, {}, {}};
   image.Pixels.resize(image.RowBytes() * height);
   uint32_t noise = 777;
   for (uint32_t y = 0; y < height; ++y) {
@@ -70,7 +71,7 @@ TRawImage MakeScreenshot(uint32_t width, uint32_t height) {
 }
 
 TRawImage MakePhoto(uint32_t width, uint32_t height, int channels, int bitDepth) {
-  TRawImage image{width, height, channels, bitDepth, {}};
+  TRawImage image{width, height, channels, bitDepth, {}, {}};
   image.Pixels.resize(image.RowBytes() * height);
   const int bytes = bitDepth / 8;
   uint32_t noise = 12345;
@@ -95,6 +96,22 @@ TRawImage MakePhoto(uint32_t width, uint32_t height, int channels, int bitDepth)
   return image;
 }
 
+TRawImage MakePalettePhoto(uint32_t width, uint32_t height) {
+  const TRawImage photo = MakePhoto(width, height, 3, 8);
+  TRawImage image{width, height, 1, 8, {}, {}};
+  for (int i = 0; i < 256; ++i) {
+    image.Palette.push_back(static_cast<uint8_t>((i >> 5) * 255 / 7));
+    image.Palette.push_back(static_cast<uint8_t>(((i >> 2) & 7) * 255 / 7));
+    image.Palette.push_back(static_cast<uint8_t>((i & 3) * 255 / 3));
+  }
+  image.Pixels.resize(size_t{width} * height);
+  for (size_t i = 0; i < image.Pixels.size(); ++i) {
+    const uint8_t* p = &photo.Pixels[3 * i];
+    image.Pixels[i] = static_cast<uint8_t>((p[0] >> 5) << 5 | (p[1] >> 5) << 2 | p[2] >> 6);
+  }
+  return image;
+}
+
 std::vector<uint8_t> LibpngEncode(const TRawImage& image, const TLibpngWriteSettings& settings,
                                   std::vector<uint8_t> out) {
   png_structp p = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, OnLibpngError, OnLibpngWarning);
@@ -103,10 +120,18 @@ std::vector<uint8_t> LibpngEncode(const TRawImage& image, const TLibpngWriteSett
   if (settings.CompressionLevel >= 0) png_set_compression_level(p, settings.CompressionLevel);
   if (settings.Filters >= 0) png_set_filter(p, PNG_FILTER_TYPE_BASE, settings.Filters);
   if (settings.DefaultStrategy) png_set_compression_strategy(p, Z_DEFAULT_STRATEGY);
-  const int colorType = image.Channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA : PNG_COLOR_TYPE_RGB;
+  const int colorType = image.Channels == 1 ? PNG_COLOR_TYPE_PALETTE
+                        : image.Channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA
+                                              : PNG_COLOR_TYPE_RGB;
   png_set_IHDR(p, info, image.Width, image.Height, image.BitDepth, colorType,
                settings.Interlaced ? PNG_INTERLACE_ADAM7 : PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_BASE,
                PNG_FILTER_TYPE_BASE);
+  if (!image.Palette.empty()) {
+    std::vector<png_color> palette(image.Palette.size() / 3);
+    for (size_t i = 0; i < palette.size(); ++i)
+      palette[i] = png_color{image.Palette[3 * i], image.Palette[3 * i + 1], image.Palette[3 * i + 2]};
+    png_set_PLTE(p, info, palette.data(), static_cast<int>(palette.size()));
+  }
   png_write_info(p, info);
   std::vector<png_bytep> rows(image.Height);
   for (uint32_t y = 0; y < image.Height; ++y)
@@ -117,8 +142,8 @@ std::vector<uint8_t> LibpngEncode(const TRawImage& image, const TLibpngWriteSett
   return out;
 }
 
-TRawImage LibpngDecode(const std::vector<uint8_t>& file) {
-  TReadCursor cursor{file.data(), file.size()};
+TRawImage LibpngDecodeInto(const uint8_t* file, size_t size, const std::function<uint8_t*(size_t)>& allocate) {
+  TReadCursor cursor{file, size};
   png_structp p = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, OnLibpngError, OnLibpngWarning);
   png_infop info = png_create_info_struct(p);
   png_set_read_fn(p, &cursor, ReadBytes);
@@ -130,12 +155,23 @@ TRawImage LibpngDecode(const std::vector<uint8_t>& file) {
   image.Height = png_get_image_height(p, info);
   image.BitDepth = png_get_bit_depth(p, info);
   image.Channels = png_get_channels(p, info);
-  image.Pixels.resize(png_get_rowbytes(p, info) * image.Height);
+  const size_t rowBytes = png_get_rowbytes(p, info);
+  uint8_t* pixels = allocate(rowBytes * image.Height);
   std::vector<png_bytep> rows(image.Height);
-  for (uint32_t y = 0; y < image.Height; ++y) rows[y] = &image.Pixels[y * image.RowBytes()];
+  for (uint32_t y = 0; y < image.Height; ++y) rows[y] = pixels + y * rowBytes;
   png_read_image(p, rows.data());
   png_read_end(p, nullptr);
   png_destroy_read_struct(&p, &info, nullptr);
+  return image;
+}
+
+TRawImage LibpngDecode(const std::vector<uint8_t>& file) {
+  std::vector<uint8_t> pixels;
+  TRawImage image = LibpngDecodeInto(file.data(), file.size(), [&](size_t size) {
+    pixels.resize(size);
+    return pixels.data();
+  });
+  image.Pixels = std::move(pixels);
   return image;
 }
 

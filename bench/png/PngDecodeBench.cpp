@@ -1,8 +1,9 @@
-// Decoding files written by libpng with its defaults (mixed filters, level
-// 6): 4000 x 3000 RGB8 and RGBA8, a 2000 x 2000 Adam7 RGB8 image and a
-// 2000 x 1500 RGB16 image, png::DecodePng from a memory stream against
-// libpng reading into a full image buffer. Before timing, our pixels are
-// compared with libpng's.
+// Warm decoding, in a loop that reuses the process's memory: the six
+// pictures of PngDecodePictures.h, png::DecodePng from a memory stream
+// against libpng, libspng and stb_image, each reading into a whole image
+// buffer of its own. Before timing, our pixels and each peer's (except
+// stb_image's own layouts) are compared with the source. The cold
+// side (one decode per fresh process) is png_cold_bench.
 //
 // Both sides allocate their image on every decode. Left alone, glibc gives
 // a buffer of 32 MiB or more fresh pages from the system, or pages already
@@ -15,13 +16,16 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
+#include <cstring>
+#include <map>
+#include <string>
 #include <memory>
 
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-#include "bench/png/PngBenchImages.h"
+#include "bench/png/PngDecodePictures.h"
 #include "classlib/core/Stream.h"
 #include "png/PngMemoryDecoder.h"
 
@@ -43,28 +47,16 @@ struct TDecodeCase {
   std::vector<uint8_t> File;
 };
 
-TDecodeCase MakeCase(TRawImage raw, bool interlaced) {
-  pngbench::TLibpngWriteSettings settings;
-  settings.Interlaced = interlaced;
-  std::vector<uint8_t> file = pngbench::LibpngEncode(raw, settings);
-  return TDecodeCase{std::move(raw), std::move(file)};
-}
-
-const TDecodeCase& Rgb8() {
-  static const TDecodeCase c = MakeCase(pngbench::MakePhoto(4000, 3000, 3, 8), false);
-  return c;
-}
-const TDecodeCase& Rgba8() {
-  static const TDecodeCase c = MakeCase(pngbench::MakePhoto(4000, 3000, 4, 8), false);
-  return c;
-}
-const TDecodeCase& Adam7() {
-  static const TDecodeCase c = MakeCase(pngbench::MakePhoto(2000, 2000, 3, 8), true);
-  return c;
-}
-const TDecodeCase& Rgb16() {
-  static const TDecodeCase c = MakeCase(pngbench::MakePhoto(2000, 1500, 3, 16), false);
-  return c;
+// Every picture is made once, on first use.
+const TDecodeCase& Case(const std::string& name) {
+  static std::map<std::string, TDecodeCase> cases;
+  auto found = cases.find(name);
+  if (found == cases.end()) {
+    pngbench::TDecodePicture picture = pngbench::MakeDecodePicture(name);
+    std::vector<uint8_t> file = pngbench::EncodeDecodePicture(picture);
+    found = cases.emplace(name, TDecodeCase{std::move(picture.Raw), std::move(file)}).first;
+  }
+  return found->second;
 }
 
 png::TPngMemoryImage DecodeOurs(classlib::TMemoryStream& stream) {
@@ -83,6 +75,10 @@ bool SamePixels(const png::TPngMemoryImage& ours, const TRawImage& raw) {
     const uint8_t* d = view.Row(y);
     const uint8_t* e = view.ExtraRow(y);
     const uint8_t* a = view.AlphaRow(y);
+    if (raw.Channels == 1) {  // palette indices, one byte each
+      if (std::memcmp(d, s, raw.Width) != 0) return false;
+      continue;
+    }
     for (uint32_t x = 0; x < raw.Width; ++x) {
       const uint8_t* p = s + size_t{x} * raw.Channels * bytes;
       for (int c = 0; c < 3; ++c) {
@@ -95,8 +91,8 @@ bool SamePixels(const png::TPngMemoryImage& ours, const TRawImage& raw) {
   return true;
 }
 
-void BenchOurs(benchmark::State& state, const TDecodeCase& (*source)()) {
-  const TDecodeCase& c = source();
+void BenchOurs(benchmark::State& state, const std::string& name) {
+  const TDecodeCase& c = Case(name);
   classlib::TMemoryStream stream;
   stream.WriteBuffer(c.File.data(), static_cast<int64_t>(c.File.size()));
   if (!SamePixels(DecodeOurs(stream), c.Raw)) {
@@ -110,26 +106,33 @@ void BenchOurs(benchmark::State& state, const TDecodeCase& (*source)()) {
   state.counters["file_bytes"] = static_cast<double>(c.File.size());
 }
 
-void BenchLibpng(benchmark::State& state, const TDecodeCase& (*source)()) {
-  const TDecodeCase& c = source();
-  if (pngbench::LibpngDecode(c.File).Pixels != c.Raw.Pixels) {
-    state.SkipWithError("libpng's pixels differ from the source");
+void BenchPeer(benchmark::State& state, const std::string& name, pngbench::TPeer peer) {
+  const TDecodeCase& c = Case(name);
+  const pngbench::TPeerImage checked = pngbench::DecodeWithPeer(peer, c.File.data(), c.File.size());
+  // stb_image expands palettes and gives 16-bit samples in the machine's order.
+  const bool ownLayout = peer == pngbench::TPeer::StbImage && (c.Raw.Channels == 1 || c.Raw.BitDepth == 16);
+  if (!ownLayout && (checked.Size != c.Raw.Pixels.size() ||
+                    std::memcmp(checked.Pixels.get(), c.Raw.Pixels.data(), checked.Size) != 0)) {
+    state.SkipWithError("the peer's pixels differ from the source");
     return;
   }
   for (auto _ : state) {
-    TRawImage image = pngbench::LibpngDecode(c.File);
-    benchmark::DoNotOptimize(image.Pixels.data());
+    pngbench::TPeerImage image = pngbench::DecodeWithPeer(peer, c.File.data(), c.File.size());
+    benchmark::DoNotOptimize(image.Pixels.get());
   }
   state.counters["file_bytes"] = static_cast<double>(c.File.size());
 }
 
-BENCHMARK_CAPTURE(BenchOurs, Rgb8_4000x3000, Rgb8)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchLibpng, Rgb8_4000x3000, Rgb8)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchOurs, Rgba8_4000x3000, Rgba8)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchLibpng, Rgba8_4000x3000, Rgba8)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchOurs, Adam7_Rgb8_2000x2000, Adam7)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchLibpng, Adam7_Rgb8_2000x2000, Adam7)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchOurs, Rgb16_2000x1500, Rgb16)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchLibpng, Rgb16_2000x1500, Rgb16)->Unit(benchmark::kMillisecond);
+// Ours and then each peer, picture by picture.
+const bool kRegistered = [] {
+  for (const std::string& name : pngbench::DecodePictureNames()) {
+    benchmark::RegisterBenchmark(("Ours/" + name).c_str(), BenchOurs, name)->Unit(benchmark::kMillisecond);
+    for (pngbench::TPeer peer : pngbench::kPeers)
+      benchmark::RegisterBenchmark((std::string(pngbench::PeerName(peer)) + "/" + name).c_str(), BenchPeer, name,
+                                   peer)
+          ->Unit(benchmark::kMillisecond);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -2,8 +2,11 @@
 // and a 4096 x 4096 RGB photo (level 7, the default filter set: sub only),
 // our portable writer (row conversion, filters, IDAT writer) from the stored
 // layout against libpng from RGB rows, with the same settings (zlib's
-// default strategy, as ours). Before timing, our output is decoded by
-// libpng and must give the source pixels exactly.
+// default strategy, as ours). Then all five filters at levels 6 and 9 on a
+// 2048 x 1536 photo and the screenshot, against libpng with every filter
+// and the same strategy, and against libpng's own defaults at that level
+// (every filter, zlib's filtered strategy): file_bytes compares the sizes. Before timing, our output is decoded by libpng and must give the
+// source pixels exactly.
 #include <benchmark/benchmark.h>
 
 #include <png.h>
@@ -74,36 +77,45 @@ const TEncodeSource& Screenshot() {
   return source;
 }
 
+const TEncodeSource& SmallPhoto() {
+  static const TEncodeSource source(pngbench::MakePhoto(2048, 1536, 3, 8));
+  return source;
+}
+
 const TEncodeSource& Photo() {
   static const TEncodeSource source(pngbench::MakePhoto(4096, 4096, 3, 8));
   return source;
 }
 
-void EncodeOurs(const TEncodeSource& source, int level, classlib::TStream& stream) {
+constexpr uint8_t kAllFilters = png::pfNone | png::pfSub | png::pfUp | png::pfAverage | png::pfPaeth;
+
+void EncodeOurs(const TEncodeSource& source, int level, uint8_t filters, classlib::TStream& stream) {
   static const png::TGammaTable identity = png::IdentityGamma();
   stream.WriteBuffer(png::kSignature.data(), 8);
   uint8_t ihdr[13];
   png::WriteHeader(source.Header, ihdr);
   png::WriteChunk(stream, "IHDR", ihdr, 13);
   png::TIdatWriteSettings settings;
-  settings.Filters = png::pfSub;
+  settings.Filters = filters;
   settings.CompressionLevel = level;
   png::WriteIdat(stream, source.Stored->View(), settings, identity.data());
   png::WriteChunk(stream, "IEND", nullptr, 0);
 }
 
-std::vector<uint8_t> EncodeLibpng(const TEncodeSource& source, int level, std::vector<uint8_t> out) {
+// Filters: ours as a flag set, or 0 for libpng's own choice of filters and
+// strategy; otherwise zlib's default strategy, as ours.
+std::vector<uint8_t> EncodeLibpng(const TEncodeSource& source, int level, uint8_t filters, std::vector<uint8_t> out) {
   pngbench::TLibpngWriteSettings settings;
   settings.CompressionLevel = level;
-  settings.Filters = PNG_FILTER_SUB;
-  settings.DefaultStrategy = true;
+  settings.Filters = filters == png::pfSub ? PNG_FILTER_SUB : PNG_ALL_FILTERS;
+  settings.DefaultStrategy = filters != 0;
   return pngbench::LibpngEncode(source.Raw, settings, std::move(out));
 }
 
-void BenchOurs(benchmark::State& state, const TEncodeSource& (*source)(), int level) {
+void BenchOurs(benchmark::State& state, const TEncodeSource& (*source)(), int level, uint8_t filters) {
   const TEncodeSource& s = source();
   TVectorSink checked(OutputCapacity(s.Raw));
-  EncodeOurs(s, level, checked);
+  EncodeOurs(s, level, filters, checked);
   const TRawImage decoded = pngbench::LibpngDecode(checked.Bytes());
   if (decoded.Pixels != s.Raw.Pixels) {
     state.SkipWithError("our file does not decode to the source pixels");
@@ -112,29 +124,41 @@ void BenchOurs(benchmark::State& state, const TEncodeSource& (*source)(), int le
   size_t bytes = 0;
   for (auto _ : state) {
     TVectorSink file(OutputCapacity(s.Raw));
-    EncodeOurs(s, level, file);
+    EncodeOurs(s, level, filters, file);
     bytes = file.Bytes().size();
     benchmark::DoNotOptimize(file.Bytes().data());
   }
   state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
-void BenchLibpng(benchmark::State& state, const TEncodeSource& (*source)(), int level) {
+void BenchLibpng(benchmark::State& state, const TEncodeSource& (*source)(), int level, uint8_t filters) {
   const TEncodeSource& s = source();
   size_t bytes = 0;
   for (auto _ : state) {
     std::vector<uint8_t> file;
     file.reserve(OutputCapacity(s.Raw));
-    file = EncodeLibpng(s, level, std::move(file));
+    file = EncodeLibpng(s, level, filters, std::move(file));
     bytes = file.size();
     benchmark::DoNotOptimize(file.data());
   }
   state.counters["file_bytes"] = static_cast<double>(bytes);
 }
 
-BENCHMARK_CAPTURE(BenchOurs, Screenshot1200x820_L0_sub, Screenshot, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchLibpng, Screenshot1200x820_L0_sub, Screenshot, 0)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchOurs, Photo4096x4096_L7_sub, Photo, 7)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchLibpng, Photo4096x4096_L7_sub, Photo, 7)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchOurs, Screenshot1200x820_L0_sub, Screenshot, 0, png::pfSub)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchLibpng, Screenshot1200x820_L0_sub, Screenshot, 0, png::pfSub)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchOurs, Photo4096x4096_L7_sub, Photo, 7, png::pfSub)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchLibpng, Photo4096x4096_L7_sub, Photo, 7, png::pfSub)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchOurs, Photo2048x1536_L6_all, SmallPhoto, 6, kAllFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchLibpng, Photo2048x1536_L6_all, SmallPhoto, 6, kAllFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchLibpng, Photo2048x1536_L6_defaults, SmallPhoto, 6, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchOurs, Photo2048x1536_L9_all, SmallPhoto, 9, kAllFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchLibpng, Photo2048x1536_L9_all, SmallPhoto, 9, kAllFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchLibpng, Photo2048x1536_L9_defaults, SmallPhoto, 9, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchOurs, Screenshot1200x820_L6_all, Screenshot, 6, kAllFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchLibpng, Screenshot1200x820_L6_all, Screenshot, 6, kAllFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchLibpng, Screenshot1200x820_L6_defaults, Screenshot, 6, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchOurs, Screenshot1200x820_L9_all, Screenshot, 9, kAllFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchLibpng, Screenshot1200x820_L9_all, Screenshot, 9, kAllFilters)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchLibpng, Screenshot1200x820_L9_defaults, Screenshot, 9, 0)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -33,7 +33,7 @@ struct TCase {
 
 // Large flat panels of four colours, opaque.
 TRawImage MakeFlat(uint32_t size) {
-  TRawImage raw{size, size, 4, 8, {}};
+  TRawImage raw{size, size, 4, 8, {}, {}};
   raw.Pixels.resize(raw.RowBytes() * size);
   static const uint8_t colours[4][4] = {{240, 240, 240, 255}, {30, 60, 90, 255}, {200, 40, 40, 255}, {0, 0, 0, 255}};
   for (uint32_t y = 0; y < size; ++y)

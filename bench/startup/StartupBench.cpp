@@ -1,6 +1,7 @@
 // Start-up benchmark: starts tessarilo.exe and the minimal one-window program
-// alternately, times each from process creation to its visible window, and
-// prints both medians and their ratio. Run under the tests' Wine prefix:
+// alternately, times each from process creation to its visible window, notes
+// each one's peak working set once it waits for input, and prints both
+// medians and their ratios. Run under the tests' Wine prefix:
 //   scripts/wine.sh build/windows/wineprefix run build/windows/bin/startup_bench.exe [--runs N]
 // Each program runs from a copy in a temporary folder, because tessarilo.exe
 // keeps its cards beside itself.
@@ -59,10 +60,10 @@ double Median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
-void PrintRuns(const char* name, const std::vector<double>& times) {
+void PrintRuns(const char* name, const std::vector<double>& values, const char* unit) {
   std::printf("%-8s", name);
-  for (double ms : times) std::printf(" %6.1f", ms);
-  std::printf("   median %.1f ms\n", Median(times));
+  for (double value : values) std::printf(" %6.1f", value);
+  std::printf("   median %.1f %s\n", Median(values), unit);
 }
 
 }  // namespace
@@ -94,16 +95,24 @@ int wmain(int argc, wchar_t** argv) {
     startup_bench::TimeToVisibleWindow(oursCopy, kWindowTimeoutMs);
     startup_bench::TimeToVisibleWindow(minimalCopy, kWindowTimeoutMs);
 
-    std::vector<double> oursTimes, minimalTimes;
+    std::vector<double> oursTimes, minimalTimes, oursPeaks, minimalPeaks;
     for (int run = 0; run < runs; ++run) {
-      oursTimes.push_back(startup_bench::TimeToVisibleWindow(oursCopy, kWindowTimeoutMs));
-      minimalTimes.push_back(startup_bench::TimeToVisibleWindow(minimalCopy, kWindowTimeoutMs));
+      const startup_bench::TStartRun o = startup_bench::TimeToVisibleWindow(oursCopy, kWindowTimeoutMs);
+      const startup_bench::TStartRun m = startup_bench::TimeToVisibleWindow(minimalCopy, kWindowTimeoutMs);
+      oursTimes.push_back(o.Milliseconds);
+      minimalTimes.push_back(m.Milliseconds);
+      oursPeaks.push_back(o.PeakMiB);
+      minimalPeaks.push_back(m.PeakMiB);
     }
 
     std::printf("time from process creation to a visible window, ms (%d runs each)\n", runs);
-    PrintRuns("ours", oursTimes);
-    PrintRuns("minimal", minimalTimes);
+    PrintRuns("ours", oursTimes, "ms");
+    PrintRuns("minimal", minimalTimes, "ms");
     std::printf("ratio %.2f (ours over minimal)\n", Median(oursTimes) / Median(minimalTimes));
+    std::printf("peak working set once the shown window waits for input, MiB\n");
+    PrintRuns("ours", oursPeaks, "MiB");
+    PrintRuns("minimal", minimalPeaks, "MiB");
+    std::printf("ratio %.2f (ours over minimal)\n", Median(oursPeaks) / Median(minimalPeaks));
     return 0;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "startup_bench: %s\n", error.what());

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include <psapi.h>
+
 #include <stdexcept>
 
 namespace startup_bench {
@@ -57,6 +59,14 @@ class StartedProcess {
   StartedProcess& operator=(const StartedProcess&) = delete;
 
   DWORD Id() const { return info_.dwProcessId; }
+  // Once the process waits for input (its first paint done, or 5 s).
+  double PeakMiBWhenIdle() const {
+    WaitForInputIdle(info_.hProcess, 5000);
+    PROCESS_MEMORY_COUNTERS counters{};
+    counters.cb = sizeof counters;
+    if (!GetProcessMemoryInfo(info_.hProcess, &counters, sizeof counters)) return 0;
+    return static_cast<double>(counters.PeakWorkingSetSize) / (1024.0 * 1024.0);
+  }
   // True when the process ended within the wait.
   bool Ended(DWORD waitMs) const { return WaitForSingleObject(info_.hProcess, waitMs) == WAIT_OBJECT_0; }
 
@@ -66,14 +76,14 @@ class StartedProcess {
 
 }  // namespace
 
-double TimeToVisibleWindow(const std::wstring& exePath, unsigned timeoutMs) {
+TStartRun TimeToVisibleWindow(const std::wstring& exePath, unsigned timeoutMs) {
   LARGE_INTEGER start, now;
   QueryPerformanceCounter(&start);
   StartedProcess process(exePath);
   for (;;) {
     const bool visible = HasVisibleWindow(process.Id());
     QueryPerformanceCounter(&now);
-    if (visible) return Milliseconds(start, now);
+    if (visible) return {Milliseconds(start, now), process.PeakMiBWhenIdle()};
     if (Milliseconds(start, now) > timeoutMs)
       throw std::runtime_error(Narrow(exePath) + " showed no window in time");
     if (process.Ended(1)) throw std::runtime_error(Narrow(exePath) + " ended without showing a window");

@@ -1,6 +1,7 @@
 #pragma once
 // Times one start of a program: from process creation to its first visible
-// top-level window, then ends the process before returning.
+// top-level window, then notes its peak memory once it waits for input, and
+// ends the process before returning.
 #include <string>
 
 namespace startup_bench {
@@ -10,6 +11,11 @@ namespace startup_bench {
 // is seen (and waited for, so a single-instance program can start again).
 // Throws std::runtime_error when it cannot start, ends without a window, or
 // shows none within `timeoutMs`.
-double TimeToVisibleWindow(const std::wstring& exePath, unsigned timeoutMs);
+struct TStartRun {
+  double Milliseconds = 0;
+  double PeakMiB = 0;  // the peak working set once the shown window waits for input
+};
+
+TStartRun TimeToVisibleWindow(const std::wstring& exePath, unsigned timeoutMs);
 
 }  // namespace startup_bench

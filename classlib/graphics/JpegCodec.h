@@ -8,7 +8,11 @@
 // anything large is allocated, and corrupt or truncated data raises.
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <memory>
+#include <new>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "classlib/graphics/GraphicsErrors.h"
@@ -35,6 +39,30 @@ struct JpegPixels {
   std::span<const std::uint8_t> bytes;
 };
 
+// An allocator whose new elements start uninitialised: the decoder writes
+// every byte of its output, and clearing a whole picture first would fault
+// in and write each page twice.
+template <class T>
+struct UninitializedAllocator : std::allocator<T> {
+  template <class U>
+  struct rebind {
+    using other = UninitializedAllocator<U>;
+  };
+  UninitializedAllocator() = default;
+  template <class U>
+  UninitializedAllocator(const UninitializedAllocator<U>&) noexcept {}
+  template <class U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <class U, class... Args>
+  void construct(U* p, Args&&... args) {
+    ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+  }
+};
+
+using JpegPixelBytes = std::vector<std::uint8_t, UninitializedAllocator<std::uint8_t>>;
+
 // A decoded image: rows top-down, row y at pixels[y * stride]. The stride is
 // the row's bytes rounded up to a multiple of 4, as a DIB row is, so the
 // buffer can back a top-down DIB section as it stands. Alpha (Bgra32) is 255.
@@ -44,7 +72,7 @@ struct JpegImageData {
   int components = 0;  // in the file: 1 greyscale, 3 colour
   JpegPixelFormat format = JpegPixelFormat::Bgr24;
   std::size_t stride = 0;
-  std::vector<std::uint8_t> pixels;
+  JpegPixelBytes pixels;  // row padding is zero
 
   JpegPixels View() const { return {width, height, format, stride, pixels}; }
 };
@@ -55,6 +83,20 @@ struct JpegImageData {
 // this raises.
 JpegImageData DecodeJpeg(std::span<const std::uint8_t> bytes,
                          JpegPixelFormat format = JpegPixelFormat::Bgr24);
+
+// The picture as DecodeJpegInto tells it, after the header's checks.
+struct JpegImageInfo {
+  int width = 0;
+  int height = 0;
+  int components = 0;  // in the file: 1 greyscale, 3 colour
+};
+
+// Decodes as DecodeJpeg does, straight into rows the caller makes once the
+// header is read and checked: `rowsFor` returns the first byte of each row,
+// top row first, each with room for width x JpegBytesPerPixel(format)
+// bytes. When this raises, rows may be partly written: the caller drops them.
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
+                    const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor);
 
 // Encodes colour pixels as a JFIF file at `quality` 0..100 (libjpeg's scale;
 // 0 acts as 1; colour at half resolution both ways, libjpeg's default),

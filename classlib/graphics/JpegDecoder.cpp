@@ -1,4 +1,5 @@
 #include <climits>
+#include <cstring>
 #include <string>
 
 #include "classlib/graphics/JpegCodec.h"
@@ -11,9 +12,6 @@ using jpeg_detail::JpegErrorTrap;
 namespace {
 
 constexpr const wchar_t* kReadContext = L"Cannot read the JPEG image";
-
-// Rows handed to libjpeg per call; it returns at most its MCU row height.
-constexpr JDIMENSION kRowBatch = 16;
 
 // Owns the decompressor; destroying a zeroed or failed one is safe.
 struct Decompressor {
@@ -37,17 +35,12 @@ bool ReadHeaderGuarded(jpeg_decompress_struct* info, JpegErrorTrap* trap,
   return true;
 }
 
-bool DecompressGuarded(jpeg_decompress_struct* info, JpegErrorTrap* trap,
-                       unsigned char* pixels, std::size_t stride) {
+// `rows` holds every output row; libjpeg fills at most its MCU row height a call.
+bool DecompressGuarded(jpeg_decompress_struct* info, JpegErrorTrap* trap, JSAMPROW* rows) {
   if (setjmp(trap->jump) != 0) return false;
   jpeg_start_decompress(info);
   while (info->output_scanline < info->output_height) {
-    JSAMPROW rows[kRowBatch];
-    const JDIMENSION first = info->output_scanline;
-    JDIMENSION count = info->output_height - first;
-    if (count > kRowBatch) count = kRowBatch;
-    for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels + (first + i) * stride;
-    jpeg_read_scanlines(info, rows, count);
+    jpeg_read_scanlines(info, rows + info->output_scanline, info->output_height - info->output_scanline);
   }
   // Reads up to the end marker, so a file cut after its last row still fails.
   jpeg_finish_decompress(info);
@@ -72,7 +65,8 @@ void RefuseUnsupportedColours(J_COLOR_SPACE space) {
 
 }  // namespace
 
-JpegImageData DecodeJpeg(std::span<const std::uint8_t> bytes, JpegPixelFormat format) {
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
+                    const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor) {
   // libjpeg counts input bytes in an unsigned long, 32 bits on Windows.
   if (bytes.size() > ULONG_MAX) {
     throw EInvalidGraphic(std::wstring(kReadContext) + L": the file is too large");
@@ -98,18 +92,32 @@ JpegImageData DecodeJpeg(std::span<const std::uint8_t> bytes, JpegPixelFormat fo
                           L" pixels need more than the 256 MiB allowed for a picture");
   }
 
-  JpegImageData image;
-  image.width = static_cast<int>(info.image_width);
-  image.height = static_cast<int>(info.image_height);
-  image.components = info.num_components;
-  image.format = format;
-  image.stride = static_cast<std::size_t>(stride);
-  image.pixels.resize(static_cast<std::size_t>(bufferBytes));
-
+  std::vector<std::uint8_t*> rows = rowsFor(
+      JpegImageInfo{static_cast<int>(info.image_width), static_cast<int>(info.image_height), info.num_components});
   info.out_color_space = format == JpegPixelFormat::Bgra32 ? JCS_EXT_BGRA : JCS_EXT_BGR;
-  if (!DecompressGuarded(&info, &decompressor.trap, image.pixels.data(), image.stride)) {
+  if (!DecompressGuarded(&info, &decompressor.trap, rows.data())) {
     jpeg_detail::ThrowTrappedError(decompressor.trap, kReadContext);
   }
+}
+
+JpegImageData DecodeJpeg(std::span<const std::uint8_t> bytes, JpegPixelFormat format) {
+  JpegImageData image;
+  DecodeJpegInto(bytes, format, [&](const JpegImageInfo& info) {
+    image.width = info.width;
+    image.height = info.height;
+    image.components = info.components;
+    image.format = format;
+    const std::size_t rowBytes = static_cast<std::size_t>(info.width) * JpegBytesPerPixel(format);
+    image.stride = (rowBytes + 3) & ~std::size_t{3};
+    image.pixels.resize(image.stride * static_cast<std::size_t>(info.height));
+    std::vector<std::uint8_t*> rows(static_cast<std::size_t>(info.height));
+    for (std::size_t y = 0; y < rows.size(); ++y) {
+      rows[y] = image.pixels.data() + y * image.stride;
+      // libjpeg writes every pixel but not the rows' padding.
+      std::memset(rows[y] + rowBytes, 0, image.stride - rowBytes);
+    }
+    return rows;
+  });
   return image;
 }
 

@@ -23,13 +23,15 @@ void TJPEGImage::Draw(TCanvas& canvas, const TRect& rect) { bitmap_->Draw(canvas
 
 void TJPEGImage::LoadFromStream(TStream& stream) {
   std::vector<uint8_t> data = stream.ReadRemaining();
-  const JpegImageData image = DecodeJpeg(std::span<const uint8_t>(data), JpegPixelFormat::Bgr24);
+  // Decoded straight into a new bitmap, kept only when the whole file decodes.
   auto bitmap = std::make_unique<TBitmap>();
   bitmap->SetPixelFormat(pf24bit);
-  bitmap->SetSize(image.width, image.height);
-  const size_t rowBytes = static_cast<size_t>(image.width) * 3;
-  for (int y = 0; y < image.height; ++y)
-    std::memcpy(bitmap->ScanLine(y), image.pixels.data() + static_cast<size_t>(y) * image.stride, rowBytes);
+  DecodeJpegInto(std::span<const uint8_t>(data), JpegPixelFormat::Bgr24, [&](const JpegImageInfo& info) {
+    bitmap->SetSize(info.width, info.height);
+    std::vector<uint8_t*> rows(static_cast<size_t>(info.height));
+    for (int y = 0; y < info.height; ++y) rows[static_cast<size_t>(y)] = bitmap->ScanLine(y);
+    return rows;
+  });
   bitmap_ = std::move(bitmap);
   data_ = std::move(data);
   fromPixels_ = false;

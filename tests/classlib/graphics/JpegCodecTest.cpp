@@ -136,6 +136,9 @@ TEST_P(JpegRoundTrip, QualityHundredReadsBackWithinASmallError) {
   EXPECT_EQ(decoded.stride, (rowBytes + 3) / 4 * 4);
   EXPECT_EQ(decoded.pixels.size(), decoded.stride * 61);
   EXPECT_LE(MaxColourError(source, decoded), 4);
+  // The output is not cleared before decoding: the rows' padding must still be zero.
+  for (int y = 0; y < decoded.height; ++y)
+    for (std::size_t i = rowBytes; i < decoded.stride; ++i) ASSERT_EQ(decoded.pixels[y * decoded.stride + i], 0) << y;
   if (c.format == JpegPixelFormat::Bgra32) {
     for (int y = 0; y < decoded.height; ++y)
       for (int x = 0; x < decoded.width; ++x)
@@ -214,7 +217,7 @@ TEST(JpegDecode, EveryTruncationRaisesAndLeavesTheTargetAlone) {
   for (const bool progressive : {false, true}) {
     const Bytes jpeg = SmallJpeg(progressive);
     JpegImageData target = DecodeJpeg(jpeg);
-    const Bytes before = target.pixels;
+    const classlib::JpegPixelBytes before = target.pixels;
     for (std::size_t length = 0; length < jpeg.size(); ++length) {
       const std::span<const std::uint8_t> cut(jpeg.data(), length);
       EXPECT_THROW(target = DecodeJpeg(cut), EInvalidGraphic) << "length " << length;

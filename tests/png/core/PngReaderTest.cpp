@@ -120,30 +120,33 @@ TEST(PngReaderTest, FirstRowOfAPassWithUpFilterSeesZeros) {
 }
 
 TEST(PngReaderTest, DataEndingInsideARowDecodesItsMissingBytesAsZero) {
-  // Wide rows, each adding 1 to the one above it ("up").
-  const uint32_t w = 4000, h = 100;
-  Bytes raw;
-  for (uint32_t y = 0; y < h; ++y) {
-    raw.push_back(2);
-    raw.insert(raw.end(), w, 1);
+  // Wide rows, each adding 1 to the one above it ("up"). 1100 rows take more
+  // than the whole-run path holds: they stream through many bands of rows.
+  const uint32_t w = 4000;
+  for (const auto& [h, cutRow] : {std::pair{100u, 70u}, std::pair{1100u, 700u}}) {
+    Bytes raw;
+    for (uint32_t y = 0; y < h; ++y) {
+      raw.push_back(2);
+      raw.insert(raw.end(), w, 1);
+    }
+    auto decode = [&](const Bytes& rows) {
+      return Decode(PngFile().Chunk("IHDR", Ihdr(w, h, 8, 0)).Idat(Zlib(rows), 8192).End().bytes);
+    };
+    const auto full = decode(raw);
+    for (uint32_t y = 0; y < h; ++y) {
+      ASSERT_EQ(full.Pixels->View().Row(y)[0], uint8_t(y + 1)) << h << " rows, row " << y;
+      ASSERT_EQ(full.Pixels->View().Row(y)[w - 1], uint8_t(y + 1)) << h << " rows, row " << y;
+    }
+    // The data ends halfway through a row: its missing bytes count as zero
+    // (so it repeats the row above there), the rows after it stay zero.
+    raw.resize(cutRow * (w + 1) + 1 + w / 2);
+    const auto cut = decode(raw);
+    const TPngImageView& v = cut.Pixels->View();
+    EXPECT_EQ(v.Row(cutRow - 1)[w - 1], uint8_t(cutRow)) << h;
+    EXPECT_EQ(v.Row(cutRow)[w / 2 - 1], uint8_t(cutRow + 1)) << h;
+    EXPECT_EQ(v.Row(cutRow)[w / 2], uint8_t(cutRow)) << h;
+    for (uint32_t y = cutRow + 1; y < h; ++y) ASSERT_EQ(v.Row(y)[0], 0) << h << " rows, row " << y;
   }
-  auto decode = [&](const Bytes& rows) {
-    return Decode(PngFile().Chunk("IHDR", Ihdr(w, h, 8, 0)).Idat(Zlib(rows)).End().bytes);
-  };
-  const auto full = decode(raw);
-  for (uint32_t y = 0; y < h; ++y) {
-    ASSERT_EQ(full.Pixels->View().Row(y)[0], y + 1) << y;
-    ASSERT_EQ(full.Pixels->View().Row(y)[w - 1], y + 1) << y;
-  }
-  // The data ends halfway through row 70: its missing bytes count as zero
-  // (so it repeats the row above there), the rows after it stay zero.
-  raw.resize(70 * (w + 1) + 1 + w / 2);
-  const auto cut = decode(raw);
-  const TPngImageView& v = cut.Pixels->View();
-  EXPECT_EQ(v.Row(69)[w - 1], 70);
-  EXPECT_EQ(v.Row(70)[w / 2 - 1], 71);
-  EXPECT_EQ(v.Row(70)[w / 2], 70);
-  for (uint32_t y = 71; y < h; ++y) ASSERT_EQ(v.Row(y)[0], 0) << y;
 }
 
 template <class E>

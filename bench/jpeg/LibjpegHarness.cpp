@@ -1,0 +1,33 @@
+#include "bench/jpeg/LibjpegHarness.h"
+
+#include <cstdio>  // before jpeglib.h, which uses FILE
+
+#include <jpeglib.h>
+
+#include <algorithm>
+
+namespace jpegbench {
+
+std::unique_ptr<std::uint8_t[], TFree> DecodeWithLibjpeg(const std::vector<std::uint8_t>& file) {
+  jpeg_decompress_struct info{};
+  jpeg_error_mgr errors{};
+  info.err = jpeg_std_error(&errors);
+  jpeg_create_decompress(&info);
+  jpeg_mem_src(&info, file.data(), static_cast<unsigned long>(file.size()));
+  jpeg_read_header(&info, TRUE);
+  info.out_color_space = JCS_EXT_BGR;
+  jpeg_start_decompress(&info);
+  const std::size_t stride = (std::size_t{info.output_width} * 3 + 3) & ~std::size_t{3};
+  std::unique_ptr<std::uint8_t[], TFree> pixels(static_cast<std::uint8_t*>(std::malloc(stride * info.output_height)));
+  while (info.output_scanline < info.output_height) {
+    JSAMPROW rows[16];
+    const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
+    for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels.get() + (info.output_scanline + i) * stride;
+    jpeg_read_scanlines(&info, rows, count);
+  }
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+  return pixels;
+}
+
+}  // namespace jpegbench
