@@ -9,6 +9,9 @@ if(TESSARILO_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
       # The build folder's absolute path would otherwise enter every key
       # of an object with debug information.
       CCACHE_NOHASHDIR=1
+      # Precompiled headers: their defines and fresh time stamps may differ
+      # from run to run without changing the object.
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime
       ${TESSARILO_CCACHE})
   set(CMAKE_C_COMPILER_LAUNCHER ${_launcher})
   set(CMAKE_CXX_COMPILER_LAUNCHER ${_launcher})
