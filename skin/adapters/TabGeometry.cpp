@@ -14,9 +14,9 @@ void Inflate(TBarRect& r, std::int32_t dx, std::int32_t dy) {
 }  // namespace
 
 TTabSide TabSideOf(std::uint32_t style) {
-  const bool vertical = (style & kTcsVertical) != 0, far = (style & kTcsBottom) != 0;
-  if (!vertical) return far ? tsBottom : tsTop;
-  return far ? tsRight : tsLeft;
+  const bool vertical = (style & kTcsVertical) != 0, farSide = (style & kTcsBottom) != 0;
+  if (!vertical) return farSide ? tsBottom : tsTop;
+  return farSide ? tsRight : tsLeft;
 }
 
 TTabKind TabKindOf(std::uint32_t style) {

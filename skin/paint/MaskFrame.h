@@ -74,18 +74,18 @@ TClippedBlock ClipBlock(std::int64_t dstX, std::int64_t dstY, std::int64_t w, st
 // Rectangle r cut to the view: the pixels a painter may write.
 TRect ClipToView(const TRect& r, const TPixelView& view);
 
-// Calls tile(position, length) for each tile of a tiled run from `near` to
-// `far` with tile length t: whole tiles while far - t > position, then the
+// Calls tile(position, length) for each tile of a tiled run from `start` to
+// `end` with tile length t: whole tiles while end - t > position, then the
 // rest. A tile length below 1 draws nothing.
 template <typename Tile>
-void ForEachTile(std::int64_t near, std::int64_t far, std::int64_t t, Tile&& tile) {
+void ForEachTile(std::int64_t start, std::int64_t end, std::int64_t t, Tile&& tile) {
   if (t < 1) return;
-  std::int64_t p = near;
-  while (far - t > p) {
+  std::int64_t p = start;
+  while (end - t > p) {
     tile(p, t);
     p += t;
   }
-  if (far > p) tile(p, far - p);
+  if (end > p) tile(p, end - p);
 }
 
 }  // namespace skin::paint
