@@ -36,8 +36,7 @@ std::vector<std::wstring> FindWebAddresses(std::wstring_view text) {
     }
     size_t end = at;
     while (end < text.size() && !EndsAddress(text[end])) ++end;
-    std::wstring address(text.substr(at, end - at));
-    if (std::find(found.begin(), found.end(), address) == found.end()) found.push_back(std::move(address));
+    found.emplace_back(text.substr(at, end - at));
     at = end;
   }
   return found;

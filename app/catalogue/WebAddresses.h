@@ -10,8 +10,8 @@ namespace catalogue {
 
 // Every run that starts with "http://", "https://" or "www." and ends before
 // the next line feed, carriage return or blank (or at the end), in text
-// order, each address once. Scanning resumes after an address, so one that
-// holds "www." further on is found once.
+// order, as often as it occurs. Scanning resumes after an address, so one
+// that holds "www." further on is found once.
 std::vector<std::wstring> FindWebAddresses(std::wstring_view text);
 
 // The trimmed selection is one address: it starts as an address does and

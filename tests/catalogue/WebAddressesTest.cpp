@@ -7,13 +7,13 @@ namespace {
 using namespace catalogue;
 using Addresses = std::vector<std::wstring>;
 
-TEST(WebAddresses, FoundInTextOrderEachOnceUpToTheNextBreak) {
+TEST(WebAddresses, FoundInTextOrderAtEachOccurrenceUpToTheNextBreak) {
   EXPECT_EQ(FindWebAddresses(L"Serwis: https://a.pl/x?y=1 tel.\r\nsklep www.b.pl"),
             (Addresses{L"https://a.pl/x?y=1", L"www.b.pl"}));
   // Scanning resumes after an address, so its inner "www." is no second one.
   EXPECT_EQ(FindWebAddresses(L"http://www.c.pl\nwww.c.pl\thttp://www.c.pl"),
             (Addresses{L"http://www.c.pl", L"www.c.pl\thttp://www.c.pl"}));
-  EXPECT_EQ(FindWebAddresses(L"www.a.pl www.a.pl\rwww.a.pl"), (Addresses{L"www.a.pl"}));
+  EXPECT_EQ(FindWebAddresses(L"www.a.pl www.a.pl\rwww.a.pl"), (Addresses{L"www.a.pl", L"www.a.pl", L"www.a.pl"}));
   EXPECT_EQ(FindWebAddresses(L"brak adresów, ftp://x, http:/ www"), Addresses{});
   EXPECT_EQ(FindWebAddresses(L"www."), (Addresses{L"www."}));
 }
