@@ -1,5 +1,8 @@
 #include "bitmap/Bmp32_Kernels.h"
 
+#include "bitmap/Bmp32_PropertyCopy.h"
+#include "bitmap/Bmp32_Registration.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -22,9 +25,9 @@ void TCustomKernel::Changed() {
 }
 
 void TCustomKernel::Assign(const classlib::TPersistent* source) {
-  if (const auto* other = dynamic_cast<const TCustomKernel*>(source);
-      other && typeid(*other) == typeid(*this)) {
-    AssignSettings(*other);
+  if (const auto* other = dynamic_cast<const TCustomKernel*>(source)) {
+    RegisterBitmap32Classes();
+    CopyPublishedProperties(*other, *this, AllKindsButMethods());
     return;
   }
   TPersistent::Assign(source);
@@ -68,10 +71,6 @@ float TCubicKernel::Filter(float value) const {
   return 0.0f;
 }
 
-void TCubicKernel::AssignSettings(const TCustomKernel& source) {
-  SetCoeff(static_cast<const TCubicKernel&>(source).coeff_);
-}
-
 float THermiteKernel::Filter(float value) const {
   const float p = (1.0f - tension_) / 2.0f;
   const float m0 = (1.0f - bias_) * p;
@@ -89,22 +88,10 @@ float THermiteKernel::Filter(float value) const {
   return 0.0f;
 }
 
-void THermiteKernel::AssignSettings(const TCustomKernel& source) {
-  const auto& other = static_cast<const THermiteKernel&>(source);
-  SetBias(other.bias_);
-  SetTension(other.tension_);
-}
-
 float TSinshKernel::Filter(float value) const {
   if (value == 0.0f) return 1.0f;
   if (std::fabs(value) >= width_) return 0.0f;
   return std::sin(kPi * value) * coeff_ / std::sinh(kPi * coeff_ * value);
-}
-
-void TSinshKernel::AssignSettings(const TCustomKernel& source) {
-  const auto& other = static_cast<const TSinshKernel&>(source);
-  SetWidth(other.width_);
-  SetCoeff(other.coeff_);
 }
 
 float TWindowedSincKernel::Filter(float value) const {
@@ -115,19 +102,10 @@ float TWindowedSincKernel::Filter(float value) const {
 // Point sampling holds at most 16 weights each side of the sample point.
 void TWindowedSincKernel::SetWidth(float value) { Set(width_, value > 16.0f ? 16.0f : value); }
 
-void TWindowedSincKernel::AssignSettings(const TCustomKernel& source) {
-  SetWidth(static_cast<const TWindowedSincKernel&>(source).width_);
-}
-
 float TLanczosKernel::Window(float value) const { return Sinc(value / Width()); }
 
 float TGaussianKernel::Window(float value) const {
   return std::exp(value * value * (-std::numbers::ln2_v<float> / sigma_));
-}
-
-void TGaussianKernel::AssignSettings(const TCustomKernel& source) {
-  TWindowedSincKernel::AssignSettings(source);
-  SetSigma(static_cast<const TGaussianKernel&>(source).sigma_);
 }
 
 float TBlackmanKernel::Window(float value) const {
@@ -170,11 +148,6 @@ float TAlbrechtKernel::Window(float value) const {
 }
 
 void TAlbrechtKernel::SetTerms(std::int32_t value) { Set(terms_, value < 2 ? 2 : (value > 11 ? 11 : value)); }
-
-void TAlbrechtKernel::AssignSettings(const TCustomKernel& source) {
-  TWindowedSincKernel::AssignSettings(source);
-  SetTerms(static_cast<const TAlbrechtKernel&>(source).terms_);
-}
 
 namespace {
 
