@@ -225,6 +225,23 @@ TEST_F(DocumentAndDropsTest, APictureGoesOnlyToTheControlThatShowsUnderTheCursor
   EXPECT_TRUE(boxes_.empty());
 }
 
+// The drop message itself: the file goes where the mouse cursor is.
+TEST_F(DocumentAndDropsTest, ADropMessageActsWhereTheCursorIs) {
+  app::TForm1& form = FormWithCard();
+  const std::wstring file = Source(L"zdjecie.png", "x");
+  const size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
+  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+  auto* header = static_cast<DROPFILES*>(GlobalLock(block));
+  header->pFiles = sizeof(DROPFILES);
+  header->fWide = TRUE;
+  std::memcpy(header + 1, file.c_str(), file.size() * sizeof(wchar_t));
+  GlobalUnlock(block);
+  const TPoint gallery = CentreOf(*form.sBitBtn4);
+  ASSERT_TRUE(SetCursorPos(gallery.X, gallery.Y));
+  SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+  EXPECT_EQ(ReadBytes(Card(L"Alfa") / L"Galeria" / L"zdjecie.png"), "x");
+}
+
 TEST_F(DocumentAndDropsTest, ADropWithoutACardIsIgnored) {
   MakeCard(L"Alfa");
   app::TForm1& form = Form();
