@@ -243,7 +243,6 @@ TEST_F(CardScreenshotTest, EachPressMakesOneFileOnItsRelease) {
                         {"two presses", {kUp, kDown, kUp}, 2}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    form_.reset();  // its hook goes with it before the next form hooks the keyboard
     FormOnCard(L"Nurek");
     fs::remove(Shot(L"Nurek"));
     opened_.clear();
