@@ -46,6 +46,17 @@ class DocumentAndDropsTest : public AppTestFolder {
     return control.ClientToScreen(TPoint{control.Width() / 2, control.Height() / 2});
   }
   fs::path Document() const { return Card(L"Alfa") / L"Dokument.pdf"; }
+  // A drop block naming one file, as the system hands one to the window.
+  static HGLOBAL DropBlock(const std::wstring& file) {
+    const size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    auto* header = static_cast<DROPFILES*>(GlobalLock(block));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    std::memcpy(header + 1, file.c_str(), file.size() * sizeof(wchar_t));
+    GlobalUnlock(block);
+    return block;
+  }
   // A width x height BMP of one colour in the program folder.
   std::wstring WriteBmp(const std::wstring& name, int width, int height, bmp32::TColor32 colour) {
     bmp32::TBitmap32 bitmap;
@@ -228,14 +239,7 @@ TEST_F(DocumentAndDropsTest, APictureGoesOnlyToTheControlThatShowsUnderTheCursor
 // The drop message itself: the file goes where the mouse cursor is.
 TEST_F(DocumentAndDropsTest, ADropMessageActsWhereTheCursorIs) {
   app::TForm1& form = FormWithCard();
-  const std::wstring file = Source(L"zdjecie.png", "x");
-  const size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-  auto* header = static_cast<DROPFILES*>(GlobalLock(block));
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = TRUE;
-  std::memcpy(header + 1, file.c_str(), file.size() * sizeof(wchar_t));
-  GlobalUnlock(block);
+  const HGLOBAL block = DropBlock(Source(L"zdjecie.png", "x"));
   const TPoint gallery = CentreOf(*form.sBitBtn4);
   ASSERT_TRUE(SetCursorPos(gallery.X, gallery.Y));
   SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
@@ -254,14 +258,7 @@ TEST_F(DocumentAndDropsTest, ADropWithoutACardIsIgnored) {
 
 TEST_F(DocumentAndDropsTest, ADropMessageWithAForeignOrFreedHandleIsIgnored) {
   app::TForm1& form = FormWithCard();
-  const std::wstring file = Source(L"a.pdf", "%PDF");
-  const size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-  auto* header = static_cast<DROPFILES*>(GlobalLock(block));
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = TRUE;
-  std::memcpy(header + 1, file.c_str(), file.size() * sizeof(wchar_t));
-  GlobalUnlock(block);
+  const HGLOBAL block = DropBlock(Source(L"a.pdf", "%PDF"));
   GlobalFree(block);
   SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
   SendMessageW(form.Handle(), WM_DROPFILES, static_cast<WPARAM>(0x7ff01234), 0);
