@@ -42,6 +42,24 @@ std::vector<std::wstring> FindWebAddresses(std::wstring_view text) {
   return found;
 }
 
+std::wstring MenuCaptionOf(std::wstring_view address) {
+  std::wstring caption;
+  for (const wchar_t c : address) {
+    caption += c;
+    if (c == L'&') caption += c;
+  }
+  return caption;
+}
+
+std::wstring AddressOfMenuCaption(std::wstring_view caption) {
+  std::wstring address;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    address += caption[i];
+    if (caption[i] == L'&' && i + 1 < caption.size() && caption[i + 1] == L'&') ++i;
+  }
+  return address;
+}
+
 bool IsSingleWebAddress(std::wstring_view selection) {
   const std::wstring trimmed = classlib::Trim(selection);
   return StartsAddress(trimmed) && std::none_of(trimmed.begin(), trimmed.end(), EndsAddress);

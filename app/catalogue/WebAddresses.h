@@ -14,6 +14,11 @@ namespace catalogue {
 // that holds "www." further on is found once.
 std::vector<std::wstring> FindWebAddresses(std::wstring_view text);
 
+// A menu shows "&" as the mark of the next letter: the caption that shows
+// the address as typed ("&" doubled), and the address back from it.
+std::wstring MenuCaptionOf(std::wstring_view address);
+std::wstring AddressOfMenuCaption(std::wstring_view caption);
+
 // The trimmed selection is one address: it starts as an address does and
 // holds no blank, carriage return or line feed.
 bool IsSingleWebAddress(std::wstring_view selection);

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cwchar>
+
 namespace {
 
 using namespace catalogue;
@@ -16,6 +19,14 @@ TEST(WebAddresses, FoundInTextOrderAtEachOccurrenceUpToTheNextBreak) {
   EXPECT_EQ(FindWebAddresses(L"www.a.pl www.a.pl\rwww.a.pl"), (Addresses{L"www.a.pl", L"www.a.pl", L"www.a.pl"}));
   EXPECT_EQ(FindWebAddresses(L"brak adresów, ftp://x, http:/ www"), Addresses{});
   EXPECT_EQ(FindWebAddresses(L"www."), (Addresses{L"www."}));
+}
+
+TEST(WebAddresses, MenuCaptionsShowEveryAmpersandAndGiveTheAddressBack) {
+  for (const wchar_t* address : {L"https://a.pl/?a=1&b=2", L"www.a.pl/&&&", L"www.a.pl", L"&"}) {
+    const std::wstring caption = MenuCaptionOf(address);
+    EXPECT_EQ(std::count(caption.begin(), caption.end(), L'&'), 2 * std::count(address, address + wcslen(address), L'&'));
+    EXPECT_EQ(AddressOfMenuCaption(caption), address);
+  }
 }
 
 TEST(WebAddresses, ASelectionIsOneAddressOnlyWithoutInnerBreaks) {
