@@ -143,11 +143,10 @@ void TForm1::sCheckBox11Click(TObject*) {
 }
 
 void TForm1::ShowUnitWhenNumber(TsEdit* edit, TsPanel* unit) {
-  std::wstring text = edit->Text();
-  for (wchar_t& c : text)
-    if (c == L'.') c = L',';
+  // Users type either mark for the fraction, whatever the locale's own: a
+  // dot taken as the locale's comma, and on a dot locale a comma as the dot.
   double value;
-  unit->SetVisible(TryStrToFloat(text, value, L','));
+  unit->SetVisible(TryStrToFloatEitherSeparator(edit->Text(), value));
 }
 
 void TForm1::sEdit18Change(TObject*) { ShowUnitWhenNumber(sEdit18, sPanel11); }

@@ -13,20 +13,6 @@ namespace app {
 
 using namespace classlib;
 
-namespace {
-
-// Only a control shown on its page can be under the cursor; the window
-// itself is on screen, or it would get no drop.
-bool ContainsScreenPoint(const TControl& control, TPoint point) {
-  for (const TControl* c = &control; c && c->Parent(); c = c->Parent())
-    if (!c->Visible()) return false;
-  const TPoint origin = control.ClientToScreen(TPoint{0, 0});
-  return point.X >= origin.X && point.Y >= origin.Y && point.X < origin.X + control.Width() &&
-         point.Y < origin.Y + control.Height();
-}
-
-}  // namespace
-
 void TForm1::SetDocumentLook(TDocumentEvent event) {
   const TDocumentLook look = DocumentLook(event);
   sBitBtn6->SetTag(look.Tag);
@@ -95,12 +81,15 @@ void TForm1::sBitBtn4Click(TObject*) {
 void TForm1::DropFiles(const std::vector<std::wstring>& files, TPoint screenPoint) {
   if (files.empty()) return;
   const std::wstring& file = files.front();
+  // Only what shows at the point counts: a picture hanging out of its box,
+  // or the box under the report or under "Ok", takes nothing there.
+  const TControl* under = ControlAtScreenPoint(*this, screenPoint, true);
   TDropTarget target = TDropTarget::Other;
-  if (ContainsScreenPoint(*sBitBtn6, screenPoint))
+  if (under == sBitBtn6)
     target = TDropTarget::DocumentButton;
-  else if (ContainsScreenPoint(*Image1, screenPoint) || ContainsScreenPoint(*sPanel22, screenPoint))
+  else if (under == Image1 || under == sPanel22)
     target = TDropTarget::Picture;
-  else if (ContainsScreenPoint(*sBitBtn4, screenPoint))
+  else if (under == sBitBtn4)
     target = TDropTarget::GalleryButton;
   switch (DropActionFor(target, file, !sComboBox1->Text().empty())) {
     case TDropAction::ChooseDocument:
@@ -118,12 +107,16 @@ void TForm1::DropFiles(const std::vector<std::wstring>& files, TPoint screenPoin
   }
 }
 
+void TForm1::WMDropFiles(TMessage& message) {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  DropFiles(TakeDroppedFiles(reinterpret_cast<HDROP>(message.WParam)), TPoint{cursor.x, cursor.y});
+  message.Result = 0;
+}
+
 void TForm1::WndProc(TMessage& message) {
   if (message.Msg == WM_DROPFILES) {
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    DropFiles(TakeDroppedFiles(reinterpret_cast<HDROP>(message.WParam)), TPoint{cursor.x, cursor.y});
-    message.Result = 0;
+    WMDropFiles(message);
     return;
   }
   TForm::WndProc(message);

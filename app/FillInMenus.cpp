@@ -47,6 +47,10 @@ void TForm1::sLabel34ContextPopup(TObject*, TPoint mousePos, bool& handled) {
   sEdit10ContextPopup(sEdit22, mousePos, handled);
 }
 
+void TForm1::sPanel18ContextPopup(TObject*, TPoint mousePos, bool& handled) {
+  sEdit10ContextPopup(sEdit14, mousePos, handled);
+}
+
 void TForm1::ShowPasteItem(TMenuItem* paste, TMenuItem* separator) {
   const bool shown = Clipboard().HasText();
   paste->SetVisible(shown);

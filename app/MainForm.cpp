@@ -92,17 +92,23 @@ void TForm1::sComboBox1DropDown(TObject*) {
 void TForm1::sComboBox1CloseUp(TObject*) { UpdateCardNavigation(); }
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
-  // Bits 31 (released) and 30 (was down) clear: the press itself, not its
-  // release or auto-repeat, so one press makes one picture.
-  const bool pressed = (static_cast<uint32_t>(lParam) & 0xC0000000u) == 0;
-  if (code == HC_ACTION && wParam == VK_SNAPSHOT && pressed && Form1 && !Form1->sComboBox1->Text().empty() &&
-      !(Form2 && Form2->Visible())) {
+  // Windows keeps the key-down of PrintScreen for itself and hands programs
+  // only the release (bit 31); other systems send both. Acting on the
+  // release alone makes one picture per press everywhere, auto-repeat none.
+  const bool released = (static_cast<uint32_t>(lParam) & 0x80000000u) != 0;
+  // The tabs' animations read the queue while the picture is taken, and the
+  // release still waiting there calls the hook again: not a second press.
+  static bool taking = false;
+  if (code == HC_ACTION && wParam == VK_SNAPSHOT && released && !taking && Form1 &&
+      !Form1->sComboBox1->Text().empty() && !(Form2 && Form2->Visible())) {
+    taking = true;
     // Nothing may leave a hook: a failed save goes to the application's handler.
     try {
       Form1->SaveCardScreenshot();
     } catch (...) {
       HandleCallbackException(Form1);
     }
+    taking = false;
   }
   return CallNextHookEx(KeyboardHook, code, wParam, lParam);
 }

@@ -234,6 +234,7 @@ void TForm1::RegisterEvents() {
   FORM1_EVENT(sEdit12ContextPopup);
   FORM1_EVENT(sLabel30ContextPopup);
   FORM1_EVENT(sLabel34ContextPopup);
+  FORM1_EVENT(sPanel18ContextPopup);
   FORM1_EVENT(PopupMenu2Popup);
   FORM1_EVENT(PopupMenu3Popup);
   FORM1_EVENT(PopupMenu4Popup);

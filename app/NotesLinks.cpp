@@ -41,7 +41,7 @@ void TForm1::PopupMenu18Popup(TObject*) {
     N30->SetVisible(true);
     Adresyinternetowe1->SetVisible(true);
     auto* item = New<TMenuItem>(this);
-    item->SetCaption(address);
+    item->SetCaption(catalogue::MenuCaptionOf(address));
     item->SetImageIndex(12);
     item->SetOnClick([this](TObject* sender) { Adresyinternetowe1Click(sender); });
     Adresyinternetowe1->Add(item);
@@ -50,7 +50,7 @@ void TForm1::PopupMenu18Popup(TObject*) {
 }
 
 void TForm1::Adresyinternetowe1Click(TObject* sender) {
-  if (auto* item = dynamic_cast<TMenuItem*>(sender)) OpenWebAddress(item->Caption());
+  if (auto* item = dynamic_cast<TMenuItem*>(sender)) OpenWebAddress(catalogue::AddressOfMenuCaption(item->Caption()));
 }
 
 void TForm1::Cofnij1Click(TObject*) { Memo1->Undo(); }

@@ -196,14 +196,17 @@ class TForm1 : public classlib::TForm {
   void Wyczy2Click(classlib::TObject* sender);
   void sBitBtn4Click(classlib::TObject* sender);
   // Files dropped at a screen point: only the first file counts, by the
-  // control under the point.
+  // control that shows at the point (disabled ones too).
   void DropFiles(const std::vector<std::wstring>& files, classlib::TPoint screenPoint);
+  // WM_DROPFILES: the drop at the mouse cursor.
+  void WMDropFiles(classlib::TMessage& message);
   // The fields' menus: shown at the field, "Wklej" only with text on the
   // clipboard, and the fill-in handlers.
   void sEdit10ContextPopup(classlib::TObject* sender, classlib::TPoint mousePos, bool& handled);
   void sEdit12ContextPopup(classlib::TObject* sender, classlib::TPoint mousePos, bool& handled);
   void sLabel30ContextPopup(classlib::TObject* sender, classlib::TPoint mousePos, bool& handled);
   void sLabel34ContextPopup(classlib::TObject* sender, classlib::TPoint mousePos, bool& handled);
+  void sPanel18ContextPopup(classlib::TObject* sender, classlib::TPoint mousePos, bool& handled);
   void PopupMenu2Popup(classlib::TObject* sender);
   void PopupMenu3Popup(classlib::TObject* sender);
   void PopupMenu4Popup(classlib::TObject* sender);
@@ -321,7 +324,7 @@ extern int DragStartX, DragStartY;
 // cannot be deleted (a read-only or open file) stays, with its folders.
 bool DeleteFolderTree(const std::wstring& path);
 
-// Installed for the UI thread by FormCreate: a press of PrintScreen on a
+// Installed for the UI thread by FormCreate: the release of PrintScreen on a
 // card, with the about window closed, saves the card's screenshot. Every key
 // is passed on.
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam);

@@ -9,12 +9,14 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Icon.h"
 #include "classlib/graphics/Picture.h"
+#include "classlib/menus/Clipboard.h"
 
 namespace bmp32 {
 
 namespace {
 
 using classlib::TBitmap;
+using classlib::TClipboard;
 using classlib::TGraphic;
 using classlib::TIcon;
 using classlib::TPicture;
@@ -116,16 +118,26 @@ void AssignFromGraphic(TCustomBitmap32& bitmap, const TGraphic& graphic) {
     DrawPlain(bitmap, graphic, 0xFFFFFFFF, true);
 }
 
+void AssignFromPicture(TCustomBitmap32& bitmap, const TPicture& picture) {
+  if (picture.Graphic())
+    AssignFromGraphic(bitmap, *picture.Graphic());
+  else
+    bitmap.SetSize(0, 0);
+}
+
 bool AssignFrom(TCustomBitmap32& bitmap, const classlib::TPersistent& source) {
   if (const auto* graphic = dynamic_cast<const TGraphic*>(&source)) {
     AssignFromGraphic(bitmap, *graphic);
     return true;
   }
   if (const auto* picture = dynamic_cast<const TPicture*>(&source)) {
-    if (picture->Graphic())
-      AssignFromGraphic(bitmap, *picture->Graphic());
-    else
-      bitmap.SetSize(0, 0);
+    AssignFromPicture(bitmap, *picture);
+    return true;
+  }
+  if (dynamic_cast<const TClipboard*>(&source)) {
+    TPicture picture;
+    picture.Assign(&source);
+    AssignFromPicture(bitmap, picture);
     return true;
   }
   return false;
@@ -150,6 +162,12 @@ bool AssignTo(const TCustomBitmap32& bitmap, classlib::TPersistent& dest) {
   }
   if (auto* b = dynamic_cast<TBitmap*>(&dest)) {
     CopyToBitmap(bitmap, *b);
+    return true;
+  }
+  if (auto* clipboard = dynamic_cast<TClipboard*>(&dest)) {
+    TBitmap copy;
+    CopyToBitmap(bitmap, copy);
+    clipboard->Assign(&copy);
     return true;
   }
   return false;

@@ -1,5 +1,8 @@
 #include "bitmap/Bmp32_Kernels.h"
 
+#include "bitmap/Bmp32_PropertyCopy.h"
+#include "bitmap/Bmp32_Registration.h"
+
 #include <cmath>
 #include <numbers>
 
@@ -22,9 +25,9 @@ void TCustomKernel::Changed() {
 }
 
 void TCustomKernel::Assign(const classlib::TPersistent* source) {
-  if (const auto* other = dynamic_cast<const TCustomKernel*>(source);
-      other && typeid(*other) == typeid(*this)) {
-    AssignSettings(*other);
+  if (const auto* other = dynamic_cast<const TCustomKernel*>(source)) {
+    RegisterBitmap32Classes();
+    CopyPublishedProperties(*other, *this, AllKindsButMethods());
     return;
   }
   TPersistent::Assign(source);
@@ -68,10 +71,6 @@ float TCubicKernel::Filter(float value) const {
   return 0.0f;
 }
 
-void TCubicKernel::AssignSettings(const TCustomKernel& source) {
-  SetCoeff(static_cast<const TCubicKernel&>(source).coeff_);
-}
-
 float THermiteKernel::Filter(float value) const {
   const float p = (1.0f - tension_) / 2.0f;
   const float m0 = (1.0f - bias_) * p;
@@ -89,22 +88,10 @@ float THermiteKernel::Filter(float value) const {
   return 0.0f;
 }
 
-void THermiteKernel::AssignSettings(const TCustomKernel& source) {
-  const auto& other = static_cast<const THermiteKernel&>(source);
-  SetBias(other.bias_);
-  SetTension(other.tension_);
-}
-
 float TSinshKernel::Filter(float value) const {
   if (value == 0.0f) return 1.0f;
   if (std::fabs(value) >= width_) return 0.0f;
   return std::sin(kPi * value) * coeff_ / std::sinh(kPi * coeff_ * value);
-}
-
-void TSinshKernel::AssignSettings(const TCustomKernel& source) {
-  const auto& other = static_cast<const TSinshKernel&>(source);
-  SetWidth(other.width_);
-  SetCoeff(other.coeff_);
 }
 
 float TWindowedSincKernel::Filter(float value) const {
@@ -115,19 +102,10 @@ float TWindowedSincKernel::Filter(float value) const {
 // Point sampling holds at most 16 weights each side of the sample point.
 void TWindowedSincKernel::SetWidth(float value) { Set(width_, value > 16.0f ? 16.0f : value); }
 
-void TWindowedSincKernel::AssignSettings(const TCustomKernel& source) {
-  SetWidth(static_cast<const TWindowedSincKernel&>(source).width_);
-}
-
 float TLanczosKernel::Window(float value) const { return Sinc(value / Width()); }
 
 float TGaussianKernel::Window(float value) const {
   return std::exp(value * value * (-std::numbers::ln2_v<float> / sigma_));
-}
-
-void TGaussianKernel::AssignSettings(const TCustomKernel& source) {
-  TWindowedSincKernel::AssignSettings(source);
-  SetSigma(static_cast<const TGaussianKernel&>(source).sigma_);
 }
 
 float TBlackmanKernel::Window(float value) const {
@@ -141,22 +119,48 @@ float THammingKernel::Window(float value) const { return 0.54f + 0.46f * std::co
 
 namespace {
 
-// One row per term count (2..11), lowest power first; each row sums to 1.
-// Only the 2- and 7-term rows are known here with certainty; the other term
-// counts use the nearest known row (see AlbrechtRow).
+// One row per term count (2..11): the window as a polynomial in
+// c = cos(pi x / Width), lowest power first; each row sums to 1. They are the
+// minimum-sidelobe cosine sums sum a_k cos(k t) of that many terms written
+// in powers of cos t (cos(k t) = T_k(cos t), Chebyshev), so the window is
+// evaluated by Horner in c alone.
 constexpr double kAlbrecht2[] = {0.5383553946707251, 0.4616446053292749};
+constexpr double kAlbrecht3[] = {0.34610082201862477, 0.4973406350967378, 0.15655854288463746};
+constexpr double kAlbrecht4[] = {0.2269824127920687, 0.457254070828427, 0.2731990279573842, 0.04256448842212012};
+constexpr double kAlbrecht5[] = {0.14894260601582978, 0.38600117363917618, 0.34097740321405298,
+                                 0.11398796042459976, 0.010090856706341416};
+constexpr double kAlbrecht6[] = {0.097167620010742893, 0.30884522252405493, 0.36262337143791726,
+                                 0.18895332552511573,  0.040209571414875144, 0.0022008890872942032};
 constexpr double kAlbrecht7[] = {0.0639644241143904, 0.239938645993528,  0.350159563238205,
                                  0.247741118970808,  0.085438256055858,  0.0123202033692932,
                                  0.000437788257917735};
+constexpr double kAlbrecht8[] = {0.042107210704213667, 0.18207622663377634,  0.31771378105994178,
+                                 0.28443800137344164,  0.13676223777738324,  0.033403805350402522,
+                                 0.00341677216705768,  8.1964933783134848e-5};
+constexpr double kAlbrecht9[] = {0.027614373161261352, 0.13538222875884362, 0.27528723447223276,
+                                 0.29884333531780132,  0.18531933027929614, 0.064888448254906286,
+                                 0.011764191028557284, 0.0008859875801068992, 1.4871146994340621e-5};
+constexpr double kAlbrecht10[] = {0.017990822535253814, 0.098795958606521016, 0.229883817001211,
+                                  0.29411301909518325,  0.22433897781432503,  0.10324880624809862,
+                                  0.027567410944852297, 0.0038395862294712322, 0.00021897170843010586,
+                                  2.629816653478889e-6};
+constexpr double kAlbrecht11[] = {0.011871712779660159, 0.071953365195114177, 0.18788716092258478,
+                                  0.27580817409729145,  0.24890424324446356,  0.14172986720071214,
+                                  0.050200297622825562, 0.010458964908498436, 0.001136151127416595,
+                                  4.9628598170343629e-5, 4.3430326268572006e-7};
 
 struct TAlbrechtRow {
   const double* Coef;
   std::int32_t Count;
 };
 
+// Terms is kept within 2..11.
 TAlbrechtRow AlbrechtRow(std::int32_t terms) {
-  if (terms < 5) return {kAlbrecht2, 2};
-  return {kAlbrecht7, 7};
+  static const TAlbrechtRow rows[] = {
+      {kAlbrecht2, 2}, {kAlbrecht3, 3}, {kAlbrecht4, 4},   {kAlbrecht5, 5},   {kAlbrecht6, 6},
+      {kAlbrecht7, 7}, {kAlbrecht8, 8}, {kAlbrecht9, 9}, {kAlbrecht10, 10}, {kAlbrecht11, 11},
+  };
+  return rows[terms - 2];
 }
 
 }  // namespace
@@ -170,11 +174,6 @@ float TAlbrechtKernel::Window(float value) const {
 }
 
 void TAlbrechtKernel::SetTerms(std::int32_t value) { Set(terms_, value < 2 ? 2 : (value > 11 ? 11 : value)); }
-
-void TAlbrechtKernel::AssignSettings(const TCustomKernel& source) {
-  TWindowedSincKernel::AssignSettings(source);
-  SetTerms(static_cast<const TAlbrechtKernel&>(source).terms_);
-}
 
 namespace {
 

@@ -19,7 +19,7 @@ class TCustomKernel : public classlib::TPersistent {
   // Told by Changed; not owned.
   TNotifiablePersistent* Observer() const { return observer_; }
   void SetObserver(TNotifiablePersistent* observer) { observer_ = observer; }
-  // Copies the settings of a kernel of the same class.
+  // From another kernel: the published settings both have by name.
   void Assign(const classlib::TPersistent* source) override;
 
  protected:
@@ -31,7 +31,6 @@ class TCustomKernel : public classlib::TPersistent {
     field = value;
     Changed();
   }
-  virtual void AssignSettings(const TCustomKernel&) {}
 
  private:
   TNotifiablePersistent* observer_ = nullptr;
@@ -77,9 +76,6 @@ class TCubicKernel : public TCustomKernel {
   float Coeff() const { return coeff_; }
   void SetCoeff(float value) { Set(coeff_, value); }
 
- protected:
-  void AssignSettings(const TCustomKernel& source) override;
-
  private:
   float coeff_ = -0.5f;
 };
@@ -93,9 +89,6 @@ class THermiteKernel : public TCustomKernel {
   void SetBias(float value) { Set(bias_, value); }
   float Tension() const { return tension_; }
   void SetTension(float value) { Set(tension_, value); }
-
- protected:
-  void AssignSettings(const TCustomKernel& source) override;
 
  private:
   float bias_ = 0.0f;
@@ -112,9 +105,6 @@ class TSinshKernel : public TCustomKernel {
   float Coeff() const { return coeff_; }
   void SetCoeff(float value) { Set(coeff_, value); }
 
- protected:
-  void AssignSettings(const TCustomKernel& source) override;
-
  private:
   float width_ = 3.0f;
   float coeff_ = 0.5f;
@@ -130,9 +120,6 @@ class TWindowedSincKernel : public TCustomKernel {
   float Width() const { return width_; }
   void SetWidth(float value);
 
- protected:
-  void AssignSettings(const TCustomKernel& source) override;
-
  private:
   float width_ = 3.0f;
 };
@@ -147,9 +134,6 @@ class TGaussianKernel : public TWindowedSincKernel {
   float Window(float value) const override;
   float Sigma() const { return sigma_; }
   void SetSigma(float value) { Set(sigma_, value); }
-
- protected:
-  void AssignSettings(const TCustomKernel& source) override;
 
  private:
   float sigma_ = 1.33f;
@@ -176,9 +160,6 @@ class TAlbrechtKernel : public TWindowedSincKernel {
   std::int32_t Terms() const { return terms_; }
   // Clamped to 2..11.
   void SetTerms(std::int32_t value);
-
- protected:
-  void AssignSettings(const TCustomKernel& source) override;
 
  private:
   std::int32_t terms_ = 7;

@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "bitmap/Bmp32.h"
+#include "bitmap/Bmp32_PropertyCopy.h"
+#include "bitmap/Bmp32_Registration.h"
 #include "bitmap/Bmp32_Resamplers.h"
 
 namespace bmp32 {
@@ -37,7 +39,8 @@ void TCustomResampler::Changed() {
 
 void TCustomResampler::Assign(const classlib::TPersistent* source) {
   if (const auto* other = dynamic_cast<const TCustomResampler*>(source)) {
-    SetPixelAccessMode(other->pixelAccessMode_);
+    RegisterBitmap32Classes();
+    CopyPublishedProperties(*other, *this, AllKindsButMethods());
     return;
   }
   TNotifiablePersistent::Assign(source);

@@ -53,7 +53,7 @@ class TCustomResampler : public TCustomSampler {
 
   // Also tells the bitmap.
   void Changed() override;
-  // From another resampler: its published settings.
+  // From another resampler: the published settings both have by name.
   void Assign(const classlib::TPersistent* source) override;
 
  private:

@@ -264,16 +264,6 @@ void TKernelResampler::Transfer(TCustomBitmap32& dst, const TRect& dstRect, cons
   Resample(dst, dstRect, dstClip, src, srcRect, *kernel_, combineOp, combineCallBack);
 }
 
-void TKernelResampler::Assign(const classlib::TPersistent* source) {
-  TCustomResampler::Assign(source);
-  if (const auto* other = dynamic_cast<const TKernelResampler*>(source)) {
-    SetKernelClassName(other->KernelClassName());
-    kernel_->Assign(other->kernel_.get());
-    SetKernelMode(other->kernelMode_);
-    SetTableSize(other->tableSize_);
-  }
-}
-
 namespace {
 
 constexpr std::int32_t kMaxSupport = 16;

@@ -83,8 +83,6 @@ class TKernelResampler : public TCustomResampler {
   void EndSampling() override;
   TColor32 SampleFloat(float x, float y) override;
 
-  void Assign(const classlib::TPersistent* source) override;
-
  private:
   // Weights for the pixels -W..W (index W + i) at the fraction d in [0, 1).
   void Weights(float d, std::int32_t w, std::int32_t* weights) const;

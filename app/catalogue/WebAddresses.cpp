@@ -36,11 +36,28 @@ std::vector<std::wstring> FindWebAddresses(std::wstring_view text) {
     }
     size_t end = at;
     while (end < text.size() && !EndsAddress(text[end])) ++end;
-    std::wstring address(text.substr(at, end - at));
-    if (std::find(found.begin(), found.end(), address) == found.end()) found.push_back(std::move(address));
+    found.emplace_back(text.substr(at, end - at));
     at = end;
   }
   return found;
+}
+
+std::wstring MenuCaptionOf(std::wstring_view address) {
+  std::wstring caption;
+  for (const wchar_t c : address) {
+    caption += c;
+    if (c == L'&') caption += c;
+  }
+  return caption;
+}
+
+std::wstring AddressOfMenuCaption(std::wstring_view caption) {
+  std::wstring address;
+  for (size_t i = 0; i < caption.size(); ++i) {
+    address += caption[i];
+    if (caption[i] == L'&' && i + 1 < caption.size() && caption[i + 1] == L'&') ++i;
+  }
+  return address;
 }
 
 bool IsSingleWebAddress(std::wstring_view selection) {

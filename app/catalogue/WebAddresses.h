@@ -10,9 +10,14 @@ namespace catalogue {
 
 // Every run that starts with "http://", "https://" or "www." and ends before
 // the next line feed, carriage return or blank (or at the end), in text
-// order, each address once. Scanning resumes after an address, so one that
-// holds "www." further on is found once.
+// order, as often as it occurs. Scanning resumes after an address, so one
+// that holds "www." further on is found once.
 std::vector<std::wstring> FindWebAddresses(std::wstring_view text);
+
+// A menu shows "&" as the mark of the next letter: the caption that shows
+// the address as typed ("&" doubled), and the address back from it.
+std::wstring MenuCaptionOf(std::wstring_view address);
+std::wstring AddressOfMenuCaption(std::wstring_view caption);
 
 // The trimmed selection is one address: it starts as an address does and
 // holds no blank, carriage return or line feed.

@@ -91,22 +91,58 @@ TWinControl* FindControl(HWND window) {
   return static_cast<TWinControl*>(GetPropW(window, kControlProperty));
 }
 
+namespace {
+
+bool Contains(const TRect& r, TPoint p) { return p.X >= r.Left && p.X < r.Right && p.Y >= r.Top && p.Y < r.Bottom; }
+
+// The children of `parent` from the topmost down, as the screen stacks them:
+// windows above windowless controls, windows in the system's own order.
+std::vector<TControl*> ChildrenTopmostFirst(TWinControl& parent) {
+  std::vector<TControl*> order;
+  if (parent.HandleAllocated())
+    for (HWND w = GetWindow(parent.Handle(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT))
+      if (TWinControl* child = FindControl(w); child && child->Parent() == &parent) order.push_back(child);
+  // Windows not made yet stack as listed, the last on top; then the
+  // windowless controls, painted in list order under every window.
+  for (bool windowed : {true, false})
+    for (int i = parent.ControlCount() - 1; i >= 0; --i) {
+      TControl* child = parent.Controls(i);
+      auto* w = dynamic_cast<TWinControl*>(child);
+      if ((w != nullptr) == windowed && !(w && w->HandleAllocated())) order.push_back(child);
+    }
+  return order;
+}
+
+}  // namespace
+
+TControl* ControlAtScreenPoint(TWinControl& root, TPoint screenPos, bool allowDisabled) {
+  if (!Contains(root.ClientRect(), root.ScreenToClient(screenPos))) return nullptr;
+  TWinControl* parent = &root;
+  for (;;) {
+    const TPoint inParent = parent->ScreenToClient(screenPos);
+    TControl* hit = nullptr;
+    for (TControl* child : ChildrenTopmostFirst(*parent))
+      if (child->Visible() && (allowDisabled || child->Enabled()) && Contains(child->BoundsRect(), inParent)) {
+        hit = child;
+        break;
+      }
+    if (!hit) return parent;
+    auto* windowed = dynamic_cast<TWinControl*>(hit);
+    // Children are clipped by their parent's client area: on its border the
+    // parent itself is hit.
+    if (!windowed || !Contains(windowed->ClientRect(), windowed->ScreenToClient(screenPos))) return hit;
+    parent = windowed;
+  }
+}
+
 TControl* FindDragTarget(TPoint screenPos, bool allowDisabled) {
   HWND window = WindowFromPoint(POINT{screenPos.X, screenPos.Y});
   TWinControl* control = nullptr;
   for (HWND w = window; w && !control; w = GetParent(w)) control = FindControl(w);
   if (!control) return nullptr;
-  TControl* result = control;
-  // Windows of disabled children are transparent to WindowFromPoint: go down
-  // through the control tree as well.
-  for (;;) {
-    auto* parent = dynamic_cast<TWinControl*>(result);
-    if (!parent) break;
-    TControl* child = parent->ControlAtPos(parent->ScreenToClient(screenPos), allowDisabled, true);
-    if (!child) break;
-    result = child;
-  }
-  if (!allowDisabled && !result->Enabled()) return nullptr;
+  while (control->Parent()) control = control->Parent();
+  TControl* result = ControlAtScreenPoint(*control, screenPos, allowDisabled);
+  if (result && !allowDisabled && !result->Enabled()) return nullptr;
   return result;
 }
 

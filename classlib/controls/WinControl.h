@@ -169,8 +169,12 @@ class TWinControl : public TControl {
 
 // The control bound to a window (null for a foreign window).
 TWinControl* FindControl(HWND window);
-// The deepest control under a screen point, windowless included; disabled
-// controls only with allowDisabled.
+// The deepest control that shows at a screen point inside `root`'s client
+// area, windowless included: visible controls only, each clipped by its
+// parents, the topmost first; disabled ones only with allowDisabled. `root`
+// when no child is there, null outside its client area.
+TControl* ControlAtScreenPoint(TWinControl& root, TPoint screenPos, bool allowDisabled);
+// The same inside the window under a screen point.
 TControl* FindDragTarget(TPoint screenPos, bool allowDisabled);
 // The control the mouse is over now, as CM_MOUSEENTER last told it.
 TControl* MouseControl();

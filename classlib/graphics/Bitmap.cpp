@@ -507,7 +507,7 @@ void TBitmap::SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palett
 
 void TBitmap::LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE) {
   if (format != CF_BITMAP || !data) throw EInvalidGraphic(L"Unsupported clipboard format");
-  auto* copy = static_cast<HBITMAP>(CopyImage(data, IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  auto* copy = static_cast<HBITMAP>(CopyImage(data, IMAGE_BITMAP, 0, 0, 0));
   if (!copy) throw EInvalidGraphic(L"The clipboard holds no readable bitmap");
   SetHandle(copy);
 }

@@ -98,7 +98,9 @@ class TBitmap : public TGraphic {
   // CF_BITMAP: a device-bitmap copy of the pixels, and a copy of the
   // palette of palette formats.
   void SaveToClipboardFormat(UINT& format, HANDLE& data, HPALETTE& palette) override;
-  // CF_BITMAP only; the bitmap becomes a copy of the data (a DIB section).
+  // CF_BITMAP only; the bitmap becomes a copy of the data as a device
+  // bitmap (pfDevice), as the clipboard's bitmaps are: their alpha bytes
+  // mean nothing, whoever put them there.
   void LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE palette) override;
 
  private:

@@ -4,6 +4,9 @@
 
 #include <cstring>
 
+#include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/Picture.h"
+
 namespace classlib {
 namespace {
 
@@ -68,6 +71,51 @@ void TClipboard::SetAsText(const std::wstring& text) {
 void TClipboard::Clear() {
   TOpenClipboard open;
   EmptyClipboard();
+}
+
+bool TClipboard::HasFormat(UINT format) const { return IsClipboardFormatAvailable(format) != FALSE; }
+
+void TClipboard::Assign(const TPersistent* source) {
+  const auto* picture = dynamic_cast<const TPicture*>(source);
+  const TGraphic* graphic = picture ? picture->Graphic() : dynamic_cast<const TGraphic*>(source);
+  if (!graphic) {
+    TPersistent::Assign(source);
+    return;
+  }
+  UINT format = 0;
+  HANDLE data = nullptr;
+  HPALETTE palette = nullptr;
+  // Saving only reads the graphic, though it may make its handle first.
+  const_cast<TGraphic*>(graphic)->SaveToClipboardFormat(format, data, palette);
+  TOpenClipboard open;
+  EmptyClipboard();
+  // Once set, the clipboard owns the handles; a refused one stays ours.
+  if (!SetClipboardData(format, data)) {
+    DeleteObject(data);
+    if (palette) DeleteObject(palette);
+    throw EClipboardException(L"Cannot write the clipboard");
+  }
+  if (palette && !SetClipboardData(CF_PALETTE, palette)) DeleteObject(palette);
+}
+
+void TClipboard::AssignTo(TPersistent* dest) const {
+  auto* picture = dynamic_cast<TPicture*>(dest);
+  auto* bitmap = dynamic_cast<TBitmap*>(dest);
+  if (!picture && !bitmap) {
+    TPersistent::AssignTo(dest);
+    return;
+  }
+  TBitmap taken;
+  {
+    TOpenClipboard open;
+    // The clipboard keeps its handles: the bitmap takes a copy.
+    taken.LoadFromClipboardFormat(CF_BITMAP, GetClipboardData(CF_BITMAP),
+                                  static_cast<HPALETTE>(GetClipboardData(CF_PALETTE)));
+  }
+  if (picture)
+    picture->SetBitmap(&taken);
+  else
+    bitmap->Assign(&taken);
 }
 
 TClipboard& Clipboard() {

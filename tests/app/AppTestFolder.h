@@ -94,6 +94,9 @@ class AppTestFolder : public ::testing::Test {
   }
 
   app::TForm1& Form() {
+    // The old window goes first: its FormDestroy unhooks the keyboard hook
+    // the unit keeps, which must be its own and not the new window's.
+    form_.reset();
     form_.reset(classlib::New<app::TForm1>(nullptr));
     form_->HandleNeeded();
     return *form_;

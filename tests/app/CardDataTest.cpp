@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "AppTestFolder.h"
+#include "classlib/core/FormatSettings.h"
 
 namespace app_test {
 
@@ -235,12 +236,21 @@ TEST_F(CardDataTest, UnitLabelsShowWhileTheMeasurementIsANumber) {
     const wchar_t* text;
     bool shown;
   };
-  const std::vector<Case> cases{{L"38.5", true}, {L"38,5", true}, {L"100", true}, {L"", false}, {L"ok. 40", false}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << std::string(c.text, c.text + wcslen(c.text)));
-    form.sEdit19->SetText(c.text);
-    EXPECT_EQ(form.sPanel12->Visible(), c.shown);
+  const std::vector<Case> cases{{L"38.5", true},  {L"38,5", true},    {L"100", true},   {L"", false},
+                                {L"ok. 40", false}, {L"1.000,5", false}, {L"38,5,", false}};
+  // Either mark, on a comma locale and on a dot locale alike.
+  const wchar_t locale = DecimalSeparator();
+  for (const wchar_t separator : {L',', L'.'}) {
+    SetDecimalSeparator(separator);
+    for (const Case& c : cases) {
+      SCOPED_TRACE(testing::Message() << std::string(c.text, c.text + wcslen(c.text)) << " with '" << char(separator)
+                                      << "'");
+      form.sEdit19->SetText(L"x");
+      form.sEdit19->SetText(c.text);
+      EXPECT_EQ(form.sPanel12->Visible(), c.shown);
+    }
   }
+  SetDecimalSeparator(locale);
   form.sEdit23->SetText(L"12,5");
   EXPECT_TRUE(form.sPanel16->Visible());
   EXPECT_EQ(form.sPanel11->Caption(), L"m");

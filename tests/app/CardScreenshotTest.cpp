@@ -79,10 +79,14 @@ class CardScreenshotTest : public AppTestFolder {
     return *about_;
   }
   static void Press(LPARAM keyState) { app::KeyboardHookProc(HC_ACTION, VK_SNAPSHOT, keyState); }
-  // One press as the system reports it: the key going down, then up.
+  // The key states of the hook's calls: going down, held (auto-repeat), up.
+  static constexpr LPARAM kDown = 0x00000001, kRepeat = 0x40000001, kUp = 0xC0000001;
+  // One press as Windows reports it to a program: the release alone.
+  static void Release() { Press(kUp); }
+  // One press as Wine reports it: the key going down, then up.
   static void PressAndRelease() {
-    Press(0x00000001);
-    Press(0xC0000001);
+    Press(kDown);
+    Press(kUp);
   }
   static TsPanel* ShownPage(TForm1& form) {
     TsPanel* shown = nullptr;
@@ -121,7 +125,7 @@ TEST_F(CardScreenshotTest, TilesHoldTheFourPagesTwoByTwo) {
   TForm1& form = FormOnCard(L"Pilot");
   form.sEdit1->SetText(L"Pilot");
   form.Memo1->Lines()->SetText(L"Notatka do karty");
-  Press(0x00000001);
+  Release();
   const DecodedPng png = DecodeSubFilteredRgb(ReadBytes(Shot(L"Pilot")));
   ASSERT_EQ(png.width, 1200);
   ASSERT_EQ(png.height, 820);
@@ -183,7 +187,7 @@ TEST_F(CardScreenshotTest, TilesHoldTheFourPagesTwoByTwo) {
 // shows the skin's button face, not the system's.
 TEST_F(CardScreenshotTest, TheDocumentButtonsTileShowsTheSkin) {
   TForm1& form = FormOnCard(L"Pilot");
-  Press(0x00000001);
+  Release();
   const DecodedPng png = DecodeSubFilteredRgb(ReadBytes(Shot(L"Pilot")));
   ASSERT_EQ(png.width, 1200);
   // Page "Główne" is the top-left tile, one row up.
@@ -215,7 +219,7 @@ TEST_F(CardScreenshotTest, PageShownBeforeIsShownAfterAndAnyOtherNumberLeavesMec
     SCOPED_TRACE(c.tagAfter);
     if (c.tab) c.tab->Click();
     else form.sPanel1->SetTag(7);
-    Press(0x00000001);
+    Release();
     EXPECT_EQ(ShownPage(form), c.shownAfter);
     EXPECT_EQ(form.sPanel1->Tag(), c.tagAfter);
   }
@@ -223,16 +227,31 @@ TEST_F(CardScreenshotTest, PageShownBeforeIsShownAfterAndAnyOtherNumberLeavesMec
   EXPECT_EQ(opened_.size(), std::size(cases));
 }
 
-// The system calls the hook for the key going down and again going up, and
-// repeats the key-down while it is held: one picture, opened once.
-TEST_F(CardScreenshotTest, OnePressMakesOneFileOpenedOnce) {
-  FormOnCard(L"Nurek");
-  Press(0x00000001);
-  Press(0x40000001);  // held: auto-repeat
-  Press(0xC0000001);
-  app::KeyboardHookProc(HC_ACTION, VK_F7, 0x00000001);
-  ASSERT_EQ(opened_.size(), 1u);
-  EXPECT_EQ(opened_[0], FromFsPath(Shot(L"Nurek")));
+// Windows hands a program only the key's release; Wine sends the key going
+// down and then up, and a held key repeats its key-down. Each press makes
+// one picture, opened once, when the key is let go.
+TEST_F(CardScreenshotTest, EachPressMakesOneFileOnItsRelease) {
+  struct Case {
+    const char* name;
+    std::vector<LPARAM> states;
+    size_t files;
+  };
+  const Case cases[] = {{"release alone, as Windows sends it", {kUp}, 1},
+                        {"down and up, as Wine sends it", {kDown, kUp}, 1},
+                        {"held with auto-repeat, then let go", {kDown, kRepeat, kRepeat, kUp}, 1},
+                        {"still held", {kDown, kRepeat}, 0},
+                        {"two presses", {kUp, kDown, kUp}, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    FormOnCard(L"Nurek");
+    fs::remove(Shot(L"Nurek"));
+    opened_.clear();
+    for (const LPARAM state : c.states) Press(state);
+    app::KeyboardHookProc(HC_ACTION, VK_F7, kUp);
+    EXPECT_EQ(fs::exists(Shot(L"Nurek")), c.files > 0);
+    ASSERT_EQ(opened_.size(), c.files);
+    for (const std::wstring& file : opened_) EXPECT_EQ(file, FromFsPath(Shot(L"Nurek")));
+  }
 }
 
 TEST_F(CardScreenshotTest, InjectedPrintScreenReachesTheHookOnce) {
@@ -246,7 +265,8 @@ TEST_F(CardScreenshotTest, InjectedPrintScreenReachesTheHookOnce) {
   press[1].ki.dwFlags = KEYEVENTF_KEYUP;
   ASSERT_EQ(SendInput(2, press, sizeof(INPUT)), 2u);
   // Both messages pass through the hook while the queue is emptied; the
-  // key-up comes after the picture, so the queue keeps being read a while.
+  // picture comes with the key-up, and the queue keeps being read a while
+  // for anything after it.
   const auto pumpUntil = [](ULONGLONG end, auto done) {
     while (!done() && GetTickCount64() < end) {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
@@ -291,7 +311,7 @@ TEST_F(CardScreenshotTest, SaveFailureIsReportedAndOpensNothing) {
     if (c.folderInTheWay) fs::create_directory(Shot(L"Nurek"));
     else fs::remove_all(Card(L"Nurek"));
     boxes_.clear();
-    Press(0x00000001);
+    Release();
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].Flags & MB_ICONMASK, UINT(MB_ICONSTOP));
     EXPECT_NE(boxes_[0].Text.find(L"Zrzut.png"), std::wstring::npos) << boxes_[0].Text;

@@ -6,8 +6,10 @@
 #include <shlobj.h>
 
 #include <cstring>
+#include <functional>
 
 #include "AppTestFolder.h"
+#include "bitmap/Bmp32_Gdi.h"
 
 namespace app_test {
 
@@ -44,6 +46,25 @@ class DocumentAndDropsTest : public AppTestFolder {
     return control.ClientToScreen(TPoint{control.Width() / 2, control.Height() / 2});
   }
   fs::path Document() const { return Card(L"Alfa") / L"Dokument.pdf"; }
+  // A drop block naming one file, as the system hands one to the window.
+  static HGLOBAL DropBlock(const std::wstring& file) {
+    const size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
+    HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
+    auto* header = static_cast<DROPFILES*>(GlobalLock(block));
+    header->pFiles = sizeof(DROPFILES);
+    header->fWide = TRUE;
+    std::memcpy(header + 1, file.c_str(), file.size() * sizeof(wchar_t));
+    GlobalUnlock(block);
+    return block;
+  }
+  // A width x height BMP of one colour in the program folder.
+  std::wstring WriteBmp(const std::wstring& name, int width, int height, bmp32::TColor32 colour) {
+    bmp32::TBitmap32 bitmap;
+    bitmap.SetSize(width, height);
+    bitmap.Clear(colour);
+    bitmap.SaveToFile((root_ / name).wstring());
+    return (root_ / name).wstring();
+  }
 
 };
 
@@ -166,6 +187,65 @@ TEST_F(DocumentAndDropsTest, Drops) {
   EXPECT_TRUE(boxes_.empty());
 }
 
+// A picture dropped on the window goes to the control that shows under the
+// cursor, whatever the card's picture covers beyond its box. Each case saves
+// the card after the drop, so a picture taken by mistake would replace
+// "Obraz.jpg".
+TEST_F(DocumentAndDropsTest, APictureGoesOnlyToTheControlThatShowsUnderTheCursor) {
+  enum class Goes { ToGallery, Nowhere, ToPicture };
+  struct Case {
+    const char* name;
+    int width, height;  // the card's saved picture
+    std::function<void(app::TForm1&)> setUp;
+    std::function<TPoint(app::TForm1&)> at;
+    Goes goes;
+  };
+  const Case cases[] = {
+      {"gallery button over a portrait picture", 300, 600, [](app::TForm1&) {},
+       [this](app::TForm1& f) { return CentreOf(*f.sBitBtn4); }, Goes::ToGallery},
+      {"report shown over the picture", 300, 600, [](app::TForm1& f) { f.sBitBtn11Click(f.sBitBtn11); },
+       [this](app::TForm1& f) { return CentreOf(*f.Memo2); }, Goes::Nowhere},
+      {"crop \"Ok\" over a wide picture", 600, 300, [](app::TForm1& f) { f.Kadruj1Click(f.Kadruj1); },
+       [this](app::TForm1& f) { return CentreOf(*f.sBitBtn12); }, Goes::Nowhere},
+      {"label on the page beside a wide picture", 600, 300, [](app::TForm1&) {},
+       [](app::TForm1& f) { return f.sPanel3->ClientToScreen(TPoint{30, 125}); }, Goes::Nowhere},
+      {"the picture in its box", 600, 300, [](app::TForm1&) {},
+       [this](app::TForm1& f) { return CentreOf(*f.sPanel22); }, Goes::ToPicture},
+  };
+  const std::wstring dropped = WriteBmp(L"nowy.bmp", 200, 200, 0xFFFF0000);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::remove_all(Card(L"Alfa"));
+    app::TForm1& form = FormWithCard();
+    form.DropFiles({WriteBmp(L"karta.bmp", c.width, c.height, 0xFF3080C0)}, CentreOf(*form.Image1));
+    form.SaveCard();
+    Pick(L"Alfa");
+    const std::string picture = ReadBytes(Card(L"Alfa") / L"Obraz.jpg");
+    ASSERT_FALSE(picture.empty());
+    c.setUp(form);
+    const TPoint point = c.at(form);
+    // The picture's whole rectangle, out of its box, covers the point.
+    const TPoint image = form.Image1->ScreenToClient(point);
+    ASSERT_TRUE(image.X >= 0 && image.Y >= 0 && image.X < form.Image1->Width() && image.Y < form.Image1->Height());
+
+    form.DropFiles({dropped}, point);
+    form.SaveCard();
+    EXPECT_EQ(fs::exists(Card(L"Alfa") / L"Galeria" / L"nowy.bmp"), c.goes == Goes::ToGallery);
+    EXPECT_EQ(ReadBytes(Card(L"Alfa") / L"Obraz.jpg") != picture, c.goes == Goes::ToPicture);
+  }
+  EXPECT_TRUE(boxes_.empty());
+}
+
+// The drop message itself: the file goes where the mouse cursor is.
+TEST_F(DocumentAndDropsTest, ADropMessageActsWhereTheCursorIs) {
+  app::TForm1& form = FormWithCard();
+  const HGLOBAL block = DropBlock(Source(L"zdjecie.png", "x"));
+  const TPoint gallery = CentreOf(*form.sBitBtn4);
+  ASSERT_TRUE(SetCursorPos(gallery.X, gallery.Y));
+  SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
+  EXPECT_EQ(ReadBytes(Card(L"Alfa") / L"Galeria" / L"zdjecie.png"), "x");
+}
+
 TEST_F(DocumentAndDropsTest, ADropWithoutACardIsIgnored) {
   MakeCard(L"Alfa");
   app::TForm1& form = Form();
@@ -178,14 +258,7 @@ TEST_F(DocumentAndDropsTest, ADropWithoutACardIsIgnored) {
 
 TEST_F(DocumentAndDropsTest, ADropMessageWithAForeignOrFreedHandleIsIgnored) {
   app::TForm1& form = FormWithCard();
-  const std::wstring file = Source(L"a.pdf", "%PDF");
-  const size_t bytes = sizeof(DROPFILES) + (file.size() + 2) * sizeof(wchar_t);
-  HGLOBAL block = GlobalAlloc(GMEM_MOVEABLE | GMEM_ZEROINIT, bytes);
-  auto* header = static_cast<DROPFILES*>(GlobalLock(block));
-  header->pFiles = sizeof(DROPFILES);
-  header->fWide = TRUE;
-  std::memcpy(header + 1, file.c_str(), file.size() * sizeof(wchar_t));
-  GlobalUnlock(block);
+  const HGLOBAL block = DropBlock(Source(L"a.pdf", "%PDF"));
   GlobalFree(block);
   SendMessageW(form.Handle(), WM_DROPFILES, reinterpret_cast<WPARAM>(block), 0);
   SendMessageW(form.Handle(), WM_DROPFILES, static_cast<WPARAM>(0x7ff01234), 0);

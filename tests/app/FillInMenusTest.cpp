@@ -249,5 +249,22 @@ TEST_F(FillInMenusTest, RightClicksOpenTheFieldsMenuAtTheField) {
   }
 }
 
+// A right click on the service sign "!" over the end of the last-service
+// field opens that field's menu at the field.
+TEST_F(FillInMenusTest, RightClickOnTheServiceSignOpensTheLastServiceMenuAtTheField) {
+  app::TForm1& f = Form();
+  f.SetBounds(0, 0, f.Width(), f.Height());
+  f.sEdit14->SetText(L"15.03.2010");
+  ASSERT_TRUE(f.sPanel18->Visible());
+  const TPoint onSign = f.sWebLabel1->ClientToScreen(TPoint{f.sWebLabel1->Width() / 2, f.sWebLabel1->Height() / 2});
+  const RECT shown = OpenedMenuRect([&] {
+    f.sPanel18->Perform(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(f.sPanel18->Handle()), MAKELPARAM(onSign.X, onSign.Y));
+  });
+  EXPECT_GT(shown.right - shown.left, 0);
+  EXPECT_EQ(shown.left, f.Left() + 363 + f.sEdit14->Left());
+  EXPECT_EQ(shown.top, f.Top() + 179 + f.sEdit14->Top());
+  EXPECT_EQ(f.PopupMenu10->PopupComponent(), f.sEdit14);
+}
+
 }  // namespace app_test
 #endif

@@ -38,15 +38,22 @@ class NotesLinksTest : public AppTestFolder {
   }
 };
 
-TEST_F(NotesLinksTest, TheEditMenuListsEachAddressOnceInTextOrderAndOpensIt) {
+TEST_F(NotesLinksTest, TheEditMenuListsEveryAddressInTextOrderAndOpensIt) {
   TForm1& form = FormWithNotes(L"Serwis: https://a.pl/x?y=1 w środku\r\nwww.a.pl i www.a.pl\r\nhttp://www.c.pl koniec www.b.pl");
   form.PopupMenu18Popup(form.PopupMenu18);
   EXPECT_TRUE(form.N30->Visible());
   EXPECT_TRUE(form.Adresyinternetowe1->Visible());
   EXPECT_EQ(AddressItems(form),
-            (std::vector<std::wstring>{L"https://a.pl/x?y=1", L"www.a.pl", L"http://www.c.pl", L"www.b.pl"}));
-  form.Adresyinternetowe1->Items(3)->Click();
+            (std::vector<std::wstring>{L"https://a.pl/x?y=1", L"www.a.pl", L"www.a.pl", L"http://www.c.pl", L"www.b.pl"}));
+  form.Adresyinternetowe1->Items(4)->Click();
   EXPECT_EQ(opened_, std::vector<std::wstring>{L"http://www.b.pl"});
+  // A menu would take "&" for the mark of the next letter: the item shows
+  // the address as typed, and opens it.
+  form.Memo1->SetText(L"sklep: https://a.pl/?a=1&b=2");
+  form.PopupMenu18Popup(form.PopupMenu18);
+  EXPECT_EQ(AddressItems(form), std::vector<std::wstring>{L"https://a.pl/?a=1&&b=2"});
+  form.Adresyinternetowe1->Items(0)->Click();
+  EXPECT_EQ(opened_.back(), L"https://a.pl/?a=1&b=2");
   // A second pop-up lists them afresh, not twice.
   form.Memo1->SetText(L"bez adresów");
   form.PopupMenu18Popup(form.PopupMenu18);

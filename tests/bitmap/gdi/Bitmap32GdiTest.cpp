@@ -11,6 +11,7 @@
 #include "classlib/graphics/Icon.h"
 #include "classlib/graphics/JpegImage.h"
 #include "classlib/graphics/Picture.h"
+#include "classlib/menus/Clipboard.h"
 #include "classlib/core/PropertyRegistry.h"
 
 namespace bmp32 {
@@ -91,6 +92,40 @@ TEST(Bitmap32Gdi, CopiesToTheClassLibraryBitmapAsA32BitDib) {
   picture.Assign(&source);
   ASSERT_NE(picture.Graphic(), nullptr);
   EXPECT_EQ(picture.Width(), 2);
+}
+
+// Through the clipboard and back, the colours come back as they were, and
+// opaque: the clipboard holds a device bitmap, whose alpha bytes mean
+// nothing (another program's would make a picture vanish).
+TEST(Bitmap32Gdi, TheClipboardGivesBackWhatWasPutThere) {
+  classlib::TClipboard& clipboard = classlib::Clipboard();
+  TBitmap32 source;
+  source.SetSize(3, 2);
+  const TColor32 pixels[] = {0xFF112233, 0x80445566, 0x00778899, 0xFFFFFFFF, 0x01000000, 0x7F102030};
+  std::memcpy(source.Bits(), pixels, sizeof(pixels));
+  clipboard.Assign(&source);
+  EXPECT_TRUE(clipboard.HasFormat(CF_BITMAP));
+  for (bool gdi : {true, false}) {
+    std::unique_ptr<TCustomBitmap32> back(gdi ? static_cast<TCustomBitmap32*>(new TBitmap32) : new TCustomBitmap32);
+    back->Assign(&clipboard);
+    ASSERT_EQ(back->Width(), 3);
+    ASSERT_EQ(back->Height(), 2);
+    for (int i = 0; i < 6; ++i) EXPECT_EQ(back->Bits()[i], pixels[i] | 0xFF000000u) << i << " gdi " << gdi;
+  }
+
+  TBitmap opaque;
+  Make24(opaque, 2, 1, [](int x, int) { return x ? 0x00A0B0C0u : 0x00010203u; });
+  clipboard.Assign(&opaque);
+  TBitmap32 taken;
+  taken.Assign(&clipboard);
+  ASSERT_EQ(taken.Width(), 2);
+  EXPECT_EQ(taken.Pixel(0, 0), 0xFF010203u);
+  EXPECT_EQ(taken.Pixel(1, 0), 0xFFA0B0C0u);
+
+  clipboard.SetAsText(L"tekst");
+  EXPECT_THROW(taken.Assign(&clipboard), classlib::EInvalidGraphic);
+  EXPECT_EQ(taken.Width(), 2);
+  clipboard.Clear();
 }
 
 TEST(Bitmap32Gdi, TakesA24BitBitmapOpaqueAndItsTransparentColourClear) {

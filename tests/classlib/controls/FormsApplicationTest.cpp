@@ -148,6 +148,37 @@ TEST(FindDragTarget, ReturnsImageInsidePanel) {
   EXPECT_EQ(FindDragTarget(onImage, true), image);
 }
 
+// What shows at a point: a child is clipped by its parent, windows stack
+// above windowless controls, and disabled controls count only when asked.
+TEST(ControlAtScreenPoint, FindsWhatShowsThere) {
+  FormPtr form = MakeShownForm(100, 100, 300, 200);
+  auto* box = new TPanel(form.get());
+  box->SetBounds(10, 10, 100, 100);
+  box->SetParent(form.get());
+  auto* picture = new TImage(form.get());  // hangs out of its box to the right
+  picture->SetBounds(0, 0, 200, 100);
+  picture->SetParent(box);
+  auto* button = new TButton(form.get());  // over the picture, in the box
+  button->SetBounds(60, 60, 30, 30);
+  button->SetParent(box);
+  auto* beside = new TImage(form.get());  // beside the box, where the picture hangs
+  beside->SetBounds(150, 10, 40, 40);
+  beside->SetParent(form.get());
+  Pump();
+  const auto at = [&](TControl* c, int x, int y) { return c->ClientToScreen(Point(x, y)); };
+
+  EXPECT_EQ(ControlAtScreenPoint(*form, at(picture, 20, 20), true), picture);
+  EXPECT_EQ(ControlAtScreenPoint(*form, at(picture, 150, 20), true), beside);
+  EXPECT_EQ(ControlAtScreenPoint(*form, at(picture, 120, 80), true), form.get());
+  EXPECT_EQ(ControlAtScreenPoint(*form, at(button, 5, 5), true), button);
+  button->SetEnabled(false);
+  EXPECT_EQ(ControlAtScreenPoint(*form, at(button, 5, 5), true), button);
+  EXPECT_EQ(ControlAtScreenPoint(*form, at(button, 5, 5), false), picture);
+  button->SetVisible(false);
+  EXPECT_EQ(ControlAtScreenPoint(*form, at(button, 5, 5), true), picture);
+  EXPECT_EQ(ControlAtScreenPoint(*form, at(form.get(), -5, 5), true), nullptr);
+}
+
 TEST(Screen, KnowsFormsAndWorkArea) {
   FormPtr form = MakeShownForm();
   bool listed = false;
