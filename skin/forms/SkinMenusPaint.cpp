@@ -379,7 +379,8 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
   // Text: the menu font in the form's charset, bold for the default item.
   // Making a font is the dearest step of a repaint: the reused bitmap keeps
   // the menu font while bold and charset stay the same.
-  const int fontKey = (state.Contains(odDefault) ? 0x100 : 0) | FormCharset(*item);
+  // Never negative: -1 stands for "no menu font selected" (a glyph drew last).
+  const int fontKey = ((FormCharset(*item) + 1) << 1) | (state.Contains(odDefault) ? 1 : 0);
   if (own || fontKey != itemFontKey_) {
     SelectMenuFont(*ic, state.Contains(odDefault));
     TakeFormCharset(*item, *ic->Font());
