@@ -363,6 +363,24 @@ void TsCheckBox::Paint(HDC givenDC, bool evenWhileLocked) {
   if (own) EndPaint(Handle(), &ps);
 }
 
+void TsCheckBox::SetWindowCheck(TMessage& m) {
+  // Another program (a screen reader, UI automation) setting the state is
+  // a change of Checked; SetState comes back here with the new state.
+  const auto wanted = static_cast<TCheckBoxState>(std::min<WPARAM>(m.WParam, cbGrayed));
+  if (wanted != State()) {
+    SetState(wanted);
+    return;
+  }
+  if (fadeTimer_ && fadeTimer_->Direction != paint::fdIdle) StopFade(fadeTimer_);
+  // The window keeps the state too, so that everyone reading it with
+  // BM_GETCHECK sees what is drawn; the system must not paint its own box
+  // over the skin meanwhile (it paints only a visible window).
+  const bool shown = IsWindowVisible(Handle()) != FALSE;
+  if (shown) SendMessageW(Handle(), WM_SETREDRAW, 0, 0);
+  classlib::TCheckBox::WndProc(m);
+  if (shown) SendMessageW(Handle(), WM_SETREDRAW, 1, 0);
+}
+
 void TsCheckBox::Fade(TacAnimatEvent event, std::uint8_t direction) {
   FadeToState(fadeTimer_, SkinData(), false, direction, IsEventAnimated(event, animatEvents_, SkinData()->SkinManager()));
 }
@@ -542,7 +560,7 @@ void TsCheckBox::WndProc(TMessage& m) {
       }
       break;
     case BM_SETCHECK:
-      if (fadeTimer_ && fadeTimer_->Direction != paint::fdIdle) StopFade(fadeTimer_);
+      SetWindowCheck(m);
       return;
     case WM_ENABLE:
     case WM_NCPAINT:
