@@ -5,6 +5,7 @@
 #include <string>
 
 #include "AppTestFolder.h"
+#include "RealInput.h"
 
 namespace app_test {
 
@@ -128,46 +129,6 @@ TEST_F(CardListTest, ACardThatStaysAfterDeleteIsReported) {
 }  // namespace app_test
 
 namespace app_test {
-
-// Real input, as a user gives it: the system routes it by cursor position,
-// capture and focus.
-void PumpFor(int ms) {
-  const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-  do {
-    Application->ProcessMessages();  // with the program's key handling
-    Sleep(5);
-  } while (GetTickCount() < end);
-}
-
-void ClickAt(POINT p) {
-  SetCursorPos(p.x, p.y);
-  PumpFor(30);
-  INPUT press[2] = {};
-  press[0].type = press[1].type = INPUT_MOUSE;
-  press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(1, &press[0], sizeof(INPUT));
-  PumpFor(30);
-  SendInput(1, &press[1], sizeof(INPUT));
-  PumpFor(60);
-}
-
-void PressKey(WORD key) {
-  INPUT press[2] = {};
-  press[0].type = press[1].type = INPUT_KEYBOARD;
-  press[0].ki.wVk = press[1].ki.wVk = key;
-  press[1].ki.dwFlags = KEYEVENTF_KEYUP;
-  SendInput(2, press, sizeof(INPUT));
-  PumpFor(60);
-}
-
-POINT CentreOf(classlib::TControl* control) {
-  POINT p{control->Width() / 2, control->Height() / 2};
-  ClientToScreen(control->Parent()->Handle(), &p);
-  p.x += control->Left();
-  p.y += control->Top();
-  return p;
-}
 
 // Choosing a card with the keyboard (each Down loads the next card) and
 // closing the list with Return, Tab or a click outside leaves nothing
