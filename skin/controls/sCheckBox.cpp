@@ -375,10 +375,20 @@ void TsCheckBox::SetWindowCheck(TMessage& m) {
   // The window keeps the state too, so that everyone reading it with
   // BM_GETCHECK sees what is drawn; the system must not paint its own box
   // over the skin meanwhile (it paints only a visible window).
-  const bool shown = IsWindowVisible(Handle()) != FALSE;
-  if (shown) SendMessageW(Handle(), WM_SETREDRAW, 0, 0);
+  // Turning redraw off drops the window's pending paint (its first one, when
+  // the state is set as the window is made): it is asked for again after.
+  const HWND wnd = Handle();
+  if (!IsWindowVisible(wnd)) {
+    classlib::TCheckBox::WndProc(m);
+    return;
+  }
+  HRGN pending = CreateRectRgn(0, 0, 0, 0);
+  const bool hadPending = GetUpdateRgn(wnd, pending, FALSE) > NULLREGION;
+  SendMessageW(wnd, WM_SETREDRAW, 0, 0);
   classlib::TCheckBox::WndProc(m);
-  if (shown) SendMessageW(Handle(), WM_SETREDRAW, 1, 0);
+  SendMessageW(wnd, WM_SETREDRAW, 1, 0);
+  if (hadPending) InvalidateRgn(wnd, pending, FALSE);
+  DeleteObject(pending);
 }
 
 void TsCheckBox::Fade(TacAnimatEvent event, std::uint8_t direction) {

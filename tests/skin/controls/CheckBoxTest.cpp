@@ -83,6 +83,32 @@ TEST_F(CheckBoxTest, TheWindowTellsTheStateBothWaysAndLeavesTheSkinDrawn) {
   TsCheckBox* box = AddBox();
   box->SetAllowGrayed(true);
   ShowForm();
+  const TRect check = box->CheckRect();
+  const TPoint fill{check.Left + 12, check.Top + 13};
+  auto shownPixel = [&] {
+    HDC dc = GetDC(box->Handle());
+    const TColor shown = static_cast<TColor>(GetPixel(dc, fill.X, fill.Y));
+    ReleaseDC(box->Handle(), dc);
+    return shown;
+  };
+  auto pump = [] {
+    for (int i = 0; i < 50; ++i) {
+      Sleep(10);
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+  };
+  // A paint that is due when the window takes a state still comes: here
+  // the window shows something else until it does.
+  pump();
+  HDC dc = GetDC(box->Handle());
+  const RECT all{0, 0, box->Width(), box->Height()};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  ReleaseDC(box->Handle(), dc);
+  InvalidateRect(box->Handle(), nullptr, FALSE);
+  SendMessageW(box->Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+  pump();
+  EXPECT_COLOUR_NEAR(shownPixel(), PaletteColour(palette::kField), 2);
   auto windowState = [&] { return SendMessageW(box->Handle(), BM_GETCHECK, 0, 0); };
   Click(box);
   EXPECT_EQ(windowState(), BST_CHECKED);
@@ -109,13 +135,7 @@ TEST_F(CheckBoxTest, TheWindowTellsTheStateBothWaysAndLeavesTheSkinDrawn) {
   // Settled on the skinned image, then changed: until the skin repaints, the
   // window keeps showing the skinned box, never the system's.
   box->Perform(CM_MOUSELEAVE, 0, 0);
-  for (int i = 0; i < 50; ++i) {
-    Sleep(10);
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-  }
-  const TRect check = box->CheckRect();
-  const TPoint fill{check.Left + 12, check.Top + 13};
+  pump();
   EXPECT_EQ(WindowPixel(box, fill), CachePixel(box->SkinData(), fill));
   // Any mix of the skin's box colours (a fade may be under way).
   auto skinColour = [](TColor c) {
@@ -123,9 +143,7 @@ TEST_F(CheckBoxTest, TheWindowTellsTheStateBothWaysAndLeavesTheSkinDrawn) {
   };
   for (const bool value : {false, true, false}) {
     box->SetChecked(value);
-    HDC dc = GetDC(box->Handle());
-    const TColor shown = static_cast<TColor>(GetPixel(dc, fill.X, fill.Y));
-    ReleaseDC(box->Handle(), dc);
+    const TColor shown = shownPixel();
     EXPECT_TRUE(skinColour(shown)) << value << " " << ColourText(shown);
   }
 }
