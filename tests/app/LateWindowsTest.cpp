@@ -16,13 +16,17 @@ using namespace classlib;
 using app::TForm1;
 using app::TForm2;
 
-class LateWindowsTest : public AppTestFolder {
+class LateWindowsTest : public MainAndAboutFolder {
  protected:
-  void TearDown() override {
-    app::Form1 = nullptr;
-    app::Form2 = nullptr;
-    about_.reset();
-    AppTestFolder::TearDown();
+  // Both windows as at start, the main one shown on a card.
+  TForm1& Shown() {
+    MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
+    TForm1& form = MainWindow();
+    About();
+    form.Show();
+    Pick(L"A");
+    Pump();
+    return form;
   }
   static void Pump() { Application->ProcessMessages(); }
   // Names of the parent's child windows whose stacking disagrees with the
@@ -64,19 +68,12 @@ class LateWindowsTest : public AppTestFolder {
       if (c == control) return true;
     return false;
   }
-  std::unique_ptr<TForm2> about_;
 };
 
 // Every control of both windows that has no window yet once the windows are
 // shown gets one when it is shown, in its place among its siblings.
 TEST_F(LateWindowsTest, EveryLateWindowStacksInItsPlace) {
-  MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
-  TForm1& form = Form();
-  app::Form1 = &form;
-  about_.reset(New<TForm2>(nullptr));
-  app::Form2 = about_.get();
-  form.Show();
-  Pump();
+  TForm1& form = Shown();
   int late = 0;
   for (TCustomForm* window : std::vector<TCustomForm*>{&form, about_.get()}) {
     std::vector<TWinControl*> pending;
@@ -102,14 +99,7 @@ TEST_F(LateWindowsTest, EveryLateWindowStacksInItsPlace) {
 // The blurred overlay of the about window covers everything of the main
 // window from the first opening on.
 TEST_F(LateWindowsTest, TheAboutOverlayIsAboveEveryControlAtTheFirstOpening) {
-  MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
-  TForm1& form = Form();
-  app::Form1 = &form;
-  about_.reset(New<TForm2>(nullptr));
-  app::Form2 = about_.get();
-  form.Show();
-  Pick(L"A");
-  Pump();
+  TForm1& form = Shown();
   ASSERT_FALSE(form.sPanel21->HandleAllocated());
   about_->FormShow(about_.get());
   Pump();
@@ -120,11 +110,7 @@ TEST_F(LateWindowsTest, TheAboutOverlayIsAboveEveryControlAtTheFirstOpening) {
 
 // The card report of a card without a picture lies over the picture box.
 TEST_F(LateWindowsTest, TheReportIsAboveThePictureBox) {
-  MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
-  TForm1& form = Form();
-  form.Show();
-  Pick(L"A");
-  Pump();
+  TForm1& form = Shown();
   ASSERT_FALSE(form.Memo2->HandleAllocated());
   form.sBitBtn11Click(form.sBitBtn11);
   Pump();

@@ -1,6 +1,7 @@
 #include "tools/skingen/SkinMasks.h"
 
 #include <array>
+#include <string>
 
 #include "tools/skingen/SkinPalette.h"
 
@@ -171,48 +172,51 @@ void TitleButton(TLayer& l, int f, const TSdf& glyph, bool close) {
   l.Fill(glyph, Rgb(colour));
 }
 
+// The caption glyphs of a button of the given size, centred in it; the large
+// ones have a 10-pixel square (k = 1), the small ones an 8-pixel one.
+struct TCaptionGlyphs {
+  float cx, cy, k;
+  TSdf Close() const {
+    const float s = 4.5f * k;
+    return Union(Capsule(cx - s, cy - s, cx + s, cy + s, 0.8f), Capsule(cx + s, cy - s, cx - s, cy + s, 0.8f));
+  }
+  TSdf Min() const { return Capsule(cx - 4.5f * k, cy + 0.5f, cx + 4.5f * k, cy + 0.5f, 0.5f); }
+  TSdf Max() const { return Stroke(RoundRect(cx - 5 * k, cy - 5 * k, cx + 5 * k, cy + 5 * k, 1.5f), 1); }
+  TSdf Norm() const {
+    const float m = 5 * k;
+    const TSdf front = RoundRect(cx - m, cy - m + 2, cx + m - 2, cy + m, 1.5f);
+    const TSdf back = Subtract(Stroke(RoundRect(cx - m + 2, cy - m, cx + m, cy + m - 2, 1.5f), 1),
+                               RoundRect(cx - m - 1, cy - m + 1, cx + m - 1, cy + m + 1, 1.5f));
+    return Union(Stroke(front, 1), back);
+  }
+  // Help: a ring with a dot below, a question in outline.
+  TSdf Help() const {
+    return Union(Stroke(Circle(cx, cy - 1.5f * k, 3.5f * k), 1), Circle(cx, cy + 5 * k, 1.1f * k));
+  }
+};
+
 void AddTitleButtons(TMaskAtlas& a) {
   const char* g = "GLOBALINFO";
-  constexpr int w = 34, h = 24;
-  a.AddGlyph(g, "BICONCLOSE", w, h, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Union(Capsule(12.5f, 7.5f, 21.5f, 16.5f, 0.8f), Capsule(21.5f, 7.5f, 12.5f, 16.5f, 0.8f)),
-                true);
-  });
+  // Title bars of forms, and the small buttons of tool windows and dialogs.
+  const struct {
+    const char* prefix;
+    int w, h;
+    float k;
+  } sizes[] = {{"BICON", 34, 24, 1.0f}, {"SICON", 24, 20, 0.8f}};
+  for (const auto& size : sizes) {
+    const TCaptionGlyphs glyphs{size.w / 2.0f, size.h / 2.0f, size.k};
+    const std::string prefix = size.prefix;
+    auto add = [&](const char* name, TSdf (TCaptionGlyphs::*shape)() const, bool close) {
+      a.AddGlyph(g, prefix + name, size.w, size.h, 3,
+                 [glyph = (glyphs.*shape)(), close](TLayer& l, int f) { TitleButton(l, f, glyph, close); });
+    };
+    add("CLOSE", &TCaptionGlyphs::Close, true);
+    add("MIN", &TCaptionGlyphs::Min, false);
+    add("MAX", &TCaptionGlyphs::Max, false);
+    add("NORM", &TCaptionGlyphs::Norm, false);
+    add("HELP", &TCaptionGlyphs::Help, false);
+  }
   a.AddAlias(g, "BICLOSEALONE", g, "BICONCLOSE");
-  a.AddGlyph(g, "BICONMIN", w, h, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Capsule(12.5f, 12.5f, 21.5f, 12.5f, 0.5f), false);
-  });
-  a.AddGlyph(g, "BICONMAX", w, h, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Stroke(RoundRect(12, 7, 22, 17, 1.5f), 1), false);
-  });
-  a.AddGlyph(g, "BICONNORM", w, h, 3, [](TLayer& l, int f) {
-    const TSdf front = RoundRect(12, 9, 20, 17, 1.5f);
-    const TSdf back = Subtract(Stroke(RoundRect(14, 7, 22, 15, 1.5f), 1), RoundRect(11, 8, 21, 18, 1.5f));
-    TitleButton(l, f, Union(Stroke(front, 1), back), false);
-  });
-  // Help: a ring with a dot below, a question in outline.
-  a.AddGlyph(g, "BICONHELP", w, h, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Union(Stroke(Circle(17, 10.5f, 3.5f), 1), Circle(17, 17, 1.1f)), false);
-  });
-  // The small buttons of tool windows and dialogs: the same glyphs, smaller.
-  constexpr int sw = 24, sh = 20;
-  a.AddGlyph(g, "SICONCLOSE", sw, sh, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Union(Capsule(8.5f, 6.5f, 15.5f, 13.5f, 0.75f), Capsule(15.5f, 6.5f, 8.5f, 13.5f, 0.75f)), true);
-  });
-  a.AddGlyph(g, "SICONMIN", sw, sh, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Capsule(8.5f, 10.5f, 15.5f, 10.5f, 0.5f), false);
-  });
-  a.AddGlyph(g, "SICONMAX", sw, sh, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Stroke(RoundRect(8, 6, 16, 14, 1.5f), 1), false);
-  });
-  a.AddGlyph(g, "SICONNORM", sw, sh, 3, [](TLayer& l, int f) {
-    const TSdf front = RoundRect(8, 8, 14, 14, 1.5f);
-    const TSdf back = Subtract(Stroke(RoundRect(10, 6, 16, 12, 1.5f), 1), RoundRect(7, 7, 15, 15, 1.5f));
-    TitleButton(l, f, Union(Stroke(front, 1), back), false);
-  });
-  a.AddGlyph(g, "SICONHELP", sw, sh, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Union(Stroke(Circle(12, 8.5f, 3), 1), Circle(12, 14, 1)), false);
-  });
 }
 
 // ---- gauge ------------------------------------------------------------------
