@@ -360,6 +360,8 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     if (mark) {
       itemFontKey_ = -1;  // the glyph font replaces the menu font
       ic->Font()->SetStyle(TFontStyles{});
+      // The menu font's charset would make the font mapper pick a text face.
+      ic->Font()->SetCharset(DEFAULT_CHARSET);
       ic->Font()->SetName(GlyphFace(ic, mark[0]));
       ic->Font()->SetSize(10);
       const int h = ic->TextHeight(mark);

@@ -624,5 +624,38 @@ TEST_F(SkinMenusFixture, SystemMenuTextIsDrawnInTheMenuFont) {
     EXPECT_LE(differences[i], 3) << WideToUtf8(items[i].caption);
 }
 
+// A caption glyph looks the same wherever its item stands, after an item's
+// text in the menu font as well as first in the menu.
+TEST_F(SkinMenusFixture, SystemMenuGlyphsKeepTheirFaceAfterText) {
+  TPopupMenu* menu = MakeMenu();
+  menu->SetName(L"acSysMenu2");
+  const struct {
+    const wchar_t* caption;
+    UINT command;
+  } items[] = {{L"Minimalizuj", SC_MINIMIZE}, {L"Przenieś", SC_MOVE}, {L"Minimalizuj", SC_MINIMIZE},
+               {L"Zamknij", SC_CLOSE}, {L"Przenieś", SC_MOVE}, {L"Zamknij", SC_CLOSE}};
+  for (const auto& i : items) Add(menu->Items(), i.caption)->SetTag(static_cast<intptr_t>(i.command));
+  menus_->HookPopupMenu(menu, true);
+  const int threshold = (GetRValue(Ref(kMenuBg)) + GetGValue(Ref(kMenuBg)) + GetBValue(Ref(kMenuBg))) / 2;
+  std::vector<TInk> glyphs;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    HDC dc = GetWindowDC(wnd);
+    for (int i = 0; i < static_cast<int>(std::size(items)); ++i) {
+      const RECT r = ItemRect(wnd, menu, i);
+      // The glyph column, left of the caption.
+      glyphs.push_back(InkOf(2 + 16 + 2 * 2 + 4, r.bottom - r.top,
+                             [&](int x, int y) { return GetPixel(dc, r.left + x, r.top + y); }, threshold));
+    }
+    ReleaseDC(wnd, dc);
+  };
+  ASSERT_TRUE(ShowMenu(menu, script));
+  ASSERT_EQ(glyphs.size(), std::size(items));
+  EXPECT_FALSE(glyphs[0].dark.empty());
+  EXPECT_EQ(InkDifference(glyphs[0], glyphs[2]), 0) << "minimize";
+  EXPECT_EQ(InkDifference(glyphs[3], glyphs[5]), 0) << "close";
+  EXPECT_TRUE(glyphs[1].dark.empty());  // no glyph for an item without one
+}
+
 }  // namespace
 }  // namespace skin_test
