@@ -373,10 +373,9 @@ void TsCheckBox::SetWindowCheck(TMessage& m) {
   }
   if (fadeTimer_ && fadeTimer_->Direction != paint::fdIdle) StopFade(fadeTimer_);
   // The window keeps the state too, so that everyone reading it with
-  // BM_GETCHECK sees what is drawn; the system must not paint its own box
-  // over the skin meanwhile (it paints only a visible window).
-  // Turning redraw off drops the window's pending paint (its first one, when
-  // the state is set as the window is made): it is asked for again after.
+  // BM_GETCHECK sees what is drawn. Redraw is off meanwhile, or the system
+  // would paint its own box over the skin; that drops a paint that is due
+  // (the first one, when the window is made), so it is asked for again.
   const HWND wnd = Handle();
   if (!IsWindowVisible(wnd)) {
     classlib::TCheckBox::WndProc(m);
