@@ -28,6 +28,10 @@ void TForm1::RefreshCardList() {
 }
 
 void TForm1::UpdateCardNavigation() {
+  // Not while the list is open (a card loads at each Down or Up): resizing
+  // the box hides its list behind its back, and the list keeps the mouse.
+  // Closing the list comes back here.
+  if (sComboBox1->DroppedDown()) return;
   const int count = sComboBox1->Items()->Count();
   if (sComboBox1->Text().empty() || count == 1) {
     sPanel19->SetVisible(false);

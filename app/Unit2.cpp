@@ -83,7 +83,7 @@ void TForm2::FormShow(TObject*) {
     Form1->sPanel21->SetVisible(true);
   }
   // The build row starts as wide as its number, whatever the font measures.
-  sPanel2MouseLeave(nullptr);
+  NarrowBuildRow();
   catalogue::RandomizeFromClock();
   ShowTip(catalogue::RandomBelow(catalogue::kTipCount) + 1);
 }
@@ -112,7 +112,21 @@ void TForm2::sWebLabel2MouseLeave(TObject*) { sLabel10->SetVisible(false); }
 
 void TForm2::sPanel2MouseEnter(TObject*) { sPanel2->SetWidth(sWebLabel5->Left() + sWebLabel5->Width()); }
 
-void TForm2::sPanel2MouseLeave(TObject*) { sPanel2->SetWidth(sLabel13->Width()); }
+// The row and the labels in it share these two handlers: moving from the
+// row onto a label leaves the row's own area but not the row, so the row
+// stays wide until the cursor is outside its rectangle.
+void TForm2::sPanel2MouseLeave(TObject*) {
+  POINT cursor{};
+  GetCursorPos(&cursor);
+  if (sPanel2->HandleAllocated()) {
+    RECT row{};
+    GetWindowRect(sPanel2->Handle(), &row);
+    if (PtInRect(&row, cursor)) return;
+  }
+  NarrowBuildRow();
+}
+
+void TForm2::NarrowBuildRow() { sPanel2->SetWidth(sLabel13->Width()); }
 
 std::wstring TForm2::ChangeListFile() { return TempFolder() + L"ListaZmian.txt"; }
 

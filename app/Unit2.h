@@ -60,6 +60,8 @@ class TForm2 : public classlib::TForm {
  private:
   void RegisterComponents();
   void RegisterEvents();
+  // The build row as wide as its number, hiding the change-list link.
+  void NarrowBuildRow();
 };
 
 extern TForm2* Form2;

@@ -234,28 +234,25 @@ void TWinControl::CreateHandle() {
 }
 
 void TWinControl::PlaceAmongSiblings() {
-  // A new child window goes to the bottom of its siblings, so windows made in
-  // list order stack in list order. One made later, while a sibling after it
-  // in the list already has a window, goes right below the window before it.
+  // Later controls lie above earlier ones (BringToFront moves a control to
+  // the end of the list and its window to the top). The system puts a new
+  // child window at the bottom, so each one is moved right below the window
+  // of the nearest later sibling that has one, or to the top when none has:
+  // windows made with the form and windows made when first shown alike.
   if (!Parent()) return;
   const std::vector<TControl*>& siblings = Parent()->controls_;
-  HWND above = HWND_TOP;
-  bool laterHasWindow = false;
+  HWND below = HWND_TOP;
   bool passedSelf = false;
   for (TControl* c : siblings) {
     auto* w = dynamic_cast<TWinControl*>(c);
     if (w == this) {
       passedSelf = true;
-    } else if (w && w->handle_) {
-      if (passedSelf) {
-        laterHasWindow = true;
-        break;
-      }
-      above = w->handle_;
+    } else if (passedSelf && w && w->handle_) {
+      below = w->handle_;
+      break;
     }
   }
-  if (laterHasWindow)
-    SetWindowPos(handle_, above, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  SetWindowPos(handle_, below, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 void TWinControl::CreateWnd() {

@@ -363,6 +363,33 @@ void TsCheckBox::Paint(HDC givenDC, bool evenWhileLocked) {
   if (own) EndPaint(Handle(), &ps);
 }
 
+void TsCheckBox::SetWindowCheck(TMessage& m) {
+  // Another program (a screen reader, UI automation) setting the state is
+  // a change of Checked; SetState comes back here with the new state.
+  const auto wanted = static_cast<TCheckBoxState>(std::min<WPARAM>(m.WParam, cbGrayed));
+  if (wanted != State()) {
+    SetState(wanted);
+    return;
+  }
+  if (fadeTimer_ && fadeTimer_->Direction != paint::fdIdle) StopFade(fadeTimer_);
+  // The window keeps the state too, so that everyone reading it with
+  // BM_GETCHECK sees what is drawn. Redraw is off meanwhile, or the system
+  // would paint its own box over the skin; that drops a paint that is due
+  // (the first one, when the window is made), so it is asked for again.
+  const HWND wnd = Handle();
+  if (!IsWindowVisible(wnd)) {
+    classlib::TCheckBox::WndProc(m);
+    return;
+  }
+  HRGN pending = CreateRectRgn(0, 0, 0, 0);
+  const bool hadPending = GetUpdateRgn(wnd, pending, FALSE) > NULLREGION;
+  SendMessageW(wnd, WM_SETREDRAW, 0, 0);
+  classlib::TCheckBox::WndProc(m);
+  SendMessageW(wnd, WM_SETREDRAW, 1, 0);
+  if (hadPending) InvalidateRgn(wnd, pending, FALSE);
+  DeleteObject(pending);
+}
+
 void TsCheckBox::Fade(TacAnimatEvent event, std::uint8_t direction) {
   FadeToState(fadeTimer_, SkinData(), false, direction, IsEventAnimated(event, animatEvents_, SkinData()->SkinManager()));
 }
@@ -542,7 +569,7 @@ void TsCheckBox::WndProc(TMessage& m) {
       }
       break;
     case BM_SETCHECK:
-      if (fadeTimer_ && fadeTimer_->Direction != paint::fdIdle) StopFade(fadeTimer_);
+      SetWindowCheck(m);
       return;
     case WM_ENABLE:
     case WM_NCPAINT:

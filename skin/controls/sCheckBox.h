@@ -91,6 +91,8 @@ class TsCheckBox : public TsSkinnedControl<classlib::TCheckBox, COC_TsCheckBox> 
   void FocusForInput();
   // Mouse and space-bar messages of the skinned check box; true when handled.
   bool HandleInput(classlib::TMessage& message);
+  // BM_SETCHECK while skinned: the window's state follows State, silently.
+  void SetWindowCheck(classlib::TMessage& message);
 
   TsDisabledKind disabledKind_;
   std::unique_ptr<classlib::TBitmap> glyphUnChecked_;

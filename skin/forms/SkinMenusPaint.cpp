@@ -360,6 +360,8 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     if (mark) {
       itemFontKey_ = -1;  // the glyph font replaces the menu font
       ic->Font()->SetStyle(TFontStyles{});
+      // The menu font's charset would make the font mapper pick a text face.
+      ic->Font()->SetCharset(DEFAULT_CHARSET);
       ic->Font()->SetName(GlyphFace(ic, mark[0]));
       ic->Font()->SetSize(10);
       const int h = ic->TextHeight(mark);
@@ -379,7 +381,8 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
   // Text: the menu font in the form's charset, bold for the default item.
   // Making a font is the dearest step of a repaint: the reused bitmap keeps
   // the menu font while bold and charset stay the same.
-  const int fontKey = (state.Contains(odDefault) ? 0x100 : 0) | FormCharset(*item);
+  // Never negative: -1 stands for "no menu font selected" (a glyph drew last).
+  const int fontKey = ((FormCharset(*item) + 1) << 1) | (state.Contains(odDefault) ? 1 : 0);
   if (own || fontKey != itemFontKey_) {
     SelectMenuFont(*ic, state.Contains(odDefault));
     TakeFormCharset(*item, *ic->Font());

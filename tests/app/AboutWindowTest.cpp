@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "AppTestFolder.h"
+#include "RealInput.h"
 #include "app/Unit2.h"
 #include "app/catalogue/AboutTips.h"
 #include "app/catalogue/RandomNumbers.h"
@@ -103,8 +104,35 @@ TEST_F(AboutWindowTest, TheArrowsBrowseTheTipsRoundWithTheCounter) {
   // Hovering the build row reveals the change-list link.
   About().sPanel2MouseEnter(About().sPanel2);
   EXPECT_EQ(About().sPanel2->Width(), About().sWebLabel5->Left() + About().sWebLabel5->Width());
+  SetCursorPos(0, 0);  // away from the row
   About().sPanel2MouseLeave(About().sPanel2);
   EXPECT_EQ(About().sPanel2->Width(), About().sLabel13->Width());
+}
+
+// The change-list link shows while the cursor is anywhere over the build
+// row, over its labels too, so the mouse can reach it and click it.
+TEST_F(AboutWindowTest, AMousePathThroughTheBuildRowReachesTheChangeListLink) {
+  About().Show();
+  SetForegroundWindow(About().Handle());
+  PumpFor(50);
+  skin::TsPanel* row = About().sPanel2;
+  const int narrow = About().sLabel13->Width(), wide = About().sWebLabel5->Left() + About().sWebLabel5->Width();
+  ASSERT_EQ(row->Width(), narrow);
+  RECT r{};
+  GetWindowRect(row->Handle(), &r);
+  const int middle = (r.top + r.bottom) / 2;
+  const POINT outside{r.left - 20, middle}, onNumber = CentreOf(About().sLabel13);
+  MoveAlong(outside, onNumber);
+  EXPECT_EQ(row->Width(), wide);
+  const POINT onLink = CentreOf(About().sWebLabel5);
+  MoveAlong(onNumber, onLink);
+  EXPECT_EQ(row->Width(), wide);
+  ClickAt(onLink);
+  EXPECT_EQ(opened_, std::vector<std::wstring>{FromFsPath(ChangeList())});
+  // Leaving the row's rectangle, from a label as well, narrows it again.
+  MoveAlong(onLink, POINT{onLink.x, r.bottom + 20});
+  EXPECT_EQ(row->Width(), narrow);
+  About().Close();
 }
 
 TEST_F(AboutWindowTest, TheChangeListIsWrittenByteForByteOpenedAndGoneAfterEsc) {

@@ -17,6 +17,7 @@
 
 #include "app/AppStartup.h"
 #include "app/Unit1.h"
+#include "app/Unit2.h"
 #include "classlib/controls/Application.h"
 #include "classlib/core/DateTime.h"
 #include "classlib/core/FileUtilsPath.h"
@@ -117,6 +118,31 @@ class AppTestFolder : public ::testing::Test {
   int dialogs_ = 0;
   std::wstring startName_;
   static inline int counter_ = 0;
+};
+
+// The folder with the main window and the about window as the program's
+// units know them (Form1, Form2).
+class MainAndAboutFolder : public AppTestFolder {
+ protected:
+  void TearDown() override {
+    app::Form1 = nullptr;
+    app::Form2 = nullptr;
+    about_.reset();
+    AppTestFolder::TearDown();
+  }
+  app::TForm1& MainWindow() {
+    app::TForm1& form = Form();
+    app::Form1 = &form;
+    return form;
+  }
+  // The about window, created hidden as at start.
+  app::TForm2& About() {
+    about_.reset(classlib::New<app::TForm2>(nullptr));
+    app::Form2 = about_.get();
+    return *about_;
+  }
+
+  std::unique_ptr<app::TForm2> about_;
 };
 
 }  // namespace app_test

@@ -1,9 +1,11 @@
 #ifdef _WIN32
 // The card list: title with the count, navigation, the folder menu, and
 // removing a card's folder.
+#include <functional>
 #include <string>
 
 #include "AppTestFolder.h"
+#include "RealInput.h"
 
 namespace app_test {
 
@@ -122,6 +124,56 @@ TEST_F(CardListTest, ACardThatStaysAfterDeleteIsReported) {
             L"pozostały w katalogu karty.");
   EXPECT_TRUE(fs::exists(locked));
   EXPECT_EQ(form.sComboBox1->Items()->Count(), 1);
+}
+
+}  // namespace app_test
+
+namespace app_test {
+
+// Choosing a card with the keyboard (each Down loads the next card) and
+// closing the list with Return, Tab or a click outside leaves nothing
+// holding the mouse: a click on a page tab switches the page, and the list
+// stays closed.
+TEST_F(CardListTest, AKeyboardChoiceLeavesTheMouseFree) {
+  MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
+  MakeCard(L"B", "[Ogolne]\r\nModel=b\r\n");
+  MakeCard(L"C", "[Ogolne]\r\nModel=c\r\n");
+  TForm1& form = Form();
+  form.Show();
+  SetForegroundWindow(form.Handle());
+  Pick(L"A");
+  PumpFor(100);
+  const struct {
+    const char* name;
+    std::function<void()> close;
+  } closers[] = {
+      {"Return", [] { PressKey(VK_RETURN); }},
+      {"Tab", [] { PressKey(VK_TAB); }},
+      // The click that closes the list does nothing else, as everywhere.
+      {"click outside", [&] { ClickAt(CentreOf(form.sButton4)); }},
+  };
+  for (const auto& c : closers) {
+    SCOPED_TRACE(c.name);
+    form.sButton1Click(form.sButton1);
+    const std::wstring before = form.sEdit1->Text();
+    ClickAt(CentreOf(form.sComboBox1));
+    ASSERT_TRUE(form.sComboBox1->DroppedDown());
+    PressKey(form.sComboBox1->ItemIndex() < 2 ? VK_DOWN : VK_UP);
+    EXPECT_NE(form.sEdit1->Text(), before);  // the card loaded
+    EXPECT_TRUE(form.sComboBox1->DroppedDown());
+    c.close();
+    EXPECT_FALSE(form.sComboBox1->DroppedDown());
+    EXPECT_EQ(GetCapture(), nullptr);
+    EXPECT_TRUE(form.sPanel19->Visible());  // the navigation came back
+    EXPECT_EQ(form.sComboBox1->Width(), 801);
+    ClickAt(CentreOf(form.sButton2));
+    EXPECT_TRUE(form.sButton2->Down());
+    EXPECT_TRUE(form.sPanel7->Visible());
+    EXPECT_FALSE(form.sComboBox1->DroppedDown());
+    ClickAt(CentreOf(form.sButton3));
+    EXPECT_TRUE(form.sPanel9->Visible());
+    EXPECT_FALSE(form.sComboBox1->DroppedDown());
+  }
 }
 
 }  // namespace app_test

@@ -56,27 +56,14 @@ DecodedPng DecodeSubFilteredRgb(const std::string& file) {
   return png;
 }
 
-class CardScreenshotTest : public AppTestFolder {
+class CardScreenshotTest : public MainAndAboutFolder {
  protected:
-  void TearDown() override {
-    app::Form1 = nullptr;
-    app::Form2 = nullptr;
-    about_.reset();
-    AppTestFolder::TearDown();
-  }
   // The main window with the card picked, as the program's unit knows it.
   TForm1& FormOnCard(const std::wstring& card) {
     MakeCard(card);
-    TForm1& form = Form();
-    app::Form1 = &form;
+    TForm1& form = MainWindow();
     Pick(card);
     return form;
-  }
-  // The about window, created hidden as at start.
-  app::TForm2& About() {
-    about_.reset(classlib::New<app::TForm2>(nullptr));
-    app::Form2 = about_.get();
-    return *about_;
   }
   static void Press(LPARAM keyState) { app::KeyboardHookProc(HC_ACTION, VK_SNAPSHOT, keyState); }
   // The key states of the hook's calls: going down, held (auto-repeat), up.
@@ -98,8 +85,6 @@ class CardScreenshotTest : public AppTestFolder {
     return shown;
   }
   fs::path Shot(const std::wstring& card) const { return Card(card) / L"Zrzut.png"; }
-
-  std::unique_ptr<app::TForm2> about_;
 };
 
 TEST_F(CardScreenshotTest, FileIsStored1200x820RgbWithSubFilteredRowsAndReplacesTheOldOne) {

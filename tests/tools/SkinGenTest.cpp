@@ -8,6 +8,8 @@
 #include <fstream>
 #include <map>
 #include <random>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -117,6 +119,38 @@ TEST_F(GeneratedSkin, HasEverySectionAndMaskTheProgramUses) {
   for (const auto& m : skingen::kRequiredMasks) {
     EXPECT_TRUE(masks.count(std::string(m.section) + "." + std::string(m.mask))) << m.section << "." << m.mask;
   }
+}
+
+// The list above is the library's own: every section and mask its sources
+// look up by a literal name is on it, so our skin (the library's default)
+// never leaves a painter to fall back on system colours.
+TEST(RequiredSkinItems, NameEverySectionAndMaskTheLibraryLooksUp) {
+  std::set<std::string> sections, masks;
+  for (std::string_view s : skingen::kRequiredSections) sections.insert(std::string(s));
+  for (const auto& m : skingen::kRequiredMasks) masks.insert(std::string(m.section) + "." + std::string(m.mask));
+  const std::regex sectionLookup(R"re(GetSkinIndex\(L"([A-Z][A-Z0-9_]+)"\))re");
+  const std::regex maskLookup(R"re((?:GetMaskIndex\([^,()]+,|FindMaskIndex\()\s*L"([A-Z][A-Z0-9_]+)",\s*L"([A-Z][A-Z0-9_]+)"\))re");
+  // Looked up, but deliberately not in our skin: the extended border (our
+  // forms have none).
+  const std::set<std::string> notOurs = {"GLOBALINFO.EXBORDER"};
+  std::string missing;
+  int lookups = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(TESSARILO_SOURCE_DIR) / "skin")) {
+    if (entry.path().extension() != ".cpp") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string source = text.str();
+    for (std::sregex_iterator it(source.begin(), source.end(), sectionLookup), end; it != end; ++it, ++lookups)
+      if (!sections.count((*it)[1])) missing += (*it)[1].str() + " (" + entry.path().filename().string() + ") ";
+    for (std::sregex_iterator it(source.begin(), source.end(), maskLookup), end; it != end; ++it, ++lookups) {
+      const std::string name = (*it)[1].str() + "." + (*it)[2].str();
+      if (!masks.count(name) && !notOurs.count(name))
+        missing += name + " (" + entry.path().filename().string() + ") ";
+    }
+  }
+  EXPECT_GT(lookups, 20);
+  EXPECT_EQ(missing, "");
 }
 
 TEST_F(GeneratedSkin, EveryMaskHoldsWholeFramesInsideTheMasterBitmap) {

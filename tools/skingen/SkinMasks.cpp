@@ -1,6 +1,7 @@
 #include "tools/skingen/SkinMasks.h"
 
 #include <array>
+#include <string>
 
 #include "tools/skingen/SkinPalette.h"
 
@@ -171,25 +172,51 @@ void TitleButton(TLayer& l, int f, const TSdf& glyph, bool close) {
   l.Fill(glyph, Rgb(colour));
 }
 
+// The caption glyphs of a button of the given size, centred in it; the large
+// ones have a 10-pixel square (k = 1), the small ones an 8-pixel one.
+struct TCaptionGlyphs {
+  float cx, cy, k;
+  TSdf Close() const {
+    const float s = 4.5f * k;
+    return Union(Capsule(cx - s, cy - s, cx + s, cy + s, 0.8f), Capsule(cx + s, cy - s, cx - s, cy + s, 0.8f));
+  }
+  TSdf Min() const { return Capsule(cx - 4.5f * k, cy + 0.5f, cx + 4.5f * k, cy + 0.5f, 0.5f); }
+  TSdf Max() const { return Stroke(RoundRect(cx - 5 * k, cy - 5 * k, cx + 5 * k, cy + 5 * k, 1.5f), 1); }
+  TSdf Norm() const {
+    const float m = 5 * k;
+    const TSdf front = RoundRect(cx - m, cy - m + 2, cx + m - 2, cy + m, 1.5f);
+    const TSdf back = Subtract(Stroke(RoundRect(cx - m + 2, cy - m, cx + m, cy + m - 2, 1.5f), 1),
+                               RoundRect(cx - m - 1, cy - m + 1, cx + m - 1, cy + m + 1, 1.5f));
+    return Union(Stroke(front, 1), back);
+  }
+  // Help: a ring with a dot below, a question in outline.
+  TSdf Help() const {
+    return Union(Stroke(Circle(cx, cy - 1.5f * k, 3.5f * k), 1), Circle(cx, cy + 5 * k, 1.1f * k));
+  }
+};
+
 void AddTitleButtons(TMaskAtlas& a) {
   const char* g = "GLOBALINFO";
-  constexpr int w = 34, h = 24;
-  a.AddGlyph(g, "BICONCLOSE", w, h, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Union(Capsule(12.5f, 7.5f, 21.5f, 16.5f, 0.8f), Capsule(21.5f, 7.5f, 12.5f, 16.5f, 0.8f)),
-                true);
-  });
+  // Title bars of forms, and the small buttons of tool windows and dialogs.
+  const struct {
+    const char* prefix;
+    int w, h;
+    float k;
+  } sizes[] = {{"BICON", 34, 24, 1.0f}, {"SICON", 24, 20, 0.8f}};
+  for (const auto& size : sizes) {
+    const TCaptionGlyphs glyphs{size.w / 2.0f, size.h / 2.0f, size.k};
+    const std::string prefix = size.prefix;
+    auto add = [&](const char* name, TSdf (TCaptionGlyphs::*shape)() const, bool close) {
+      a.AddGlyph(g, prefix + name, size.w, size.h, 3,
+                 [glyph = (glyphs.*shape)(), close](TLayer& l, int f) { TitleButton(l, f, glyph, close); });
+    };
+    add("CLOSE", &TCaptionGlyphs::Close, true);
+    add("MIN", &TCaptionGlyphs::Min, false);
+    add("MAX", &TCaptionGlyphs::Max, false);
+    add("NORM", &TCaptionGlyphs::Norm, false);
+    add("HELP", &TCaptionGlyphs::Help, false);
+  }
   a.AddAlias(g, "BICLOSEALONE", g, "BICONCLOSE");
-  a.AddGlyph(g, "BICONMIN", w, h, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Capsule(12.5f, 12.5f, 21.5f, 12.5f, 0.5f), false);
-  });
-  a.AddGlyph(g, "BICONMAX", w, h, 3, [](TLayer& l, int f) {
-    TitleButton(l, f, Stroke(RoundRect(12, 7, 22, 17, 1.5f), 1), false);
-  });
-  a.AddGlyph(g, "BICONNORM", w, h, 3, [](TLayer& l, int f) {
-    const TSdf front = RoundRect(12, 9, 20, 17, 1.5f);
-    const TSdf back = Subtract(Stroke(RoundRect(14, 7, 22, 15, 1.5f), 1), RoundRect(11, 8, 21, 18, 1.5f));
-    TitleButton(l, f, Union(Stroke(front, 1), back), false);
-  });
 }
 
 // ---- gauge ------------------------------------------------------------------
@@ -259,6 +286,113 @@ void AddScrollBars(TMaskAtlas& a) {
   });
 }
 
+// ---- adapted system controls -------------------------------------------------
+
+// A page button of a tab control whose tabs stand on the given side: rounded
+// towards the outside, open towards the page; pressed (the chosen page) gets
+// a brass line on its outer edge.
+enum class TSide { Top, Bottom, Left, Right };
+
+void PaintTab(TLayer& l, int f, TSide side) {
+  const float w = static_cast<float>(l.Width()), h = static_cast<float>(l.Height());
+  TSdf shape, inner;
+  switch (side) {
+    case TSide::Top: shape = RoundRect(0, 0, w, h + 6, 5), inner = RoundRect(-1, 2, w + 1, h + 7, 0); break;
+    case TSide::Bottom: shape = RoundRect(0, -6, w, h, 5), inner = RoundRect(-1, -7, w + 1, h - 2, 0); break;
+    case TSide::Left: shape = RoundRect(0, 0, w + 6, h, 5), inner = RoundRect(2, -1, w + 7, h + 1, 0); break;
+    case TSide::Right: shape = RoundRect(-6, 0, w, h, 5), inner = RoundRect(-7, -1, w - 2, h + 1, 0); break;
+  }
+  const unsigned fill[] = {kPanelLow, kButtonBottom, kPanel};
+  Box(l, shape, Solid(Rgb(fill[f])), Rgb(f == 0 ? kLine : kLineLight));
+  if (f == 2) l.Fill(Subtract(shape, inner), Rgb(kBrass));
+}
+
+void AddTabs(TMaskAtlas& a) {
+  const struct {
+    const char* section;
+    TSide side;
+  } tabs[] = {{"TABBOTTOM", TSide::Bottom}, {"TABLEFT", TSide::Left}, {"TABRIGHT", TSide::Right}};
+  for (const auto& t : tabs)
+    a.AddBorder(t.section, "BORDERSMASK", 24, 24, 3, {6, 6, 6, 6}, kDrawStretch | kDrawCentre,
+                [side = t.side](TLayer& l, int f) { PaintTab(l, f, side); });
+  // The page area under the tabs.
+  a.AddBorder("PAGECONTROL", "BORDERSMASK", 12, 12, 1, {4, 4, 4, 4}, kDrawCentre, [](TLayer& l, int) {
+    Box(l, Whole(l, 3), Solid(Rgb(kPanel)), Rgb(kLine));
+  });
+  for (const char* side : {"PAGECONTROLBOTTOM", "PAGECONTROLLEFT", "PAGECONTROLRIGHT"})
+    a.AddAlias(side, "BORDERSMASK", "PAGECONTROL", "BORDERSMASK");
+}
+
+void AddBars(TMaskAtlas& a) {
+  // Tool buttons: nothing at rest, a plate when hot, a sunk plate when pressed.
+  a.AddBorder("TOOLBUTTON", "BORDERSMASK", 12, 12, 3, {4, 4, 4, 4}, kDrawNothingInState0 | kDrawStretch | kDrawCentre,
+              [](TLayer& l, int f) {
+                if (f == 1) Box(l, Whole(l, 3), Solid(Rgb(kButtonHotBottom)), Rgb(kBrass, 0.75f));
+                if (f == 2) Box(l, Whole(l, 3), Solid(Rgb(kButtonDownBottom)), Rgb(kBrass));
+              });
+  // A tool bar separator: one vertical hairline.
+  a.AddBorder("DIVIDER", "BORDERSMASK", 6, 12, 1, {2, 3, 2, 3}, kDrawStretch | kDrawCentre, [](TLayer& l, int) {
+    l.Fill(RoundRect(2, 0, 3, 12, 0), Rgb(kLine));
+  });
+  // Status bar panels: sunk cells.
+  a.AddBorder("STATUSBAR", "STATUSPANELMASK", 12, 12, 1, {3, 3, 3, 3}, kDrawCentre, [](TLayer& l, int) {
+    Box(l, Whole(l, 2), Solid(Rgb(kPanelLow)), Rgb(kLine));
+  });
+  // Group boxes: an outline around the group; the inside is the parent's.
+  a.AddBorder("GROUPBOX", "BORDERSMASK", 16, 16, 1, {6, 6, 6, 6}, 0, [](TLayer& l, int) {
+    l.Fill(Stroke(Whole(l, 5, 0.5f), 1), Rgb(kLine));
+  });
+  // List headers: flat cells with a divider on the right.
+  a.AddBorder("COLHEADER", "BORDERSMASK", 12, 12, 3, {3, 3, 3, 3}, kDrawStretch | kDrawCentre, [](TLayer& l, int f) {
+    const unsigned fill[] = {kButtonBottom, kButtonHotBottom, kButtonDownBottom};
+    l.Fill(RoundRect(0, 0, 12, 12, 0), Rgb(fill[f]));
+    l.Fill(RoundRect(11, 2, 12, 10, 0), Rgb(kLineLight));
+    l.Fill(RoundRect(0, 11, 12, 12, 0), Rgb(f == 2 ? kBrass : kLineDark));
+  });
+  // Spin buttons are small push buttons.
+  a.AddAlias("UPDOWNBTN", "BORDERSMASK", "BUTTON", "BORDERSMASK");
+  a.AddAlias("SPEEDBUTTON", "BORDERSMASK", "BUTTON", "BORDERSMASK");
+  a.AddAlias("PROGRESSV", "BORDERSMASK", "PROGRESSH", "BORDERSMASK");
+}
+
+void AddTrackBar(TMaskAtlas& a) {
+  a.AddBorder("TRACKBAR", "SLIDERCHANNEL", 8, 8, 1, {3, 3, 3, 3}, kDrawStretch | kDrawCentre, [](TLayer& l, int) {
+    Box(l, Whole(l, 2), Solid(Rgb(kTrack)), Rgb(kLineDark));
+  });
+  a.AddGlyph("TRACKBAR", "TICKHORZ", 2, 4, 1, [](TLayer& l, int) { l.Fill(RoundRect(0, 0, 1, 4, 0), Rgb(kLineLight)); });
+  a.AddGlyph("TRACKBAR", "TICKVERT", 4, 2, 1, [](TLayer& l, int) { l.Fill(RoundRect(0, 0, 4, 1, 0), Rgb(kLineLight)); });
+  // Thumbs: 0 normal, 1 hot, 2 dragged; brass with a darker rim.
+  a.AddGlyph("TRACKBAR", "SLIDERMASK", 11, 19, 3, [](TLayer& l, int f) {
+    Box(l, RoundRect(1, 1, 10, 18, 3), Solid(Rgb(BrassOf(f))), Rgb(kBrassDark));
+  });
+  a.AddGlyph("TRACKBAR", "SLIDERVMASK", 19, 11, 3, [](TLayer& l, int f) {
+    Box(l, RoundRect(1, 1, 18, 10, 3), Solid(Rgb(BrassOf(f))), Rgb(kBrassDark));
+  });
+}
+
+// Small check boxes (tool and menu use), splitter grips and the small title
+// buttons of tool windows and skinned dialogs.
+void AddSmallGlyphs(TMaskAtlas& a) {
+  const char* g = "GLOBALINFO";
+  a.AddGlyph(g, "SMALLUNCHECKED", 14, 14, 3, [](TLayer& l, int f) {
+    Box(l, RoundRect(1, 1, 13, 13, 2.5f), Solid(Rgb(kField)), CheckOutline(f));
+  });
+  a.AddGlyph(g, "SMALLCHECKED", 14, 14, 3, [](TLayer& l, int f) {
+    l.Fill(RoundRect(1, 1, 13, 13, 2.5f), Rgb(BrassOf(f)));
+    l.Fill(Tick(3.4f, 4.2f, 0.8f, 0.9f), Rgb(kTextDark));
+  });
+  a.AddGlyph(g, "SMALLGRAYED", 14, 14, 3, [](TLayer& l, int f) {
+    Box(l, RoundRect(1, 1, 13, 13, 2.5f), Solid(Rgb(kField)), CheckOutline(f));
+    l.Fill(RoundRect(4, 4, 10, 10, 1.5f), Rgb(BrassOf(f), 0.55f));
+  });
+  a.AddGlyph(g, "GRIPHORZ", 16, 6, 1, [](TLayer& l, int) {
+    for (int i = 0; i < 4; ++i) l.Fill(Circle(2.5f + i * 3.5f, 3, 1.0f), Rgb(kThumb));
+  });
+  a.AddGlyph(g, "GRIPVERT", 6, 16, 1, [](TLayer& l, int) {
+    for (int i = 0; i < 4; ++i) l.Fill(Circle(3, 2.5f + i * 3.5f, 1.0f), Rgb(kThumb));
+  });
+}
+
 }  // namespace
 
 void AddSkinMasks(TMaskAtlas& atlas) {
@@ -270,6 +404,10 @@ void AddSkinMasks(TMaskAtlas& atlas) {
   AddGauge(atlas);
   AddMenus(atlas);
   AddScrollBars(atlas);
+  AddTabs(atlas);
+  AddBars(atlas);
+  AddTrackBar(atlas);
+  AddSmallGlyphs(atlas);
 }
 
 }  // namespace skingen

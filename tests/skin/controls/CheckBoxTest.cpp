@@ -75,6 +75,79 @@ TEST_F(CheckBoxTest, OneToggleForEachClickAndEachSpacePress) {
   EXPECT_COLOUR_NEAR(PaintedToPixel(box, fill), PaletteColour(palette::kBrassLight), 2);
 }
 
+// Screen readers and UI automation read the state from the window: it
+// follows every change (click, space bar, the program, grayed), and a state
+// set from outside becomes the box's own. The system never paints its own
+// box over the skinned one meanwhile.
+TEST_F(CheckBoxTest, TheWindowTellsTheStateBothWaysAndLeavesTheSkinDrawn) {
+  TsCheckBox* box = AddBox();
+  box->SetAllowGrayed(true);
+  ShowForm();
+  const TRect check = box->CheckRect();
+  const TPoint fill{check.Left + 12, check.Top + 13};
+  auto shownPixel = [&] {
+    HDC dc = GetDC(box->Handle());
+    const TColor shown = static_cast<TColor>(GetPixel(dc, fill.X, fill.Y));
+    ReleaseDC(box->Handle(), dc);
+    return shown;
+  };
+  auto pump = [] {
+    for (int i = 0; i < 50; ++i) {
+      Sleep(10);
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+  };
+  // A paint that is due when the window takes a state still comes: here
+  // the window shows something else until it does.
+  pump();
+  HDC dc = GetDC(box->Handle());
+  const RECT all{0, 0, box->Width(), box->Height()};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  ReleaseDC(box->Handle(), dc);
+  InvalidateRect(box->Handle(), nullptr, FALSE);
+  SendMessageW(box->Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+  pump();
+  EXPECT_COLOUR_NEAR(shownPixel(), PaletteColour(palette::kField), 2);
+  auto windowState = [&] { return SendMessageW(box->Handle(), BM_GETCHECK, 0, 0); };
+  Click(box);
+  EXPECT_EQ(windowState(), BST_CHECKED);
+  Key(box, WM_KEYDOWN);
+  Key(box, WM_KEYUP);
+  EXPECT_EQ(box->State(), cbGrayed);
+  EXPECT_EQ(windowState(), BST_INDETERMINATE);
+  Click(box);
+  EXPECT_EQ(windowState(), BST_UNCHECKED);
+  box->SetChecked(true);
+  EXPECT_EQ(windowState(), BST_CHECKED);
+  box->SetState(cbGrayed);
+  EXPECT_EQ(windowState(), BST_INDETERMINATE);
+
+  int clicks = 0;
+  box->OnClick = [&](TObject*) { ++clicks; };
+  SendMessageW(box->Handle(), BM_SETCHECK, BST_UNCHECKED, 0);
+  EXPECT_EQ(box->State(), cbUnchecked);
+  EXPECT_EQ(clicks, 1);
+  SendMessageW(box->Handle(), BM_SETCHECK, BST_CHECKED, 0);
+  EXPECT_TRUE(box->Checked());
+  EXPECT_EQ(windowState(), BST_CHECKED);
+
+  // Settled on the skinned image, then changed: until the skin repaints, the
+  // window keeps showing the skinned box, never the system's.
+  box->Perform(CM_MOUSELEAVE, 0, 0);
+  pump();
+  EXPECT_EQ(WindowPixel(box, fill), CachePixel(box->SkinData(), fill));
+  // Any mix of the skin's box colours (a fade may be under way).
+  auto skinColour = [](TColor c) {
+    return ChannelsBetween(c, PaletteColour(palette::kField), PaletteColour(palette::kBrassLight), 6);
+  };
+  for (const bool value : {false, true, false}) {
+    box->SetChecked(value);
+    const TColor shown = shownPixel();
+    EXPECT_TRUE(skinColour(shown)) << value << " " << ColourText(shown);
+  }
+}
+
 TEST_F(CheckBoxTest, ReadOnlyIgnoresClicksAndSpaceButStillShowsHot) {
   TsCheckBox* box = AddBox();
   ShowForm();

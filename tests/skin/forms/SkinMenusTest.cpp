@@ -527,3 +527,135 @@ TEST_F(SkinMenusFixture, ExtraLineWidensTheFirstColumnOnly) {
 
 }  // namespace
 }  // namespace skin_test
+
+namespace skin_test {
+namespace {
+
+using namespace classlib;
+
+// The dark pixels of a picture, cropped to their bounding box: the shape of
+// the text drawn there, wherever it lies.
+struct TInk {
+  int width = 0, height = 0;
+  std::vector<bool> dark;
+};
+
+template <class PixelAt>
+TInk InkOf(int width, int height, PixelAt pixelAt, int threshold) {
+  int left = width, top = height, right = -1, bottom = -1;
+  auto isDark = [&](int x, int y) {
+    const COLORREF c = pixelAt(x, y);
+    return GetRValue(c) + GetGValue(c) + GetBValue(c) < threshold;
+  };
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (isDark(x, y)) {
+        left = std::min(left, x), right = std::max(right, x);
+        top = std::min(top, y), bottom = std::max(bottom, y);
+      }
+  TInk ink;
+  if (right < 0) return ink;
+  ink.width = right - left + 1;
+  ink.height = bottom - top + 1;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = left; x <= right; ++x) ink.dark.push_back(isDark(x, y));
+  return ink;
+}
+
+// How many pixels of two text shapes differ (every pixel when their sizes do).
+int InkDifference(const TInk& a, const TInk& b) {
+  if (a.width != b.width || a.height != b.height) return std::max<int>(a.dark.size(), b.dark.size()) + 1;
+  int differ = 0;
+  for (size_t i = 0; i < a.dark.size(); ++i) differ += a.dark[i] != b.dark[i];
+  return differ;
+}
+
+// The system menu's items carry caption glyphs from a symbol font; their
+// text must still be drawn in the menu font: the pixels read back from the
+// open menu show the same shapes as the caption drawn in the menu font.
+TEST_F(SkinMenusFixture, SystemMenuTextIsDrawnInTheMenuFont) {
+  TPopupMenu* menu = MakeMenu();
+  menu->SetName(L"acSysMenu1");
+  const struct {
+    const wchar_t* caption;
+    UINT command;
+  } items[] = {{L"Przywróć", SC_RESTORE}, {L"Przenieś", SC_MOVE}, {L"Minimalizuj", SC_MINIMIZE},
+               {L"Zamknij", SC_CLOSE}};
+  for (const auto& i : items) {
+    TMenuItem* item = Add(menu->Items(), i.caption);
+    item->SetTag(static_cast<intptr_t>(i.command));
+    if (i.command == SC_CLOSE) item->SetShortCut(TextToShortCut(L"Alt+F4"));
+  }
+  menus_->HookPopupMenu(menu, true);
+
+  const int threshold = (GetRValue(Ref(kMenuBg)) + GetGValue(Ref(kMenuBg)) + GetBValue(Ref(kMenuBg))) / 2;
+  TBitmap reference;
+  reference.SetPixelFormat(pf32bit);
+  SelectMenuFont(*reference.Canvas(), false);
+  std::vector<int> differences;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    HDC dc = GetWindowDC(wnd);
+    for (int i = 0; i < static_cast<int>(std::size(items)); ++i) {
+      const RECT r = ItemRect(wnd, menu, i);
+      TCanvas* c = reference.Canvas();
+      const int textWidth = c->TextWidth(items[i].caption);
+      // The caption starts after the glyph column; read a little around it.
+      const int left = r.left + 16 + 2 * 2 + 8 - 2, width = textWidth + 6, height = r.bottom - r.top;
+      reference.SetSize(width, height);
+      c->Brush()->SetStyle(bsSolid);
+      c->Brush()->SetColor(static_cast<TColor>(Ref(kMenuBg)));
+      c->FillRect(TRect{0, 0, width, height});
+      c->Font()->SetColor(static_cast<TColor>(RGB(0, 0, 0)));
+      c->Brush()->SetStyle(bsClear);
+      c->TextOut(2, (height - c->TextHeight(items[i].caption)) / 2, items[i].caption);
+      const TInk drawn = InkOf(width, height, [&](int x, int y) { return GetPixel(dc, left + x, r.top + y); },
+                               threshold);
+      const TInk expected =
+          InkOf(width, height, [&](int x, int y) { return static_cast<COLORREF>(c->Pixels(x, y)); }, threshold);
+      EXPECT_FALSE(expected.dark.empty());
+      differences.push_back(InkDifference(drawn, expected));
+    }
+    ReleaseDC(wnd, dc);
+  };
+  ASSERT_TRUE(ShowMenu(menu, script));
+  ASSERT_EQ(differences.size(), std::size(items));
+  for (size_t i = 0; i < differences.size(); ++i)
+    EXPECT_LE(differences[i], 3) << WideToUtf8(items[i].caption);
+}
+
+// A caption glyph looks the same wherever its item stands, after an item's
+// text in the menu font as well as first in the menu.
+TEST_F(SkinMenusFixture, SystemMenuGlyphsKeepTheirFaceAfterText) {
+  TPopupMenu* menu = MakeMenu();
+  menu->SetName(L"acSysMenu2");
+  const struct {
+    const wchar_t* caption;
+    UINT command;
+  } items[] = {{L"Minimalizuj", SC_MINIMIZE}, {L"Przenieś", SC_MOVE}, {L"Minimalizuj", SC_MINIMIZE},
+               {L"Zamknij", SC_CLOSE}, {L"Przenieś", SC_MOVE}, {L"Zamknij", SC_CLOSE}};
+  for (const auto& i : items) Add(menu->Items(), i.caption)->SetTag(static_cast<intptr_t>(i.command));
+  menus_->HookPopupMenu(menu, true);
+  const int threshold = (GetRValue(Ref(kMenuBg)) + GetGValue(Ref(kMenuBg)) + GetBValue(Ref(kMenuBg))) / 2;
+  std::vector<TInk> glyphs;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    HDC dc = GetWindowDC(wnd);
+    for (int i = 0; i < static_cast<int>(std::size(items)); ++i) {
+      const RECT r = ItemRect(wnd, menu, i);
+      // The glyph column, left of the caption.
+      glyphs.push_back(InkOf(2 + 16 + 2 * 2 + 4, r.bottom - r.top,
+                             [&](int x, int y) { return GetPixel(dc, r.left + x, r.top + y); }, threshold));
+    }
+    ReleaseDC(wnd, dc);
+  };
+  ASSERT_TRUE(ShowMenu(menu, script));
+  ASSERT_EQ(glyphs.size(), std::size(items));
+  EXPECT_FALSE(glyphs[0].dark.empty());
+  EXPECT_EQ(InkDifference(glyphs[0], glyphs[2]), 0) << "minimize";
+  EXPECT_EQ(InkDifference(glyphs[3], glyphs[5]), 0) << "close";
+  EXPECT_TRUE(glyphs[1].dark.empty());  // no glyph for an item without one
+}
+
+}  // namespace
+}  // namespace skin_test

@@ -2,6 +2,12 @@
 // over small skins made to show the edge cases.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "classlib/core/Utf8.h"
 #include "skin/core/SkinLookups.h"
 #include "skin/paint/ColorAdjust.h"
 #include "tests/skin/manager/SkinManagerFixture.h"
@@ -122,6 +128,46 @@ TEST_F(SkinManagerColor, KeptTitleButtonsNoColourAndMalformedGradientsSurviveAHu
   ASSERT_EQ(panel.GradientArray.size(), 1u);
   EXPECT_EQ(panel.GradientArray[0].Color1, skin::paint::ChangeHue(120, 255));
   EXPECT_EQ(panel.Props[0].GradientArray[0].Color2, skin::paint::ChangeHue(120, 65280));
+}
+
+// WCAG contrast ratio of two colours (0x00BBGGRR).
+double ContrastRatio(TColor a, TColor b) {
+  auto luminance = [](TColor c) {
+    auto linear = [](unsigned byte) {
+      const double v = byte / 255.0;
+      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(c & 0xFF) + 0.7152 * linear((c >> 8) & 0xFF) + 0.0722 * linear((c >> 16) & 0xFF);
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Text on every section of our skin reads well: at least 4.5 to 1 on the
+// face and in the hot state; a disabled text (the painter mixes 40 % of the
+// font colour into the face) still stands out at 2 to 1.
+TEST_F(SkinManagerColor, EverySectionsTextStandsOutOfItsFace) {
+  auto manager = InternalSkin();
+  // A hot item of a form's menu bar is written on the hot menu item's face;
+  // the line's own hot colour is the bar of an active form.
+  const TsGeneralData& menuItem = Section(*manager, L"MENUITEM");
+  std::string table, failures;
+  for (const TsGeneralData& s : manager->Skin()->Sections) {
+    const TColor face = s.Props[0].Color, font = s.Props[0].FontColor;
+    const TColor hotFace = s.ClassName == L"MENULINE" ? menuItem.Props[1].Color : s.Props[1].Color;
+    const double normal = ContrastRatio(font, face);
+    const double hot = s.States > 1 ? ContrastRatio(s.Props[1].FontColor, hotFace) : normal;
+    const double disabled = ContrastRatio(skin::paint::MixColors(font, s.Color, 0.4), s.Color);
+    char line[160];
+    std::snprintf(line, sizeof line, "%-18s %5.2f %5.2f %5.2f\n", classlib::WideToUtf8(s.ClassName).c_str(), normal,
+                  hot, disabled);
+    table += line;
+    if (normal < 4.5 || hot < 4.5 || disabled < 2.0) failures += line;
+  }
+  EXPECT_EQ(failures, "") << "section, normal, hot, disabled:\n" << table;
+  // The chosen item of a list, on the selection's brass.
+  const TsGeneralData& selection = Section(*manager, L"SELECTION");
+  EXPECT_GE(ContrastRatio(selection.Props[0].FontColor, selection.Props[0].Color), 4.5);
 }
 
 }  // namespace
