@@ -8,7 +8,7 @@
 #include "AppTestFolder.h"
 #include "classlib/controls/Application.h"
 #include "classlib/graphics/Bitmap.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace app_test {
 
@@ -35,7 +35,7 @@ void SaveWindow(HWND wnd, const std::wstring& file) {
   BitBlt(bmp.Canvas()->Handle(), 0, 0, bmp.Width(), bmp.Height(), screen, r.left, r.top, SRCCOPY);
   ReleaseDC(nullptr, screen);
   GdiFlush();
-  skin::paint::testing::SavePng(&bmp, file);
+  test_support::SavePng(&bmp, file);
 }
 
 }  // namespace
@@ -43,7 +43,7 @@ void SaveWindow(HWND wnd, const std::wstring& file) {
 using CardListPicturesTest = AppTestFolder;
 
 TEST_F(CardListPicturesTest, ChosenCardAndDroppedList) {
-  const std::wstring dir = skin::paint::testing::PicturesDir();
+  const std::wstring dir = test_support::PicturesDir();
   if (dir.empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
   for (const wchar_t* name : {L"Omega Seamaster", L"Seiko 5", L"Zenith El Primero"}) MakeCard(name);
   app::TForm1& f = Form();

@@ -20,7 +20,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "tests/skin/adapters/DialogFixture.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 // A panel of the class library that paints itself quietly; its window class
 // takes the class's name.
@@ -65,7 +65,7 @@ void SaveCache(TacDialogWnd* adapter, const char* name) {
   std::unique_ptr<classlib::TBitmap> copy(skin::paint::NewBitmap32(cache->Width(), cache->Height()));
   BitBlt(copy->Canvas()->Handle(), 0, 0, cache->Width(), cache->Height(), cache->Canvas()->Handle(), 0, 0, SRCCOPY);
   copy->SetPixelFormat(classlib::pf24bit);
-  skin::paint::testing::SavePng(copy.get(), (std::filesystem::path(dir) / name).wstring());
+  test_support::SavePng(copy.get(), (std::filesystem::path(dir) / name).wstring());
 }
 
 // Counts the parent-changed commands a plain child of the dialog receives.

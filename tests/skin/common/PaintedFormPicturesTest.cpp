@@ -35,7 +35,7 @@
 #include "skin/paint/Text32_Gdi.h"
 #include "skin/paint/TextGlow_Gdi.h"
 #include "tests/skin/paint/InternalSkinFixture.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 
@@ -45,8 +45,8 @@ using namespace skin::paint;
 
 namespace {
 
-using skin::paint::testing::PicturesDir;
-using skin::paint::testing::SavePng;
+using test_support::PicturesDir;
+using test_support::SavePng;
 
 constexpr int kWidth = 460, kHeight = 300;
 

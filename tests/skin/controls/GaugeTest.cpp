@@ -21,7 +21,7 @@
 #include "classlib/graphics/GdiErrors.h"
 #include "skin/controls/sGauge.h"
 #include "tests/skin/controls/SkinnedControlFixture.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 namespace {
@@ -339,20 +339,19 @@ TEST_F(SkinnedGaugeTest, OneHighlightStepCost) {
   RecordProperty("median_us", static_cast<int>(median * 1000));
 }
 
-TEST_F(SkinnedGaugeTest, PictureHalfwayThroughAFlash) {
-  const std::wstring dir = skin::paint::testing::PicturesDir();
-  if (dir.empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(SkinnedGaugeTest, PictureHalfwayThroughAFlash) {
+  const std::wstring dir = test_support::PicturesDir();
   ShowForm();
   gauge_->SetProgress(10);
   for (int i = 0; i < 30; ++i) gauge_->AnimationStep();
-  skin::paint::testing::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-halfway.png");
+  test_support::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-halfway.png");
   gauge_->SetShowText(true);
   gauge_->PrepareCache();
-  skin::paint::testing::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-text.png");
+  test_support::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-text.png");
   gauge_->SetKind(skin::gkVerticalBar);
   gauge_->SetBounds(20, 20, 40, 90);
   gauge_->PrepareCache();
-  skin::paint::testing::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-vertical.png");
+  test_support::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-vertical.png");
 }
 
 }  // namespace

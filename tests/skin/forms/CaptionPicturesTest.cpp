@@ -8,13 +8,13 @@
 
 #include "skin/forms/OutlineDrag.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 
 using namespace classlib;
-using skin::paint::testing::PicturesDir;
-using skin::paint::testing::SavePng;
+using test_support::PicturesDir;
+using test_support::SavePng;
 
 namespace {
 

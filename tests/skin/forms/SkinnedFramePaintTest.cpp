@@ -9,7 +9,7 @@
 
 #include "skin/paint/ColorAdjust.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
-#include "tests/skin/paint/GdiObjectCount.h"
+#include "tests/support/GdiObjectCount.h"
 
 namespace skin_test {
 
@@ -27,7 +27,7 @@ bool InRegion(HWND wnd, int x, int y) {
   return inside;
 }
 
-using skin_test_gdi::GdiObjects;
+using test_support::LiveGdiObjects;
 
 }  // namespace
 
@@ -307,9 +307,9 @@ TEST_F(SkinnedFrameTest, ResizeActivateRepaintCyclesKeepTheGdiCount) {
     RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   };
   for (int i = 0; i < 20; ++i) cycle(i);
-  const DWORD before = GdiObjects();
+  const DWORD before = LiveGdiObjects();
   for (int i = 0; i < 1000; ++i) cycle(i);
-  EXPECT_EQ(GdiObjects(), before);
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 TEST_F(SkinnedFrameTest, PicturesOfTheRoundedSkin) {
