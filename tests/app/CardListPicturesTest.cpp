@@ -1,7 +1,6 @@
 #ifdef _WIN32
-// Pictures to look at, taken only when TESSARILO_PICTURES_DIR names a folder
-// (under Xvfb): the card list with a chosen card beside the navigation
-// panel, and its list dropped down. Skipped otherwise.
+// Pictures to look at (scripts/pictures.sh, under Xvfb): the card list with
+// a chosen card beside the navigation panel, and its list dropped down.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -42,9 +41,8 @@ void SaveWindow(HWND wnd, const std::wstring& file) {
 
 using CardListPicturesTest = AppTestFolder;
 
-TEST_F(CardListPicturesTest, ChosenCardAndDroppedList) {
+TESSARILO_PICTURE_F(CardListPicturesTest, ChosenCardAndDroppedList) {
   const std::wstring dir = test_support::PicturesDir();
-  if (dir.empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
   for (const wchar_t* name : {L"Omega Seamaster", L"Seiko 5", L"Zenith El Primero"}) MakeCard(name);
   app::TForm1& f = Form();
   f.SetBounds(40, 40, f.Width(), f.Height());

@@ -1,13 +1,11 @@
 #ifdef _WIN32
 // Pictures of the program's two windows as their skin providers compose
-// them (active and inactive main window, the about window), written only
-// when TESSARILO_PICTURES_DIR names a folder, to be looked at.
-#include <cstdlib>
-#include <cstring>
-
+// them (active and inactive main window, the about window), to be looked
+// at (scripts/pictures.sh).
 #include "AppTestFolder.h"
 #include "app/Unit2.h"
 #include "classlib/graphics/Bitmap.h"
+#include "tests/support/Pictures.h"
 
 namespace app_test {
 
@@ -15,10 +13,8 @@ using namespace classlib;
 
 using SkinnedFramePicturesTest = AppTestFolder;
 
-TEST_F(SkinnedFramePicturesTest, MainAndAboutWindowsCarryTheSkinnedFrame) {
-  const char* folder = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!folder) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
-  const std::wstring dir(folder, folder + std::strlen(folder));
+TESSARILO_PICTURE_F(SkinnedFramePicturesTest, MainAndAboutWindowsCarryTheSkinnedFrame) {
+  const std::wstring dir = test_support::PicturesDir();
   app::TForm1& form = Form();
   app::Form1 = &form;
   form.Show();

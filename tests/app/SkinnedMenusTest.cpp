@@ -184,8 +184,7 @@ TEST_F(SkinnedMenusTest, EachPopupShownBuildsItsRecordAndItsWindowsEndFreesIt) {
   }
 }
 
-TEST_F(SkinnedMenusTest, PicturesOfTheProgramsMenus) {
-  if (test_support::PicturesDir().empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(SkinnedMenusTest, PicturesOfTheProgramsMenus) {
   app::TForm1& f = Window();
   f.Show();
   Clipboard().SetAsText(L"1250");

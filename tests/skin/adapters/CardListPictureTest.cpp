@@ -1,10 +1,7 @@
 // Pictures of the card list dropped over fifteen cards in the program's
 // skin, with its skinned scroll bar: an arrow hot, then the thumb in the
-// middle of a drag. Written only when TESSARILO_PICTURES_DIR names a folder
-// (run under Xvfb to look at them).
-#include <cstdlib>
-#include <filesystem>
-
+// middle of a drag (scripts/pictures.sh, under Xvfb). The drag itself is
+// checked by ComboListTest.
 #include "classlib/controls/Forms.h"
 #include "classlib/graphics/Bitmap.h"
 #include "png/PngObject.h"
@@ -26,10 +23,7 @@ class CardListPicture : public AdapterFixture {
   const char* SkinFile() const override { return TESSARILO_INTERNAL_SKIN_FILE; }
 };
 
-TEST_F(CardListPicture, DroppedWithAHotArrowAndAThumbMidDrag) {
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!dir) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
-  const std::wstring folder = std::filesystem::path(dir).wstring();
+TESSARILO_PICTURE_F(CardListPicture, DroppedWithAHotArrowAndAThumbMidDrag) {
 
   std::unique_ptr<TForm> form(New<TForm>(nullptr));
   form->SetBounds(40, 40, 460, 420);
@@ -64,14 +58,14 @@ TEST_F(CardListPicture, DroppedWithAHotArrowAndAThumbMidDrag) {
   ScrollPlatform().CursorPos = [bottomArrow] { return bottomArrow; };
   SendMessageW(list, WM_NCMOUSEMOVE, HTVSCROLL, MAKELPARAM(bottomArrow.x, bottomArrow.y));
   SendMessageW(list, WM_TIMER, kHoverTimer, 0);
-  Shoot(area, folder + L"\\card-list-hot-arrow.png");
+  Shoot(area, test_support::PicturePath(L"card-list-hot-arrow.png"));
 
   const POINT grab{(v.left + v.right) / 2, v.top + arrow + 3};
   SendMessageW(list, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(grab.x, grab.y));
   POINT to{grab.x, grab.y + (v.bottom - v.top) / 4};
   ScreenToClient(list, &to);
   SendMessageW(list, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
-  Shoot(area, folder + L"\\card-list-thumb-drag.png");
+  Shoot(area, test_support::PicturePath(L"card-list-thumb-drag.png"));
   EXPECT_GT(SendMessageW(list, LB_GETTOPINDEX, 0, 0), 0);
   SendMessageW(list, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
   combo->SetDroppedDown(false);
