@@ -5,6 +5,7 @@
 #include "AppTestFolder.h"
 #include "app/Unit2.h"
 #include "classlib/graphics/Bitmap.h"
+#include "tests/skin/adapters/ScreenShot.h"
 #include "tests/support/Pictures.h"
 
 namespace app_test {
@@ -26,11 +27,15 @@ TESSARILO_PICTURE_F(SkinnedFramePicturesTest, MainAndAboutWindowsCarryTheSkinned
   };
   save(&form, form.sSkinProvider1, L"main-active", true);
   save(&form, form.sSkinProvider1, L"main-inactive", false);
+  RECT r;
+  GetWindowRect(form.Handle(), &r);
+  skin_test::ShootShown(form.Handle(), r, dir + L"\\main-window.png");
   std::unique_ptr<app::TForm2> about(New<app::TForm2>(nullptr));
   app::Form2 = about.get();
   about->Show();
   save(about.get(), about->sSkinProvider1, L"about", true);
-  Sleep(1500);  // time for a screenshot
+  GetWindowRect(about->Handle(), &r);
+  skin_test::ShootShown(about->Handle(), r, dir + L"\\about-window.png");
   about->Hide();
   app::Form2 = nullptr;
   app::Form1 = nullptr;

@@ -1,13 +1,11 @@
 // The progress gauge: range rules and their errors, change events and
 // repaints, the bar's pixels with and without the program's skin, the
-// sweeping highlight and its picture, and what one highlight step costs.
+// sweeping highlight and its picture.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -320,23 +318,6 @@ TEST_F(SkinnedGaugeTest, MissingHighlightPictureIsLookedForOnceAndSweepsNothing)
   }
   EXPECT_FALSE(gauge_->HasHighlightPicture());
   EXPECT_EQ(asked, 1);
-}
-
-// One highlight step at the program's size: repaint and blit. Reported, not
-// asserted (the goal is a quarter of the 22 ms period, under Wine).
-TEST_F(SkinnedGaugeTest, OneHighlightStepCost) {
-  ShowForm();
-  gauge_->SetProgress(10);
-  std::vector<double> ms;
-  for (int i = 0; i < 200; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    gauge_->AnimationStep();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  const double median = ms[ms.size() / 2];
-  std::printf("gauge step 960x38: median %.3f ms, 90th %.3f ms\n", median, ms[ms.size() * 9 / 10]);
-  RecordProperty("median_us", static_cast<int>(median * 1000));
 }
 
 TESSARILO_PICTURE_F(SkinnedGaugeTest, PictureHalfwayThroughAFlash) {
