@@ -32,6 +32,8 @@ TESSARILO_PICTURE_F(CardListPicture, DroppedWithAHotArrowAndAThumbMidDrag) {
   combo->SetParent(form.get());
   combo->SetBounds(20, 20, 400, 38);
   combo->SetStyle(csDropDownList);
+  // The skinned box drops 16 items by default: 15 cards would need no bar.
+  combo->SetDropDownCount(8);
   for (int i = 1; i <= 15; ++i) combo->Items()->Add(L"Karta " + std::to_wstring(i));
   form->Show();
   Settle();

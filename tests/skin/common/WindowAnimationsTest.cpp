@@ -131,7 +131,7 @@ TEST_F(WindowAnimations, AZoomStartsAnEighthInsideAndEndsWhole) {
   sheet.SetPixelFormat(classlib::pf24bit);
   png::TPNGObject image;
   image.Assign(&sheet);
-  image.SaveToFile(test_support::PicturePath(L"form-show-frames.png"));
+  image.SaveToFile(test_support::PicturePath(L"window-zoom-frames.png"));
 }
 
 class TestDialog : public TsAnimatedDialog {
