@@ -34,17 +34,7 @@ out=$(mkdir -p "${1:-$build/pictures}" && cd "${1:-$build/pictures}" && pwd)
 rm -f "$out"/*.png "$out"/*.bmp
 prefix=$build/wineprefix-pictures
 
-display=99
-while [ -e /tmp/.X$display-lock ] || [ -e /tmp/.X11-unix/X$display ]; do display=$((display + 1)); done
-Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp </dev/null >/dev/null 2>&1 &
-xvfb=$!
-cleanup() {
-  TESSARILO_WINE_DISPLAY=1 DISPLAY=":$display" scripts/wine.sh "$prefix" stop
-  kill "$xvfb" 2>/dev/null || true
-}
-trap cleanup EXIT
-export DISPLAY=":$display" TESSARILO_WINE_DISPLAY=1
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+source scripts/xvfb.sh "$prefix"
 
 export TESSARILO_PICTURES_DIR="Z:${out//\//\\}"
 export TESSARILO_MASK_GALLERY="$TESSARILO_PICTURES_DIR\\skin-masks.png"
