@@ -5,6 +5,7 @@
 #include "classlib/controls/Forms.h"
 #include "classlib/graphics/Bitmap.h"
 #include "png/PngObject.h"
+#include "skin/adapters/AdapterServices.h"
 #include "skin/adapters/EditWnd.h"
 #include "skin/controls/sComboBox.h"
 #include "skin/paint/PixelCopies_Gdi.h"
@@ -24,7 +25,9 @@ class CardListPicture : public AdapterFixture {
 };
 
 TESSARILO_PICTURE_F(CardListPicture, DroppedWithAHotArrowAndAThumbMidDrag) {
-
+  // As in the program, the box adapts its own list when the list first
+  // asks for its colours (a second adapter would fight it for the bar).
+  InstallAdapterServices();
   std::unique_ptr<TForm> form(New<TForm>(nullptr));
   form->SetBounds(40, 40, 460, 420);
   form->SetColor(static_cast<TColor>(manager_->GetGlobalColor()));
@@ -42,9 +45,10 @@ TESSARILO_PICTURE_F(CardListPicture, DroppedWithAHotArrowAndAThumbMidDrag) {
   info.cbSize = sizeof(info);
   ASSERT_TRUE(GetComboBoxInfo(combo->Handle(), &info));
   HWND list = info.hwndList;
-  std::unique_ptr<TacComboListWnd> adapter(MakeComboListAdapter(list, false, true, L"", manager_.get(), nullptr));
   combo->SetDroppedDown(true);
   Settle();
+  auto* adapter = dynamic_cast<TacComboListWnd*>(GetAdapter(list));
+  ASSERT_NE(adapter, nullptr);
   RedrawWindow(list, nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
 
   RECT area;
@@ -54,7 +58,7 @@ TESSARILO_PICTURE_F(CardListPicture, DroppedWithAHotArrowAndAThumbMidDrag) {
   area.bottom = std::max(area.bottom, lr.bottom + 10);
 
   RECT v;
-  VertScrollBarRect(adapter.get(), list, v);
+  VertScrollBarRect(adapter, list, v);
   const int arrow = GetScrollBarSize(adapter->VertBar.get(), false, true);
   const POINT bottomArrow{(v.left + v.right) / 2, v.bottom - arrow / 2};
   ScrollPlatform().CursorPos = [bottomArrow] { return bottomArrow; };
