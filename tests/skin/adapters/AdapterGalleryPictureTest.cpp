@@ -243,7 +243,9 @@ class AdapterGalleryPicture : public ControlAdapterFixture {
       int differ = 0, all = 0;
       for (int y = 0; y < h; y += 2)
         for (int x = 0; x < 610; x += 2, ++all) differ += GetPixel(shot.Handle(), x, y) != GetPixel(shot.Handle(), x + 610, y);
-      EXPECT_GT(differ, all / 20) << differ << " of " << all;
+      // Raw twins alone differ in about a quarter of the points (the halves
+      // are not alike); adapted ones in 45 % (program skin) to 65 % (marker).
+      EXPECT_GT(differ, all * 7 / 20) << differ << " of " << all;
     }
     EXPECT_TRUE(raised_.empty());
   }
