@@ -197,6 +197,13 @@ void TApplication::Terminate() {
   PostQuitMessage(0);
 }
 
+void TApplication::CancelTerminate() {
+  terminated_ = false;
+  MSG quit;
+  while (PeekMessageW(&quit, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+}
+
 void TApplication::HandleException(TObject* sender) {
   bool abort = false;
   const std::wstring message = DescribeCurrentException(abort);

@@ -57,6 +57,9 @@ class TApplication : public TComponent {
   void HandleMessage();
   void Terminate();
   bool Terminated() const { return terminated_; }
+  // Takes a Terminate back, with its quit message if still waiting: for
+  // tests that run one after another in one process.
+  void CancelTerminate();
 
   // Hooks see the application window's messages before it does; the id
   // returned unhooks.

@@ -41,6 +41,9 @@ class MainWindowHook : public SkinStateFixture {
     savedComposition_ = SetCompositionQuery([this] { return composition_; });
   }
   void TearDown() override {
+    // A test that ends the application takes it back: later tests of the
+    // process would see every fade and wait as at shut-down.
+    classlib::Application->CancelTerminate();
     SetCompositionQuery(savedComposition_);
     MainHookPlatform() = savedPlatform_;
     main_.reset();
