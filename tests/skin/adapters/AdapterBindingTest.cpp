@@ -294,6 +294,9 @@ TEST_F(AdapterFixture, PrintUiStateAndRefreshAtTheBaseAdapter) {
 // The window under the mouse becomes the hot window when it is enabled,
 // and stops being it when it goes.
 TEST_F(AdapterFixture, MouseMovesReportTheHotWindow) {
+  // The built-in rule: the manager's, once installed by an earlier test of
+  // the process, is set aside.
+  const THotWindowHandler saved = SetHotWindowHandler(nullptr);
   HWND first = Child(L"EDIT", 0, 0, 0, 50, 20);
   HWND second = Child(L"EDIT", 0, 60, 0, 50, 20);
   HWND disabled = Child(L"EDIT", WS_DISABLED, 120, 0, 50, 20);
@@ -313,6 +316,7 @@ TEST_F(AdapterFixture, MouseMovesReportTheHotWindow) {
   delete c;
   DestroyWindow(first);
   DestroyWindow(disabled);
+  SetHotWindowHandler(saved);
 }
 
 // Raw windows: nothing of the adapter runs after it is freed, and a window
