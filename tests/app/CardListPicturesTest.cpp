@@ -1,14 +1,13 @@
 #ifdef _WIN32
-// Pictures to look at, taken only when TESSARILO_PICTURES_DIR names a folder
-// (under Xvfb): the card list with a chosen card beside the navigation
-// panel, and its list dropped down. Skipped otherwise.
+// Pictures to look at (scripts/pictures.sh, under Xvfb): the card list with
+// a chosen card beside the navigation panel, and its list dropped down.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include "AppTestFolder.h"
 #include "classlib/controls/Application.h"
 #include "classlib/graphics/Bitmap.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace app_test {
 
@@ -35,16 +34,15 @@ void SaveWindow(HWND wnd, const std::wstring& file) {
   BitBlt(bmp.Canvas()->Handle(), 0, 0, bmp.Width(), bmp.Height(), screen, r.left, r.top, SRCCOPY);
   ReleaseDC(nullptr, screen);
   GdiFlush();
-  skin::paint::testing::SavePng(&bmp, file);
+  test_support::SavePng(&bmp, file);
 }
 
 }  // namespace
 
 using CardListPicturesTest = AppTestFolder;
 
-TEST_F(CardListPicturesTest, ChosenCardAndDroppedList) {
-  const std::wstring dir = skin::paint::testing::PicturesDir();
-  if (dir.empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(CardListPicturesTest, ChosenCardAndDroppedList) {
+  const std::wstring dir = test_support::PicturesDir();
   for (const wchar_t* name : {L"Omega Seamaster", L"Seiko 5", L"Zenith El Primero"}) MakeCard(name);
   app::TForm1& f = Form();
   f.SetBounds(40, 40, f.Width(), f.Height());

@@ -1,17 +1,16 @@
 #ifdef _WIN32
-// Pictures to look at, taken only when TESSARILO_PICTURES_DIR names a folder
-// and a display is there (under Xvfb): the document button in each state,
-// the calibre menu open over the window, and the card's pages in the skin.
-// Skipped otherwise.
+// Pictures to look at (scripts/pictures.sh, under Xvfb): the document
+// button in each state, the calibre menu open over the window, and the
+// card's pages in the skin.
 #include <gtest/gtest.h>
 #include <windows.h>
 #include <shlobj.h>
 
-#include <cstdlib>
 #include <fstream>
 
 #include "AppTestFolder.h"
 #include "classlib/controls/Application.h"
+#include "tests/support/Pictures.h"
 
 namespace app_test {
 
@@ -56,20 +55,14 @@ void Settle() {
   }
 }
 
-std::wstring PicturesDir() {
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  return dir ? fs::path(dir).wstring() : std::wstring();
-}
-
 }  // namespace
 
 using DocumentPicturesTest = AppTestFolder;
 
-TEST_F(DocumentPicturesTest, ButtonStatesAndCalibreMenu) {
-  if (PicturesDir().empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(DocumentPicturesTest, ButtonStatesAndCalibreMenu) {
   static std::wstring dir;
   static HWND form;
-  dir = PicturesDir();
+  dir = test_support::PicturesDir();
   MakeCard(L"Alfa");
   app::TForm1& f = Form();
   f.SetBounds(40, 40, f.Width(), f.Height());
@@ -112,8 +105,7 @@ TEST_F(DocumentPicturesTest, ButtonStatesAndCalibreMenu) {
   KillTimer(nullptr, timer);
 }
 
-TEST_F(DocumentPicturesTest, CardPagesInTheSkin) {
-  if (PicturesDir().empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(DocumentPicturesTest, CardPagesInTheSkin) {
   MakeCard(L"Omega", "[Dane]\r\n");
   app::TForm1& f = Form();
   f.SetBounds(20, 20, f.Width(), f.Height());
@@ -130,7 +122,7 @@ TEST_F(DocumentPicturesTest, CardPagesInTheSkin) {
     Settle();
     RECT r;
     GetWindowRect(f.Handle(), &r);
-    SaveScreenRect(r, PicturesDir() + L"\\" + name);
+    SaveScreenRect(r, test_support::PicturePath(name));
   };
   f.sButton1Click(f.sButton1);
   shoot(L"strona-glowne.bmp");
@@ -138,6 +130,8 @@ TEST_F(DocumentPicturesTest, CardPagesInTheSkin) {
   shoot(L"strona-mechanizm.bmp");
   f.sButton1Click(f.sButton3);
   shoot(L"strona-koperta.bmp");
+  f.sButton1Click(f.sButton4);
+  shoot(L"strona-notatki.bmp");
   f.sButton1Click(f.sButton1);
   // A save without a name marks the name field.
   f.sEdit1->Clear();

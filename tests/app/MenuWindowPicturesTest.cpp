@@ -1,10 +1,7 @@
 #ifdef _WIN32
 // The card picture's pop-up menu opened over the main window: its menu
 // window gets an adapter and is never left transparent. A picture of it is
-// written when TESSARILO_PICTURES_DIR names a folder (run under Xvfb).
-#include <cstdlib>
-#include <filesystem>
-
+// written when a pictures folder is given (scripts/pictures.sh, under Xvfb).
 #include "AppTestFolder.h"
 #include "bitmap/Bmp32_Gdi.h"
 #include "skin/adapters/MnuWnd.h"
@@ -75,8 +72,7 @@ TEST_F(MenuWindowPicturesTest, TheCardPicturesMenuOpensSkinned) {
   }
   seen = {};
   seen.form = f.Handle();
-  if (const char* dir = std::getenv("TESSARILO_PICTURES_DIR"))
-    seen.picture = std::filesystem::path(dir).wstring() + L"\\card-picture-menu.png";
+  if (!test_support::PicturesDir().empty()) seen.picture = test_support::PicturePath(L"card-picture-menu.png");
   SetTimer(nullptr, 0, seen.picture.empty() ? 50 : 400, LookAndClose);
   bool handled = false;
   // The menu as the skinned menus hook it once the form is skinned.

@@ -12,6 +12,7 @@
 #include "skin/controls/sAlphaImageList.h"
 #include "skin/paint/PixelFills_Gdi.h"
 #include "tests/skin/controls/SkinnedControlColours.h"
+#include "tests/support/Pictures.h"
 
 namespace app_test {
 
@@ -110,11 +111,9 @@ TEST_F(SkinnedButtonsTest, ExactlyOneTabIsPressedAfterEachTabClick) {
   }
 }
 
-// A picture to look at, taken only when TESSARILO_PICTURES_DIR names a
-// folder: the main window on a card, page "Główne", as its window shows it.
-TEST_F(SkinnedButtonsTest, PictureOfTheMainWindowOnACard) {
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!dir) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+// A picture to look at (scripts/pictures.sh): the main window on a card,
+// page "Główne", as its window shows it.
+TESSARILO_PICTURE_F(SkinnedButtonsTest, PictureOfTheMainWindowOnACard) {
   app::TForm1& form = FormOnCard();
   form.SetBounds(20, 20, form.Width(), form.Height());
   form.Show();
@@ -136,7 +135,7 @@ TEST_F(SkinnedButtonsTest, PictureOfTheMainWindowOnACard) {
   ReleaseDC(form.Handle(), dc);
   png::TPNGObject image;
   image.Assign(&shot);
-  image.SaveToFile(fs::path(dir).wstring() + L"\\main-window-card.png");
+  image.SaveToFile(test_support::PicturePath(L"main-window-card.png"));
   form.Hide();
 }
 

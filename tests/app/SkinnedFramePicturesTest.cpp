@@ -1,13 +1,12 @@
 #ifdef _WIN32
 // Pictures of the program's two windows as their skin providers compose
-// them (active and inactive main window, the about window), written only
-// when TESSARILO_PICTURES_DIR names a folder, to be looked at.
-#include <cstdlib>
-#include <cstring>
-
+// them (active and inactive main window, the about window), to be looked
+// at (scripts/pictures.sh).
 #include "AppTestFolder.h"
 #include "app/Unit2.h"
 #include "classlib/graphics/Bitmap.h"
+#include "tests/skin/adapters/ScreenShot.h"
+#include "tests/support/Pictures.h"
 
 namespace app_test {
 
@@ -15,10 +14,8 @@ using namespace classlib;
 
 using SkinnedFramePicturesTest = AppTestFolder;
 
-TEST_F(SkinnedFramePicturesTest, MainAndAboutWindowsCarryTheSkinnedFrame) {
-  const char* folder = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!folder) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
-  const std::wstring dir(folder, folder + std::strlen(folder));
+TESSARILO_PICTURE_F(SkinnedFramePicturesTest, MainAndAboutWindowsCarryTheSkinnedFrame) {
+  const std::wstring dir = test_support::PicturesDir();
   app::TForm1& form = Form();
   app::Form1 = &form;
   form.Show();
@@ -30,11 +27,15 @@ TEST_F(SkinnedFramePicturesTest, MainAndAboutWindowsCarryTheSkinnedFrame) {
   };
   save(&form, form.sSkinProvider1, L"main-active", true);
   save(&form, form.sSkinProvider1, L"main-inactive", false);
+  RECT r;
+  GetWindowRect(form.Handle(), &r);
+  skin_test::ShootShown(form.Handle(), r, dir + L"\\main-window.png");
   std::unique_ptr<app::TForm2> about(New<app::TForm2>(nullptr));
   app::Form2 = about.get();
   about->Show();
   save(about.get(), about->sSkinProvider1, L"about", true);
-  Sleep(1500);  // time for a screenshot
+  GetWindowRect(about->Handle(), &r);
+  skin_test::ShootShown(about->Handle(), r, dir + L"\\about-window.png");
   about->Hide();
   app::Form2 = nullptr;
   app::Form1 = nullptr;

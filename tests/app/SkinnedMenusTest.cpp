@@ -13,7 +13,7 @@
 #include "skin/forms/MenuInfo.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace app_test {
 
@@ -76,9 +76,9 @@ std::unique_ptr<TBitmap> Capture(HWND wnd) {
 }
 
 void SavePicture(HWND wnd, const wchar_t* name) {
-  const std::wstring dir = skin::paint::testing::PicturesDir();
+  const std::wstring dir = test_support::PicturesDir();
   if (dir.empty()) return;
-  skin::paint::testing::SavePng(Capture(wnd).get(), dir + L"\\" + name);
+  test_support::SavePng(Capture(wnd).get(), dir + L"\\" + name);
 }
 
 std::uint32_t Rgb(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
@@ -184,8 +184,7 @@ TEST_F(SkinnedMenusTest, EachPopupShownBuildsItsRecordAndItsWindowsEndFreesIt) {
   }
 }
 
-TEST_F(SkinnedMenusTest, PicturesOfTheProgramsMenus) {
-  if (skin::paint::testing::PicturesDir().empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(SkinnedMenusTest, PicturesOfTheProgramsMenus) {
   app::TForm1& f = Window();
   f.Show();
   Clipboard().SetAsText(L"1250");

@@ -186,9 +186,10 @@ TEST_F(ReportAndAboutEndToEnd, TheAboutWindowOpensTheChangeListAndEscClosesItAnd
   PostMessageW(buildRow, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(80, 10));
   PostMessageW(buildRow, WM_LBUTTONUP, 0, MAKELPARAM(80, 10));
   const fs::path changeList = temp_ / L"ListaZmian.txt";
-  ASSERT_TRUE(WaitUntil([&] { return fs::exists(changeList) && fs::exists(ShellLog()); }));
+  // The log is made empty and then written: wait for its line, not for the
+  // file. The change list is written whole (through a rename) before it.
+  EXPECT_TRUE(WaitUntil([&] { return ReadBytes(ShellLog()).find("ListaZmian.txt\r\n") != std::string::npos; }));
   EXPECT_EQ(ReadBytes(changeList).size(), 521u);
-  EXPECT_NE(ReadBytes(ShellLog()).find("ListaZmian.txt\r\n"), std::string::npos);
 
   HWND ok = ChildWhere(about, L"tsbitbtn", [](HWND child) { return TextOf(child) == L"OK"; });
   ASSERT_NE(ok, nullptr);

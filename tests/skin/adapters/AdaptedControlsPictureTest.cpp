@@ -1,13 +1,9 @@
 // A picture of raw system controls in the program's skin: buttons, boxes,
 // statics, combo boxes and an up-down adapted on the right, their
-// unadapted twins on the left. Written only when TESSARILO_PICTURES_DIR
-// names a folder (run under Xvfb to look at it).
+// unadapted twins on the left (scripts/pictures.sh, under Xvfb).
 #include <windows.h>
 // after windows.h
 #include <commctrl.h>
-
-#include <cstdlib>
-#include <filesystem>
 
 #include "classlib/controls/Forms.h"
 #include "classlib/graphics/Bitmap.h"
@@ -32,9 +28,7 @@ class AdaptedControlsPicture : public AdapterFixture {
   const char* SkinFile() const override { return TESSARILO_INTERNAL_SKIN_FILE; }
 };
 
-TEST_F(AdaptedControlsPicture, RawControlsBesideTheirUnadaptedTwins) {
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!dir) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(AdaptedControlsPicture, RawControlsBesideTheirUnadaptedTwins) {
   INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_UPDOWN_CLASS};
   InitCommonControlsEx(&icc);
 
@@ -91,7 +85,7 @@ TEST_F(AdaptedControlsPicture, RawControlsBesideTheirUnadaptedTwins) {
 
   RECT area;
   GetWindowRect(parent, &area);
-  Shoot(area, std::filesystem::path(dir).wstring() + L"\\adapted-controls.png");
+  Shoot(area, test_support::PicturePath(L"adapted-controls.png"));
   adapters.clear();
   DeleteObject(font);
 }

@@ -1,12 +1,9 @@
 // A gallery of the common controls the adapters skin, each beside its
 // unadapted twin: list and tree views, tab controls (top, left, with their
 // up-down), tool bar, status bar, track bars, a stand-alone scroll bar and
-// an MDI client. Written only when TESSARILO_PICTURES_DIR names a folder
-// (run under Xvfb to look at it), once over the marker skin and once over
-// the program's own.
-#include <cstdlib>
-#include <filesystem>
-
+// an MDI client, once over the marker skin and once over the program's own.
+// Headless, every twin paints without an error and the adapted half differs
+// from the raw one; under Xvfb (scripts/pictures.sh) it is a picture.
 #include "classlib/graphics/Bitmap.h"
 #include "png/PngObject.h"
 #include "skin/adapters/ListViewWnd.h"
@@ -227,27 +224,45 @@ void Build(Gallery& g, skin::TsSkinManager* manager) {
 
 class AdapterGalleryPicture : public ControlAdapterFixture {
  protected:
-  void Run(const wchar_t* name) {
-    const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-    if (!dir) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+  // The gallery painted; with a file name, shot from the screen.
+  void Run(const wchar_t* picture = nullptr) {
     Gallery gallery(manager_.get());
     Build(gallery, manager_.get());
     RedrawWindow(gallery.Window(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     RECT area{};
     GetWindowRect(gallery.Window(), &area);
-    Shoot(area, (std::filesystem::path(dir) / name).wstring());
+    if (picture) {
+      Shoot(area, test_support::PicturePath(picture));
+    } else {
+      // The window with its children: raw twins left, adapted ones right.
+      const int w = area.right - area.left, h = area.bottom - area.top;
+      MemoryDC shot(w, h);
+      HDC dc = GetDC(gallery.Window());
+      BitBlt(shot.Handle(), 0, 0, w, h, dc, 0, 0, SRCCOPY);
+      ReleaseDC(gallery.Window(), dc);
+      int differ = 0, all = 0;
+      for (int y = 0; y < h; y += 2)
+        for (int x = 0; x < 610; x += 2, ++all) differ += GetPixel(shot.Handle(), x, y) != GetPixel(shot.Handle(), x + 610, y);
+      // Raw twins alone differ in about a quarter of the points (the halves
+      // are not alike); adapted ones in 45 % (program skin) to 65 % (marker).
+      EXPECT_GT(differ, all * 7 / 20) << differ << " of " << all;
+    }
     EXPECT_TRUE(raised_.empty());
   }
 };
 
-TEST_F(AdapterGalleryPicture, EveryControlBesideItsTwinInTheMarkerSkin) { Run(L"adapters-gallery-marker.png"); }
+TEST_F(AdapterGalleryPicture, EveryAdaptedControlPaintsUnlikeItsTwinInTheMarkerSkin) { Run(); }
+TESSARILO_PICTURE_F(AdapterGalleryPicture, EveryControlBesideItsTwinInTheMarkerSkin) { Run(L"adapters-gallery-marker.png"); }
 
 class AdapterGalleryProgramSkin : public AdapterGalleryPicture {
  protected:
   const char* SkinFile() const override { return TESSARILO_INTERNAL_SKIN_FILE; }
 };
 
-TEST_F(AdapterGalleryProgramSkin, EveryControlBesideItsTwinInTheProgramSkin) { Run(L"adapters-gallery-program.png"); }
+TEST_F(AdapterGalleryProgramSkin, EveryAdaptedControlPaintsUnlikeItsTwinInTheProgramSkin) { Run(); }
+TESSARILO_PICTURE_F(AdapterGalleryProgramSkin, EveryControlBesideItsTwinInTheProgramSkin) {
+  Run(L"adapters-gallery-program.png");
+}
 
 }  // namespace
 }  // namespace skin_test

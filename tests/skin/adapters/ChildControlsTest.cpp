@@ -2,8 +2,6 @@
 // window adapter, the application can veto or give a section, labels of the
 // class library turn transparent in the skin's font colour, and the list of
 // adapted controls stays consistent through repeated and re-entrant walks.
-#include <cstdlib>
-#include <cstring>
 #include <typeinfo>
 
 #include "classlib/controls/Button.h"
@@ -251,15 +249,13 @@ TEST_F(ChildControlsTest, SkinRemovalRestoresTheControlsAndFreesTheAdapter) {
   EXPECT_EQ(GetAdapter(button_->Handle()), nullptr);
 }
 
-// Under Xvfb: the plain button drawn by its adapter and the label over the
-// skinned form's background in the skin's font colour.
-TEST_F(ChildControlsTest, PictureOfAPlainButtonAndLabel) {
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!dir) GTEST_SKIP() << "pictures only when TESSARILO_PICTURES_DIR is given";
+// A picture (under Xvfb): the plain button drawn by its adapter and the
+// label over the skinned form's background in the skin's font colour.
+TESSARILO_PICTURE_F(ChildControlsTest, PictureOfAPlainButtonAndLabel) {
   MakeForm();
   RECT area;
   GetWindowRect(form_->Handle(), &area);
-  ShootShown(form_->Handle(), area, std::wstring(dir, dir + std::strlen(dir)) + L"\\plain-button-and-label.png");
+  ShootShown(form_->Handle(), area, test_support::PicturePath(L"plain-button-and-label.png"));
 }
 
 }  // namespace skin_test

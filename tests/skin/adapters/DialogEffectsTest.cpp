@@ -359,9 +359,9 @@ TEST_F(DialogEffectsTest, TranslucentDragMovesTheBorderWindowAndTheDialogFollows
   EXPECT_EQ(drag[0]->At(inClient.x, inClient.y) >> 24, 0xFFu);
   EXPECT_LT(drag[1]->Alpha, 255);
   EXPECT_GE(drag[1]->Alpha, 200);
-  if (const char* dir = PicturesDir())
+  if (!test_support::PicturesDir().empty())
     SaveFramesOverCheckerboard({drag[0], drag.back()},
-                               (std::filesystem::path(dir) / "dialog-translucent-drag.png").wstring());
+                               test_support::PicturePath(L"dialog-translucent-drag.png"));
 
   EXPECT_FALSE(adapter->Moving);
   EXPECT_EQ(adapter->BlendTimer, 0u);
@@ -451,9 +451,7 @@ TEST_F(DialogEffectsTest, HotCloseWithoutFadesOpensItsGlowUntilItLeavesHot) {
 // window's picture with the dialog's own client (printed) laid into its
 // hole, over a checkerboard, as a compositing desktop shows them (Xvfb
 // shows layered windows unblended), and the screen as Xvfb has it.
-TEST_F(DialogEffectsTest, PictureOfMessageBoxWithExtendedBorder) {
-  const char* dir = PicturesDir();
-  if (!dir) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(DialogEffectsTest, PictureOfMessageBoxWithExtendedBorder) {
   manager_->SetExtendedBorders(true);
   manager_->AnimEffects()->DialogShow()->SetTime(120);
   // The skin's own border mode, then the plain one (the border's mask is
@@ -462,7 +460,7 @@ TEST_F(DialogEffectsTest, PictureOfMessageBoxWithExtendedBorder) {
   for (const int mode : {0, 1}) {
   SCOPED_TRACE(mode);
   manager_->Skin()->SkinData.BorderMode = static_cast<std::int16_t>(mode);
-  const std::string suffix = mode ? "-plain" : "";
+  const std::wstring suffix = mode ? L"-plain" : L"";
   TLayeredPushRecorder recorder;
   bool shot = false;
   onDialog = [&](HWND wnd) {
@@ -474,7 +472,7 @@ TEST_F(DialogEffectsTest, PictureOfMessageBoxWithExtendedBorder) {
     RECT r;
     GetWindowRect(borderWnd ? borderWnd : wnd, &r);
     InflateRect(&r, 12, 12);
-    Shoot(r, (std::filesystem::path(dir) / ("dialog-extended-border" + suffix + "-screen.png")).wstring());
+    Shoot(r, test_support::PicturePath(L"dialog-extended-border" + suffix + L"-screen.png"));
     const TPushedFrame* last = nullptr;
     for (const TPushedFrame& f : recorder.Frames)
       if (f.Wnd == borderWnd) last = &f;
@@ -493,7 +491,7 @@ TEST_F(DialogEffectsTest, PictureOfMessageBoxWithExtendedBorder) {
             0xFF000000u | (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
       }
     SaveFramesOverCheckerboard({last, &seen},
-                               (std::filesystem::path(dir) / ("dialog-extended-border" + suffix + ".png")).wstring());
+                               test_support::PicturePath(L"dialog-extended-border" + suffix + L".png"));
     shot = true;
   };
   EXPECT_EQ(Box(), IDCANCEL);

@@ -13,6 +13,7 @@
 #include "skin/adapters/DialogProviders.h"
 #include "skin/adapters/DialogWnd.h"
 #include "tests/skin/adapters/AdapterFixture.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 
@@ -61,8 +62,6 @@ inline LPARAM ScreenPoint(HWND wnd, const RECT& r) {
 inline COLORREF CachePixel(skin::adapters::TacDialogWnd* adapter, int x, int y) {
   return GetPixel(adapter->SkinData->CacheBmp()->Canvas()->Handle(), x, y);
 }
-
-inline const char* PicturesDir() { return std::getenv("TESSARILO_PICTURES_DIR"); }
 
 class DialogFixture : public AdapterFixture {
  protected:

@@ -20,7 +20,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "tests/skin/adapters/DialogFixture.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 // A panel of the class library that paints itself quietly; its window class
 // takes the class's name.
@@ -58,14 +58,13 @@ TBandPixels CountBand(TacDialogWnd* adapter) {
   return n;
 }
 
-void SaveCache(TacDialogWnd* adapter, const char* name) {
-  const char* dir = PicturesDir();
-  if (!dir) return;
+void SaveCache(TacDialogWnd* adapter, const wchar_t* name) {
+  if (test_support::PicturesDir().empty()) return;
   classlib::TBitmap* cache = adapter->SkinData->CacheBmp();
   std::unique_ptr<classlib::TBitmap> copy(skin::paint::NewBitmap32(cache->Width(), cache->Height()));
   BitBlt(copy->Canvas()->Handle(), 0, 0, cache->Width(), cache->Height(), cache->Canvas()->Handle(), 0, 0, SRCCOPY);
   copy->SetPixelFormat(classlib::pf24bit);
-  skin::paint::testing::SavePng(copy.get(), (std::filesystem::path(dir) / name).wstring());
+  test_support::SavePng(copy.get(), test_support::PicturePath(name));
 }
 
 // Counts the parent-changed commands a plain child of the dialog receives.
@@ -123,7 +122,7 @@ TEST_F(DialogFrameTest, CaptionItemLiesBehindTheTextWhichGlowsOnlyWhileActive) {
   adapter->CaptionIndex = captionIndex;
   adapter->SkinData->BGChanged = true;
   adapter->PaintNonClientArea();
-  SaveCache(adapter, "dialog-cache-caption.png");
+  SaveCache(adapter, L"dialog-cache-caption.png");
 }
 
 TEST_F(DialogFrameTest, ResizingRepaintsTheFrameAndTellsChildrenWhenTheBackgroundVaries) {
@@ -339,15 +338,14 @@ TEST_F(DialogFrameTest, ChildrenOfAnMDIFormAreSkinnedWithIt) {
   EXPECT_EQ(LiveProviders(), 0);
 }
 
-TEST_F(DialogFrameTest, PictureOfTheHotCloseButtonInTheCache) {
-  if (!PicturesDir()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(DialogFrameTest, PictureOfTheHotCloseButtonInTheCache) {
   bool saved = false;
   onDialog = [&](HWND box) {
     TacDialogWnd* adapter = DialogAdapter(box);
     if (!adapter) return;
     RedrawWindow(box, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
     SendMessageW(box, WM_NCHITTEST, 0, ScreenPoint(box, adapter->Buttons[2].Rect));
-    SaveCache(adapter, "dialog-cache-hot-close.png");
+    SaveCache(adapter, L"dialog-cache-hot-close.png");
     saved = true;
   };
   EXPECT_EQ(Box(), IDCANCEL);

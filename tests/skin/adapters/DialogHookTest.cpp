@@ -60,10 +60,10 @@ TEST_F(DialogHookTest, UnownedMessageBoxGetsSkinnedFrameAndItsCloseButtonCancels
     seen.closePixel = CachePixel(adapter, (c.left + c.right) / 2, (c.top + c.bottom) / 2);
     seen.hit = SendMessageW(box, WM_NCHITTEST, 0, ScreenPoint(box, c));
     seen.hotPixel = CachePixel(adapter, (c.left + c.right) / 2, (c.top + c.bottom) / 2);
-    if (const char* dir = PicturesDir()) {
+    if (!test_support::PicturesDir().empty()) {
       RECT wr;
       GetWindowRect(box, &wr);
-      Shoot(wr, (std::filesystem::path(dir) / "dialog-messagebox-hot-close.png").wstring());
+      Shoot(wr, test_support::PicturePath(L"dialog-messagebox-hot-close.png"));
     }
     SendMessageW(box, WM_NCLBUTTONDOWN, kHitClose, ScreenPoint(box, c));
     SendMessageW(box, WM_NCLBUTTONUP, kHitClose, ScreenPoint(box, c));
@@ -281,10 +281,10 @@ TEST_F(DialogHookTest, OpenDialogChildrenAreAdaptedByClassAndNothingIsLeftBehind
     };
     RedrawWindow(dialog, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
     walk(dialog);
-    if (const char* dir = PicturesDir()) {
+    if (!test_support::PicturesDir().empty()) {
       RECT wr;
       GetWindowRect(dialog, &wr);
-      Shoot(wr, (std::filesystem::path(dir) / "dialog-open.png").wstring());
+      Shoot(wr, test_support::PicturePath(L"dialog-open.png"));
     }
   };
   wchar_t file[MAX_PATH] = {};

@@ -3,8 +3,6 @@
 // children are the class library's forms; its window menu lists the
 // children as the provider's own items.
 #include <algorithm>
-#include <cstdlib>
-#include <cstring>
 
 #include "classlib/controls/Forms.h"
 #include "classlib/menus/Menus.h"
@@ -148,11 +146,9 @@ TEST_F(MDIFormTest, SkinnedFormWrapsItsClientOnceAndKnowsItsChildren) {
   EXPECT_EQ(GetAdapter(main_->ClientHandle()), nullptr);
 }
 
-// Under Xvfb: the skinned frame, the skinned area behind the children and
+// A picture (under Xvfb): the skinned frame, the skinned area behind the children and
 // two children with their own skinned frames, the second one active.
-TEST_F(MDIFormTest, PictureOfTheFormWithTwoChildren) {
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!dir) GTEST_SKIP() << "pictures only when TESSARILO_PICTURES_DIR is given";
+TESSARILO_PICTURE_F(MDIFormTest, PictureOfTheFormWithTwoChildren) {
   manager_->SetActive(true);
   MakeMain();
   // The program's forms each have a provider: the children too.
@@ -160,14 +156,12 @@ TEST_F(MDIFormTest, PictureOfTheFormWithTwoChildren) {
   AddChild(L"Karta 2", 90, true);
   RECT area;
   GetWindowRect(main_->Handle(), &area);
-  ShootShown(main_->Handle(), area, std::wstring(dir, dir + std::strlen(dir)) + L"\\mdi-form-two-children.png");
+  ShootShown(main_->Handle(), area, test_support::PicturePath(L"mdi-form-two-children.png"));
 }
 
-// Under Xvfb: the same with a menu bar of two items, then with the second
+// A picture (under Xvfb): the same with a menu bar of two items, then with the second
 // child maximized (its icon and three buttons in the menu line).
-TEST_F(MDIFormTest, PictureOfTheFormWithItsMenuLine) {
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!dir) GTEST_SKIP() << "pictures only when TESSARILO_PICTURES_DIR is given";
+TESSARILO_PICTURE_F(MDIFormTest, PictureOfTheFormWithItsMenuLine) {
   MakeSkinnedMainWithWindowMenu();
   auto* file = New<TMenuItem>(main_.get());
   file->SetCaption(L"Plik");
@@ -175,14 +169,13 @@ TEST_F(MDIFormTest, PictureOfTheFormWithItsMenuLine) {
   main_->Menu()->Items()->Insert(0, file);
   AddChild(L"Karta 1", 10, true);
   TForm* second = AddChild(L"Karta 2", 90, true);
-  const std::wstring folder(dir, dir + std::strlen(dir));
   RECT area;
   GetWindowRect(main_->Handle(), &area);
-  ShootShown(main_->Handle(), area, folder + L"\\mdi-form-menu-line.png");
+  ShootShown(main_->Handle(), area, test_support::PicturePath(L"mdi-form-menu-line.png"));
   SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(second->Handle()), 0);
   Pump();
   ASSERT_TRUE(provider_->MdiButtonsVisible());
-  ShootShown(main_->Handle(), area, folder + L"\\mdi-form-maximized-child.png");
+  ShootShown(main_->Handle(), area, test_support::PicturePath(L"mdi-form-maximized-child.png"));
 }
 
 TEST_F(MDIFormTest, WindowMenuListsTheVisibleChildrenAndChecksTheActiveOne) {

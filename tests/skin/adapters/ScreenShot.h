@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of windows on the screen (under Xvfb) for the picture tests.
+// Pictures of windows on the screen (under Xvfb) for scripts/pictures.sh.
 #include <windows.h>
 
 #include <gtest/gtest.h>
@@ -11,6 +11,7 @@
 #include "classlib/graphics/Bitmap.h"
 #include "png/PngObject.h"
 #include "skin/paint/PixelCopies_Gdi.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 

@@ -1,10 +1,9 @@
-// Pictures to look at, taken only when TESSARILO_PICTURES_DIR names a folder
-// (run under Xvfb): the painting routines used directly on class-library
+// Pictures to look at (scripts/pictures.sh): the painting routines used directly on class-library
 // windows of a form over the program's own skin. The form answers the
 // background query with a patterned face; a panel, a transparent check box
 // and a label, an edit whose border comes from the parent, disabled buttons
 // (blended and greyed) and a caption with contour and glow are painted over
-// it. A layered face is saved over a checkerboard. Skipped otherwise.
+// it. A layered face is saved over a checkerboard.
 #ifdef _WIN32
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -35,7 +34,7 @@
 #include "skin/paint/Text32_Gdi.h"
 #include "skin/paint/TextGlow_Gdi.h"
 #include "tests/skin/paint/InternalSkinFixture.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 
@@ -45,8 +44,8 @@ using namespace skin::paint;
 
 namespace {
 
-using skin::paint::testing::PicturesDir;
-using skin::paint::testing::SavePng;
+using test_support::PicturesDir;
+using test_support::SavePng;
 
 constexpr int kWidth = 460, kHeight = 300;
 
@@ -89,9 +88,8 @@ struct Painted {
 
 class PaintedFormPictures : public skin::paint::testing::InternalSkinFixture {};
 
-TEST_F(PaintedFormPictures, ControlsOverAPatternedFormAndALayeredFace) {
+TESSARILO_PICTURE_F(PaintedFormPictures, ControlsOverAPatternedFormAndALayeredFace) {
   const std::wstring dir = PicturesDir();
-  if (dir.empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
   Application->Initialize();
   manager_->SetIsDefault(true);
 

@@ -13,6 +13,7 @@
 #include "skin/manager/PushedSkin.h"
 #include "tests/skin/common/SkinStateFixture.h"
 #include "tests/skin/common/SkinnedFormFixture.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 namespace {
@@ -80,10 +81,8 @@ TEST_F(ReceiveSkin, AnythingElseIsIgnored) {
 }
 
 // A picture of a form with skinned controls before and after a push, for a
-// person to look at.
-TEST_F(ReceiveSkin, PictureBeforeAndAfterAPush) {
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!dir) GTEST_SKIP() << "no pictures folder";
+// person to look at (scripts/pictures.sh).
+TESSARILO_PICTURE_F(ReceiveSkin, PictureBeforeAndAfterAPush) {
   // The push goes to the skinned form; the picture is of another form of
   // the program, which changes with it.
   form_->SetBounds(50, 50, 260, 140);
@@ -101,7 +100,7 @@ TEST_F(ReceiveSkin, PictureBeforeAndAfterAPush) {
     shot.SetPixelFormat(classlib::pf24bit);
     png::TPNGObject image;
     image.Assign(&shot);
-    image.SaveToFile(std::filesystem::path(dir).wstring() + L"\\" + name);
+    image.SaveToFile(test_support::PicturePath(name));
   };
   shoot(L"push-before.png");
   std::vector<char> block = Block(PushedSkinId, SkinDescription(0x00406080, "[EDIT]\r\nCOLOR=8454143\r\nFONTCOLOR=128\r\nSTATES=2\r\n"));

@@ -15,6 +15,7 @@
 #include "tests/skin/common/SkinStateFixture.h"
 #include "tests/skin/paint/DcPixels.h"
 #include "tests/skin/common/SkinnedFormFixture.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 namespace {
@@ -99,8 +100,7 @@ TEST_F(WindowAnimations, AZoomStartsAnEighthInsideAndEndsWhole) {
   EXPECT_EQ(at(frames_.back(), 0, 0) >> 24, 255u);
   EXPECT_EQ(at(frames_.back(), 159, 119) >> 24, 255u);
 
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!dir) return;
+  if (test_support::PicturesDir().empty()) return;
   // A contact sheet of the frames over a checkerboard, as the screen would blend them.
   const int w = 160, h = 120, columns = 4;
   const int rows = (static_cast<int>(frames_.size()) + columns - 1) / columns;
@@ -131,7 +131,7 @@ TEST_F(WindowAnimations, AZoomStartsAnEighthInsideAndEndsWhole) {
   sheet.SetPixelFormat(classlib::pf24bit);
   png::TPNGObject image;
   image.Assign(&sheet);
-  image.SaveToFile(std::filesystem::path(dir).wstring() + L"\\form-show-frames.png");
+  image.SaveToFile(test_support::PicturePath(L"window-zoom-frames.png"));
 }
 
 class TestDialog : public TsAnimatedDialog {

@@ -15,7 +15,7 @@
 #include "skin/controls/sComboBox.h"
 #include "skin/core/SkinCommand.h"
 #include "tests/skin/controls/SkinnedControlFixture.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 namespace {
@@ -214,21 +214,20 @@ TEST_F(ComboBoxTest, BoundLabelFollowsTheBox) {
   EXPECT_GT(label->Left(), 300);
 }
 
-TEST_F(ComboBoxTest, Pictures) {
-  const std::wstring dir = skin::paint::testing::PicturesDir();
-  if (dir.empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(ComboBoxTest, Pictures) {
+  const std::wstring dir = test_support::PicturesDir();
   combo_->SetEnabled(false);
   combo_->PrepareCache();
-  skin::paint::testing::SavePng(combo_->SkinData()->CacheBmp(), dir + L"\\combo-start.png");
+  test_support::SavePng(combo_->SkinData()->CacheBmp(), dir + L"\\combo-start.png");
   combo_->SetEnabled(true);
   AddCards();
   combo_->SetItemIndex(0);
   combo_->PrepareCache();
-  skin::paint::testing::SavePng(combo_->SkinData()->CacheBmp(), dir + L"\\combo-chosen.png");
+  test_support::SavePng(combo_->SkinData()->CacheBmp(), dir + L"\\combo-chosen.png");
   combo_->SkinData()->FFocused = true;
   combo_->Perform(CN_COMMAND, MAKEWPARAM(0, CBN_DROPDOWN), 0);
   combo_->PrepareCache();
-  skin::paint::testing::SavePng(combo_->SkinData()->CacheBmp(), dir + L"\\combo-focused-dropped.png");
+  test_support::SavePng(combo_->SkinData()->CacheBmp(), dir + L"\\combo-focused-dropped.png");
 }
 
 TEST_F(ComboBoxTest, EnteringMakesTheBoxTheManagersHotControl) {

@@ -1,13 +1,11 @@
 // The progress gauge: range rules and their errors, change events and
 // repaints, the bar's pixels with and without the program's skin, the
-// sweeping highlight and its picture, and what one highlight step costs.
+// sweeping highlight and its picture.
 #include <gtest/gtest.h>
 #include <windows.h>
 
 #include <algorithm>
-#include <chrono>
 #include <climits>
-#include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
@@ -21,7 +19,7 @@
 #include "classlib/graphics/GdiErrors.h"
 #include "skin/controls/sGauge.h"
 #include "tests/skin/controls/SkinnedControlFixture.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 namespace {
@@ -322,37 +320,19 @@ TEST_F(SkinnedGaugeTest, MissingHighlightPictureIsLookedForOnceAndSweepsNothing)
   EXPECT_EQ(asked, 1);
 }
 
-// One highlight step at the program's size: repaint and blit. Reported, not
-// asserted (the goal is a quarter of the 22 ms period, under Wine).
-TEST_F(SkinnedGaugeTest, OneHighlightStepCost) {
-  ShowForm();
-  gauge_->SetProgress(10);
-  std::vector<double> ms;
-  for (int i = 0; i < 200; ++i) {
-    const auto start = std::chrono::steady_clock::now();
-    gauge_->AnimationStep();
-    ms.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-  }
-  std::sort(ms.begin(), ms.end());
-  const double median = ms[ms.size() / 2];
-  std::printf("gauge step 960x38: median %.3f ms, 90th %.3f ms\n", median, ms[ms.size() * 9 / 10]);
-  RecordProperty("median_us", static_cast<int>(median * 1000));
-}
-
-TEST_F(SkinnedGaugeTest, PictureHalfwayThroughAFlash) {
-  const std::wstring dir = skin::paint::testing::PicturesDir();
-  if (dir.empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(SkinnedGaugeTest, PictureHalfwayThroughAFlash) {
+  const std::wstring dir = test_support::PicturesDir();
   ShowForm();
   gauge_->SetProgress(10);
   for (int i = 0; i < 30; ++i) gauge_->AnimationStep();
-  skin::paint::testing::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-halfway.png");
+  test_support::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-halfway.png");
   gauge_->SetShowText(true);
   gauge_->PrepareCache();
-  skin::paint::testing::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-text.png");
+  test_support::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-text.png");
   gauge_->SetKind(skin::gkVerticalBar);
   gauge_->SetBounds(20, 20, 40, 90);
   gauge_->PrepareCache();
-  skin::paint::testing::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-vertical.png");
+  test_support::SavePng(gauge_->SkinData()->CacheBmp(), dir + L"\\gauge-vertical.png");
 }
 
 }  // namespace

@@ -1,12 +1,9 @@
 #ifdef _WIN32
-// A picture to look at, taken only when TESSARILO_PICTURES_DIR names a
-// folder: push buttons, page tabs and bitmap buttons in the normal, hot,
+// A picture to look at (scripts/pictures.sh): push buttons, page tabs and bitmap buttons in the normal, hot,
 // pressed, down, default, disabled and focused looks of the program's
-// skin, as their windows show them. Skipped otherwise.
-#include <cstdlib>
-#include <filesystem>
-
+// skin, as their windows show them.
 #include "SkinnedControlFixture.h"
+#include "tests/support/Pictures.h"
 #include "png/PngObject.h"
 #include "skin/controls/sBitBtn.h"
 #include "skin/controls/sButton.h"
@@ -20,9 +17,7 @@ using skin::TsButton;
 
 using SkinButtonPictures = SkinnedControlFixture;
 
-TEST_F(SkinButtonPictures, GalleryOfButtonStates) {
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!dir) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+TESSARILO_PICTURE_F(SkinButtonPictures, GalleryOfButtonStates) {
   form_->SetColor(PaletteColour(palette::kForm));
   form_->SetBounds(40, 40, 660, 220);
   const wchar_t* captions[] = {L"Normalny", L"Gorący", L"Wciśnięty", L"Domyślny", L"Wyłączony", L"Z fokusem"};
@@ -65,7 +60,7 @@ TEST_F(SkinButtonPictures, GalleryOfButtonStates) {
   ReleaseDC(form_->Handle(), dc);
   png::TPNGObject image;
   image.Assign(&shot);
-  image.SaveToFile(std::filesystem::path(dir).wstring() + L"\\button-states.png");
+  image.SaveToFile(test_support::PicturePath(L"button-states.png"));
 }
 
 }  // namespace

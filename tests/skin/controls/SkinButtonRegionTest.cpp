@@ -120,9 +120,9 @@ TEST_F(SkinButtonRegionTest, RegionsAreHandedOverOrDeletedOverManyPaintsAndOnRem
       Print(bitBtn);
     };
     paint(0);
-    const DWORD settled = LiveGdiObjects();
+    const DWORD settled = test_support::LiveGdiObjects();
     for (int i = 1; i <= paints; ++i) paint(i);
-    if (check) EXPECT_EQ(LiveGdiObjects(), settled);
+    if (check) EXPECT_EQ(test_support::LiveGdiObjects(), settled);
     // The skin taken away: the window region goes, no region is left over.
     SendMessageW(button->Handle(), skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scRemoveSkin),
                  reinterpret_cast<LPARAM>(shaped_.get()));
@@ -133,9 +133,9 @@ TEST_F(SkinButtonRegionTest, RegionsAreHandedOverOrDeletedOverManyPaintsAndOnRem
     delete bitBtn;
   };
   round(2, false);
-  const DWORD before = LiveGdiObjects();
+  const DWORD before = test_support::LiveGdiObjects();
   round(100, true);
-  EXPECT_EQ(LiveGdiObjects(), before);
+  EXPECT_EQ(test_support::LiveGdiObjects(), before);
 }
 
 }  // namespace

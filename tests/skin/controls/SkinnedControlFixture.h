@@ -27,6 +27,7 @@
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/PixelFills_Gdi.h"
 #include "tests/skin/controls/SkinnedControlColours.h"
+#include "tests/support/GdiObjectCount.h"
 
 namespace skin_test {
 
@@ -137,17 +138,6 @@ class SkinnedControlFixture : public ::testing::Test {
     DeleteObject(bmp);
     DeleteDC(dc);
     return PaletteColour(argb & 0xFFFFFF);
-  }
-
-  // The process's live GDI objects. Wine answers GetGuiResources with 0; its
-  // handle table takes a bare index for an object of any generation, so the
-  // live objects are the indexes GetObjectType knows.
-  static DWORD LiveGdiObjects() {
-    if (const DWORD reported = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS)) return reported;
-    DWORD live = 0;
-    for (std::uintptr_t index = 1; index < 0x10000; ++index)
-      live += GetObjectType(reinterpret_cast<HGDIOBJ>(index)) != 0;
-    return live;
   }
 
   // Mouse messages to a control, at client point P.

@@ -4,6 +4,7 @@
 #include "skin/forms/BorderForm.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
+#include "tests/support/GdiObjectCount.h"
 
 namespace skin_test {
 
@@ -134,7 +135,7 @@ TEST_F(BorderFormTest, PushesTheImageBehindTheFormAndRestoresItsVisibleBit) {
   border_->SetSuspended(true);
   Update(true);
   EXPECT_EQ(recorder.Frames.size(), 1u);
-  const std::wstring dir = skin::paint::testing::PicturesDir();
+  const std::wstring dir = test_support::PicturesDir();
   if (!dir.empty()) SaveFramesOverCheckerboard({&recorder.Frames[0]}, dir + L"\\border-pushed.png");
 }
 
@@ -194,13 +195,13 @@ TEST_F(BorderFormTest, OverrideEventAnswersEverywhere) {
 TEST_F(BorderFormTest, GdiCountStaysOverAHundredUpdates) {
   MakeBorder();
   Update(true);
-  const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const DWORD before = test_support::LiveGdiObjects();
   for (int i = 0; i < 100; ++i) {
     SetWindowPos(Wnd(), nullptr, 100 + i % 7, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Update(true);
     border_->RestoreRgn();
   }
-  EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+  EXPECT_EQ(test_support::LiveGdiObjects(), before);
 }
 
 }  // namespace skin_test

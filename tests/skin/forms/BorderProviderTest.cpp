@@ -11,6 +11,7 @@
 #include "skin/forms/FormAnimations.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
+#include "tests/support/GdiObjectCount.h"
 
 namespace skin_test {
 
@@ -227,7 +228,7 @@ TEST_F(BorderProviderTest, PushedPictureHasTheShadowAndTheForm) {
   EXPECT_EQ(frame.At(x0 + kMargin - 1, midY) & 0xFFFFFF, 0u);
   // The form's own picture is opaque in its place.
   EXPECT_EQ(frame.At(Border()->LeftOffset() + 50, Border()->TopOffset() + 100) >> 24, 255u);
-  const std::wstring dir = skin::paint::testing::PicturesDir();
+  const std::wstring dir = test_support::PicturesDir();
   if (!dir.empty()) SaveFramesOverCheckerboard({&frame}, dir + L"\\exborder-form.png");
 }
 
@@ -295,13 +296,13 @@ TEST_F(BorderProviderTest, GdiCountStaysOverAHundredUpdates) {
   MakeForm();
   ASSERT_NE(Border(), nullptr);
   for (int i = 0; i < 3; ++i) Border()->UpdateExBorders(true, 255);
-  const DWORD before = GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS);
+  const DWORD before = test_support::LiveGdiObjects();
   for (int i = 0; i < 100; ++i) {
     form_->SetBounds(100 + i % 7, 100, 400 + i % 3, 300);
     Border()->UpdateExBorders(true, 255);
   }
   Pump();
-  EXPECT_LE(GetGuiResources(GetCurrentProcess(), GR_GDIOBJECTS), before + 2);
+  EXPECT_EQ(test_support::LiveGdiObjects(), before);
 }
 
 }  // namespace skin_test

@@ -1,30 +1,28 @@
 #ifdef _WIN32
 // Pictures of the caption at work, taken from the screen inside the moments
 // they show (a button held, a menu open, an outline dragged, a caption
-// change under its cover). Written only when TESSARILO_PICTURES_DIR is set.
+// change under its cover), for scripts/pictures.sh.
 #include <windows.h>
 
 #include <functional>
 
 #include "skin/forms/OutlineDrag.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 
 using namespace classlib;
-using skin::paint::testing::PicturesDir;
-using skin::paint::testing::SavePng;
+using test_support::PicturesDir;
+using test_support::SavePng;
 
 namespace {
 
 class CaptionPicturesTest : public SkinnedFormFixture {
  protected:
   void SetUp() override {
-    // The fixture's tear-down runs in any case: set it up first.
     SkinnedFormFixture::SetUp();
     dir_ = PicturesDir();
-    if (dir_.empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
   }
   // The screen around the form (and what lies beside it) as a PNG.
   void Shoot(const std::wstring& name, int marginRight = 40, int marginBottom = 40) {
@@ -71,7 +69,7 @@ class CaptionPicturesTest : public SkinnedFormFixture {
 
 }  // namespace
 
-TEST_F(CaptionPicturesTest, CloseHotAndPressed) {
+TESSARILO_PICTURE_F(CaptionPicturesTest, CloseHotAndPressed) {
   MakeMainLikeForm();
   Shoot(L"caption-normal.png");
   const POINT close = Centre(HTCLOSE);
@@ -83,7 +81,7 @@ TEST_F(CaptionPicturesTest, CloseHotAndPressed) {
   SendMessageW(Wnd(), WM_CANCELMODE, 0, 0);
 }
 
-TEST_F(CaptionPicturesTest, SystemMenuFromTheIcon) {
+TESSARILO_PICTURE_F(CaptionPicturesTest, SystemMenuFromTheIcon) {
   for (bool skinned : {false, true}) {
     manager_->SetSkinnedPopups(skinned);
     MakeMainLikeForm();
@@ -95,7 +93,7 @@ TEST_F(CaptionPicturesTest, SystemMenuFromTheIcon) {
   }
 }
 
-TEST_F(CaptionPicturesTest, OutlineDrag) {
+TESSARILO_PICTURE_F(CaptionPicturesTest, OutlineDrag) {
   MakeMainLikeForm();
   provider_->SetResizeMode(skin::rmBorder);
   const POINT grab = Screen(form_->Width() / 2, 8);
@@ -111,7 +109,7 @@ TEST_F(CaptionPicturesTest, OutlineDrag) {
   Shoot(L"outline-dropped.png", 40, 40);
 }
 
-TEST_F(CaptionPicturesTest, CaptionChangeUnderTheCover) {
+TESSARILO_PICTURE_F(CaptionPicturesTest, CaptionChangeUnderTheCover) {
   form_.reset(New<TForm>(Application));
   TWndMethod own = form_->WindowProc();
   bool shot = false;

@@ -17,7 +17,7 @@
 #include "tests/skin/forms/FakeAnimationTimers.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
-#include "tests/skin/paint/GdiObjectCount.h"
+#include "tests/support/GdiObjectCount.h"
 
 namespace {
 
@@ -122,7 +122,7 @@ TEST_F(FormAnimations, ASecondFormFliesToTheTaskbarAndBack) {
   EXPECT_NEAR(last.top, 984, 2);
   EXPECT_FALSE(provider_->HasState(sfsMinimizing));
 
-  const std::wstring dir = skin::paint::testing::PicturesDir();
+  const std::wstring dir = test_support::PicturesDir();
   if (!dir.empty())
     skin_test::SaveFramesOverCheckerboard({&pushes.Frames[2], &pushes.Frames[6], &pushes.Frames[10]},
                                           dir + L"\\form-minimize-frames.png");
@@ -232,7 +232,7 @@ TEST_F(FormAnimations, CaptionButtonFades) {
   EXPECT_TRUE(fade->Finished());
   EXPECT_FALSE(IsWindow(window));
 
-  const std::wstring dir = skin::paint::testing::PicturesDir();
+  const std::wstring dir = test_support::PicturesDir();
   if (!dir.empty())
     skin_test::SaveFramesOverCheckerboard({&kept[0], &kept[2], &kept[4], &kept[7], &kept[9]},
                                           dir + L"\\caption-button-fade-strip.png");
@@ -374,7 +374,7 @@ TEST_F(FormAnimations, ShowingAndHidingFadeAPictureOfTheForm) {
   EXPECT_FALSE(HideAnimationRunning());
   EXPECT_GE(pushes.Frames.size(), 3u);
   EXPECT_FALSE(provider_->HasCoverWindow());
-  const std::wstring dir = skin::paint::testing::PicturesDir();
+  const std::wstring dir = test_support::PicturesDir();
   if (!dir.empty() && pushes.Frames.size() >= 3) {
     skin_test::SaveFramesOverCheckerboard({&shown[1], &shown[3]}, dir + L"\\form-show-frames.png");
     skin_test::SaveFramesOverCheckerboard({&pushes.Frames[1], &pushes.Frames[pushes.Frames.size() - 2]},
@@ -409,7 +409,7 @@ TEST_F(FormAnimations, RepeatedAnimationsLeaveNoWindowsOrGdiObjects) {
   RunToEnd(*provider_->MinTimer());
   Pump();
   const int windows = ThreadWindows();
-  const DWORD objects = skin_test_gdi::GdiObjects();
+  const DWORD objects = test_support::LiveGdiObjects();
   for (int i = 0; i < 10; ++i) {
     SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
     RunToEnd(*provider_->MinTimer());
@@ -418,7 +418,7 @@ TEST_F(FormAnimations, RepeatedAnimationsLeaveNoWindowsOrGdiObjects) {
   }
   Pump();
   EXPECT_EQ(ThreadWindows(), windows);
-  EXPECT_LE(skin_test_gdi::GdiObjects(), objects + 2);
+  EXPECT_LE(test_support::LiveGdiObjects(), objects + 2);
 
   UseFakeTimers(false);
   manager_->AnimEffects()->FormShow()->SetTime(24);
@@ -432,10 +432,10 @@ TEST_F(FormAnimations, RepeatedAnimationsLeaveNoWindowsOrGdiObjects) {
   };
   cycle();
   const int windows2 = ThreadWindows();
-  const DWORD objects2 = skin_test_gdi::GdiObjects();
+  const DWORD objects2 = test_support::LiveGdiObjects();
   for (int i = 0; i < 50; ++i) cycle();
   EXPECT_EQ(ThreadWindows(), windows2);
-  EXPECT_LE(skin_test_gdi::GdiObjects(), objects2 + 2);
+  EXPECT_LE(test_support::LiveGdiObjects(), objects2 + 2);
 }
 
 TEST_F(FormAnimations, TaskbarPreviewsFitTheAskedSize) {

@@ -13,7 +13,7 @@
 #include "skin/paint/LayeredPush_Gdi.h"
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "tests/skin/paint/DcPixels.h"
-#include "tests/skin/paint/PictureFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 
@@ -91,7 +91,7 @@ inline void SaveFramesOverCheckerboard(const std::vector<const TPushedFrame*>& f
     }
     left += f->Width + 4;
   }
-  skin::paint::testing::SavePng(strip.get(), file);
+  test_support::SavePng(strip.get(), file);
 }
 
 }  // namespace skin_test

@@ -13,7 +13,7 @@
 #include "skin/common/MainWindowHook.h"
 #include "skin/forms/SkinMenusLayout.h"
 #include "tests/skin/forms/SkinMenusFixture.h"
-#include "tests/skin/paint/GdiObjectCount.h"
+#include "tests/support/GdiObjectCount.h"
 
 namespace skin_test {
 namespace {
@@ -366,14 +366,14 @@ TEST_F(OpenSkinnedMenu, RepaintsLeaveNoGdiObjects) {
   second.hot = [](HWND) {};
   ASSERT_TRUE(ShowMenu(menu_.get(), second));
   skin::ClearMenuCache();
-  const DWORD before = skin_test_gdi::GdiObjects();
+  const DWORD before = test_support::LiveGdiObjects();
   for (int i = 0; i < 3; ++i) {
     TOpenMenuScript again;
     again.hot = [](HWND) {};
     ASSERT_TRUE(ShowMenu(menu_.get(), again));
     skin::ClearMenuCache();
   }
-  EXPECT_EQ(skin_test_gdi::GdiObjects(), before);
+  EXPECT_EQ(test_support::LiveGdiObjects(), before);
 }
 
 TEST_F(OpenSkinnedMenu, ARebuiltMenuNeverReusesAStaleRecord) {

@@ -4,12 +4,11 @@
 // the caption text, and the hit test.
 #include <windows.h>
 
-#include <cstdlib>
-#include <cstring>
 
 #include "skin/paint/ColorAdjust.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
-#include "tests/skin/paint/GdiObjectCount.h"
+#include "tests/support/GdiObjectCount.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 
@@ -27,7 +26,7 @@ bool InRegion(HWND wnd, int x, int y) {
   return inside;
 }
 
-using skin_test_gdi::GdiObjects;
+using test_support::LiveGdiObjects;
 
 }  // namespace
 
@@ -307,20 +306,18 @@ TEST_F(SkinnedFrameTest, ResizeActivateRepaintCyclesKeepTheGdiCount) {
     RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   };
   for (int i = 0; i < 20; ++i) cycle(i);
-  const DWORD before = GdiObjects();
+  const DWORD before = LiveGdiObjects();
   for (int i = 0; i < 1000; ++i) cycle(i);
-  EXPECT_EQ(GdiObjects(), before);
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
-TEST_F(SkinnedFrameTest, PicturesOfTheRoundedSkin) {
-  // Written only when asked: TESSARILO_PICTURES_DIR names a folder.
-  const char* folder = std::getenv("TESSARILO_PICTURES_DIR");
-  if (!folder) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
+// A picture (scripts/pictures.sh): the rounded skin's frame, active and inactive.
+TESSARILO_PICTURE_F(SkinnedFrameTest, PicturesOfTheRoundedSkin) {
   MakeForm();
   provider_->AddedTitle()->SetText(L"Zaokrąglone rogi");
   SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
   SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
-  const std::wstring dir(folder, folder + std::strlen(folder));
+  const std::wstring dir = test_support::PicturesDir();
   provider_->SkinData()->CacheBmp()->SaveToFile(dir + L"\\rounded-active.bmp");
   SendMessageW(Wnd(), WM_NCACTIVATE, FALSE, 0);
   provider_->SkinData()->CacheBmp()->SaveToFile(dir + L"\\rounded-inactive.bmp");

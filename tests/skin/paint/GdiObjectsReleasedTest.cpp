@@ -16,22 +16,22 @@
 #include "skin/paint/Text32_Gdi.h"
 #include "skin/paint/TextGlow_Gdi.h"
 #include "skin/paint/TextHelpers_Gdi.h"
-#include "tests/skin/paint/GdiObjectCount.h"
+#include "tests/support/GdiObjectCount.h"
 
 namespace skin::paint {
 namespace {
 
 using classlib::Rect;
 
-using skin_test_gdi::GdiObjects;
+using test_support::LiveGdiObjects;
 
 TEST(GdiObjectsReleased, TheCountSeesObjectsComeAndGo) {
-  const DWORD before = GdiObjects();
+  const DWORD before = LiveGdiObjects();
   HBRUSH brushes[5];
   for (HBRUSH& b : brushes) b = CreateSolidBrush(0x123456);
-  EXPECT_EQ(GdiObjects(), before + 5);
+  EXPECT_EQ(LiveGdiObjects(), before + 5);
   for (HBRUSH b : brushes) DeleteObject(b);
-  EXPECT_EQ(GdiObjects(), before);
+  EXPECT_EQ(LiveGdiObjects(), before);
 }
 
 TEST(GdiObjectsReleased, HelpersLeaveTheCountAsTheyFoundIt) {
@@ -63,9 +63,9 @@ TEST(GdiObjectsReleased, HelpersLeaveTheCountAsTheyFoundIt) {
     CutRectsFromRegion(region, {Rect(0, 0, 1, 1), Rect(round % 60, 5, round % 60 + 2, 6)});
   };
   everything(0);  // canvases select their objects once, on first use
-  const DWORD before = GdiObjects();
+  const DWORD before = LiveGdiObjects();
   for (int round = 1; round <= 40; ++round) everything(round);
-  EXPECT_EQ(GdiObjects(), before);
+  EXPECT_EQ(LiveGdiObjects(), before);
   DeleteObject(region);
 }
 

@@ -1,8 +1,8 @@
 // Glow windows over a skin made here: a BUTTON section with a 12 x 12 glow
 // mask "GLOW0" (4-pixel borders, mask rows below the picture), an EDIT
 // section whose mask lies only under "HALO" and a CHILD section that would
-// inherit BUTTON's mask. With TESSARILO_PICTURES_DIR set under Xvfb a
-// picture of a glow on the screen is saved there.
+// inherit BUTTON's mask. Under Xvfb, scripts/pictures.sh saves a picture of a
+// glow on the screen.
 #ifdef _WIN32
 #include "skin/paint/GlowWindows_Gdi.h"
 
@@ -10,13 +10,13 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
 #include "FixtureSkin.h"
 #include "tests/skin/paint/DcPixels.h"
+#include "tests/support/Pictures.h"
 #include "png/PngObject.h"
 #include "skin/core/CacheInfo.h"
 #include "skin/paint/LayeredPush_Gdi.h"
@@ -222,9 +222,7 @@ TEST_F(GlowWindows, AGlowUnderOnePixelMakesNoWindow) {
   EXPECT_TRUE(pushed_.empty());
 }
 
-TEST_F(GlowWindows, PictureOnTheScreen) {
-  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
-  if (dir == nullptr || GetSystemMetrics(SM_CXSCREEN) < 400) GTEST_SKIP() << "no pictures folder or display";
+TESSARILO_PICTURE_F(GlowWindows, PictureOnTheScreen) {
   const std::int32_t index = Open(TRect{0, 0, 80, 30}, L"PANEL");
   ASSERT_GE(index, 0);
   for (int i = 0; i < 20; ++i) {
@@ -241,7 +239,7 @@ TEST_F(GlowWindows, PictureOnTheScreen) {
   shot.SetPixelFormat(classlib::pf24bit);
   png::TPNGObject image;
   image.Assign(&shot);
-  image.SaveToFile(fs::path(dir).wstring() + L"\\glow-screen.png");
+  image.SaveToFile(test_support::PicturePath(L"glow-screen.png"));
   // The glow picture itself, on white.
   ASSERT_FALSE(pushed_.empty());
   classlib::TBitmap picture;
@@ -260,7 +258,7 @@ TEST_F(GlowWindows, PictureOnTheScreen) {
   picture.SetPixelFormat(classlib::pf24bit);
   png::TPNGObject pictureImage;
   pictureImage.Assign(&picture);
-  pictureImage.SaveToFile(fs::path(dir).wstring() + L"\\glow-picture.png");
+  pictureImage.SaveToFile(test_support::PicturePath(L"glow-picture.png"));
 }
 
 }  // namespace

@@ -6,13 +6,13 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "bitmap/Bmp32.h"
 #include "classlib/core/Utf8.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/paint/PixelFills_Gdi.h"
+#include "tests/support/Pictures.h"
 
 namespace skin::paint {
 namespace {
@@ -144,7 +144,7 @@ void CaptureShown(TBitmap& board, TBitmap& shot) {
   UnregisterClassW(wc.lpszClassName, wc.hInstance);
 }
 
-// With TESSARILO_PICTURE_DIR set, the board and what the screen showed of it
+// With a pictures folder given, the board and what the screen showed of it
 // are saved there to look at.
 TEST(GradientGdi, FixturePictureOfAllModes) {
   TBitmap board;
@@ -157,12 +157,11 @@ TEST(GradientGdi, FixturePictureOfAllModes) {
   EXPECT_EQ(GetBmpPixel32(&board, 280, 65), 0xFFFFFFFFu);   // white centre
   EXPECT_EQ(GetBmpPixel32(&board, 5, 5), 0xFFF0F0F0u);      // the board around them
   EXPECT_NE(GetBmpPixel32(&board, 340, 10), GetBmpPixel32(&board, 348, 10));  // texture shows
-  const char* dir = std::getenv("TESSARILO_PICTURE_DIR");
-  if (dir == nullptr) return;
-  board.SaveToFile(classlib::Utf8ToWide(std::string(dir) + "/gradients.bmp"));
+  if (test_support::PicturesDir().empty()) return;
+  board.SaveToFile(test_support::PicturePath(L"gradients.bmp"));
   TBitmap shot;
   CaptureShown(board, shot);
-  shot.SaveToFile(classlib::Utf8ToWide(std::string(dir) + "/gradients-shown.bmp"));
+  shot.SaveToFile(test_support::PicturePath(L"gradients-shown.bmp"));
 }
 
 }  // namespace

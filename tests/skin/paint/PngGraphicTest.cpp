@@ -4,7 +4,6 @@
 #ifdef _WIN32
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 
 #include "classlib/core/Utf8.h"
 #include "classlib/graphics/Picture.h"
@@ -12,6 +11,7 @@
 #include "png/PngRegistration.h"
 #include "skin/paint/PngGraphic_Gdi.h"
 #include "tests/png/core/PngTestFiles.h"
+#include "tests/support/Pictures.h"
 
 namespace skin {
 namespace {
@@ -202,7 +202,7 @@ TEST(PngGraphic, StoredDataIsBmpAndPngFilesOpenAsTheCodecsObject) {
 
 
 // A reflected disc over a checkerboard, the way button glyphs are drawn;
-// with TESSARILO_PICTURE_DIR set the result is saved there to look at.
+// with a pictures folder given the result is saved there to look at.
 TEST(PngGraphic, ReflectedDiscOverACheckerboard) {
   const uint32_t size = 48;
   Bytes raw;
@@ -233,7 +233,7 @@ TEST(PngGraphic, ReflectedDiscOverACheckerboard) {
   const uint32_t mirrored = At(board, 48, 8 + 48 + 4) & 0xFFFFFF;
   EXPECT_NE(mirrored, 0xFFFFFFu);
   EXPECT_NE(mirrored, 0xC0C0C0u);
-  if (const char* dir = std::getenv("TESSARILO_PICTURE_DIR")) board.SaveToFile(classlib::Utf8ToWide(std::string(dir) + "/reflected.bmp"));
+  if (!test_support::PicturesDir().empty()) board.SaveToFile(test_support::PicturePath(L"reflected.bmp"));
 }
 
 }  // namespace

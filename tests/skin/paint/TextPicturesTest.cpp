@@ -1,7 +1,6 @@
-// A picture to look at, taken only when TESSARILO_PICTURES_DIR names a
-// folder and a display is there (under Xvfb): captions with contour and
+// A picture to look at (scripts/pictures.sh): captions with contour and
 // glow, disabled text and images, a white highlight and the small frames,
-// over a patterned background. Skipped otherwise.
+// over a patterned background, painted and as a window shows it.
 #ifdef _WIN32
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -9,7 +8,7 @@
 #include <memory>
 
 #include "InternalSkinFixture.h"
-#include "PictureFiles.h"
+#include "tests/support/Pictures.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/paint/BitmapGlyph.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -25,8 +24,8 @@ namespace {
 using classlib::Point;
 using classlib::Rect;
 
-using testing::PicturesDir;
-using testing::SavePng;
+using test_support::PicturesDir;
+using test_support::SavePng;
 
 constexpr int kWidth = 440, kHeight = 250;
 
@@ -67,9 +66,8 @@ LRESULT CALLBACK ShowPicture(HWND wnd, UINT msg, WPARAM wp, LPARAM lp) {
   return DefWindowProcW(wnd, msg, wp, lp);
 }
 
-TEST_F(TextPictures, CaptionsDisabledKindsAndFrames) {
+TESSARILO_PICTURE_F(TextPictures, CaptionsDisabledKindsAndFrames) {
   const std::wstring dir = PicturesDir();
-  if (dir.empty()) GTEST_SKIP() << "TESSARILO_PICTURES_DIR not set";
   TsGeneralData& s = Section();
   s.States = 2;
   s.Color = 0x404040;

@@ -1,0 +1,52 @@
+#pragma once
+// Pictures for people to look at, written by scripts/pictures.sh into the
+// folder TESSARILO_PICTURES_DIR names. A picture is registered as a test only
+// when that folder is given, so an ordinary run neither runs nor skips one;
+// what a picture shows that is worth checking is checked by ordinary tests.
+#ifdef _WIN32
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "classlib/graphics/Bitmap.h"
+#include "png/PngObject.h"
+
+namespace test_support {
+
+inline std::wstring PicturesDir() {
+  const char* dir = std::getenv("TESSARILO_PICTURES_DIR");
+  return dir && *dir ? std::filesystem::path(dir).wstring() : std::wstring();
+}
+
+// The file NAME in the pictures folder.
+inline std::wstring PicturePath(const std::wstring& name) { return PicturesDir() + L"\\" + name; }
+
+inline void SavePng(classlib::TBitmap* bmp, const std::wstring& file) {
+  png::TPNGObject image;
+  image.Assign(bmp);
+  image.SaveToFile(file);
+}
+
+template <class Fixture, class Picture>
+bool RegisterPicture(const char* suite, const char* name, const char* file, int line) {
+  if (PicturesDir().empty()) return false;
+  ::testing::RegisterTest(suite, name, nullptr, nullptr, file, line, []() -> Fixture* { return new Picture; });
+  return true;
+}
+
+}  // namespace test_support
+
+// A picture over a test fixture: TESSARILO_PICTURE_F(Fixture, Name) { body },
+// registered as "PictureFixture.Name" when a pictures folder is given.
+#define TESSARILO_PICTURE_F(fixture, name)                                                                   \
+  class fixture##_##name##_Picture : public fixture {                                                        \
+    void TestBody() override;                                                                                \
+  };                                                                                                         \
+  [[maybe_unused]] static const bool fixture##_##name##_picture =                                            \
+      ::test_support::RegisterPicture<fixture, fixture##_##name##_Picture>("Picture" #fixture, #name, __FILE__, \
+                                                                           __LINE__);                        \
+  void fixture##_##name##_Picture::TestBody()
+
+#endif
