@@ -151,6 +151,17 @@ bool WriteNewFile(const std::wstring& name, std::string_view bytes) {
   return false;
 }
 
+std::wstring KeepCopyBeside(const std::wstring& name) {
+  const std::string bytes = ReadFileBytes(name);
+  for (int number = 1; number < 100; ++number) {
+    const std::wstring copy = name + kKeptCopySuffix + (number == 1 ? std::wstring() : std::to_wstring(number));
+    if (WriteNewFile(copy, bytes)) return copy;
+    std::error_code error;
+    if (!fs::exists(ToFsPath(copy), error)) break;
+  }
+  throw EInOutError(L"Cannot keep a copy of \"" + name + L"\"");
+}
+
 void SetWriteProgressHook(WriteProgressHook hook) { CurrentWriteProgressHook() = std::move(hook); }
 
 }  // namespace classlib

@@ -30,6 +30,15 @@ void WriteFileAtomic(const std::wstring& name, std::string_view bytes);
 // removed again).
 bool WriteNewFile(const std::wstring& name, std::string_view bytes);
 
+// The name part a kept copy adds: "Dane.ini" is kept as "Dane.ini.oryginal",
+// or "Dane.ini.oryginal2" and on when that is taken.
+inline constexpr wchar_t kKeptCopySuffix[] = L".oryginal";
+
+// Copies the file's present bytes into a new file beside it before it is
+// replaced (an older copy is never overwritten) and answers the copy's name.
+// Raises EInOutError when the file cannot be read or no copy written.
+std::wstring KeepCopyBeside(const std::wstring& name);
+
 // Test seam: called after each block written to the temporary file with the
 // count of bytes written so far; throwing from it stands for a failure in
 // the middle of the write. An empty function removes it.
