@@ -98,15 +98,14 @@ void TForm1::sBitBtn12Click(TObject*) {
   sBitBtn12->SetTag(0);
 }
 
-void TForm1::SaveCardPicture(const std::wstring& folder) {
+bool TForm1::StageCardPicture(const std::wstring& folder, TFileSetUpdate& files) {
   const std::wstring picture = folder + kPictureFileName;
-  if (Image1->Tag() == 0 && FileExists(picture)) DeleteFileAt(picture);
-  if (Image1->Tag() == 2) {
-    bmp32::TBitmap32 pixels;
-    pixels.Assign(Image1->Picture()->Bitmap());
-    SavePictureJpeg(pixels, picture);
-    Image1->SetTag(1);
-  }
+  if (Image1->Tag() == 0 && FileExists(picture)) files.Remove(picture);
+  if (Image1->Tag() != 2) return false;
+  bmp32::TBitmap32 pixels;
+  pixels.Assign(Image1->Picture()->Bitmap());
+  files.Replace(picture, PictureJpegBytes(pixels));
+  return true;
 }
 
 std::wstring TForm1::LoadCardPicture(const std::wstring& folder) {

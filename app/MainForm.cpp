@@ -87,7 +87,10 @@ void TForm1::sComboBox1DropDown(TObject*) {
   sComboBox1->SetWidth(960);
 }
 
-void TForm1::sComboBox1CloseUp(TObject*) { UpdateCardNavigation(); }
+void TForm1::sComboBox1CloseUp(TObject*) {
+  SelectShownCard();
+  UpdateCardNavigation();
+}
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
   // Bits 31 (released) and 30 (was down) clear: the press itself, not its

@@ -102,21 +102,33 @@ std::string ReadFileBytes(const std::wstring& name) {
   return bytes;
 }
 
-void WriteFileAtomic(const std::wstring& name, std::string_view bytes) {
-  TemporaryFile temporary(ToFsPath(name + L".~tmp"));
-  if (!temporary.Open()) RaiseWriteError(name);
+void WriteFileFlushed(const std::wstring& name, std::string_view bytes) {
+  TemporaryFile file(ToFsPath(name));
+  if (!file.Open()) RaiseWriteError(name);
   std::size_t written = 0;
   while (written < bytes.size()) {
     const std::size_t block = std::min(kBlockSize, bytes.size() - written);
-    if (std::fwrite(bytes.data() + written, 1, block, temporary.File()) != block) RaiseWriteError(name);
+    if (std::fwrite(bytes.data() + written, 1, block, file.File()) != block) RaiseWriteError(name);
     written += block;
     if (CurrentWriteProgressHook()) CurrentWriteProgressHook()(written);
   }
-  if (!FlushToDisk(temporary.File()) || !temporary.Close()) RaiseWriteError(name);
+  if (!FlushToDisk(file.File()) || !file.Close()) RaiseWriteError(name);
+  file.Commit();
+}
+
+void WriteFileAtomic(const std::wstring& name, std::string_view bytes) {
+  const std::wstring temporary = name + L".~tmp";
+  try {
+    WriteFileFlushed(temporary, bytes);
+  } catch (const EInOutError&) {
+    RaiseWriteError(name);
+  }
   std::error_code error;
-  fs::rename(temporary.Path(), ToFsPath(name), error);
-  if (error) RaiseWriteError(name);
-  temporary.Commit();
+  fs::rename(ToFsPath(temporary), ToFsPath(name), error);
+  if (error) {
+    fs::remove(ToFsPath(temporary), error);
+    RaiseWriteError(name);
+  }
 }
 
 bool WriteNewFile(const std::wstring& name, std::string_view bytes) {

@@ -18,6 +18,11 @@ bool TryReadFileBytes(const std::wstring& name, std::string& bytes);
 // Raises EInOutError when the file cannot be read.
 std::string ReadFileBytes(const std::wstring& name);
 
+// Writes `bytes` to a new or emptied file and flushes it to the disk; on any
+// failure the file is removed and EInOutError raised. For temporary files
+// that are put in place afterwards.
+void WriteFileFlushed(const std::wstring& name, std::string_view bytes);
+
 // Writes `bytes` to "<name>.~tmp" in the same folder, flushes it to the disk,
 // then renames it over `name`. On any failure the temporary file is removed,
 // an existing file keeps its old content and EInOutError is raised. The
