@@ -43,6 +43,10 @@ void TForm1::ShowNewPicture(const std::wstring& fileName) {
   } catch (const EPictureFit& refused) {
     ShowMessageBox(Handle(), refused.Message(), MB_ICONWARNING);
     return;
+  } catch (const Exception& error) {
+    // The picture shown stays; the reader's cause follows the plain path.
+    Ask(L"Nie można wczytać obrazu: " + fileName + L"\r" + error.Message(), MB_ICONERROR);
+    return;
   }
   Image1->SetTag(2);
   if (CropAxis(Image1->Width(), Image1->Height()) == TCropAxis::None)

@@ -41,11 +41,14 @@ void TForm1::SaveCardScreenshot() {
   }
 
   const std::wstring file = folder + L"Zrzut.png";
-  {
+  try {
     png::TPNGObject image;
     image.Assign(&picture);
     image.SetCompressionLevel(0);
     image.SaveToFile(file);
+  } catch (const Exception& error) {
+    Ask(L"Nie można zapisać zrzutu karty: " + file + L"\r" + error.Message(), MB_ICONSTOP);
+    return;
   }
 
   // Any other page number leaves the last page taken, "Mechanizm", shown.
