@@ -134,8 +134,8 @@ TEST_F(CardListTest, ClosingTheListByAnyRoadKeepsItOnTheShownCard) {
       {"Return", [](TForm1& form) { SendMessageW(form.sComboBox1->Handle(), WM_KEYDOWN, VK_RETURN, 0); }},
       {"Escape", [](TForm1& form) { SendMessageW(form.sComboBox1->Handle(), WM_KEYDOWN, VK_ESCAPE, 0); }},
       {"Tab", [](TForm1& form) { form.sEdit2->SetFocus(); }},
-      // The open list holds the mouse: the press outside goes to it, and the
-      // list falls back to the selection it opened with as it closes.
+      // The list window holds the mouse: a press outside goes to it, and it
+      // falls back to the selection it opened with; then it closes.
       {"a click outside", [](TForm1& form) {
          SendMessageW(form.sComboBox1->ListHandle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-20, -20));
          if (form.sComboBox1->DroppedDown()) form.sComboBox1->SetDroppedDown(false);
