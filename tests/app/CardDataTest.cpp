@@ -335,5 +335,23 @@ TEST_F(CardDataTest, DamagedDataFileIsToldOnLoadAndKeptBesideAtSave) {
   }
 }
 
+// Notes holding bytes that are no text: told on loading, shown with '?' in
+// their place, and kept beside the notes the save writes.
+TEST_F(CardDataTest, DamagedNotesAreToldAndKeptBeside) {
+  const std::string notes("pierwsza\r\ndruga\0trzecia\r\n", 24);
+  MakeCard(L"Karta", "[Ogolne]\r\nModel=X\r\n");
+  std::ofstream(Card(L"Karta") / L"Notatki.txt", std::ios::binary) << notes;
+  TForm1& form = Form();
+  Pick(L"Karta");
+  EXPECT_EQ(form.Memo1->Lines()->Text(), L"pierwsza\r\ndruga?trzecia\r\n");
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].Text.find(FromFsPath(Card(L"Karta") / L"Notatki.txt")), std::wstring::npos);
+  EXPECT_EQ(boxes_[0].Text.find(L"Dane.ini"), std::wstring::npos);
+  form.sBitBtn3Click(form.sBitBtn3);
+  EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Notatki.txt"), "pierwsza\r\ndruga?trzecia\r\n");
+  EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Notatki.txt.oryginal"), notes);
+  EXPECT_FALSE(fs::exists(Card(L"Karta") / L"Dane.ini.oryginal"));
+}
+
 }  // namespace app_test
 #endif
