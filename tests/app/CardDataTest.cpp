@@ -7,6 +7,7 @@
 #include "AppTestFolder.h"
 #include "classlib/core/Cp1250.h"
 #include "classlib/core/Utf8.h"
+#include "tests/support/RandomBytes.h"
 
 namespace app_test {
 
@@ -301,9 +302,7 @@ TEST_F(CardDataTest, CardFilesInOtherEncodingsReadWholeAndSaveOnce) {
 // A damaged data file: the load says so once, naming the file; the save
 // writes a clean file and keeps the damaged bytes beside it.
 TEST_F(CardDataTest, DamagedDataFileIsToldOnLoadAndKeptBesideAtSave) {
-  std::string junk(8192, '\0');
-  unsigned seed = 7;
-  for (char& c : junk) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+  const std::string junk = test_support::RandomBytes(8192, 7);
   const struct {
     const char* what;
     std::string bytes;

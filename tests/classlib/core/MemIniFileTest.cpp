@@ -6,6 +6,7 @@
 #include "classlib/core/FileUtilsIO.h"
 #include "classlib/core/IniFile.h"
 #include "classlib/core/MemIniFile.h"
+#include "tests/support/RandomBytes.h"
 
 namespace classlib {
 namespace {
@@ -57,9 +58,7 @@ TEST_F(MemIniFileTest, ReadsOtherEncodingsAndWritesCodePage1250) {
 // A damaged file reads as far as it can; the save writes a clean file and
 // keeps the damaged bytes beside it, never over an older kept copy.
 TEST_F(MemIniFileTest, DamagedFileIsKeptBesideAndReplacedByACleanOne) {
-  std::string junk(8192, '\0');
-  unsigned seed = 54321;
-  for (char& c : junk) c = static_cast<char>((seed = seed * 1103515245u + 12345u) >> 16);
+  const std::string junk = test_support::RandomBytes(8192, 54321);
   const struct {
     const char* what;
     std::string bytes;
