@@ -2,7 +2,8 @@
 """Writes card files for card_files_fuzz to start from: a card's "Dane.ini",
 "Ustawienia.ini", "Notatki.txt" and a pick list, each in code page 1250,
 UTF-8 with and without its mark and UTF-16 LE with its mark, behind the
-reader's mode byte. Usage: make_seeds.py OUTPUT_DIR"""
+reader's mode byte, and a "Dane.ini" with a line longer than the reader
+takes (run that one with -max_len=140000). Usage: make_seeds.py OUTPUT_DIR"""
 import os
 import sys
 
@@ -61,6 +62,8 @@ def main(out):
             for encoding, encode in ENCODINGS.items():
                 with open(os.path.join(out, f"{name}-{encoding}"), "wb") as f:
                     f.write(bytes([mode]) + encode(text))
+    with open(os.path.join(out, "dane-dluga-linia"), "wb") as f:
+        f.write(bytes([0]) + ("[Karta]\r\nKadrujGora=-18\r\nX=" + "x" * 70000 + "\r\n").encode("cp1250"))
 
 
 if __name__ == "__main__":

@@ -94,6 +94,9 @@ class AppTestFolder : public ::testing::Test {
   }
 
   app::TForm1& Form() {
+    // The old window goes first: the keyboard hook is one per program, and
+    // a window made before the old one is gone would lose its hook to it.
+    form_.reset();
     form_.reset(classlib::New<app::TForm1>(nullptr));
     form_->HandleNeeded();
     return *form_;
