@@ -63,10 +63,13 @@ void IniSetValue(TIniDocument& document, std::wstring_view section, std::wstring
 
 namespace {
 
+// A damaged file loads without its unreadable lines.
 TIniDocument Parse(std::string_view bytes, bool* damaged) {
   const TDecodedText decoded = DecodeTextFile(bytes);
   TIniDocument document = TIniDocument::Parse(decoded.text);
-  if (damaged) *damaged = decoded.damaged || document.HasUnreadableLines();
+  const bool unclean = decoded.damaged || document.HasUnreadableLines();
+  if (unclean) document.DropUnreadableLines();
+  if (damaged) *damaged = unclean;
   return document;
 }
 
@@ -82,13 +85,7 @@ TIniDocument IniLoad(const std::wstring& fileName, bool* damaged) {
 TIniDocument IniLoadForChange(const std::wstring& fileName, bool* damaged) {
   if (damaged) *damaged = false;
   std::string bytes;
-  if (TryReadFileBytes(fileName, bytes)) {
-    bool unclean = false;
-    TIniDocument document = Parse(bytes, &unclean);
-    if (unclean) document.DropUnreadableLines();
-    if (damaged) *damaged = unclean;
-    return document;
-  }
+  if (TryReadFileBytes(fileName, bytes)) return Parse(bytes, damaged);
   std::error_code error;
   if (std::filesystem::exists(ToFsPath(fileName), error) || error)
     throw EIniFileException(L"Unable to read " + fileName);

@@ -22,11 +22,11 @@ void IniSetValue(TIniDocument& document, std::wstring_view section, std::wstring
 
 // An absent or unreadable file reads as empty. The text's encoding follows
 // DecodeTextFile; `damaged`, when given, tells whether the file's bytes are
-// no clean text or hold unreadable lines (IniDocument.h).
+// no clean text or hold unreadable lines (IniDocument.h). A damaged file
+// loads without its unreadable lines, so a change writes a clean file.
 TIniDocument IniLoad(const std::wstring& fileName, bool* damaged = nullptr);
 // Raises EIniFileException for a file that exists but cannot be read, so
-// that it is never replaced by one holding only the new values. A damaged
-// file loads without its unreadable lines: a change writes a clean file.
+// that it is never replaced by one holding only the new values.
 TIniDocument IniLoadForChange(const std::wstring& fileName, bool* damaged = nullptr);
 // The file's bytes in code page 1250; `lossy` tells whether a kept line
 // held a character the code page has not (written as '?').
