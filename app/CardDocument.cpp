@@ -128,15 +128,4 @@ void TForm1::DropFiles(const std::vector<std::wstring>& files, TPoint screenPoin
   }
 }
 
-void TForm1::WndProc(TMessage& message) {
-  if (message.Msg == WM_DROPFILES) {
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    DropFiles(TakeDroppedFiles(reinterpret_cast<HDROP>(message.WParam)), TPoint{cursor.x, cursor.y});
-    message.Result = 0;
-    return;
-  }
-  TForm::WndProc(message);
-}
-
 }  // namespace app

@@ -320,6 +320,8 @@ class TForm1 : public classlib::TForm {
   bool steppingAntireflex_ = false;
   // The card the editor shows: set by a load and a save, "" for a new card.
   std::wstring shownCard_;
+  // The open list accepted its selection (Return, a click on an item).
+  bool listAccepted_ = false;
 };
 
 // The process-wide state of the main window's unit.

@@ -166,6 +166,42 @@ TEST_F(CardListTest, ClosingTheListByAnyRoadKeepsItOnTheShownCard) {
   }
 }
 
+// The open list following the mouse over another card: Return loads that
+// card, Escape and Tab go back to the card shown; either way the list names
+// the card the editor shows.
+TEST_F(CardListTest, ClosingTheListOverAnotherCardLoadsItOnlyWhenAccepted) {
+  const struct {
+    const char* road;
+    void (*close)(TForm1& form);
+    const wchar_t* shown;
+  } roads[] = {
+      {"Return", [](TForm1& form) { SendMessageW(form.sComboBox1->Handle(), WM_KEYDOWN, VK_RETURN, 0); }, L"Beta"},
+      {"Escape", [](TForm1& form) { SendMessageW(form.sComboBox1->Handle(), WM_KEYDOWN, VK_ESCAPE, 0); }, L"Alfa"},
+      {"Tab", [](TForm1& form) { form.sEdit2->SetFocus(); }, L"Alfa"},
+  };
+  MakeCard(L"Alfa", "[Ogolne]\r\nProducent=Omega\r\n");
+  MakeCard(L"Beta", "[Ogolne]\r\nProducent=Seiko\r\n");
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    TForm1& form = Form();
+    form.Show();
+    Pick(L"Alfa");
+    form.sComboBox1->SetFocus();
+    SendMessageW(form.sComboBox1->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+    HWND list = form.sComboBox1->ListHandle();
+    RECT beta{};
+    SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&beta));
+    SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(beta.left + 5, beta.top + 5));
+    ASSERT_EQ(form.sComboBox1->ItemIndex(), 1);
+    road.close(form);
+    Application->ProcessMessages();
+    EXPECT_FALSE(form.sComboBox1->DroppedDown());
+    EXPECT_EQ(form.sEdit1->Text(), road.shown);
+    EXPECT_EQ(form.sComboBox1->Text(), road.shown);
+    EXPECT_EQ(form.sEdit2->Text(), road.shown == std::wstring(L"Beta") ? L"Seiko" : L"Omega");
+  }
+}
+
 // With no card named by the list, no command acts on the card store itself.
 TEST_F(CardListTest, CommandsOnACardFolderDoNothingWithoutACardName) {
   MakeCard(L"Alfa");
