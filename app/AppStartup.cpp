@@ -24,6 +24,12 @@ void ConnectSkinLibrary() {
   skin::SetTerminatingQuery([] { return Application->Terminated(); });
   skin::SetProcessMessagesHook([] { Application->ProcessMessages(); });
   skin::SetExceptionHook([] { Application->HandleException(Application); });
+  // What no command reports itself still reaches the user in Polish; the
+  // class library's own text follows as the cause.
+  Application->OnException = [](classlib::TObject*, const classlib::Exception& error) {
+    Application->ShowMessageBox(L"Polecenie nie zostało wykonane do końca.\r" + error.Message(), L"",
+                                MB_OK | MB_ICONSTOP);
+  };
 }
 
 }  // namespace

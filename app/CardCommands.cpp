@@ -132,6 +132,7 @@ void TForm1::sBitBtn5Click(TObject*) {
   Image1->Picture()->SetGraphic(nullptr);
   Image1->SetTag(0);
   sComboBox1->SetItemIndex(-1);
+  shownCard_.clear();
   sPanel4->SetVisible(false);
   sPanel1->SetVisible(true);
   sButton1->Click();
@@ -162,6 +163,7 @@ void TForm1::sBitBtn2Click(TObject*) {
   Timer1->SetEnabled(true);
   const bool deleted = DeleteFolderTree(CardsDir + card);
   RefreshCardList();
+  shownCard_.clear();
   sPanel1->SetVisible(false);
   sPanel4->SetVisible(true);
   sButton1->Click();

@@ -60,9 +60,9 @@ std::vector<TForm1::CardField> TForm1::CardFields() const {
   };
 }
 
-void TForm1::WriteCardData(const std::wstring& fileName) {
-  // Every key goes into memory first and the file is replaced in one step,
-  // so an interrupted save leaves the previous card whole.
+void TForm1::StageCardData(const std::wstring& fileName, TFileSetUpdate& files) {
+  // Every key goes into memory first; the file is replaced with the card's
+  // other files. A damaged file is replaced by a clean one, and kept beside.
   TMemIniFile data(fileName);
   data.WriteInteger(L"Karta", L"KadrujLewo", Image1->Left());
   data.WriteInteger(L"Karta", L"KadrujGora", Image1->Top());
@@ -76,11 +76,12 @@ void TForm1::WriteCardData(const std::wstring& fileName) {
       case FieldForm::Antireflex: data.WriteInteger(field.section, field.key, field.box->Tag()); break;
     }
   }
-  data.UpdateFile();
-  Memo2->SetTag(0);
+  bool keepOriginal = false;
+  std::string bytes = data.FileBytes(keepOriginal);
+  files.Replace(fileName, std::move(bytes), keepOriginal);
 }
 
-void TForm1::ReadCardData(const std::wstring& fileName) {
+bool TForm1::ReadCardData(const std::wstring& fileName) {
   const TMemIniFile data(fileName);
   // A damaged offset would leave part of the box empty or the picture out
   // of sight: it is kept within the places the picture can reach. Without a
@@ -118,6 +119,7 @@ void TForm1::ReadCardData(const std::wstring& fileName) {
   ShowLimitationFields(sCheckBox1->Checked());
   for (const CardField& field : fields)
     if (field.section != std::wstring_view(L"Ogolne")) read(field);
+  return !data.Damaged();
 }
 
 void TForm1::ShowLimitationFields(bool shown) {

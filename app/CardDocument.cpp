@@ -3,7 +3,9 @@
 #include "app/Unit1.h"
 #include "app/fillin/DocumentFile.h"
 #include "app/picture/CardPictureFit.h"
+#include "classlib/core/FileSetUpdate.h"
 #include "classlib/core/FileUtils.h"
+#include "classlib/core/FileUtilsIO.h"
 #include "classlib/core/FileUtilsPath.h"
 #include "classlib/menus/DragDrop.h"
 #include "classlib/menus/MessageBox.h"
@@ -28,7 +30,9 @@ void TForm1::sBitBtn6Click(TObject*) {
       // as a drop takes it, since "open" would run anything else.
       if (OpenDialog2->Execute() && IsDocumentFile(OpenDialog2->FileName())) SetDocumentLook(TDocumentEvent::Chosen);
       break;
-    case 1: ShellOpen(CardsDir + sComboBox1->Text() + L"\\" + kDocumentFileName); break;
+    case 1:
+      if (const std::wstring folder = SelectedCardFolder(); !folder.empty()) ShellOpen(folder + kDocumentFileName);
+      break;
     case 2: ShellOpen(OpenDialog2->FileName()); break;
     default: break;
   }
@@ -42,38 +46,43 @@ void TForm1::sBitBtn6ContextPopup(TObject*, TPoint, bool& handled) {
 
 void TForm1::Wyczy2Click(TObject*) { SetDocumentLook(TDocumentEvent::Cleared); }
 
-void TForm1::SaveCardDocument(const std::wstring& folder) {
+bool TForm1::StageCardDocument(const std::wstring& folder, TFileSetUpdate& files) {
   const std::wstring document = folder + kDocumentFileName;
   if (sBitBtn6->Tag() == 2) {
     const std::wstring& chosen = OpenDialog2->FileName();
     if (!FileExists(chosen)) {
-      if (FileExists(document)) DeleteFileAt(document);
+      if (FileExists(document)) files.Remove(document);
       SetDocumentLook(TDocumentEvent::NoDocument);
       ShowMessageBox(static_cast<HWND>(nullptr),
                      L"Wskazany plik nie istnieje!" + std::wstring(L"\r") + L"Nie zapisano dukumentu zakupu.",
                      MB_ICONHAND);
-      return;
+      return false;
     }
-    // The old document goes only once the new one is in place: a failed
-    // copy keeps it, and the choice waits for the next save.
-    if (!IsSameFile(chosen, document) && !ReplaceWithCopy(chosen, document, folder + kDocumentTemporaryName)) {
+    if (IsSameFile(chosen, document)) return true;
+    // A copy that cannot be read keeps the old document, and the choice
+    // waits for the next save.
+    std::string bytes;
+    if (!TryReadFileBytes(chosen, bytes)) {
       ShowMessageBox(static_cast<HWND>(nullptr),
                      L"Nie można skopiować wskazanego pliku!" + std::wstring(L"\r") +
                          L"Dokument zakupu karty pozostaje bez zmian.",
                      MB_ICONHAND);
-      return;
+      return false;
     }
-    SetDocumentLook(TDocumentEvent::Saved);
-    return;
+    files.Replace(document, std::move(bytes));
+    return true;
   }
   if (sBitBtn6->Tag() == 0) {
-    if (FileExists(document)) DeleteFileAt(document);
+    if (FileExists(document)) files.Remove(document);
     SetDocumentLook(TDocumentEvent::NoDocument);
   }
+  return false;
 }
 
 void TForm1::sBitBtn4Click(TObject*) {
-  const std::wstring gallery = CardsDir + sComboBox1->Text() + L"\\" + kGalleryFolderName;
+  const std::wstring folder = SelectedCardFolder();
+  if (folder.empty()) return;
+  const std::wstring gallery = folder + kGalleryFolderName;
   if (!DirectoryExists(gallery)) CreateDir(gallery);
   ShellOpen(gallery);
 }
@@ -91,14 +100,15 @@ void TForm1::DropFiles(const std::vector<std::wstring>& files, TPoint screenPoin
     target = TDropTarget::Picture;
   else if (under == sBitBtn4)
     target = TDropTarget::GalleryButton;
-  switch (DropActionFor(target, file, !sComboBox1->Text().empty())) {
+  const std::wstring folder = SelectedCardFolder();
+  switch (DropActionFor(target, file, !folder.empty())) {
     case TDropAction::ChooseDocument:
       OpenDialog2->SetFileName(file);
       SetDocumentLook(TDocumentEvent::Chosen);
       break;
     case TDropAction::LoadPicture: ShowNewPicture(file); break;
     case TDropAction::CopyToGallery: {
-      const std::wstring gallery = CardsDir + sComboBox1->Text() + L"\\" + kGalleryFolderName;
+      const std::wstring gallery = folder + kGalleryFolderName;
       if (!DirectoryExists(gallery)) CreateDir(gallery);
       CopyFileNoOverwrite(file, gallery + L"\\" + ExtractFileName(file));
       break;

@@ -50,6 +50,15 @@ void TForm1::UpdateCardNavigation() {
   sGauge1->SetWidth(sComboBox1->Width());
 }
 
+void TForm1::SelectShownCard() {
+  if (sComboBox1->Text() != shownCard_) sComboBox1->SetItemIndex(sComboBox1->Items()->IndexOf(shownCard_));
+}
+
+std::wstring TForm1::SelectedCardFolder() const {
+  const std::wstring card = sComboBox1->Text();
+  return card.empty() ? std::wstring() : CardsDir + card + L"\\";
+}
+
 void TForm1::sComboBox1Change(TObject*) {
   LoadCard();
   sPanel4->SetVisible(false);

@@ -1,6 +1,14 @@
-// Moving the selected card between its folder and the editor.
+// Moving the selected card between its folder and the editor. A save
+// replaces the card's files together: all of them, or none.
+#include <algorithm>
+
 #include "app/Unit1.h"
+#include "app/picture/CardPictureFile.h"
+#include "classlib/core/Cp1250.h"
 #include "classlib/core/FileUtils.h"
+#include "classlib/core/FileUtilsIO.h"
+#include "classlib/core/IniFile.h"
+#include "classlib/core/TextFileDecode.h"
 #include "classlib/menus/MessageBox.h"
 
 namespace app {
@@ -9,25 +17,69 @@ using namespace classlib;
 
 namespace {
 
+constexpr wchar_t kCardDataFileName[] = L"Dane.ini";
+constexpr wchar_t kNotesFileName[] = L"Notatki.txt";
+
 void CreateFolderWhenMissing(const std::wstring& folder) {
   if (!DirectoryExists(folder)) CreateDir(folder);
 }
 
+bool IsDamagedTextFile(const std::wstring& fileName) {
+  std::string bytes;
+  return TryReadFileBytes(fileName, bytes) && DecodeTextFile(bytes).damaged;
+}
+
 }  // namespace
+
+void TForm1::StageCardNotes(const std::wstring& fileName, TFileSetUpdate& files) {
+  files.Replace(fileName, WideToCp1250(Memo1->Lines()->Text()), IsDamagedTextFile(fileName));
+}
+
+bool TForm1::ReadCardNotes(const std::wstring& fileName) {
+  Memo1->Lines()->Clear();
+  if (!FileExists(fileName)) {
+    // The save writes it anyway: a file that cannot be made now is no error.
+    WriteNewFile(fileName, "");
+    return true;
+  }
+  TDecodedText notes = DecodeTextFile(ReadFileBytes(fileName));
+  // What is no text would cut the memo's text short; the damaged file is
+  // kept beside the notes at the next save.
+  std::replace_if(notes.text.begin(), notes.text.end(), IsDamageCharacter, L'?');
+  Memo1->Lines()->SetText(notes.text);
+  return !notes.damaged;
+}
 
 void TForm1::SaveCard() {
   // Without a card every path below would name the whole card store.
-  if (sComboBox1->Text().empty()) return;
-  const std::wstring folder = CardsDir + sComboBox1->Text() + L"\\";
-  SaveCardPicture(folder);
-  SaveCardDocument(folder);
-  if (!sCheckBox1->Checked()) {
-    sEdit24->Clear();
-    sEdit6->Clear();
+  const std::wstring folder = SelectedCardFolder();
+  if (folder.empty()) return;
+  shownCard_ = sComboBox1->Text();
+  TFileSetUpdate files;
+  bool newPicture = false, newDocument = false;
+  try {
+    newPicture = StageCardPicture(folder, files);
+    newDocument = StageCardDocument(folder, files);
+    if (!sCheckBox1->Checked()) {
+      sEdit24->Clear();
+      sEdit6->Clear();
+    }
+    StageCardData(folder + kCardDataFileName, files);
+    StageCardNotes(folder + kNotesFileName, files);
+    files.Commit();
+  } catch (const Exception& error) {
+    const std::wstring& failed = files.FailedFile();
+    Ask(L"Nie udało się zapisać karty \"" + shownCard_ + L"\"." +
+            (failed.empty() ? L"\r" + error.Message() : L"\rNie można zapisać pliku: " + failed) +
+            L"\rŻaden plik karty nie został zmieniony.",
+        MB_ICONERROR);
+    return;
   }
-  WriteCardData(folder + L"Dane.ini");
+  if (newPicture) Image1->SetTag(1);
+  if (newDocument) SetDocumentLook(TDocumentEvent::Saved);
+  // The creation time is in the file now.
+  Memo2->SetTag(0);
   CreateFolderWhenMissing(folder + L"Galeria");
-  Memo1->Lines()->SaveToFile(folder + L"Notatki.txt");
   sBitBtn4->SetEnabled(true);
   sBitBtn11->SetEnabled(true);
   sBitBtn2->SetEnabled(true);
@@ -37,19 +89,25 @@ void TForm1::SaveCard() {
 }
 
 void TForm1::LoadCard() {
-  if (sComboBox1->Text().empty()) return;
-  const std::wstring folder = CardsDir + sComboBox1->Text() + L"\\";
-  sEdit1->SetText(sComboBox1->Text());
+  const std::wstring folder = SelectedCardFolder();
+  if (folder.empty()) return;
+  shownCard_ = sComboBox1->Text();
+  sEdit1->SetText(shownCard_);
   const std::wstring pictureError = LoadCardPicture(folder);
   SetDocumentLook(FileExists(folder + kDocumentFileName) ? TDocumentEvent::Saved : TDocumentEvent::NoDocument);
-  ReadCardData(folder + L"Dane.ini");
+  std::vector<std::wstring> damaged, unreadable;
+  const std::wstring data = folder + kCardDataFileName, notes = folder + kNotesFileName;
+  try {
+    if (!ReadCardData(data)) damaged.push_back(data);
+  } catch (const Exception&) {
+    unreadable.push_back(data);
+  }
   CreateFolderWhenMissing(folder + L"Galeria");
-  Memo1->Lines()->Clear();
-  const std::wstring notes = folder + L"Notatki.txt";
-  if (FileExists(notes))
-    Memo1->Lines()->LoadFromFile(notes);
-  else
-    Memo1->Lines()->SaveToFile(notes);
+  try {
+    if (!ReadCardNotes(notes)) damaged.push_back(notes);
+  } catch (const Exception&) {
+    unreadable.push_back(notes);
+  }
   sBitBtn4->SetEnabled(true);
   sBitBtn11->SetEnabled(true);
   sBitBtn2->SetEnabled(true);
@@ -57,7 +115,19 @@ void TForm1::LoadCard() {
   if (sBitBtn12->Tag() == 1) sBitBtn12->Click();
   UpdateCardNavigation();
   if (!pictureError.empty())
-    ShowMessageBox(Handle(), L"Nie można wczytać obrazu karty." + std::wstring(L"\r") + pictureError, MB_ICONERROR);
+    Ask(L"Nie można wczytać obrazu karty: " + folder + kPictureFileName + L"\r" + pictureError, MB_ICONERROR);
+  // One word for the whole card, naming every file concerned.
+  if (!damaged.empty() || !unreadable.empty()) {
+    std::wstring text;
+    for (const std::wstring& file : unreadable) text += L"Nie można odczytać pliku: " + file + L"\r";
+    for (const std::wstring& file : damaged)
+      text += L"Plik jest uszkodzony i nie wszystko dało się z niego odczytać: " + file + L"\r";
+    text += damaged.empty() ? L"Karta nie może zostać zapisana, dopóki plik jest niedostępny."
+                            : std::wstring(L"Przy zapisie karty dotychczasowa zawartość uszkodzonego pliku zostanie "
+                                           L"zachowana obok niego, w pliku z dopiskiem \"") +
+                                  kKeptCopySuffix + L"\" w nazwie.";
+    Ask(text, MB_ICONWARNING);
+  }
 }
 
 }  // namespace app

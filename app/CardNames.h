@@ -11,9 +11,9 @@ namespace app {
 // this order.
 inline constexpr wchar_t kForbiddenNameCharacters[] = L"\\/:*?\"<>|";
 
-// The longest name a card folder holds, "Dokument.pdf", or "Dane.ini" with
-// the suffix of its temporary file during a save.
-inline constexpr std::size_t kLongestCardFileName = 13;
+// The longest name a card folder holds: "Notatki.txt" with the suffix of a
+// kept copy of a damaged file and its number ("Notatki.txt.oryginal2").
+inline constexpr std::size_t kLongestCardFileName = 21;
 
 // True when Windows can hold `name` as a folder name exactly as typed and
 // every file of the card fits within the system's path limit: no control

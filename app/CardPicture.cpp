@@ -43,6 +43,10 @@ void TForm1::ShowNewPicture(const std::wstring& fileName) {
   } catch (const EPictureFit& refused) {
     ShowMessageBox(Handle(), refused.Message(), MB_ICONWARNING);
     return;
+  } catch (const Exception& error) {
+    // The picture shown stays; the reader's cause follows the plain path.
+    Ask(L"Nie można wczytać obrazu: " + fileName + L"\r" + error.Message(), MB_ICONERROR);
+    return;
   }
   Image1->SetTag(2);
   if (CropAxis(Image1->Width(), Image1->Height()) == TCropAxis::None)
@@ -98,15 +102,14 @@ void TForm1::sBitBtn12Click(TObject*) {
   sBitBtn12->SetTag(0);
 }
 
-void TForm1::SaveCardPicture(const std::wstring& folder) {
+bool TForm1::StageCardPicture(const std::wstring& folder, TFileSetUpdate& files) {
   const std::wstring picture = folder + kPictureFileName;
-  if (Image1->Tag() == 0 && FileExists(picture)) DeleteFileAt(picture);
-  if (Image1->Tag() == 2) {
-    bmp32::TBitmap32 pixels;
-    pixels.Assign(Image1->Picture()->Bitmap());
-    SavePictureJpeg(pixels, picture);
-    Image1->SetTag(1);
-  }
+  if (Image1->Tag() == 0 && FileExists(picture)) files.Remove(picture);
+  if (Image1->Tag() != 2) return false;
+  bmp32::TBitmap32 pixels;
+  pixels.Assign(Image1->Picture()->Bitmap());
+  files.Replace(picture, PictureJpegBytes(pixels));
+  return true;
 }
 
 std::wstring TForm1::LoadCardPicture(const std::wstring& folder) {

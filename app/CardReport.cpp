@@ -24,9 +24,9 @@ void TForm1::sBitBtn11Click(TObject*) {
 void TForm1::BuildCardReport() {
   // Without a card the folder below would be "Karty\" itself, and its new
   // "Galeria" would then list as a card.
-  if (sComboBox1->Text().empty()) return;
+  const std::wstring folder = SelectedCardFolder();
+  if (folder.empty()) return;
   sBitBtn11->SetDown(true);
-  const std::wstring folder = CardsDir + sComboBox1->Text() + L"\\";
   if (!DirectoryExists(folder + L"Galeria")) CreateDir(folder + L"Galeria");
   TStrings* lines = Memo2->Lines();
   lines->BeginUpdate();

@@ -11,6 +11,8 @@ namespace app {
 using namespace classlib;
 
 void TForm1::SaveCardScreenshot() {
+  const std::wstring folder = SelectedCardFolder();
+  if (folder.empty()) return;
   if (!DirectoryExists(CardsDir)) CreateDir(CardsDir);
   const int shownPage = sPanel1->Tag();
   const int w = sPanel3->Width();
@@ -38,12 +40,15 @@ void TForm1::SaveCardScreenshot() {
     tile.page->PaintTo(picture.Canvas()->Handle(), tile.x, tile.y);
   }
 
-  const std::wstring file = CardsDir + sComboBox1->Text() + L"\\Zrzut.png";
-  {
+  const std::wstring file = folder + L"Zrzut.png";
+  try {
     png::TPNGObject image;
     image.Assign(&picture);
     image.SetCompressionLevel(0);
     image.SaveToFile(file);
+  } catch (const Exception& error) {
+    Ask(L"Nie można zapisać zrzutu karty: " + file + L"\r" + error.Message(), MB_ICONSTOP);
+    return;
   }
 
   // Any other page number leaves the last page taken, "Mechanizm", shown.

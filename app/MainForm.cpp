@@ -1,6 +1,8 @@
 // The main window's construction, start, end, page switch and timers.
 #include "app/Unit1.h"
 
+#include <utility>
+
 #include "app/Unit2.h"
 #include "classlib/controls/CallbackGuard.h"
 #include "classlib/core/FileUtilsPath.h"
@@ -89,7 +91,30 @@ void TForm1::sComboBox1DropDown(TObject*) {
   sComboBox1->SetWidth(960);
 }
 
-void TForm1::sComboBox1CloseUp(TObject*) { UpdateCardNavigation(); }
+void TForm1::sComboBox1CloseUp(TObject*) {
+  // A choice the list accepted (Return) without telling a change of
+  // selection loads that card; any other close falls back to the card shown.
+  const bool accepted = std::exchange(listAccepted_, false);
+  if (accepted && !sComboBox1->Text().empty() && sComboBox1->Text() != shownCard_)
+    sComboBox1Change(sComboBox1);
+  else
+    SelectShownCard();
+  UpdateCardNavigation();
+}
+
+void TForm1::WndProc(TMessage& message) {
+  if (message.Msg == WM_COMMAND && HIWORD(message.WParam) == CBN_SELENDOK && sComboBox1->HandleAllocated() &&
+      reinterpret_cast<HWND>(message.LParam) == sComboBox1->Handle())
+    listAccepted_ = true;
+  if (message.Msg == WM_DROPFILES) {
+    POINT cursor{};
+    GetCursorPos(&cursor);
+    DropFiles(TakeDroppedFiles(reinterpret_cast<HDROP>(message.WParam)), TPoint{cursor.x, cursor.y});
+    message.Result = 0;
+    return;
+  }
+  TForm::WndProc(message);
+}
 
 LRESULT CALLBACK KeyboardHookProc(int code, WPARAM wParam, LPARAM lParam) {
   // Windows keeps the key-down of PrintScreen for itself and hands programs

@@ -21,7 +21,8 @@ void TForm1::Kopiuj2Click(TObject*) { Clipboard().SetAsText(Trim(Memo1->SelText(
 void TForm1::Otwrz1Click(TObject*) { OpenWebAddress(Trim(Memo1->SelText())); }
 
 void TForm1::OpenWebAddress(const std::wstring& address) {
-  if (const std::optional<std::wstring> target = catalogue::BrowserTarget(address)) ShellOpen(*target);
+  const std::optional<std::wstring> target = catalogue::BrowserTarget(address);
+  if (target && !ShellOpen(*target)) Ask(L"Nie można otworzyć adresu internetowego: " + *target, MB_ICONWARNING);
 }
 
 void TForm1::PopupMenu18Popup(TObject*) {

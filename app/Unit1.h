@@ -8,6 +8,7 @@
 
 #include "app/fillin/DocumentAndDrops.h"
 #include "classlib/controls/Forms.h"
+#include "classlib/core/FileSetUpdate.h"
 #include "classlib/controls/Image.h"
 #include "classlib/controls/Memo.h"
 #include "classlib/controls/Shape.h"
@@ -271,8 +272,8 @@ class TForm1 : public classlib::TForm {
   void RegisterComponents();
   void RegisterEvents();
   void ReadSettings();
-  void WriteCardData(const std::wstring& fileName);
-  void ReadCardData(const std::wstring& fileName);
+  // False when the file is damaged (read as far as it could be).
+  bool ReadCardData(const std::wstring& fileName);
   // The limitation number and size show only for a limited edition.
   void ShowLimitationFields(bool shown);
   void ShowUnitWhenNumber(TsEdit* edit, TsPanel* unit);
@@ -285,8 +286,15 @@ class TForm1 : public classlib::TForm {
   bool CreateOrRenameCardFolder(const std::wstring& name);
   void InvertCardImage();
   void SetDocumentLook(TDocumentEvent event);
-  // The document step of SaveCard in the card's folder.
-  void SaveCardDocument(const std::wstring& folder);
+  // The steps of SaveCard, each adding its files to the card's update; the
+  // picture and document steps answer whether they store a new file.
+  bool StageCardPicture(const std::wstring& folder, classlib::TFileSetUpdate& files);
+  bool StageCardDocument(const std::wstring& folder, classlib::TFileSetUpdate& files);
+  void StageCardData(const std::wstring& fileName, classlib::TFileSetUpdate& files);
+  void StageCardNotes(const std::wstring& fileName, classlib::TFileSetUpdate& files);
+  // Reads the card's notes into Memo1 (creating an empty file when there is
+  // none); false when the file is damaged.
+  bool ReadCardNotes(const std::wstring& fileName);
   // The fill-in menus: pops up `menu` for `field` at the field's place
   // (moved left by `shift`), remembering the field for "Wklej".
   void PopupFieldMenu(classlib::TPopupMenu* menu, classlib::TControl* field, int shift = 0);
@@ -295,9 +303,8 @@ class TForm1 : public classlib::TForm {
   void FillField(classlib::TCustomEdit* field, const std::wstring& text);
   // "Zdefiniuj": the list file with its defaults when missing, then opened.
   void DefinePickList(const wchar_t* fileName, const std::vector<std::wstring>& defaults);
-  // The picture steps of SaveCard and LoadCard in the card's folder; the
-  // load answers the reader's error, or "" when the picture was read.
-  void SaveCardPicture(const std::wstring& folder);
+  // The picture step of LoadCard in the card's folder: the reader's error,
+  // or "" when the picture was read.
   std::wstring LoadCardPicture(const std::wstring& folder);
   int Ask(const std::wstring& text, UINT flags);
   void WriteReminderSettings();
@@ -306,8 +313,18 @@ class TForm1 : public classlib::TForm {
   void OpenWebAddress(const std::wstring& address);
 
   void WndProc(classlib::TMessage& message) override;
+  // The card folder a command acts on: the card the list names, or ""
+  // with none, so that no command ever acts on the card store itself.
+  std::wstring SelectedCardFolder() const;
+  // Points the list back at the card the editor shows, whichever way it
+  // closed (a cancelled list falls back to the selection it opened with).
+  void SelectShownCard();
 
   bool steppingAntireflex_ = false;
+  // The card the editor shows: set by a load and a save, "" for a new card.
+  std::wstring shownCard_;
+  // The open list accepted its selection (Return, a click on an item).
+  bool listAccepted_ = false;
 };
 
 // The process-wide state of the main window's unit.

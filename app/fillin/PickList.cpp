@@ -3,7 +3,7 @@
 #include "classlib/core/ConvertText.h"
 #include "classlib/core/Cp1250.h"
 #include "classlib/core/FileUtilsIO.h"
-#include "classlib/core/Utf8.h"
+#include "classlib/core/TextFileDecode.h"
 
 namespace app {
 
@@ -28,10 +28,7 @@ const std::vector<std::wstring>& DefaultMechanisms() {
 }
 
 std::vector<std::wstring> PickListLines(std::string_view bytes) {
-  constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
-  const std::wstring text = bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark
-                                ? classlib::Utf8ToWide(bytes.substr(kUtf8Mark.size()))
-                                : classlib::Cp1250ToWide(bytes);
+  const std::wstring text = classlib::DecodeTextFile(bytes).text;
   std::vector<std::wstring> lines;
   std::size_t start = 0;
   while (start <= text.size()) {

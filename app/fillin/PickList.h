@@ -14,9 +14,9 @@ inline constexpr wchar_t kMechanismsFileName[] = L"Mechanizmy.txt";
 const std::vector<std::wstring>& DefaultComplications();
 const std::vector<std::wstring>& DefaultMechanisms();
 
-// The entries of a list file's bytes: UTF-8 after a UTF-8 byte-order mark
-// (an editor may save so), else code page 1250; lines end at CR, LF or
-// CR LF; each is trimmed and empty ones are left out.
+// The entries of a list file's bytes, in the encoding DecodeTextFile finds
+// (an editor may save UTF-8 or UTF-16); lines end at CR, LF or CR LF; each
+// is trimmed and empty ones are left out.
 std::vector<std::wstring> PickListLines(std::string_view bytes);
 
 // The file's entries, or none when it is missing or cannot be read.

@@ -8,12 +8,16 @@
 
 namespace app {
 
-void SavePictureJpeg(const bmp32::TCustomBitmap32& picture, const std::wstring& fileName) {
+std::string PictureJpegBytes(const bmp32::TCustomBitmap32& picture) {
   const std::size_t stride = static_cast<std::size_t>(picture.Width()) * 4;
   const classlib::JpegPixels pixels{picture.Width(), picture.Height(), classlib::JpegPixelFormat::Bgra32, stride,
                                     {reinterpret_cast<const std::uint8_t*>(picture.Bits()), stride * picture.Height()}};
   const std::vector<std::uint8_t> jpeg = classlib::EncodeJpeg(pixels, kPictureJpegQuality);
-  classlib::WriteFileAtomic(fileName, {reinterpret_cast<const char*>(jpeg.data()), jpeg.size()});
+  return {reinterpret_cast<const char*>(jpeg.data()), jpeg.size()};
+}
+
+void SavePictureJpeg(const bmp32::TCustomBitmap32& picture, const std::wstring& fileName) {
+  classlib::WriteFileAtomic(fileName, PictureJpegBytes(picture));
 }
 
 TLoadedPicture LoadPictureJpeg(const std::wstring& fileName, std::int32_t storedLeft, std::int32_t storedTop,

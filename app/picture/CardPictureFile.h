@@ -13,6 +13,8 @@ namespace app {
 inline constexpr wchar_t kPictureFileName[] = L"Obraz.jpg";
 inline constexpr int kPictureJpegQuality = 100;
 
+// The file's bytes: the whole picture as JPEG.
+std::string PictureJpegBytes(const bmp32::TCustomBitmap32& picture);
 // Written through a temporary file and a rename, so a failed save leaves the
 // old file. Raises the file layer's error.
 void SavePictureJpeg(const bmp32::TCustomBitmap32& picture, const std::wstring& fileName);

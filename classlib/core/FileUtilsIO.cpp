@@ -102,21 +102,33 @@ std::string ReadFileBytes(const std::wstring& name) {
   return bytes;
 }
 
-void WriteFileAtomic(const std::wstring& name, std::string_view bytes) {
-  TemporaryFile temporary(ToFsPath(name + L".~tmp"));
-  if (!temporary.Open()) RaiseWriteError(name);
+void WriteFileFlushed(const std::wstring& name, std::string_view bytes) {
+  TemporaryFile file(ToFsPath(name));
+  if (!file.Open()) RaiseWriteError(name);
   std::size_t written = 0;
   while (written < bytes.size()) {
     const std::size_t block = std::min(kBlockSize, bytes.size() - written);
-    if (std::fwrite(bytes.data() + written, 1, block, temporary.File()) != block) RaiseWriteError(name);
+    if (std::fwrite(bytes.data() + written, 1, block, file.File()) != block) RaiseWriteError(name);
     written += block;
     if (CurrentWriteProgressHook()) CurrentWriteProgressHook()(written);
   }
-  if (!FlushToDisk(temporary.File()) || !temporary.Close()) RaiseWriteError(name);
+  if (!FlushToDisk(file.File()) || !file.Close()) RaiseWriteError(name);
+  file.Commit();
+}
+
+void WriteFileAtomic(const std::wstring& name, std::string_view bytes) {
+  const std::wstring temporary = name + L".~tmp";
+  try {
+    WriteFileFlushed(temporary, bytes);
+  } catch (const EInOutError&) {
+    RaiseWriteError(name);
+  }
   std::error_code error;
-  fs::rename(temporary.Path(), ToFsPath(name), error);
-  if (error) RaiseWriteError(name);
-  temporary.Commit();
+  fs::rename(ToFsPath(temporary), ToFsPath(name), error);
+  if (error) {
+    fs::remove(ToFsPath(temporary), error);
+    RaiseWriteError(name);
+  }
 }
 
 bool WriteNewFile(const std::wstring& name, std::string_view bytes) {
@@ -149,6 +161,17 @@ bool WriteNewFile(const std::wstring& name, std::string_view bytes) {
   std::error_code ignored;
   fs::remove(path, ignored);
   return false;
+}
+
+std::wstring KeepCopyBeside(const std::wstring& name) {
+  const std::string bytes = ReadFileBytes(name);
+  for (int number = 1; number < 100; ++number) {
+    const std::wstring copy = name + kKeptCopySuffix + (number == 1 ? std::wstring() : std::to_wstring(number));
+    if (WriteNewFile(copy, bytes)) return copy;
+    std::error_code error;
+    if (!fs::exists(ToFsPath(copy), error)) break;
+  }
+  throw EInOutError(L"Cannot keep a copy of \"" + name + L"\"");
 }
 
 void SetWriteProgressHook(WriteProgressHook hook) { CurrentWriteProgressHook() = std::move(hook); }

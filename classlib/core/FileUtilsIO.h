@@ -18,6 +18,11 @@ bool TryReadFileBytes(const std::wstring& name, std::string& bytes);
 // Raises EInOutError when the file cannot be read.
 std::string ReadFileBytes(const std::wstring& name);
 
+// Writes `bytes` to a new or emptied file and flushes it to the disk; on any
+// failure the file is removed and EInOutError raised. For temporary files
+// that are put in place afterwards.
+void WriteFileFlushed(const std::wstring& name, std::string_view bytes);
+
 // Writes `bytes` to "<name>.~tmp" in the same folder, flushes it to the disk,
 // then renames it over `name`. On any failure the temporary file is removed,
 // an existing file keeps its old content and EInOutError is raised. The
@@ -29,6 +34,15 @@ void WriteFileAtomic(const std::wstring& name, std::string_view bytes);
 // when the file exists or cannot be written (a partly written new file is
 // removed again).
 bool WriteNewFile(const std::wstring& name, std::string_view bytes);
+
+// The name part a kept copy adds: "Dane.ini" is kept as "Dane.ini.oryginal",
+// or "Dane.ini.oryginal2" and on when that is taken.
+inline constexpr wchar_t kKeptCopySuffix[] = L".oryginal";
+
+// Copies the file's present bytes into a new file beside it before it is
+// replaced (an older copy is never overwritten) and answers the copy's name.
+// Raises EInOutError when the file cannot be read or no copy written.
+std::wstring KeepCopyBeside(const std::wstring& name);
 
 // Test seam: called after each block written to the temporary file with the
 // count of bytes written so far; throwing from it stands for a failure in

@@ -1,12 +1,17 @@
 #include "classlib/core/IniDocument.h"
 
+#include <algorithm>
+
 #include "classlib/core/ConvertText.h"
+#include "classlib/core/TextFileDecode.h"
 
 namespace classlib {
 
 TIniDocument::Line TIniDocument::ParseLine(std::wstring text) {
   Line line;
   line.text = std::move(text);
+  line.readable = line.text.size() <= kMaxIniLineLength &&
+                  std::none_of(line.text.begin(), line.text.end(), IsDamageCharacter);
   const std::wstring trimmed = TrimLeft(line.text);
   if (!trimmed.empty() && trimmed[0] == L'[') {
     const std::size_t close = trimmed.find(L']');
@@ -16,7 +21,7 @@ TIniDocument::Line TIniDocument::ParseLine(std::wstring text) {
     }
     return line;
   }
-  if (!trimmed.empty() && trimmed[0] == L';') return line;
+  if (trimmed.empty() || trimmed[0] == L';') return line;
   const std::size_t equals = line.text.find(L'=');
   if (equals == std::wstring::npos) return line;
   std::wstring name = Trim(std::wstring_view(line.text).substr(0, equals));
@@ -33,7 +38,14 @@ TIniDocument TIniDocument::Parse(std::wstring_view text) {
   while (start < text.size()) {
     std::size_t end = text.find_first_of(L"\r\n", start);
     if (end == std::wstring_view::npos) end = text.size();
-    document.lines_.push_back(ParseLine(std::wstring(text.substr(start, end - start))));
+    Line line = ParseLine(std::wstring(text.substr(start, end - start)));
+    // A last line without its line break that is no header, key, comment
+    // or blank line is what is left of a file cut short.
+    if (end == text.size() && line.kind == Kind::Other) {
+      const std::wstring trimmed = Trim(line.text);
+      if (!trimmed.empty() && trimmed[0] != L';') line.readable = false;
+    }
+    document.lines_.push_back(std::move(line));
     start = end;
     if (start < text.size() && text[start] == L'\r') ++start;
     if (start < text.size() && text[start] == L'\n') ++start;
@@ -150,6 +162,23 @@ bool TIniDocument::DeleteKey(std::wstring_view section, std::wstring_view key) {
   for (auto it = doomed.rbegin(); it != doomed.rend(); ++it)
     lines_.erase(lines_.begin() + static_cast<std::ptrdiff_t>(*it));
   return !doomed.empty();
+}
+
+bool TIniDocument::HasUnreadableLines() const {
+  return std::any_of(lines_.begin(), lines_.end(), [](const Line& line) { return !line.readable; });
+}
+
+void TIniDocument::DropUnreadableLines() {
+  // In a damaged file, a line the format does not know and a key outside
+  // any section are most likely damage as well.
+  bool inSection = false;
+  std::erase_if(lines_, [&](const Line& line) {
+    inSection = inSection || (line.readable && line.kind == Kind::Section);
+    if (!line.readable || (line.kind == Kind::Key && !inSection)) return true;
+    if (line.kind != Kind::Other) return false;
+    const std::wstring trimmed = Trim(line.text);
+    return !trimmed.empty() && trimmed[0] != L';';
+  });
 }
 
 }  // namespace classlib

@@ -9,12 +9,21 @@
 // Lines starting with ";" are comments. Names compare without regard to case
 // (Polish letters too). A section named twice reads as one: the first
 // occurrence of a key wins.
+//
+// Unreadable lines are damage, not text: a line holding a character that is
+// no text (IsDamageCharacter), a line longer than kMaxIniLineLength, and a
+// last line without its line break that is no header, key, comment or blank
+// line (what is left of a file cut short). They are kept until
+// DropUnreadableLines, which leaves a clean file: headers, keys within
+// sections, comments and blank lines.
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace classlib {
+
+inline constexpr std::size_t kMaxIniLineLength = 65536;
 
 class TIniDocument {
  public:
@@ -36,6 +45,9 @@ class TIniDocument {
   bool EraseSection(std::wstring_view section);
   bool DeleteKey(std::wstring_view section, std::wstring_view key);
 
+  bool HasUnreadableLines() const;
+  void DropUnreadableLines();
+
  private:
   enum class Kind { Other, Section, Key };
   struct Line {
@@ -43,6 +55,7 @@ class TIniDocument {
     Kind kind = Kind::Other;
     std::wstring name;          // section or key name, trimmed
     std::size_t valueStart = 0; // for keys: index after "="
+    bool readable = true;
   };
   static Line ParseLine(std::wstring text);
   // Calls visit(index, line) for each key line inside a section of that name.

@@ -21,9 +21,9 @@ void TCustomIniFile::WriteBool(std::wstring_view section, std::wstring_view key,
 
 TIniDocument TIniFile::Load() const { return IniLoad(FileName()); }
 
-TIniDocument TIniFile::LoadForChange() const { return IniLoadForChange(FileName()); }
+TIniDocument TIniFile::LoadForChange(bool& damaged) const { return IniLoadForChange(FileName(), &damaged); }
 
-void TIniFile::Save(const TIniDocument& document) { IniSave(document, FileName()); }
+void TIniFile::Save(const TIniDocument& document, bool damaged) { IniSave(document, FileName(), damaged); }
 
 std::wstring TIniFile::ReadString(std::wstring_view section, std::wstring_view key,
                                   std::wstring_view defaultValue) const {
@@ -39,9 +39,10 @@ void TIniFile::WriteString(std::wstring_view section, std::wstring_view key, std
   // depends on the file's state.
   TIniDocument probe;
   IniSetValue(probe, section, key, value, FileName());
-  TIniDocument document = LoadForChange();
+  bool damaged = false;
+  TIniDocument document = LoadForChange(damaged);
   IniSetValue(document, section, key, value, FileName());
-  Save(document);
+  Save(document, damaged);
 }
 
 bool TIniFile::SectionExists(std::wstring_view section) const { return !ReadSection(section).empty(); }
@@ -57,13 +58,15 @@ std::vector<std::wstring> TIniFile::ReadSection(std::wstring_view section) const
 std::vector<std::wstring> TIniFile::ReadSections() const { return Load().SectionNames(); }
 
 void TIniFile::EraseSection(std::wstring_view section) {
-  TIniDocument document = LoadForChange();
-  if (document.EraseSection(Trim(section))) Save(document);
+  bool damaged = false;
+  TIniDocument document = LoadForChange(damaged);
+  if (document.EraseSection(Trim(section)) || damaged) Save(document, damaged);
 }
 
 void TIniFile::DeleteKey(std::wstring_view section, std::wstring_view key) {
-  TIniDocument document = LoadForChange();
-  if (document.DeleteKey(Trim(section), Trim(key))) Save(document);
+  bool damaged = false;
+  TIniDocument document = LoadForChange(damaged);
+  if (document.DeleteKey(Trim(section), Trim(key)) || damaged) Save(document, damaged);
 }
 
 }  // namespace classlib

@@ -15,6 +15,13 @@
 // it returns, through a temporary file and a rename (WriteFileAtomic): the
 // file on disk is always complete, and a failed call leaves it as it was.
 // Every read reads the file afresh, so changes by others are seen.
+//
+// The file may come from another editor: its encoding follows
+// DecodeTextFile (a byte-order mark, UTF-8, else code page 1250), and it is
+// always written back in code page 1250. A damaged file (IniDocument.h) is
+// read as far as it can be; a change writes a clean file and first keeps the
+// damaged one's bytes beside it (KeepCopyBeside), as it does when a kept
+// line holds a character the code page has not.
 #include <string>
 #include <string_view>
 #include <utility>
@@ -87,8 +94,8 @@ class TIniFile : public TCustomIniFile {
   // An absent or unreadable file reads as empty; LoadForChange raises
   // EIniFileException for a file that exists but cannot be read.
   TIniDocument Load() const;
-  TIniDocument LoadForChange() const;
-  void Save(const TIniDocument& document);
+  TIniDocument LoadForChange(bool& damaged) const;
+  void Save(const TIniDocument& document, bool damaged);
 };
 
 }  // namespace classlib

@@ -6,9 +6,11 @@
 #include "classlib/core/ConvertNumbers.h"
 #include "classlib/core/ConvertText.h"
 #include "classlib/core/Cp1250.h"
+#include "classlib/core/FileUtils.h"
 #include "classlib/core/FileUtilsIO.h"
 #include "classlib/core/FileUtilsPath.h"
 #include "classlib/core/IniFile.h"
+#include "classlib/core/TextFileDecode.h"
 
 namespace classlib {
 namespace {
@@ -59,24 +61,46 @@ void IniSetValue(TIniDocument& document, std::wstring_view section, std::wstring
   document.Set(sectionName, keyName, text);
 }
 
-TIniDocument IniLoad(const std::wstring& fileName) {
-  std::string bytes;
-  if (!TryReadFileBytes(fileName, bytes)) return TIniDocument();
-  return TIniDocument::Parse(Cp1250ToWide(bytes));
+namespace {
+
+// A damaged file loads without its unreadable lines.
+TIniDocument Parse(std::string_view bytes, bool* damaged) {
+  const TDecodedText decoded = DecodeTextFile(bytes);
+  TIniDocument document = TIniDocument::Parse(decoded.text);
+  const bool unclean = decoded.damaged || document.HasUnreadableLines();
+  if (unclean) document.DropUnreadableLines();
+  if (damaged) *damaged = unclean;
+  return document;
 }
 
-TIniDocument IniLoadForChange(const std::wstring& fileName) {
+}  // namespace
+
+TIniDocument IniLoad(const std::wstring& fileName, bool* damaged) {
+  if (damaged) *damaged = false;
   std::string bytes;
-  if (TryReadFileBytes(fileName, bytes)) return TIniDocument::Parse(Cp1250ToWide(bytes));
+  if (!TryReadFileBytes(fileName, bytes)) return TIniDocument();
+  return Parse(bytes, damaged);
+}
+
+TIniDocument IniLoadForChange(const std::wstring& fileName, bool* damaged) {
+  if (damaged) *damaged = false;
+  std::string bytes;
+  if (TryReadFileBytes(fileName, bytes)) return Parse(bytes, damaged);
   std::error_code error;
   if (std::filesystem::exists(ToFsPath(fileName), error) || error)
     throw EIniFileException(L"Unable to read " + fileName);
   return TIniDocument();
 }
 
-void IniSave(const TIniDocument& document, const std::wstring& fileName) {
-  const std::string bytes = WideToCp1250Strict(document.Text());
+std::string IniFileBytes(const TIniDocument& document, bool& lossy) {
+  return WideToCp1250(document.Text(), &lossy);
+}
+
+void IniSave(const TIniDocument& document, const std::wstring& fileName, bool damaged) {
+  bool lossy = false;
+  const std::string bytes = IniFileBytes(document, lossy);
   try {
+    if ((damaged || lossy) && FileExists(fileName)) KeepCopyBeside(fileName);
     WriteFileAtomic(fileName, bytes);
   } catch (const EInOutError&) {
     throw EIniFileException(L"Unable to write to " + fileName);

@@ -20,12 +20,20 @@ int IniReadInteger(const TIniDocument& document, std::wstring_view section, std:
 void IniSetValue(TIniDocument& document, std::wstring_view section, std::wstring_view key,
                  std::wstring_view value, const std::wstring& fileName);
 
-// An absent or unreadable file reads as empty.
-TIniDocument IniLoad(const std::wstring& fileName);
+// An absent or unreadable file reads as empty. The text's encoding follows
+// DecodeTextFile; `damaged`, when given, tells whether the file's bytes are
+// no clean text or hold unreadable lines (IniDocument.h). A damaged file
+// loads without its unreadable lines, so a change writes a clean file.
+TIniDocument IniLoad(const std::wstring& fileName, bool* damaged = nullptr);
 // Raises EIniFileException for a file that exists but cannot be read, so
 // that it is never replaced by one holding only the new values.
-TIniDocument IniLoadForChange(const std::wstring& fileName);
-// The whole file at once, through a temporary file.
-void IniSave(const TIniDocument& document, const std::wstring& fileName);
+TIniDocument IniLoadForChange(const std::wstring& fileName, bool* damaged = nullptr);
+// The file's bytes in code page 1250; `lossy` tells whether a kept line
+// held a character the code page has not (written as '?').
+std::string IniFileBytes(const TIniDocument& document, bool& lossy);
+// The whole file at once, through a temporary file. When the file on disk
+// was damaged, or the new bytes lose a character, its present bytes are kept
+// beside it first (KeepCopyBeside).
+void IniSave(const TIniDocument& document, const std::wstring& fileName, bool damaged);
 
 }  // namespace classlib

@@ -5,7 +5,7 @@
 namespace classlib {
 
 TMemIniFile::TMemIniFile(std::wstring fileName)
-    : TCustomIniFile(std::move(fileName)), document_(IniLoadForChange(FileName())) {}
+    : TCustomIniFile(std::move(fileName)), document_(IniLoadForChange(FileName(), &damaged_)) {}
 
 std::wstring TMemIniFile::ReadString(std::wstring_view section, std::wstring_view key,
                                      std::wstring_view defaultValue) const {
@@ -20,6 +20,13 @@ void TMemIniFile::WriteString(std::wstring_view section, std::wstring_view key, 
   IniSetValue(document_, section, key, value, FileName());
 }
 
-void TMemIniFile::UpdateFile() const { IniSave(document_, FileName()); }
+std::string TMemIniFile::FileBytes(bool& keepOriginal) const {
+  bool lossy = false;
+  std::string bytes = IniFileBytes(document_, lossy);
+  keepOriginal = damaged_ || lossy;
+  return bytes;
+}
+
+void TMemIniFile::UpdateFile() const { IniSave(document_, FileName(), damaged_); }
 
 }  // namespace classlib

@@ -26,11 +26,23 @@ class TMemIniFile : public TCustomIniFile {
   // Raises as TIniFile's writes do; the memory copy is then unchanged.
   void WriteString(std::wstring_view section, std::wstring_view key, std::wstring_view value) override;
 
-  // Writes the whole file; raises EEncodingError or EIniFileException and
-  // leaves the file as it was when that fails.
+  // The file exists but is damaged (IniDocument.h): what could be read is
+  // here, the rest is left out, and the file written is clean.
+  bool Damaged() const { return damaged_; }
+
+  // What UpdateFile writes; `keepOriginal` tells whether the file's present
+  // bytes must be kept beside it first (damaged, or a kept line holds a
+  // character code page 1250 has not). For writers that replace the file
+  // together with others.
+  std::string FileBytes(bool& keepOriginal) const;
+
+  // Writes the whole file, keeping the present one beside it when
+  // FileBytes asks so; raises EIniFileException and leaves the file as it
+  // was when that fails.
   void UpdateFile() const;
 
  private:
+  bool damaged_ = false;
   TIniDocument document_;
 };
 

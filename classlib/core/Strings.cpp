@@ -4,6 +4,7 @@
 
 #include "classlib/core/Collation.h"
 #include "classlib/core/Cp1250.h"
+#include "classlib/core/TextFileDecode.h"
 #include "classlib/core/FileStream.h"
 #include "classlib/core/Filer.h"
 #include "classlib/core/Stream.h"
@@ -207,8 +208,7 @@ void TStrings::LoadFromFile(const std::wstring& fileName) {
 void TStrings::LoadFromStream(TStream& stream) {
   const std::vector<uint8_t> bytes = stream.ReadRemaining();
   const std::string_view view(reinterpret_cast<const char*>(bytes.data()), bytes.size());
-  if (view.substr(0, 3) == "\xEF\xBB\xBF") SetText(Utf8ToWide(view.substr(3)));
-  else SetText(Cp1250ToWide(view));
+  SetText(DecodeTextFile(view).text);
 }
 
 void TStrings::SaveToFile(const std::wstring& fileName, bool* lossy) const {

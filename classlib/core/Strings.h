@@ -49,8 +49,8 @@ class TStrings : public TPersistent {
   std::wstring CommaText() const;
   void SetCommaText(const std::wstring& text);
 
-  // Text files in code page 1250, written with CR LF after every line. On
-  // load a UTF-8 byte order mark switches the rest of the file to UTF-8.
+  // Text files in code page 1250, written with CR LF after every line. A
+  // load reads another editor's UTF-8 or UTF-16 too (DecodeTextFile).
   // Saving reports through `lossy` whether a character had no code-page
   // byte and was written as '?'.
   void LoadFromFile(const std::wstring& fileName);

@@ -31,9 +31,15 @@ std::wstring ShellOpenTarget(const std::wstring& target) {
 bool ShellOpen(const std::wstring& target) {
   const std::wstring opened = ShellOpenTarget(target);
   if (Handler()) return Handler()(opened);
-  const auto result = reinterpret_cast<INT_PTR>(
-      ShellExecuteW(nullptr, L"open", opened.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
-  return result > 32;
+  // The system shows no error of its own (in its language, with a shell
+  // path): a failure is the caller's to tell.
+  SHELLEXECUTEINFOW info{};
+  info.cbSize = sizeof(info);
+  info.fMask = SEE_MASK_FLAG_NO_UI;
+  info.lpVerb = L"open";
+  info.lpFile = opened.c_str();
+  info.nShow = SW_SHOWNORMAL;
+  return ShellExecuteExW(&info) != FALSE;
 }
 
 TShellOpenHandler SetShellOpenHandler(TShellOpenHandler handler) {

@@ -9,7 +9,8 @@ namespace classlib {
 
 // Opens the target with the shell verb "open" (shown normally). A web
 // address without a scheme ("www.example.pl") gets "http://" first. True
-// when the shell (or the redirect) accepted it.
+// when the shell (or the redirect) accepted it; the system shows no error
+// box of its own.
 bool ShellOpen(const std::wstring& target);
 
 // The target as ShellOpen hands it over (with "http://" added when needed).

@@ -1,5 +1,6 @@
 #ifdef _WIN32
 // The save, new-card and delete commands, their warnings and their guards.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -238,7 +239,9 @@ TEST_F(CardCommandsTest, PictureThatFailsToLoadLeavesTheRestOfTheCard) {
   EXPECT_TRUE(form.sPanel1->Visible());
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].Flags, UINT(MB_ICONERROR));
-  EXPECT_EQ(boxes_[0].Text.rfind(L"Nie można wczytać obrazu karty.\r", 0), 0u);
+  // The plain path, then the reader's cause on a line of its own.
+  EXPECT_EQ(boxes_[0].Text.rfind(L"Nie można wczytać obrazu karty: " + FromFsPath(Card(L"Karta") / L"Obraz.jpg") + L"\r", 0),
+            0u);
   // A save keeps the file as it is.
   form.sBitBtn3Click(form.sBitBtn3);
   EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Obraz.jpg"), "to nie jest JPEG");
@@ -309,9 +312,42 @@ TEST_F(CardCommandsTest, InterruptedSaveLeavesThePreviousDataWhole) {
   SetWriteProgressHook([](std::size_t written) {
     if (written > 0) throw EInOutError(L"disk full");
   });
-  EXPECT_ANY_THROW(form.sBitBtn3Click(form.sBitBtn3));
+  form.sBitBtn3Click(form.sBitBtn3);
   SetWriteProgressHook(nullptr);
   EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Dane.ini"), before);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].Flags, UINT(MB_ICONERROR));
+  EXPECT_EQ(boxes_[0].Text.rfind(L"Nie udało się zapisać karty \"Karta\".\r", 0), 0u);
+}
+
+// The card's files are replaced together: with the notes read-only, the
+// save changes none of them and says which file stopped it.
+TEST_F(CardCommandsTest, NotesThatCannotBeWrittenLeaveEveryFileOfTheCard) {
+  MakeCard(L"Karta", "[Ogolne]\r\nModel=Stary\r\n");
+  std::ofstream(Card(L"Karta") / L"Notatki.txt", std::ios::binary) << "stare notatki\r\n";
+  WritePicture(Card(L"Karta") / L"Obraz.jpg");
+  const std::string data = ReadBytes(Card(L"Karta") / L"Dane.ini"),
+                    picture = ReadBytes(Card(L"Karta") / L"Obraz.jpg");
+  TForm1& form = Form();
+  Pick(L"Karta");
+  const std::wstring notes = FromFsPath(Card(L"Karta") / L"Notatki.txt");
+  SetFileAttributesW(notes.c_str(), FILE_ATTRIBUTE_READONLY);
+  form.sEdit3->SetText(L"Nowy");
+  form.Memo1->Lines()->SetText(L"nowe notatki");
+  form.Wyczy1Click(nullptr);  // the picture goes at the save
+  form.sBitBtn3Click(form.sBitBtn3);
+  SetFileAttributesW(notes.c_str(), FILE_ATTRIBUTE_NORMAL);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].Text, L"Nie udało się zapisać karty \"Karta\".\rNie można zapisać pliku: " + notes +
+                                L"\rŻaden plik karty nie został zmieniony.");
+  EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Dane.ini"), data);
+  EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Obraz.jpg"), picture);
+  EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Notatki.txt"), "stare notatki\r\n");
+  EXPECT_FALSE(form.Timer1->Enabled());  // no progress flash: nothing was saved
+  std::vector<std::wstring> names;
+  for (const auto& entry : fs::directory_iterator(Card(L"Karta"))) names.push_back(entry.path().filename().wstring());
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::wstring>{L"Dane.ini", L"Galeria", L"Notatki.txt", L"Obraz.jpg"}));
 }
 
 }  // namespace app_test

@@ -1,10 +1,14 @@
 #ifdef _WIN32
 // "Dane.ini" as the save writes it and the load reads it.
+#include <algorithm>
 #include <string>
 #include <vector>
 
 #include "AppTestFolder.h"
 #include "classlib/core/FormatSettings.h"
+#include "classlib/core/Cp1250.h"
+#include "classlib/core/Utf8.h"
+#include "tests/support/RandomBytes.h"
 
 namespace app_test {
 
@@ -254,6 +258,108 @@ TEST_F(CardDataTest, UnitLabelsShowWhileTheMeasurementIsANumber) {
   form.sEdit23->SetText(L"12,5");
   EXPECT_TRUE(form.sPanel16->Visible());
   EXPECT_EQ(form.sPanel11->Caption(), L"m");
+}
+
+std::string Utf16LE(const std::wstring& text) {
+  std::string bytes = "\xFF\xFE";
+  for (wchar_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(c >> 8)};
+  return bytes;
+}
+
+// A card written by another editor: every field reads as the text it is,
+// and the save writes one clean code page 1250 file with the crop kept.
+TEST_F(CardDataTest, CardFilesInOtherEncodingsReadWholeAndSaveOnce) {
+  const std::wstring data = L"[Karta]\r\nKadrujLewo=0\r\nKadrujGora=-18\r\n[Ogolne]\r\nProducent=Łódź\r\n"
+                            L"Model=Żuraw\r\n[Koperta]\r\nAntyrefleks=2\r\nSzerokosc=38,5\r\n";
+  const std::wstring notes = L"Zegarek po dziadku – „pełny”.\r\n";
+  const struct {
+    const char* form;
+    std::string (*encode)(const std::wstring&);
+  } forms[] = {
+      {"code page 1250", [](const std::wstring& t) { return WideToCp1250(t); }},
+      {"UTF-8 with its mark", [](const std::wstring& t) { return "\xEF\xBB\xBF" + WideToUtf8(t); }},
+      {"UTF-8 without a mark", [](const std::wstring& t) { return WideToUtf8(t); }},
+      {"UTF-16 LE with its mark", Utf16LE},
+  };
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.form);
+    boxes_.clear();
+    fs::remove_all(Cards());
+    MakeCard(L"Karta", form.encode(data));
+    std::ofstream(Card(L"Karta") / L"Notatki.txt", std::ios::binary) << form.encode(notes);
+    TForm1& f = Form();
+    Pick(L"Karta");
+    EXPECT_EQ(f.sEdit2->Text(), L"Łódź");
+    EXPECT_EQ(f.sEdit3->Text(), L"Żuraw");
+    EXPECT_EQ(f.sCheckBox11->Caption(), L"Antyrefleks obustronny");
+    EXPECT_EQ(f.sEdit19->Text(), L"38,5");
+    EXPECT_EQ(f.Image1->Top(), -18);
+    EXPECT_EQ(f.Memo1->Lines()->Text(), notes);
+    f.sBitBtn3Click(f.sBitBtn3);
+    EXPECT_TRUE(boxes_.empty());
+    const std::string saved = ReadBytes(Card(L"Karta") / L"Dane.ini");
+    EXPECT_EQ(saved.rfind("[Karta]\r\n", 0), 0u);
+    EXPECT_EQ(saved.find("[Karta]", 1), std::string::npos);
+    EXPECT_NE(saved.find("KadrujGora=-18\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("Producent=\xA3\xF3\x64\x9F\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("Model=\xAFuraw\r\n"), std::string::npos);
+    EXPECT_NE(saved.find("Antyrefleks=2\r\n"), std::string::npos);
+    EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Notatki.txt"), WideToCp1250(notes));
+    EXPECT_FALSE(fs::exists(Card(L"Karta") / L"Dane.ini.oryginal"));
+  }
+}
+
+// A damaged data file: the load says so once, naming the file; the save
+// writes a clean file and keeps the damaged bytes beside it.
+TEST_F(CardDataTest, DamagedDataFileIsToldOnLoadAndKeptBesideAtSave) {
+  const std::string junk = test_support::RandomBytes(8192, 7);
+  const struct {
+    const char* what;
+    std::string bytes;
+    const wchar_t* model;  // what the load still finds
+  } cases[] = {
+      {"random bytes", junk, L""},
+      {"cut in the middle of a line", "[Ogolne]\r\nModel=Speedmaster\r\n[Kop", L"Speedmaster"},
+      {"a line of 1 MiB", "[Ogolne]\r\nModel=Speedmaster\r\nX=" + std::string(1 << 20, 'x') + "\r\n", L"Speedmaster"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    boxes_.clear();
+    fs::remove_all(Cards());
+    MakeCard(L"Karta", c.bytes);
+    TForm1& form = Form();
+    Pick(L"Karta");
+    EXPECT_EQ(form.sEdit3->Text(), c.model);
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].Flags, UINT(MB_ICONWARNING));
+    EXPECT_NE(boxes_[0].Text.find(L"uszkodzony"), std::wstring::npos);
+    EXPECT_NE(boxes_[0].Text.find(FromFsPath(Card(L"Karta") / L"Dane.ini")), std::wstring::npos);
+    form.sBitBtn3Click(form.sBitBtn3);
+    EXPECT_EQ(boxes_.size(), 1u);
+    const std::string saved = ReadBytes(Card(L"Karta") / L"Dane.ini");
+    EXPECT_NE(saved.find("[Karta]\r\nKadrujLewo=0\r\n"), std::string::npos);
+    EXPECT_LT(saved.size(), 2000u);
+    EXPECT_TRUE(std::all_of(saved.begin(), saved.end(), [](char b) { return b == '\r' || b == '\n' || b >= ' ' || b < 0; }));
+    EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Dane.ini.oryginal"), c.bytes);
+  }
+}
+
+// Notes holding bytes that are no text: told on loading, shown with '?' in
+// their place, and kept beside the notes the save writes.
+TEST_F(CardDataTest, DamagedNotesAreToldAndKeptBeside) {
+  const std::string notes("pierwsza\r\ndruga\0trzecia\r\n", 24);
+  MakeCard(L"Karta", "[Ogolne]\r\nModel=X\r\n");
+  std::ofstream(Card(L"Karta") / L"Notatki.txt", std::ios::binary) << notes;
+  TForm1& form = Form();
+  Pick(L"Karta");
+  EXPECT_EQ(form.Memo1->Lines()->Text(), L"pierwsza\r\ndruga?trzecia\r\n");
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].Text.find(FromFsPath(Card(L"Karta") / L"Notatki.txt")), std::wstring::npos);
+  EXPECT_EQ(boxes_[0].Text.find(L"Dane.ini"), std::wstring::npos);
+  form.sBitBtn3Click(form.sBitBtn3);
+  EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Notatki.txt"), "pierwsza\r\ndruga?trzecia\r\n");
+  EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Notatki.txt.oryginal"), notes);
+  EXPECT_FALSE(fs::exists(Card(L"Karta") / L"Dane.ini.oryginal"));
 }
 
 }  // namespace app_test

@@ -126,6 +126,99 @@ TEST_F(CardListTest, ACardThatStaysAfterDeleteIsReported) {
   EXPECT_EQ(form.sComboBox1->Items()->Count(), 1);
 }
 
+// The list closed by any road after the arrow key loaded a card still names
+// that card, so "Galeria" opens the card's own gallery.
+TEST_F(CardListTest, ClosingTheListByAnyRoadKeepsItOnTheShownCard) {
+  const struct {
+    const char* road;
+    void (*close)(TForm1& form);
+  } roads[] = {
+      {"Return", [](TForm1& form) { SendMessageW(form.sComboBox1->Handle(), WM_KEYDOWN, VK_RETURN, 0); }},
+      {"Escape", [](TForm1& form) { SendMessageW(form.sComboBox1->Handle(), WM_KEYDOWN, VK_ESCAPE, 0); }},
+      {"Tab", [](TForm1& form) { form.sEdit2->SetFocus(); }},
+      // The list window holds the mouse: a press outside goes to it, and it
+      // falls back to the selection it opened with; then it closes.
+      {"a click outside", [](TForm1& form) {
+         SendMessageW(form.sComboBox1->ListHandle(), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(-20, -20));
+         if (form.sComboBox1->DroppedDown()) form.sComboBox1->SetDroppedDown(false);
+       }},
+  };
+  MakeCard(L"Alfa", "[Ogolne]\r\nProducent=Omega\r\n");
+  MakeCard(L"Beta");
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    opened_.clear();
+    TForm1& form = Form();
+    form.Show();
+    form.sBitBtn5Click(form.sBitBtn5);
+    form.sComboBox1->SetFocus();
+    SendMessageW(form.sComboBox1->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+    ASSERT_TRUE(form.sComboBox1->DroppedDown());
+    SendMessageW(form.sComboBox1->Handle(), WM_KEYDOWN, VK_DOWN, 0);
+    ASSERT_EQ(form.sEdit2->Text(), L"Omega");  // the arrow key loaded the card
+    road.close(form);
+    Application->ProcessMessages();
+    EXPECT_FALSE(form.sComboBox1->DroppedDown());
+    EXPECT_EQ(form.sComboBox1->Text(), form.sEdit1->Text());
+    EXPECT_EQ(form.sComboBox1->ItemIndex(), 0);
+    EXPECT_EQ(SendMessageW(form.sComboBox1->Handle(), CB_GETCURSEL, 0, 0), 0);
+    form.sBitBtn4Click(form.sBitBtn4);
+    EXPECT_EQ(opened_, std::vector<std::wstring>{FromFsPath(Card(L"Alfa") / L"Galeria")});
+    EXPECT_FALSE(fs::exists(Cards() / L"Galeria"));
+  }
+}
+
+// The open list following the mouse over another card: Return loads that
+// card, Escape and Tab go back to the card shown; either way the list names
+// the card the editor shows.
+TEST_F(CardListTest, ClosingTheListOverAnotherCardLoadsItOnlyWhenAccepted) {
+  const struct {
+    const char* road;
+    void (*close)(TForm1& form);
+    const wchar_t* shown;
+  } roads[] = {
+      {"Return", [](TForm1& form) { SendMessageW(form.sComboBox1->Handle(), WM_KEYDOWN, VK_RETURN, 0); }, L"Beta"},
+      {"Escape", [](TForm1& form) { SendMessageW(form.sComboBox1->Handle(), WM_KEYDOWN, VK_ESCAPE, 0); }, L"Alfa"},
+      {"Tab", [](TForm1& form) { form.sEdit2->SetFocus(); }, L"Alfa"},
+  };
+  MakeCard(L"Alfa", "[Ogolne]\r\nProducent=Omega\r\n");
+  MakeCard(L"Beta", "[Ogolne]\r\nProducent=Seiko\r\n");
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    TForm1& form = Form();
+    form.Show();
+    Pick(L"Alfa");
+    form.sComboBox1->SetFocus();
+    SendMessageW(form.sComboBox1->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+    HWND list = form.sComboBox1->ListHandle();
+    RECT beta{};
+    SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&beta));
+    SendMessageW(list, WM_MOUSEMOVE, 0, MAKELPARAM(beta.left + 5, beta.top + 5));
+    ASSERT_EQ(form.sComboBox1->ItemIndex(), 1);
+    road.close(form);
+    Application->ProcessMessages();
+    EXPECT_FALSE(form.sComboBox1->DroppedDown());
+    EXPECT_EQ(form.sEdit1->Text(), road.shown);
+    EXPECT_EQ(form.sComboBox1->Text(), road.shown);
+    EXPECT_EQ(form.sEdit2->Text(), road.shown == std::wstring(L"Beta") ? L"Seiko" : L"Omega");
+  }
+}
+
+// With no card named by the list, no command acts on the card store itself.
+TEST_F(CardListTest, CommandsOnACardFolderDoNothingWithoutACardName) {
+  MakeCard(L"Alfa");
+  std::ofstream(Card(L"Alfa") / L"Dokument.pdf", std::ios::binary) << "pdf";
+  TForm1& form = Form();
+  Pick(L"Alfa");
+  form.sComboBox1->SetItemIndex(-1);
+  form.sBitBtn4Click(form.sBitBtn4);
+  form.sBitBtn6Click(form.sBitBtn6);
+  form.SaveCardScreenshot();
+  EXPECT_TRUE(opened_.empty());
+  EXPECT_FALSE(fs::exists(Cards() / L"Galeria"));
+  EXPECT_FALSE(fs::exists(Cards() / L"Zrzut.png"));
+}
+
 }  // namespace app_test
 
 namespace app_test {

@@ -280,7 +280,13 @@ TEST_F(CardPictureTest, RefusedOrCancelledChoiceKeepsThePicture) {
   EXPECT_EQ(boxes_[0].Owner, form.Handle());
   Choose(form, L"");
   EXPECT_EQ(dialogs_, 3);
-  EXPECT_THROW(Choose(form, (root_ / L"brak.png").wstring()), Exception);  // the loader's own error
+  // A file that cannot be read is told in Polish with its plain path; the
+  // reader's own words follow on the next line.
+  const std::wstring missing = (root_ / L"brak.png").wstring();
+  Choose(form, missing);
+  ASSERT_EQ(boxes_.size(), 2u);
+  EXPECT_EQ(boxes_[1].Text.rfind(L"Nie można wczytać obrazu: " + missing + L"\r", 0), 0u);
+  EXPECT_EQ(boxes_[1].Flags, UINT(MB_ICONERROR));
   EXPECT_EQ(form.Image1->Width(), 447);
   EXPECT_EQ(form.Image1->Left(), -84);
   EXPECT_EQ(form.Image1->Tag(), 1);

@@ -299,7 +299,8 @@ TEST_F(CardScreenshotTest, SaveFailureIsReportedAndOpensNothing) {
     Release();
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].Flags & MB_ICONMASK, UINT(MB_ICONSTOP));
-    EXPECT_NE(boxes_[0].Text.find(L"Zrzut.png"), std::wstring::npos) << boxes_[0].Text;
+    EXPECT_EQ(boxes_[0].Text.rfind(L"Nie można zapisać zrzutu karty: " + Shot(L"Nurek").wstring() + L"\r", 0), 0u)
+        << boxes_[0].Text;
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(ShownPage(form), form.sPanel7);
     EXPECT_EQ(fs::is_directory(Shot(L"Nurek")), c.folderInTheWay);

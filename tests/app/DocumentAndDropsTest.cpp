@@ -133,15 +133,16 @@ TEST_F(DocumentAndDropsTest, AFailedCopyKeepsTheOldDocumentAndTheChoice) {
   form.Wyczy2Click(nullptr);
   chosen_ = Source(L"faktura.pdf", "%PDF new");
   form.sBitBtn6->Click();
-  // The copy's temporary name is taken by a folder: the copy fails.
-  fs::create_directory(Card(L"Alfa") / L"Dokument.~tm");
+  // The copy's temporary name is taken by a folder: the copy fails, and
+  // with it the whole save.
+  fs::create_directory(Card(L"Alfa") / L"Dokument.pdf.~tmp");
   form.SaveCard();
   ASSERT_EQ(boxes_.size(), 1u);
   EXPECT_EQ(boxes_[0].Flags & MB_ICONMASK, static_cast<UINT>(MB_ICONHAND));
   EXPECT_EQ(ReadBytes(Document()), "%PDF old");
   EXPECT_EQ(Look(), kChosen);
   // Once the way is free, the next save stores it.
-  fs::remove(Card(L"Alfa") / L"Dokument.~tm");
+  fs::remove(Card(L"Alfa") / L"Dokument.pdf.~tmp");
   form.SaveCard();
   EXPECT_EQ(ReadBytes(Document()), "%PDF new");
   EXPECT_EQ(Look(), kSaved);

@@ -181,7 +181,9 @@ TEST_F(MainFormTest, DropDownWidensTheComboAndCloseUpRestoresNavigation) {
   form.sComboBox1DropDown(form.sComboBox1);
   EXPECT_FALSE(form.sPanel19->Visible());
   EXPECT_EQ(form.sComboBox1->Width(), 960);
+  // The last card picked in the open list.
   form.sComboBox1->SetItemIndex(2);
+  form.sComboBox1Change(form.sComboBox1);
   form.sComboBox1CloseUp(form.sComboBox1);
   EXPECT_TRUE(form.sPanel19->Visible());
   EXPECT_TRUE(form.sBitBtn7->Enabled());

@@ -80,6 +80,17 @@ TEST_F(NotesLinksTest, OneSelectedAddressGetsTheCopyOpenMenuAndOnlySafeTargetsOp
   EXPECT_EQ(opened_.size(), 2u);
 }
 
+// An address the system cannot open is told in Polish, as the user wrote it
+// (never as the shell's path of it).
+TEST_F(NotesLinksTest, AnAddressThatCannotBeOpenedIsToldInPolish) {
+  TForm1& form = FormWithNotes(L"www.przykład.pl");
+  SetShellOpenHandler([](const std::wstring&) { return false; });
+  EXPECT_EQ(MenuForSelection(form, 0, 15), form.PopupMenu17);
+  form.Otwrz1->Click();
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].Text, L"Nie można otworzyć adresu internetowego: http://www.przykład.pl");
+}
+
 TEST_F(NotesLinksTest, EditItemsAreEnabledByWhatTheMemoAndClipboardHold) {
   TForm1& form = FormWithNotes(L"");
   Clipboard().Clear();

@@ -1,4 +1,4 @@
-// Putting the chosen document in place of the card's document.
+// Telling whether the chosen document is the card's own.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -28,28 +28,6 @@ class DocumentFileTest : public ::testing::Test {
   }
   fs::path dir_;
 };
-
-TEST_F(DocumentFileTest, TheCopyReplacesTheOldDocument) {
-  Write("new.pdf", "%PDF new");
-  Write("Dokument.pdf", "%PDF old");
-  Write("Dokument.~tm", "stale");
-  EXPECT_TRUE(app::ReplaceWithCopy(Path("new.pdf"), Path("Dokument.pdf"), Path("Dokument.~tm")));
-  EXPECT_EQ(Read("Dokument.pdf"), "%PDF new");
-  EXPECT_EQ(Read("new.pdf"), "%PDF new");
-  EXPECT_FALSE(fs::exists(dir_ / "Dokument.~tm"));
-}
-
-TEST_F(DocumentFileTest, AFailedCopyKeepsTheOldDocument) {
-  Write("Dokument.pdf", "%PDF old");
-  // The source vanished.
-  EXPECT_FALSE(app::ReplaceWithCopy(Path("gone.pdf"), Path("Dokument.pdf"), Path("Dokument.~tm")));
-  EXPECT_EQ(Read("Dokument.pdf"), "%PDF old");
-  // The temporary name is taken by a folder: the copy cannot be made.
-  Write("new.pdf", "%PDF new");
-  fs::create_directory(dir_ / "Dokument.~tm");
-  EXPECT_FALSE(app::ReplaceWithCopy(Path("new.pdf"), Path("Dokument.pdf"), Path("Dokument.~tm")));
-  EXPECT_EQ(Read("Dokument.pdf"), "%PDF old");
-}
 
 TEST_F(DocumentFileTest, SameFileByAnyName) {
   Write("Dokument.pdf", "x");

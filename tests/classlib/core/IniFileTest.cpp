@@ -160,6 +160,18 @@ TEST_F(IniFileTest, RefusesTextsThatWouldCorruptTheFileAndLeavesItAlone) {
   EXPECT_EQ(Bytes(), "[Ogolne]\r\nModel=SKX007\r\n");
 }
 
+// The settings file damaged: a write leaves a clean file with the setting,
+// and the damaged bytes beside it.
+TEST_F(IniFileTest, AWriteToADamagedFileKeepsItBesideTheCleanOne) {
+  const std::string damaged("[Ustawienia]\r\nUkryjKoszty=1\r\n\x01\x02junk\0\r\n[Ust", 41);
+  Store(damaged);
+  TIniFile ini(Name());
+  EXPECT_TRUE(ini.ReadBool(L"Ustawienia", L"UkryjKoszty", false));
+  ini.WriteInteger(L"Ustawienia", L"CzasSerwisu", 10);
+  EXPECT_EQ(Bytes(), "[Ustawienia]\r\nUkryjKoszty=1\r\nCzasSerwisu=10\r\n");
+  EXPECT_EQ(ReadFileBytes(Name() + kKeptCopySuffix), damaged);
+}
+
 TEST_F(IniFileTest, AFailedWriteLeavesTheWholeOldCard) {
   const std::string old = "[Ogolne]\r\nModel=" + std::string(5000, 'm') + "\r\n";
   Store(old);

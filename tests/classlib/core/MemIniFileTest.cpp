@@ -2,9 +2,11 @@
 
 #include "FileUtilsScratch.h"
 #include "classlib/core/ConvertErrors.h"
+#include "classlib/core/FileUtils.h"
 #include "classlib/core/FileUtilsIO.h"
 #include "classlib/core/IniFile.h"
 #include "classlib/core/MemIniFile.h"
+#include "tests/support/RandomBytes.h"
 
 namespace classlib {
 namespace {
@@ -15,9 +17,93 @@ class MemIniFileTest : public ::testing::Test {
  protected:
   std::wstring Name() const { return scratch_.Path(L"Dane.ini"); }
   std::string Bytes() const { return ReadFileBytes(Name()); }
+  bool HasCopy(const std::wstring& suffix = kKeptCopySuffix) const { return FileExists(Name() + suffix); }
+  std::string Copy(const std::wstring& suffix = kKeptCopySuffix) const { return ReadFileBytes(Name() + suffix); }
 
   ScratchFolder scratch_;
 };
+
+std::string Utf16LE(const std::wstring& text) {
+  std::string bytes = "\xFF\xFE";
+  for (wchar_t c : text) bytes += {static_cast<char>(c & 0xFF), static_cast<char>(static_cast<unsigned>(c) >> 8)};
+  return bytes;
+}
+
+// A card file saved by another editor reads whole and is written back once,
+// in code page 1250, with nothing kept beside it (nothing is lost).
+TEST_F(MemIniFileTest, ReadsOtherEncodingsAndWritesCodePage1250) {
+  const std::wstring text = L"[Karta]\r\nKadrujGora=-18\r\n[Ogolne]\r\nProducent=Łódź\r\n";
+  const std::string utf8 = "[Karta]\r\nKadrujGora=-18\r\n[Ogolne]\r\nProducent=\xC5\x81\xC3\xB3\x64\xC5\xBA\r\n";
+  const std::string cp1250 = "[Karta]\r\nKadrujGora=-18\r\n[Ogolne]\r\nProducent=\xA3\xF3\x64\x9F\r\n";
+  const struct {
+    const char* form;
+    std::string bytes;
+  } forms[] = {{"code page 1250", cp1250}, {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8},
+               {"UTF-8 without a mark", utf8}, {"UTF-16 LE with its mark", Utf16LE(text)}};
+  for (const auto& form : forms) {
+    SCOPED_TRACE(form.form);
+    WriteFileAtomic(Name(), form.bytes);
+    TMemIniFile data(Name());
+    EXPECT_FALSE(data.Damaged());
+    EXPECT_EQ(data.ReadInteger(L"Karta", L"KadrujGora", 0), -18);
+    EXPECT_EQ(data.ReadString(L"Ogolne", L"Producent", L""), L"Łódź");
+    data.WriteInteger(L"Karta", L"KadrujGora", data.ReadInteger(L"Karta", L"KadrujGora", 0));
+    data.WriteString(L"Ogolne", L"Producent", data.ReadString(L"Ogolne", L"Producent", L""));
+    data.UpdateFile();
+    EXPECT_EQ(Bytes(), cp1250);
+    EXPECT_FALSE(HasCopy());
+  }
+}
+
+// A damaged file reads as far as it can; the save writes a clean file and
+// keeps the damaged bytes beside it, never over an older kept copy.
+TEST_F(MemIniFileTest, DamagedFileIsKeptBesideAndReplacedByACleanOne) {
+  const std::string junk = test_support::RandomBytes(8192, 54321);
+  const struct {
+    const char* what;
+    std::string bytes;
+    int top;  // what the reader still finds
+    std::string written;
+  } cases[] = {
+      {"random bytes", junk, 0, "[Karta]\r\nKadrujGora=0\r\nKadrujLewo=-3\r\n"},
+      {"cut in the middle of a line", "[Karta]\r\nKadrujGora=-18\r\n[Ogo", -18,
+       "[Karta]\r\nKadrujGora=-18\r\nKadrujLewo=-3\r\n"},
+      {"a line of 1 MiB", "[Karta]\r\nKadrujGora=-18\r\nX=" + std::string(1 << 20, 'x') + "\r\n", -18,
+       "[Karta]\r\nKadrujGora=-18\r\nKadrujLewo=-3\r\n"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    DeleteFileAt(Name() + kKeptCopySuffix);
+    WriteFileAtomic(Name(), c.bytes);
+    TMemIniFile data(Name());
+    EXPECT_TRUE(data.Damaged());
+    data.WriteInteger(L"Karta", L"KadrujGora", data.ReadInteger(L"Karta", L"KadrujGora", 0));
+    EXPECT_EQ(data.ReadInteger(L"Karta", L"KadrujGora", 0), c.top);
+    data.WriteInteger(L"Karta", L"KadrujLewo", -3);
+    data.UpdateFile();
+    EXPECT_EQ(Bytes(), c.written);
+    ASSERT_TRUE(HasCopy());
+    EXPECT_EQ(Copy(), c.bytes);
+    EXPECT_FALSE(TMemIniFile(Name()).Damaged());
+  }
+  WriteFileAtomic(Name(), junk + "2");
+  TMemIniFile again(Name());
+  again.UpdateFile();
+  EXPECT_EQ(Copy(std::wstring(kKeptCopySuffix) + L"2"), junk + "2");
+  EXPECT_EQ(Copy(), cases[2].bytes);
+}
+
+// A kept line that code page 1250 cannot hold is written as '?', so the
+// file as it was is kept beside it.
+TEST_F(MemIniFileTest, KeptLineTheCodePageCannotHoldKeepsTheOriginal) {
+  const std::string utf8 = "\xEF\xBB\xBF[Inna]\r\nZnak=\xCE\xA9\r\n";
+  WriteFileAtomic(Name(), utf8);
+  TMemIniFile data(Name());
+  data.WriteString(L"Karta", L"KadrujLewo", L"0");
+  data.UpdateFile();
+  EXPECT_EQ(Bytes(), "[Inna]\r\nZnak=?\r\n[Karta]\r\nKadrujLewo=0\r\n");
+  EXPECT_EQ(Copy(), utf8);
+}
 
 TEST_F(MemIniFileTest, WritesGoToDiskOnlyWithUpdateFileAndKeepUnknownLines) {
   WriteFileAtomic(Name(), "; uwaga\r\n[Karta]\r\nObcy= zostaje \r\n");
