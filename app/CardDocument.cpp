@@ -124,12 +124,4 @@ void TForm1::WMDropFiles(TMessage& message) {
   message.Result = 0;
 }
 
-void TForm1::WndProc(TMessage& message) {
-  if (message.Msg == WM_DROPFILES) {
-    WMDropFiles(message);
-    return;
-  }
-  TForm::WndProc(message);
-}
-
 }  // namespace app

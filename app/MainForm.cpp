@@ -107,10 +107,7 @@ void TForm1::WndProc(TMessage& message) {
       reinterpret_cast<HWND>(message.LParam) == sComboBox1->Handle())
     listAccepted_ = true;
   if (message.Msg == WM_DROPFILES) {
-    POINT cursor{};
-    GetCursorPos(&cursor);
-    DropFiles(TakeDroppedFiles(reinterpret_cast<HDROP>(message.WParam)), TPoint{cursor.x, cursor.y});
-    message.Result = 0;
+    WMDropFiles(message);
     return;
   }
   TForm::WndProc(message);
