@@ -64,20 +64,6 @@ int TsSkinProvider::SystemButtonCount() {
          (form_->BorderIcons().Contains(biHelp) ? 1 : 0);
 }
 
-namespace {
-
-int FrameWidthOfMask(const TsMaskData& mask) {
-  const int count = std::max<int>(1, mask.ImageCount);
-  if (mask.Bmp) return static_cast<int>(mask.Bmp->Width()) / count;
-  return mask.R.Width() / count;
-}
-
-int FrameHeightOfMask(const TsMaskData& mask) {
-  if (mask.Bmp) return static_cast<int>(mask.Bmp->Height()) / (mask.MaskType + 1);
-  return mask.R.Height() / (mask.MaskType + 1);
-}
-
-}  // namespace
 
 int TsSkinProvider::CloseButtonHeight() const {
   const TsMaskData* mask = MaskAt(Manager(), buttons_[2].ImageIndex);

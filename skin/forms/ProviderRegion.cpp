@@ -2,6 +2,7 @@
 // repaint, resizing, and when the painting messages reach the painters.
 #include <algorithm>
 
+#include "classlib/controls/CanvasPaintScope.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/sSkinProvider.h"
@@ -156,7 +157,7 @@ void TsSkinProvider::OnPaint(TMessage& message) {
   HDC dc = reinterpret_cast<HDC>(message.WParam);
   const bool own = dc == nullptr;
   if (own) dc = BeginPaint(wnd, &ps);
-  if (dc && !Destroying()) {
+  if (dc && !Destroying() && !CoveredByMaximizedChild()) {
     skinData_->SetUpdating(!form_->Visible());
     PaintClient(dc, true);
     form_->PaintControls(dc, nullptr);
@@ -184,6 +185,11 @@ void TsSkinProvider::OnPrint(TMessage& message) {
     IntersectClipRect(dc, 0, 0, client.right, client.bottom);
     PaintClient(dc, false);
     form_->PaintControls(dc, nullptr);
+    // Last the form's own painting, onto the printed client.
+    if (form_->OnPaint) {
+      TCanvasPaintScope scope(*form_->Canvas(), dc);
+      form_->OnPaint(form_);
+    }
     RestoreDC(dc, saved);
   }
   skinData_->PrintDC = nullptr;

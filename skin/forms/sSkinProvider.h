@@ -22,6 +22,7 @@
 #include "classlib/menus/Menus.h"
 #include "skin/common/SkinnedFormState.h"
 #include "skin/common/sCommonData.h"
+#include "skin/forms/CaptionText.h"
 #include "skin/forms/CtrlAdapter.h"
 #include "skin/forms/MDIForm.h"
 #include "skin/forms/sSystemMenu.h"
@@ -354,6 +355,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void PaintTitleBackground(classlib::TBitmap* image, int width, int captionBottom);
   void PaintCaptionText(classlib::TBitmap* image, int width, int captionBottom);
   void PaintCaptionArea(classlib::TBitmap* image);
+  // Runs the form's OnPaint with its canvas on the image's client part.
+  void PaintFormOnImage(classlib::TBitmap* image);
   // The menu line with the main menu's items, the area around an MDI
   // client and the buttons of a maximized MDI child (MenuLinePaint.cpp).
   void PaintMenuLine(classlib::TBitmap* image, int captionBottom);
@@ -370,6 +373,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void PaintSizeGripInto(classlib::TBitmap* image);
   TsTitleButtonState* ButtonByCode(int hitCode);
   bool PaintShowing() const;
+  // An MDI child behind the frame's maximized active child paints nothing.
+  bool CoveredByMaximizedChild() const;
   int ButtonHitAt(POINT windowPoint);
   bool Showing() const;
   bool Skinned() const;
@@ -446,6 +451,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   std::unique_ptr<classlib::TBitmap> menuLineBmp_;
   POINT menuLineOrigin_{0, 0};
   RECT iconRect_{0, 0, 0, 0};
+  // The caption glow of the inactive and the active title.
+  paint::TGlowMask captionGlow_[2];
   std::unique_ptr<TsProviderAnimations> anims_;
   // Tells the provider's closures that it is gone (nested loops check it).
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);

@@ -1,0 +1,69 @@
+#include "tools/skingen/CaptionSkin.h"
+
+#include "tools/skingen/MaskAtlas.h"
+#include "tools/skingen/OptionsFile.h"
+#include "tools/skingen/SkinGenerator.h"
+#include "tools/skingen/SkinSections.h"
+
+namespace skingen::caption {
+
+namespace {
+
+TFramePainter Flat(unsigned colour, int width, int height) {
+  return [=](TLayer& layer, int frame) {
+    layer.Fill(RoundRect(0, 0, static_cast<float>(width), static_cast<float>(height), 0),
+               Rgb(colour + static_cast<unsigned>(frame)));
+  };
+}
+
+void Section(TOptionsFile& options, const char* name, unsigned colour, unsigned hotColour, unsigned font,
+             unsigned hotFont) {
+  options.Set(name, "STATES", 2);
+  options.Set(name, "COLOR", SkinColour(colour));
+  options.Set(name, "HOTCOLOR", SkinColour(hotColour));
+  options.Set(name, "FONTCOLOR", SkinColour(font));
+  options.Set(name, "HOTFONTCOLOR", SkinColour(hotFont));
+  options.Set(name, "TRANSPARENCY", 0);
+  options.Set(name, "HOTTRANSPARENCY", 0);
+}
+
+}  // namespace
+
+void GenerateCaptionSkin(const std::filesystem::path& folder) {
+  TOptionsFile options;
+  TMaskAtlas atlas(128);
+  const char* g = "GLOBALINFO";
+  options.Set(g, "VERSION", "8.0");
+  options.Set(g, "AUTHOR", "Tessarilo");
+  options.Set(g, "DESCRIPTION", "Caption skin for tests");
+  options.Set(g, "MASTERBITMAP", kMasterBitmapName);
+  options.Set(g, "STATES", 2);
+  options.Set(g, "COLOR", SkinColour(kFormColour));
+  options.Set(g, "FONTCOLOR", SkinColour(0));
+  options.Set(g, "BORDERWIDTH", kFrameWidth);
+  options.Set(g, "BIRIGHT", 2);
+  options.Set(g, "BISPACE", 1);
+  atlas.AddGlyph(g, "BICONCLOSE", 16, 14, 3, Flat(0xE02020, 16, 14));
+  atlas.AddAlias(g, "BICLOSEALONE", g, "BICONCLOSE");
+  atlas.AddGlyph(g, "BICONMAX", 16, 14, 3, Flat(0x20A020, 16, 14));
+  atlas.AddAlias(g, "BICONNORM", g, "BICONMAX");
+  atlas.AddGlyph(g, "BICONMIN", 16, 14, 3, Flat(0x2020A0, 16, 14));
+  const TBorderWidths frame{kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth};
+  for (const char* name : {"FORM", "DIALOG"}) {
+    Section(options, name, kFormColour, kFormColour, 0, 0);
+    atlas.AddBorder(name, "BORDERSMASK", 12, 12, 2, frame, 0, Flat(kFrameColour, 12, 12));
+  }
+  const TBorderWidths bar{kTitleBarBorder, kTitleBarBorder, kTitleBarBorder, kTitleBarBorder};
+  atlas.AddBorder("FORM", "TITLEBAR", kTitleBarWidth, kTitleBarHeight, 2, bar, 0,
+                  Flat(kTitleBarColour, kTitleBarWidth, kTitleBarHeight));
+  Section(options, "FORMTITLE", kTitleColour, kTitleHotColour, kTitleFont, kTitleHotFont);
+  options.Set("FORMTITLE", "HGSIZE", kHotGlowSize);
+  options.Set("FORMTITLE", "HGCOL", SkinColour(kHotGlowColour));
+  options.Set("FORMTITLE", "GSIZE", kGlowSize);
+  options.Set("FORMTITLE", "GCOL", SkinColour(kGlowColour));
+  Section(options, "CAPTION", kCaptionColour, kCaptionHotColour, kTitleFont, kTitleHotFont);
+  for (const TMaskEntry& e : atlas.Entries()) options.Set(e.section, e.key, MaskValue(e));
+  WriteSkinFolder(folder, options, atlas);
+}
+
+}  // namespace skingen::caption
