@@ -4,6 +4,7 @@
 
 #include "classlib/controls/CanvasPaintScope.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/forms/BorderForm.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
@@ -82,6 +83,25 @@ void TsSkinProvider::RepaintFrame() {
     return;
   skinData_->BGChanged = true;
   PaintNonClientToWindow();
+}
+
+void TsSkinProvider::RepaintMainFrame(bool full) {
+  HWND wnd = FormHandle();
+  if (!wnd) return;
+  if (!drawNonClientArea_) {
+    RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    return;
+  }
+  skinData_->BeginUpdate();
+  skinData_->BGChanged = true;
+  captionLayoutChanged_ = true;
+  menuRows_ = -1;
+  skinData_->EndUpdate(false);
+  if (HWND client = form_->FormStyle() == fsMDIForm ? form_->ClientHandle() : nullptr)
+    RedrawWindow(client, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_FRAME | (full ? RDW_UPDATENOW : 0));
+  RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | (full ? RDW_UPDATENOW : 0));
+  if (full && borderForm_) borderForm_->UpdateExBorders(true, 255);
 }
 
 void TsSkinProvider::OnSize(TMessage& message) {

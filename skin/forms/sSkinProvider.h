@@ -189,6 +189,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   HRGN MakeFormRegion(int x, int y) const;
   const std::vector<classlib::TRect>& RegionRects() const { return regionRects_; }
   void RepaintFrame();
+  // The MDI main form's frame with its menu line and its MDI client anew
+  // (Full: at once, and the border window too).
+  void RepaintMainFrame(bool full);
   // Image rebuild, region and a WM_NCPAINT to the form.
   void RequestRepaint();
 
@@ -339,6 +342,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The hide animation after the form was hidden; true when one ran.
   bool HideAfterPositionChanged();
   void OnSysCommand(classlib::TMessage& message);
+  // An MDI child's system command: the frame's menu line shows a maximized
+  // child's buttons, so it is repainted around the command.
+  void MdiChildSysCommand(classlib::TMessage& message);
   void OnNcButtonDown(classlib::TMessage& message);
   void OnButtonUp(classlib::TMessage& message);
   void OnNcDoubleClick(classlib::TMessage& message);

@@ -8,6 +8,7 @@
 
 #include "classlib/controls/Forms.h"
 #include "classlib/menus/Menus.h"
+#include "skin/core/SkinCommand.h"
 #include "skin/adapters/AdapterServices.h"
 #include "skin/adapters/MDIWnd.h"
 #include "skin/forms/MDIForm.h"
@@ -377,6 +378,60 @@ TEST_F(MDIFormTest, ARecreatedFormWrapsItsNewClient) {
   ASSERT_NE(provider_->MDIForm()->Wnd(), nullptr);
   EXPECT_EQ(provider_->MDIForm()->Wnd()->Window(), main_->ClientHandle());
   EXPECT_EQ(MainSkinProvider(), provider_);
+}
+
+}  // namespace skin_test
+
+namespace skin_test {
+
+namespace {
+
+TsSkinProvider* ProviderOf(TForm* form) {
+  for (int i = 0; i < form->ComponentCount(); ++i)
+    if (auto* provider = dynamic_cast<TsSkinProvider*>(form->Components(i))) return provider;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(MDIFormTest, AMaximizedChildsSystemCommandsRepaintTheFramesMenuLine) {
+  MakeSkinnedMainWithWindowMenu();
+  for (const WPARAM command : {SC_MINIMIZE, SC_RESTORE, SC_CLOSE}) {
+    TForm* child = AddChild(L"Karta", 10, true);
+    SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+    Pump();
+    ASSERT_TRUE(provider_->MdiButtonsVisible()) << command;
+    const int builds = provider_->ImageBuildCount();
+    SendMessageW(child->Handle(), WM_SYSCOMMAND, command, 0);
+    Pump();
+    // A closed child only hides (the class library's close action).
+    if (command != SC_CLOSE) EXPECT_FALSE(provider_->MdiButtonsVisible()) << command;
+    EXPECT_GT(provider_->ImageBuildCount(), builds) << command;
+    EXPECT_FALSE(provider_->SkinData()->CtrlSkinState & skin::StateInUpdate) << command;
+    if (command == SC_CLOSE) EXPECT_FALSE(IsWindowVisible(child->Handle()));
+    children_.clear();
+    Pump();
+  }
+}
+
+TEST_F(MDIFormTest, AChildBehindAMaximizedOnePaintsNothing) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* behind = AddChild(L"Karta 1", 10, true);
+  TForm* front = AddChild(L"Karta 2", 60, true);
+  TsSkinProvider* provider = ProviderOf(behind);
+  ASSERT_NE(provider, nullptr);
+  for (const bool maximized : {true, false}) {
+    SendMessageW(main_->ClientHandle(), maximized ? WM_MDIMAXIMIZE : WM_MDIRESTORE,
+                 reinterpret_cast<WPARAM>(front->Handle()), 0);
+    Pump();
+    ASSERT_EQ(IsZoomed(front->Handle()) != 0, maximized);
+    // Shown for the test: the system hides nothing of it behind the other.
+    ShowWindow(behind->Handle(), SW_SHOWNA);
+    provider->SkinData()->BGChanged = true;
+    const int builds = provider->ImageBuildCount();
+    SendMessageW(behind->Handle(), WM_NCPAINT, 1, 0);
+    EXPECT_EQ(provider->ImageBuildCount() > builds, !maximized) << maximized;
+  }
 }
 
 }  // namespace skin_test
