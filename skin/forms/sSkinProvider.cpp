@@ -16,6 +16,7 @@
 #include "skin/core/ControlClassCodes.h"
 #include "skin/core/SkinConst.h"
 #include "skin/forms/DwmEntries.h"
+#include "skin/forms/FormAnimationTimers.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/OutlineDrag.h"
 #include "skin/forms/ProviderAnimations.h"
@@ -604,6 +605,99 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       if (Showing() && !(skinData_->CtrlSkinState & StateInUpdate)) skinData_->BGChanged = true;
       CallOld(message);
       return;
+    case WM_SYSCOLORCHANGE:
+      CallOld(message);
+      // The skin mixes system colours into the frame and the menu line.
+      skinData_->BGChanged = true;
+      menuRows_ = -1;
+      return;
+    case WM_SETTINGCHANGE:
+      // Caption, frame and menu metrics the image is built on may change.
+      skinData_->BGChanged = true;
+      captionLayoutChanged_ = true;
+      menuRows_ = -1;
+      CallOld(message);
+      return;
+    case WM_ACTIVATEAPP:
+      OnActivateApp(message);
+      return;
+    case WM_NOTIFY: {
+      const auto alive = alive_;
+      CallOld(message);
+      // A control may have made windows of its own meanwhile.
+      if (*alive && adapter_) AdaptControls(nullptr);
+      return;
+    }
+    case WM_PARENTNOTIFY:
+      OnParentNotify(message);
+      return;
+    case CM_CONTROLLISTCHANGE:
+      OnControlListChange(message);
+      return;
+    case WM_CONTEXTMENU:
+      if (TPopupMenu* popup = form_->PopupMenu(); popup && Manager()) HookPopupMenuForSkin(Manager(), popup, true);
+      CallOld(message);
+      return;
+    case WM_STYLECHANGED: {
+      const auto* change = reinterpret_cast<const STYLESTRUCT*>(message.LParam);
+      CallOld(message);
+      // The border window carries the form's picture only while the form is
+      // not layered itself.
+      if (change && message.WParam == static_cast<WPARAM>(GWL_EXSTYLE) && borderForm_ &&
+          !(stateBits_ & (sfsBlendMoving | sfsMinimizing | sfsRestoring)) &&
+          ((change->styleOld ^ change->styleNew) & WS_EX_LAYERED))
+        borderForm_->UpdateExBorders(true, 255);
+      return;
+    }
+    case WM_SIZING:
+      CallOld(message);
+      if (borderForm_) borderForm_->UpdateExBorders(true, 255);
+      return;
+    case WM_CHILDACTIVATE: {
+      const auto alive = alive_;
+      CallOld(message);
+      if (!*alive) return;
+      menuRows_ = -1;
+      // The system gives an activated MDI child its system menu style back.
+      HideSysMenuStyle(true);
+      if (form_->FormStyle() == fsMDIChild)
+        if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->MDIForm())
+          main->MDIForm()->UpdateMenuLine();
+      return;
+    }
+    case WM_MDIACTIVATE:
+    case WM_MDIDESTROY: {
+      const auto alive = alive_;
+      CallOld(message);
+      if (!*alive || form_->FormStyle() != fsMDIChild) return;
+      TsSkinProvider* main = MainSkinProvider();
+      if (!main || main == this || main->Destroying()) return;
+      if (Zoomed()) {
+        SendMessageW(main->Form()->Handle(), WM_NCPAINT, 1, 0);
+        main->RepaintMainFrame(true);
+      } else {
+        main->RequestRepaint();
+      }
+      return;
+    }
+    case WM_ENTERMENULOOP:
+      inMenuLoop_ = true;
+      CallOld(message);
+      return;
+    case WM_EXITMENULOOP:
+      inMenuLoop_ = false;
+      CallOld(message);
+      return;
+    case CM_MOUSEENTER:
+      CallOld(message);
+      SetActiveControl(FormHandle());
+      if (borderForm_) borderForm_->UpdateExBorders(false, 255);
+      return;
+    case 0xB03A:
+      CallOld(message);
+      // The form's window is made anew: the frame is refreshed for it.
+      if (Manager()) SendSkinCommandToWnd(FormHandle(), scRefresh, reinterpret_cast<LPARAM>(Manager()));
+      return;
     case 0xB04C:
       message.Result = 0;
       return;
@@ -612,6 +706,10 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       CallOld(message);
       return;
     default:
+      if (message.Msg == AdaptChildMessage()) {
+        AdaptNewWindow(reinterpret_cast<HWND>(message.LParam));
+        return;
+      }
       CallOld(message);
       return;
   }
@@ -620,8 +718,81 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
 
 
 
+void TsSkinProvider::OnActivateApp(TMessage& message) {
+  const auto alive = alive_;
+  CallOld(message);
+  if (!*alive || (stateBits_ & sfsMinimizing)) return;
+  if (borderForm_) {
+    borderForm_->UpdateExBorders(false, 255);
+    return;
+  }
+  // The application activated while its main form still counts as
+  // minimized (no minimize picture holds it there): it comes back.
+  HWND wnd = FormHandle();
+  const TacMinTimer* timer = MinTimer();
+  if (!wnd || form_ != Application->MainForm() || !message.WParam || form_->WindowState() != wsMinimized ||
+      (timer && timer->ImageReady()))
+    return;
+  form_->SetWindowState(wsNormal);
+  InvalidateRect(wnd, nullptr, TRUE);
+  RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+}
+
+void TsSkinProvider::OnParentNotify(TMessage& message) {
+  const WORD event = LOWORD(message.WParam);
+  if (ComponentState().Contains(csLoading) || form_->ComponentState().Contains(csLoading) ||
+      (event != WM_CREATE && event != WM_DESTROY)) {
+    CallOld(message);
+    return;
+  }
+  const auto alive = alive_;
+  CallOld(message);
+  if (!*alive || event != WM_CREATE) return;
+  // A window put on the form at run time is skinned before it first paints.
+  HWND child = reinterpret_cast<HWND>(message.LParam);
+  if (!child || !IsWindow(child)) return;
+  if (FindControl(child)) {
+    AdaptNewWindow(child);
+    return;
+  }
+  // A raw window is not shown yet while it is being made: it is taken
+  // once its creation is done, still before any paint (posted messages
+  // come first).
+  PostMessageW(FormHandle(), AdaptChildMessage(), 0, message.LParam);
+}
+
+void TsSkinProvider::OnControlListChange(TMessage& message) {
+  auto* control = reinterpret_cast<TControl*>(message.WParam);
+  const auto alive = alive_;
+  CallOld(message);
+  if (!*alive || !control || !message.LParam) return;
+  if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+    // Its window comes later (WM_PARENTNOTIFY); one that stands is taken now.
+    if (windowed->HandleAllocated()) AdaptControls(windowed->Parent());
+    BroadcastToControls(form_, SkinCommand(scChildChanged, 0));
+  }
+}
+
+UINT TsSkinProvider::AdaptChildMessage() {
+  static const UINT message = RegisterWindowMessageW(L"TessariloAdaptChild");
+  return message;
+}
+
+void TsSkinProvider::AdaptNewWindow(HWND child) {
+  // Only the form's own living children (the message may come from anywhere).
+  if (!Skinned() || !form_->HandleAllocated() || !IsWindow(child) || GetParent(child) != form_->Handle()) return;
+  if (!adapter_) adapter_ = std::make_unique<TacCtrlAdapter>(this);
+  if (TWinControl* control = FindControl(child)) {
+    if (control->Parent()) adapter_->AdaptChildControls(control->Parent());
+  } else {
+    adapter_->AddRawWindow(child);
+  }
+}
+
 void RegisterSkinFormsClasses() {
   static const bool done = [] {
+    RegisterEnum<TsGripMode>({L"gmNone", L"gmRightBottom"});
+    RegisterEnum<TsResizeMode>({L"rmStandard", L"rmBorder"});
     Properties<TacAddedTitle, TPersistent>()
         .String(L"Text", &TacAddedTitle::Text, &TacAddedTitle::SetText)
         .Object(L"Font", &TacAddedTitle::Font)
@@ -645,6 +816,10 @@ void RegisterSkinFormsClasses() {
         .Object(L"AddedTitle", &TsSkinProvider::AddedTitle)
         .Boolean(L"AllowAnimation", &TsSkinProvider::AllowAnimation, &TsSkinProvider::SetAllowAnimation, true)
         .Boolean(L"AllowExtBorders", &TsSkinProvider::AllowExtBorders, &TsSkinProvider::SetAllowExtBorders, true)
+        .Enum(L"CaptionAlignment", &TsSkinProvider::CaptionAlignment, &TsSkinProvider::SetCaptionAlignment,
+              taLeftJustify)
+        .Enum(L"GripMode", &TsSkinProvider::GripMode, &TsSkinProvider::SetGripMode, gmNone)
+        .Enum(L"ResizeMode", &TsSkinProvider::ResizeMode, &TsSkinProvider::SetResizeMode, rmStandard)
         .Boolean(L"AllowBlendOnMoving", &TsSkinProvider::AllowBlendOnMoving, &TsSkinProvider::SetAllowBlendOnMoving,
                  true)
         .Boolean(L"DrawNonClientArea", &TsSkinProvider::DrawNonClientArea, &TsSkinProvider::SetDrawNonClientArea,

@@ -342,6 +342,13 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The hide animation after the form was hidden; true when one ran.
   bool HideAfterPositionChanged();
   void OnSysCommand(classlib::TMessage& message);
+  void OnActivateApp(classlib::TMessage& message);
+  void OnParentNotify(classlib::TMessage& message);
+  void OnControlListChange(classlib::TMessage& message);
+  // Gives a window just made on the form its adapter.
+  void AdaptNewWindow(HWND child);
+  // Posted to the form for a raw child window made on it.
+  static UINT AdaptChildMessage();
   // An MDI child's system command: the frame's menu line shows a maximized
   // child's buttons, so it is repainted around the command.
   void MdiChildSysCommand(classlib::TMessage& message);
@@ -446,6 +453,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   std::unique_ptr<classlib::TWinControl> hideSnapshot_;
   bool hidePrepared_ = false;
   bool menuHooked_ = false;
+  bool inMenuLoop_ = false;
   int menuRows_ = -1;
   // The entries put into the form's window menu, with the child each one
   // lists (null for the separator); they live until the next pop-up.

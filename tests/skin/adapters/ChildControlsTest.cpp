@@ -263,3 +263,42 @@ TEST_F(ChildControlsTest, PictureOfAPlainButtonAndLabel) {
 }
 
 }  // namespace skin_test
+
+namespace skin_test {
+
+TEST_F(ChildControlsTest, WindowsPutOnAShownFormAreSkinnedBeforeTheyPaint) {
+  MakeForm();
+  const int before = provider_->Adapter()->Count();
+  // A listed control of the class library, its window made as it is put on.
+  auto* late = New<TButton>(form_.get());
+  late->SetBounds(120, 10, 90, 28);
+  late->SetParent(form_.get());
+  ASSERT_TRUE(late->HandleAllocated());
+  TacAdapterItem* item = ItemOf(late);
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->Wnd, nullptr);
+  EXPECT_EQ(item->Wnd->Window(), late->Handle());
+  // Raw windows of the system's classes, by the class as a dialog's are.
+  struct Row {
+    const wchar_t* cls;
+    const std::type_info* adapter;
+  } rows[] = {{L"EDIT", &typeid(TacEditWnd)}, {L"LISTBOX", &typeid(TacEditWnd)}};
+  for (const Row& row : rows) {
+    HWND raw = CreateWindowExW(WS_EX_CLIENTEDGE, row.cls, L"", WS_CHILD | WS_VISIBLE, 10, 120, 150, 60,
+                               form_->Handle(), nullptr, nullptr, nullptr);
+    ASSERT_NE(raw, nullptr);
+    // What the queue holds before the window's first paint.
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) DispatchMessageW(&msg);
+    EXPECT_TRUE(GetUpdateRect(raw, nullptr, FALSE)) << "not painted yet";
+    TacMainWnd* adapter = GetAdapter(raw);
+    ASSERT_NE(adapter, nullptr) << row.cls;
+    EXPECT_EQ(typeid(*adapter), *row.adapter) << row.cls;
+    DestroyWindow(raw);
+  }
+  EXPECT_EQ(provider_->Adapter()->Count(), before + 3);
+  provider_->Adapter()->AdaptChildControls(nullptr);
+  EXPECT_EQ(provider_->Adapter()->Count(), before + 1) << "the raw windows' items went with them";
+}
+
+}  // namespace skin_test
