@@ -1,0 +1,57 @@
+#ifdef _WIN32
+// Messages of the system the skinned form answers itself: a setting or
+// colour change rebuilds the frame's image, a context click hands the
+// form's pop-up menu to the skin, an activation never gives the native
+// caption buttons back.
+#include <windows.h>
+
+#include "classlib/menus/Menus.h"
+#include "skin/forms/SkinMenusLink.h"
+#include "tests/skin/forms/SkinnedFormFixture.h"
+
+namespace skin_test {
+
+using namespace classlib;
+
+using ProviderMessagesTest = SkinnedFormFixture;
+
+TEST_F(ProviderMessagesTest, SettingAndColourChangesRebuildTheImageOnceAtTheNextFramePaint) {
+  MakeForm();
+  for (const UINT change : {WM_SETTINGCHANGE, WM_SYSCOLORCHANGE}) {
+    const int builds = provider_->ImageBuildCount();
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    ASSERT_EQ(provider_->ImageBuildCount(), builds) << "a paint with nothing changed copies only";
+    SendMessageW(Wnd(), change, change == WM_SETTINGCHANGE ? SPI_SETNONCLIENTMETRICS : 0, 0);
+    EXPECT_TRUE(provider_->SkinData()->BGChanged) << change;
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    EXPECT_EQ(provider_->ImageBuildCount(), builds + 1) << change;
+  }
+}
+
+TEST_F(ProviderMessagesTest, ContextClickHandsThePopupMenuToTheSkin) {
+  MakeForm();
+  auto* popup = New<TPopupMenu>(form_.get());
+  auto* item = New<TMenuItem>(form_.get());
+  item->SetCaption(L"Kopiuj");
+  popup->Items()->Add(item);
+  form_->SetPopupMenu(popup);
+  ASSERT_TRUE(skin::SkinMenusAvailable(manager_.get()));
+  ASSERT_FALSE(item->OnAdvancedDrawItem());
+  const POINT p = Screen(100, 100);
+  InNextMenu([] {});
+  SendMessageW(Wnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Wnd()), MAKELPARAM(p.x, p.y));
+  EXPECT_TRUE(item->OnAdvancedDrawItem());
+}
+
+TEST_F(ProviderMessagesTest, ActivationNeverGivesTheNativeCaptionButtonsBack) {
+  MakeForm();
+  ASSERT_FALSE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+  // The system's MDI handling puts the style back on an activated child.
+  SetWindowLongPtrW(Wnd(), GWL_STYLE, GetWindowLongPtrW(Wnd(), GWL_STYLE) | WS_SYSMENU);
+  SendMessageW(Wnd(), WM_CHILDACTIVATE, 0, 0);
+  EXPECT_FALSE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+}
+
+}  // namespace skin_test
+#endif
