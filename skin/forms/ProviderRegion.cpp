@@ -45,7 +45,8 @@ HRGN TsSkinProvider::MakeFormRegion(int x, int y) const {
 
 void TsSkinProvider::ApplyWindowRegion(bool repaint) {
   HWND wnd = FormHandle();
-  if (!drawNonClientArea_ || !wnd) return;
+  // The system's menu loop owns the window meanwhile.
+  if (!drawNonClientArea_ || !wnd || inMenuLoop_) return;
   if (!HasBorder() && !Iconic() && !IsSizableWnd(wnd)) return;
   // Another component may veto the first region.
   if (!paintedOnce_ && SendMessageW(wnd, RegionVetoMessage, RegionVetoCode, 0) == static_cast<LRESULT>(RegionVetoCode))

@@ -124,8 +124,15 @@ void TsSkinProvider::Loaded() {
 
 void TsSkinProvider::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
+  // A control put on the form is offered to the adapter.
+  if (auto* control = dynamic_cast<TWinControl*>(component);
+      control && operation == opInsert && adapter_ && adapter_->AcceptsControl(control)) {
+    adapter_->AddNewItem(control);
+    return;
+  }
   auto* manager = dynamic_cast<TsSkinManager*>(component);
   if (!manager) return;
+  if (operation == opInsert && skinData_ && !skinData_->SkinManager()) skinData_->SetSkinManager(manager);
   if (operation == opRemove && skinData_ && skinData_->SkinManagerStored() && skinData_->SkinManager() == manager)
     skinData_->SetSkinManager(nullptr);
 }

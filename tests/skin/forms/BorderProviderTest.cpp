@@ -305,3 +305,32 @@ TEST_F(BorderProviderTest, GdiCountStaysOverAHundredUpdates) {
 }
 
 }  // namespace skin_test
+
+namespace skin_test {
+
+TEST_F(BorderProviderTest, DrawingNoFrameGivesTheBorderWindowMenuAndStyleBack) {
+  MakeForm();
+  auto* menu = New<TMainMenu>(form_.get());
+  auto* file = New<TMenuItem>(form_.get());
+  file->SetCaption(L"Plik");
+  menu->Items()->Add(file);
+  form_->SetMenu(menu);
+  manager_->SetSkinnedPopups(true);
+  provider_->RequestRepaint();
+  Pump();
+  ASSERT_TRUE(file->OnAdvancedDrawItem()) << "the skin draws the bar's items";
+  ASSERT_NE(Border(), nullptr);
+  ASSERT_FALSE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+  provider_->SetDrawNonClientArea(false);
+  EXPECT_EQ(Border(), nullptr);
+  EXPECT_TRUE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+  EXPECT_FALSE(file->OnAdvancedDrawItem()) << "the system draws the bar's items again";
+  HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetWindowRgn(Wnd(), rgn), ERROR);
+  DeleteObject(rgn);
+  provider_->SetDrawNonClientArea(true);
+  EXPECT_NE(Border(), nullptr);
+  EXPECT_FALSE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+}
+
+}  // namespace skin_test
