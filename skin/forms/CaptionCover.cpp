@@ -183,6 +183,12 @@ void TsSkinProvider::OnNcActivate(TMessage& message) {
   if (!*alive) return;
   message.Result = TRUE;
   if (systemMenu_) systemMenu_->UpdateItems(false);
+  // The frame's menu line shows the active child's buttons and icon.
+  if (form_->FormStyle() == fsMDIChild && IsWindowVisible(wnd))
+    if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->MDIForm() && main->FormHandle()) {
+      main->MDIForm()->UpdateMenuLine();
+      if (HWND client = main->Form()->ClientHandle()) SendMessageW(client, WM_NCPAINT, 1, 0);
+    }
 }
 
 }  // namespace skin

@@ -6,6 +6,7 @@
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormMetrics.h"
+#include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskRegions.h"
@@ -82,6 +83,18 @@ void TsSkinProvider::RepaintFrame() {
   if (!wnd || !PaintShowing() || !drawNonClientArea_ || form_->ControlState().Contains(csDestroyingHandle) ||
       !Skinned() || redrawLock_ > 0)
     return;
+  // A maximized MDI child shows its caption in the frame's menu line.
+  if (form_->FormStyle() == fsMDIChild && Zoomed()) {
+    TsSkinProvider* main = MainSkinProvider();
+    if (!main || main == this || !main->FormHandle()) return;
+    main->skinData_->BGChanged = true;
+    WindowDC dc(main->FormHandle());
+    if (!dc.Handle()) return;
+    const int saved = SaveDC(dc.Handle());
+    main->BlitFormImage(dc.Handle());
+    RestoreDC(dc.Handle(), saved);
+    return;
+  }
   skinData_->BGChanged = true;
   PaintNonClientToWindow();
 }
@@ -126,6 +139,13 @@ void TsSkinProvider::OnSize(TMessage& message) {
     if (drawNonClientArea_) SendToWndProc(WM_NCPAINT, 1, 0);
   }
   if (PaintShowing()) RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOFRAME);
+  // A maximized MDI child's buttons and caption live in the frame's menu line.
+  if (form_->FormStyle() == fsMDIChild && Zoomed())
+    if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->FormHandle()) {
+      main->skinData_->BGChanged = true;
+      main->menuRows_ = -1;
+      RedrawWindow(main->FormHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+    }
   RECT client{};
   GetClientRect(wnd, &client);
   lastClientWidth_ = client.right;

@@ -434,4 +434,22 @@ TEST_F(MDIFormTest, AChildBehindAMaximizedOnePaintsNothing) {
   }
 }
 
+TEST_F(MDIFormTest, AMaximizedChildsFrameRepaintAndActivationGoToTheFrame) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* child = AddChild(L"Karta", 10, true);
+  TsSkinProvider* provider = ProviderOf(child);
+  ASSERT_NE(provider, nullptr);
+  SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+  Pump();
+  ASSERT_TRUE(IsZoomed(child->Handle()));
+  int builds = provider_->ImageBuildCount();
+  const int own = provider->ImageBuildCount();
+  provider->RepaintFrame();
+  EXPECT_GT(provider_->ImageBuildCount(), builds) << "the frame shows the maximized child's caption";
+  EXPECT_EQ(provider->ImageBuildCount(), own);
+  builds = provider_->ImageBuildCount();
+  SendMessageW(child->Handle(), WM_NCACTIVATE, FALSE, 0);
+  EXPECT_GT(provider_->ImageBuildCount(), builds) << "the menu line follows the child's activation";
+}
+
 }  // namespace skin_test
