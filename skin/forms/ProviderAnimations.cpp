@@ -502,6 +502,7 @@ bool TsSkinProvider::AnimationMessage(TMessage& message) {
       if (!*alive) return true;
       // The MDI client is made after the form's window: wrap it once shown.
       if (Skinned()) LinkMdiForm();
+      RegisterInSkinEditor(FormHandle());
       ShowingForShow();
       return true;
     }

@@ -2,6 +2,8 @@
 
 #include "skin/forms/BorderForm.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 
 #include "classlib/controls/Application.h"
@@ -32,6 +34,27 @@ namespace {
 TsSkinProvider* mainProvider = nullptr;
 bool receivingSkinData = false;
 
+// The skin editor starts the program with "/acpreview" to show its skins
+// on the main form: the form's window is registered with it once.
+constexpr UINT kSkinEditorMessage = 0xA400;
+constexpr WPARAM kSkinEditorRegister = 3;
+bool editorPreview = false;
+HWND editorRegistered = nullptr;
+
+std::wstring CommandLineFirstArgument() {
+  int count = 0;
+  LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!args) return {};
+  std::wstring first = count > 1 ? args[1] : L"";
+  LocalFree(args);
+  return first;
+}
+
+std::function<std::wstring()>& FirstArgumentSource() {
+  static std::function<std::wstring()> source = CommandLineFirstArgument;
+  return source;
+}
+
 // The taskbar asks for the system menu of a window.
 constexpr UINT kTaskbarSystemMenu = 0x313;
 
@@ -41,12 +64,21 @@ bool FromManager(const TMessage& message, const TsSkinManager* manager) {
 
 }  // namespace
 
+void SetFirstArgumentSource(std::function<std::wstring()> source) {
+  FirstArgumentSource() = source ? std::move(source) : CommandLineFirstArgument;
+  editorPreview = false;
+  editorRegistered = nullptr;
+}
+
+HWND SkinEditorRegisteredWindow() { return editorRegistered; }
+
 TsSkinProvider* MainSkinProvider() { return mainProvider; }
 void SetMainSkinProvider(TsSkinProvider* provider) { mainProvider = provider; }
 
 TsSkinProvider::TsSkinProvider(TComponent* owner) : TComponent(owner) {
   form_ = dynamic_cast<TCustomForm*>(owner);
   if (!form_) throw EAbort(L"TsSkinProvider component may be used with forms only!");
+  editorPreview = !ComponentState().Contains(csDesigning) && FirstArgumentSource()() == L"/acpreview";
   // One provider serves a form; a later one stays inactive, and frees an
   // inactive one it meets.
   for (int i = form_->ComponentCount() - 1; i >= 0; --i) {
@@ -705,6 +737,18 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       // The form's window is made anew: the frame is refreshed for it.
       if (Manager()) SendSkinCommandToWnd(FormHandle(), scRefresh, reinterpret_cast<LPARAM>(Manager()));
       return;
+    case CM_RECREATEWND: {
+      const HWND before = FormHandle();
+      const auto alive = alive_;
+      CallOld(message);
+      // The editor knows the window gone: it is told the new one.
+      if (*alive && before && before == editorRegistered && FormHandle() != before) {
+        editorRegistered = nullptr;
+        editorPreview = true;
+        RegisterInSkinEditor(FormHandle());
+      }
+      return;
+    }
     case 0xB04C:
       message.Result = 0;
       return;
@@ -724,6 +768,23 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
 
 
 
+
+void TsSkinProvider::RegisterInSkinEditor(HWND wnd) {
+  if (!editorPreview || editorRegistered || !wnd) return;
+  if (Application->MainForm() && Application->MainForm() != form_) return;
+  editorRegistered = wnd;
+  editorPreview = false;
+  for (int attempt = 0; attempt <= 100; ++attempt) {
+    HWND editor = FindWindowW(nullptr, L"DarudOdero Editor");
+    if (!editor) return;
+    // A hung editor holds the program no longer than a moment.
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(editor, kSkinEditorMessage, kSkinEditorRegister, reinterpret_cast<LPARAM>(wnd),
+                            SMTO_ABORTIFHUNG, 200, &answer) &&
+        answer == 1)
+      return;
+  }
+}
 
 void TsSkinProvider::OnActivateApp(TMessage& message) {
   const auto alive = alive_;

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -345,6 +346,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void OnActivateApp(classlib::TMessage& message);
   void OnParentNotify(classlib::TMessage& message);
   void OnControlListChange(classlib::TMessage& message);
+  // Registers the form's window with the skin editor that started the
+  // program ("/acpreview"), once in the process.
+  void RegisterInSkinEditor(HWND wnd);
   // Gives a window just made on the form its adapter.
   void AdaptNewWindow(HWND child);
   // Posted to the form for a raw child window made on it.
@@ -485,6 +489,13 @@ void SetMainSkinProvider(TsSkinProvider* provider);
 // one pressed button in the thread at a time.
 bool TitleButtonPressedLock();
 void ClearTitleButtonPressedLock();
+
+// The program's first command-line argument as the providers read it
+// ("/acpreview": the skin editor started the program); null: the real one.
+// Tests replace it; the editor registration starts anew.
+void SetFirstArgumentSource(std::function<std::wstring()> source);
+// The window registered with the skin editor; null when none.
+HWND SkinEditorRegisteredWindow();
 
 // Makes the provider's class and properties known to form descriptions. Runs once.
 void RegisterSkinFormsClasses();

@@ -2,8 +2,10 @@
 // Messages of the system the skinned form answers itself: a setting or
 // colour change rebuilds the frame's image, a context click hands the
 // form's pop-up menu to the skin, an activation never gives the native
-// caption buttons back.
+// caption buttons back, a form the skin editor started registers with it.
 #include <windows.h>
+
+#include <vector>
 
 #include "classlib/menus/Menus.h"
 #include "skin/forms/SkinMenusLink.h"
@@ -51,6 +53,53 @@ TEST_F(ProviderMessagesTest, ActivationNeverGivesTheNativeCaptionButtonsBack) {
   SetWindowLongPtrW(Wnd(), GWL_STYLE, GetWindowLongPtrW(Wnd(), GWL_STYLE) | WS_SYSMENU);
   SendMessageW(Wnd(), WM_CHILDACTIVATE, 0, 0);
   EXPECT_FALSE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+}
+
+namespace {
+
+// A window standing in for the skin editor: it answers a registration as
+// the editor does and keeps what it was sent.
+std::vector<LPARAM> registered;
+LRESULT CALLBACK FakeEditorProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == 0xA400 && wParam == 3) {
+    registered.push_back(lParam);
+    return 1;
+  }
+  return DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(ProviderMessagesTest, AFormStartedForTheSkinEditorRegistersItsWindowOnce) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = FakeEditorProc;
+  wc.lpszClassName = L"TessariloFakeSkinEditor";
+  RegisterClassW(&wc);
+  HWND editor = CreateWindowExW(0, wc.lpszClassName, L"DarudOdero Editor", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                nullptr, nullptr);
+  ASSERT_NE(editor, nullptr);
+  struct Row {
+    const wchar_t* argument;
+    size_t registrations;
+  } rows[] = {{L"", 0}, {L"/ACPREVIEW", 0}, {L"/acpreview", 1}};
+  for (const Row& row : rows) {
+    registered.clear();
+    const std::wstring argument = row.argument;
+    skin::SetFirstArgumentSource([argument] { return argument; });
+    MakeForm();
+    ASSERT_EQ(registered.size(), row.registrations) << row.argument;
+    if (row.registrations) {
+      EXPECT_EQ(registered[0], reinterpret_cast<LPARAM>(Wnd()));
+      EXPECT_EQ(skin::SkinEditorRegisteredWindow(), Wnd());
+      // Hidden and shown again, or another form: registered already.
+      form_->Hide();
+      Show();
+      EXPECT_EQ(registered.size(), 1u);
+    }
+    form_.reset();
+  }
+  skin::SetFirstArgumentSource(nullptr);
+  DestroyWindow(editor);
 }
 
 }  // namespace skin_test
