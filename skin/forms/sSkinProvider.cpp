@@ -110,6 +110,14 @@ TsSkinProvider::TsSkinProvider(TComponent* owner) : TComponent(owner) {
   loadedPending_ = true;
 }
 
+TsSkinProvider* TsSkinProvider::CreateInternal(TCustomForm* owner) {
+  // Marked before AfterConstruction, which prepares only other providers.
+  auto* provider = new TsSkinProvider(owner);
+  provider->createdInternally_ = true;
+  provider->AfterConstruction();
+  return provider;
+}
+
 TsSkinProvider::~TsSkinProvider() {
   *alive_ = false;
   // The window-list entries call back into this provider.

@@ -57,6 +57,10 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
  public:
   // The owner must be a form (else EAbort, no message shown).
   explicit TsSkinProvider(classlib::TComponent* owner);
+  // A provider made from outside for a form that has none of its own (the
+  // window-creation hook's): it skips the preparation of Loaded, which its
+  // maker does.
+  static TsSkinProvider* CreateInternal(classlib::TCustomForm* owner);
   ~TsSkinProvider() override;
   void AfterConstruction() override;
   void Loaded() override;
@@ -407,7 +411,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   classlib::TWndMethod oldWndProc_;
   bool hooked_ = false;
   bool inactive_ = false;
-  bool createdInternally_ = false;
+  bool createdInternally_ = false;  // set by CreateInternal
   std::unique_ptr<TsCommonData> skinData_;
   std::unique_ptr<TacAddedTitle> addedTitle_;
   std::unique_ptr<TsTitleIcon> titleIcon_;

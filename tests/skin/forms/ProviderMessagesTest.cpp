@@ -102,5 +102,36 @@ TEST_F(ProviderMessagesTest, AFormStartedForTheSkinEditorRegistersItsWindowOnce)
   DestroyWindow(editor);
 }
 
+TEST_F(ProviderMessagesTest, AProviderMadeFromOutsideLeavesThePreparationToItsMaker) {
+  form_.reset(New<TForm>(Application));
+  form_->SetBounds(100, 100, 300, 200);
+  form_->HandleNeeded();
+  provider_ = skin::TsSkinProvider::CreateInternal(form_.get());
+  EXPECT_EQ(provider_->SystemMenu(), nullptr) << "not prepared";
+  EXPECT_TRUE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+  form_.reset(New<TForm>(Application));
+  form_->SetBounds(100, 100, 300, 200);
+  form_->HandleNeeded();
+  provider_ = New<skin::TsSkinProvider>(form_.get());
+  EXPECT_NE(provider_->SystemMenu(), nullptr) << "prepared at once";
+}
+
+TEST_F(ProviderMessagesTest, TheApplicationActivatedBringsBackAMainFormStillMinimized) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  form_.reset(main);
+  form_->SetBounds(100, 100, 300, 200);
+  provider_ = New<skin::TsSkinProvider>(form_.get());
+  Show();
+  ShowWindow(Wnd(), SW_SHOWMINNOACTIVE);
+  Pump();
+  ASSERT_EQ(form_->WindowState(), wsMinimized);
+  SendMessageW(Wnd(), WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_EQ(form_->WindowState(), wsMinimized) << "deactivated: stays";
+  SendMessageW(Wnd(), WM_ACTIVATEAPP, TRUE, 0);
+  EXPECT_EQ(form_->WindowState(), wsNormal);
+  EXPECT_FALSE(IsIconic(Wnd()));
+}
+
 }  // namespace skin_test
 #endif
