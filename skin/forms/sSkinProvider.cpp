@@ -696,6 +696,20 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
         borderForm_->UpdateExBorders(true, 255);
       return;
     }
+    case WM_EXITSIZEMOVE:
+      CallOld(message);
+      // Skinned dialogs keep their border windows above the moved one.
+      if (borderForm_)
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND wnd, LPARAM) -> BOOL {
+              wchar_t cls[8] = {};
+              GetClassNameW(wnd, cls, 8);
+              if (std::wstring(cls) == L"#32770") SendSkinCommandToWnd(wnd, scLockRedraw, 0);
+              return TRUE;
+            },
+            0);
+      return;
     case WM_SIZING:
       CallOld(message);
       if (borderForm_) borderForm_->UpdateExBorders(true, 255);

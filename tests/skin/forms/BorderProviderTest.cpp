@@ -333,4 +333,29 @@ TEST_F(BorderProviderTest, DrawingNoFrameGivesTheBorderWindowMenuAndStyleBack) {
   EXPECT_FALSE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
 }
 
+namespace {
+
+int dialogUpdates = 0;
+WNDPROC dialogProc = nullptr;
+LRESULT CALLBACK CountingDialog(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == SkinCommandMessage && SkinCommandCode(wParam) == scLockRedraw) ++dialogUpdates;
+  return CallWindowProcW(dialogProc, wnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(BorderProviderTest, TheEndOfAMoveTellsTheDialogsToUpdateTheirBorders) {
+  MakeForm();
+  ASSERT_NE(Border(), nullptr);
+  HWND dialog = CreateWindowExW(0, MAKEINTATOM(32770), L"Okno", WS_POPUP, 0, 0, 100, 80, nullptr, nullptr, nullptr,
+                                nullptr);
+  ASSERT_NE(dialog, nullptr);
+  dialogProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingDialog)));
+  dialogUpdates = 0;
+  SendMessageW(Wnd(), WM_EXITSIZEMOVE, 0, 0);
+  EXPECT_EQ(dialogUpdates, 1);
+  DestroyWindow(dialog);
+}
+
 }  // namespace skin_test
