@@ -143,6 +143,14 @@ TsSkinProvider::~TsSkinProvider() {
   }
   if (mainProvider == this) mainProvider = nullptr;
   systemMenu_.reset();
+  // A child going from an MDI frame: its buttons leave the frame's menu
+  // line once its window is gone, so the frame repaints after this.
+  if (hooked_ && form_->FormStyle() == fsMDIChild)
+    if (TsSkinProvider* main = mainProvider; main && main->MDIForm() && !main->Destroying() && main->FormHandle()) {
+      main->skinData_->BGChanged = true;
+      main->menuRows_ = -1;
+      PostMessageW(main->FormHandle(), WM_NCPAINT, 1, 0);
+    }
 }
 
 void TsSkinProvider::AfterConstruction() {

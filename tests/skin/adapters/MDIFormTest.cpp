@@ -452,4 +452,17 @@ TEST_F(MDIFormTest, AMaximizedChildsFrameRepaintAndActivationGoToTheFrame) {
   EXPECT_GT(provider_->ImageBuildCount(), builds) << "the menu line follows the child's activation";
 }
 
+TEST_F(MDIFormTest, AMaximizedChildGoneTakesItsButtonsOffTheMenuLine) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* child = AddChild(L"Karta", 10, true);
+  SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+  Pump();
+  ASSERT_TRUE(provider_->MdiButtonsVisible());
+  const int builds = provider_->ImageBuildCount();
+  children_.clear();
+  Pump();
+  EXPECT_FALSE(provider_->MdiButtonsVisible());
+  EXPECT_GT(provider_->ImageBuildCount(), builds);
+}
+
 }  // namespace skin_test
