@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classlib/menus/Menus.h"
+#include "skin/common/Composition.h"
 #include "skin/forms/SkinMenusLink.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
@@ -131,6 +132,36 @@ TEST_F(ProviderMessagesTest, TheApplicationActivatedBringsBackAMainFormStillMini
   SendMessageW(Wnd(), WM_ACTIVATEAPP, TRUE, 0);
   EXPECT_EQ(form_->WindowState(), wsNormal);
   EXPECT_FALSE(IsIconic(Wnd()));
+}
+
+TEST_F(ProviderMessagesTest, WhatTheFormPaintsItselfLandsInTheImage) {
+  MakeForm(bsSizeable, false);
+  form_->OnPaint = [this](TObject*) {
+    TCanvas* canvas = form_->Canvas();
+    canvas->Brush()->SetColor(0x000000FF);  // red
+    canvas->FillRect(TRect{10, 10, 30, 30});
+  };
+  Show();
+  SetFocus(Wnd());
+  ASSERT_TRUE(provider_->SkinData()->ComplexState()) << "a focused form counts as hot";
+  provider_->SkinData()->BGChanged = true;
+  provider_->PaintNonClientArea();
+  const int x = provider_->ClientOffsetX(), y = provider_->ClientOffsetY();
+  EXPECT_EQ(ImagePixel(x + 20, y + 20), RGB(0xFF, 0, 0));
+  EXPECT_NE(ImagePixel(x + 40, y + 40), RGB(0xFF, 0, 0));
+  EXPECT_NE(ImagePixel(x + 5, y + 5), RGB(0xFF, 0, 0));
+  EXPECT_EQ(form_->Canvas()->HandleAllocated(), false) << "the canvas is handed back";
+}
+
+TEST_F(ProviderMessagesTest, UnderCompositionTheOutlineDragGivesWayToTheStandardOne) {
+  MakeForm();
+  provider_->SetResizeMode(skin::rmBorder);
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  EXPECT_EQ(provider_->ResizeMode(), skin::rmBorder);
+  const auto saved = skin::SetCompositionQuery([] { return true; });
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  skin::SetCompositionQuery(saved);
+  EXPECT_EQ(provider_->ResizeMode(), skin::rmStandard);
 }
 
 }  // namespace skin_test
