@@ -465,4 +465,16 @@ TEST_F(MDIFormTest, AMaximizedChildGoneTakesItsButtonsOffTheMenuLine) {
   EXPECT_GT(provider_->ImageBuildCount(), builds);
 }
 
+TEST_F(MDIFormTest, AMaximizedChildShownAgainRepaintsTheFrame) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* child = AddChild(L"Karta", 10, true);
+  SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+  Pump();
+  ShowWindow(child->Handle(), SW_HIDE);
+  Pump();
+  const int builds = provider_->ImageBuildCount();
+  ShowWindow(child->Handle(), SW_SHOW);
+  EXPECT_GT(provider_->ImageBuildCount(), builds);
+}
+
 }  // namespace skin_test
