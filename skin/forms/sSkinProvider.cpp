@@ -679,8 +679,14 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
     case WM_NOTIFY: {
       const auto alive = alive_;
       CallOld(message);
-      // A control may have made windows of its own meanwhile.
-      if (*alive && adapter_) AdaptControls(nullptr);
+      // A control may have made controls of its own meanwhile. Lists send
+      // a notice for every item they paint: the walk runs only when the
+      // form's lists of components and controls have changed since.
+      if (!*alive || !adapter_) return;
+      const std::pair<int, int> counts{form_->ComponentCount(), form_->ControlCount()};
+      if (counts == notifyCounts_) return;
+      notifyCounts_ = counts;
+      AdaptControls(nullptr);
       return;
     }
     case WM_PARENTNOTIFY:

@@ -462,6 +462,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   bool hidePrepared_ = false;
   bool menuHooked_ = false;
   bool inMenuLoop_ = false;
+  // The form's component and control counts at the last WM_NOTIFY walk.
+  std::pair<int, int> notifyCounts_{-1, -1};
   int menuRows_ = -1;
   // The entries put into the form's window menu, with the child each one
   // lists (null for the separator); they live until the next pop-up.
