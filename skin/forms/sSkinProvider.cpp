@@ -20,6 +20,8 @@
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormAnimationTimers.h"
 #include "skin/forms/FormMetrics.h"
+#include "skin/forms/ProviderDC.h"
+#include "skin/forms/FormMetrics.h"
 #include "skin/forms/OutlineDrag.h"
 #include "skin/forms/ProviderAnimations.h"
 #include "skin/forms/SkinMenusLink.h"
@@ -756,11 +758,17 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       return;
     }
     case WM_ENTERMENULOOP:
-      inMenuLoop_ = true;
+      // The system draws the menu bar natively during its loop, over a
+      // maximized child's buttons: a small window shows them meanwhile.
+      if (form_->FormStyle() == fsMDIForm && !inMenuLoop_ && MdiButtonsVisible()) {
+        inMenuLoop_ = true;
+        ShowMdiIcons();
+      }
       CallOld(message);
       return;
     case WM_EXITMENULOOP:
       inMenuLoop_ = false;
+      mdiIcons_.reset();
       CallOld(message);
       return;
     case CM_MOUSEENTER:
@@ -804,6 +812,37 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
 
 
 
+
+void TsSkinProvider::ShowMdiIcons() {
+  HWND wnd = FormHandle();
+  if (!wnd) return;
+  constexpr int kWidth = 60;
+  const int frame = FrameWidthOf(wnd, ExtBorder(), false);
+  const int height = GetSystemMetrics(SM_CYMENU) - 1 + 4;
+  RECT r{};
+  GetWindowRect(wnd, &r);
+  const POINT at{r.right - kWidth - frame, r.top + frame + SystemCaptionHeight(form_)};
+  if (!mdiIcons_) {
+    mdiIcons_.reset(New<TForm>(Application));
+    mdiIcons_->SetTag(AuxiliaryWindowTag);
+    mdiIcons_->SetName(L"acMDIIcons");
+    mdiIcons_->SetBorderStyle(bsNone);
+  }
+  // The image is laid out as the window: the same place of it.
+  const POINT from{at.x - r.left, at.y - r.top};
+  mdiIcons_->OnPaint = [this, from](TObject*) {
+    TBitmap* image = skinData_->CacheBmp();
+    if (!mdiIcons_ || !image || image->Empty()) return;
+    ImageDC dc(image);
+    BitBlt(mdiIcons_->Canvas()->Handle(), 0, 0, kWidth, GetSystemMetrics(SM_CYMENU) + 3, dc.Handle(), from.x, from.y,
+           SRCCOPY);
+  };
+  HWND icons = mdiIcons_->Handle();
+  SetWindowLongPtrW(icons, GWL_EXSTYLE,
+                    (GetWindowLongPtrW(icons, GWL_EXSTYLE) & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
+  SetWindowPos(icons, HWND_TOP, at.x, at.y, kWidth, height, SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  RedrawWindow(icons, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
 
 void TsSkinProvider::RegisterInSkinEditor(HWND wnd) {
   if (!editorPreview || editorRegistered || !wnd) return;

@@ -261,6 +261,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void ShowCaptionCover(bool wholeForm);
   void HideCaptionCover();
   classlib::TForm* CaptionCover() const { return cover_.get(); }
+  // The window showing a maximized MDI child's buttons during a menu loop.
+  classlib::TForm* MdiIcons() const { return mdiIcons_.get(); }
 
   // --- System menu and the menu line
   // Opens the system menu at a screen point.
@@ -353,6 +355,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // Registers the form's window with the skin editor that started the
   // program ("/acpreview"), once in the process.
   void RegisterInSkinEditor(HWND wnd);
+  // The window over the menu line's right end showing a maximized child's
+  // buttons while the system's menu loop runs.
+  void ShowMdiIcons();
   // Gives a window just made on the form its adapter.
   void AdaptNewWindow(HWND child);
   // Posted to the form for a raw child window made on it.
@@ -457,6 +462,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   int imageBuilds_ = 0;
   int currentButton_ = 0;
   std::unique_ptr<classlib::TForm> cover_;
+  std::unique_ptr<classlib::TForm> mdiIcons_;
   classlib::TWndMethod coverOldProc_;
   std::unique_ptr<classlib::TWinControl> hideSnapshot_;
   bool hidePrepared_ = false;

@@ -477,4 +477,36 @@ TEST_F(MDIFormTest, AMaximizedChildShownAgainRepaintsTheFrame) {
   EXPECT_GT(provider_->ImageBuildCount(), builds);
 }
 
+TEST_F(MDIFormTest, DuringAMenuLoopAWindowShowsTheMaximizedChildsButtons) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* child = AddChild(L"Karta", 10, true);
+  SendMessageW(main_->Handle(), WM_ENTERMENULOOP, FALSE, 0);
+  EXPECT_EQ(provider_->MdiIcons(), nullptr) << "no maximized child: no buttons to keep";
+  SendMessageW(main_->Handle(), WM_EXITMENULOOP, FALSE, 0);
+  SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+  Pump();
+  ASSERT_TRUE(provider_->MdiButtonsVisible());
+  SendMessageW(main_->Handle(), WM_ENTERMENULOOP, FALSE, 0);
+  ASSERT_NE(provider_->MdiIcons(), nullptr);
+  HWND icons = provider_->MdiIcons()->Handle();
+  EXPECT_TRUE(IsWindowVisible(icons));
+  RECT frame{}, r{};
+  GetWindowRect(main_->Handle(), &frame);
+  GetWindowRect(icons, &r);
+  // Over the menu line's right end, where the close button lies.
+  const RECT close = provider_->SystemButton(skin::htMdiClose).Rect;
+  EXPECT_LE(r.left - frame.left, close.left);
+  EXPECT_GE(r.right - frame.left, close.right);
+  EXPECT_LE(r.top - frame.top, close.top);
+  EXPECT_GT(r.bottom - frame.top, close.top);
+  // It shows the frame's image of that place.
+  const int x = (close.left + close.right) / 2, y = (close.top + r.bottom - frame.top) / 2;
+  HDC dc = GetWindowDC(icons);
+  const COLORREF shown = GetPixel(dc, x - (r.left - frame.left), y - (r.top - frame.top));
+  ReleaseDC(icons, dc);
+  EXPECT_EQ(shown, GetPixel(provider_->SkinData()->CacheBmp()->Canvas()->Handle(), x, y));
+  SendMessageW(main_->Handle(), WM_EXITMENULOOP, FALSE, 0);
+  EXPECT_EQ(provider_->MdiIcons(), nullptr);
+}
+
 }  // namespace skin_test
