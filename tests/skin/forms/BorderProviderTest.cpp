@@ -358,4 +358,21 @@ TEST_F(BorderProviderTest, TheEndOfAMoveTellsTheDialogsToUpdateTheirBorders) {
   DestroyWindow(dialog);
 }
 
+TEST_F(BorderProviderTest, SizingStepsAndALayeredChangeRedrawTheBorder) {
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  TLayeredPushRecorder recorder;
+  RECT r = RectOf(Wnd());
+  SendMessageW(Wnd(), WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&r));
+  EXPECT_FALSE(recorder.AlphasOf(BorderWnd()).empty()) << "sizing";
+  recorder.Frames.clear();
+  STYLESTRUCT change{0, WS_EX_LAYERED};
+  SendMessageW(Wnd(), WM_STYLECHANGED, static_cast<WPARAM>(GWL_EXSTYLE), reinterpret_cast<LPARAM>(&change));
+  EXPECT_FALSE(recorder.AlphasOf(BorderWnd()).empty()) << "layered on";
+  recorder.Frames.clear();
+  change = STYLESTRUCT{WS_EX_LAYERED, WS_EX_LAYERED | WS_EX_TOPMOST};
+  SendMessageW(Wnd(), WM_STYLECHANGED, static_cast<WPARAM>(GWL_EXSTYLE), reinterpret_cast<LPARAM>(&change));
+  EXPECT_TRUE(recorder.AlphasOf(BorderWnd()).empty()) << "the layered bit unchanged";
+}
+
 }  // namespace skin_test
