@@ -10,6 +10,7 @@
 #include "classlib/controls/Edit.h"
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/Label.h"
+#include "classlib/controls/Panel.h"
 #include "skin/adapters/AdapterServices.h"
 #include "skin/adapters/ButtonWnd.h"
 #include "skin/adapters/ComboBoxWnd.h"
@@ -299,6 +300,23 @@ TEST_F(ChildControlsTest, WindowsPutOnAShownFormAreSkinnedBeforeTheyPaint) {
   EXPECT_EQ(provider_->Adapter()->Count(), before + 3);
   provider_->Adapter()->AdaptChildControls(nullptr);
   EXPECT_EQ(provider_->Adapter()->Count(), before + 1) << "the raw windows' items went with them";
+}
+
+TEST_F(ChildControlsTest, AControlPutDeeperIsTakenAtTheNextNoticeOfAControl) {
+  MakeForm();
+  auto* panel = New<TPanel>(form_.get());
+  panel->SetBounds(150, 10, 180, 100);
+  panel->SetParent(form_.get());
+  // On the panel: the form hears neither the list change nor the creation.
+  auto* deep = New<TButton>(form_.get());
+  deep->SetBounds(10, 10, 90, 28);
+  deep->SetParent(panel);
+  ASSERT_TRUE(deep->HandleAllocated());
+  ASSERT_EQ(ItemOf(deep), nullptr);
+  NMHDR notice{button_->Handle(), 0, static_cast<UINT>(NM_CLICK)};
+  SendMessageW(form_->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+  ASSERT_NE(ItemOf(deep), nullptr);
+  EXPECT_EQ(ItemOf(deep)->Wnd->Window(), deep->Handle());
 }
 
 }  // namespace skin_test
