@@ -509,4 +509,15 @@ TEST_F(MDIFormTest, DuringAMenuLoopAWindowShowsTheMaximizedChildsButtons) {
   EXPECT_EQ(provider_->MdiIcons(), nullptr);
 }
 
+TEST_F(MDIFormTest, AChildHearingItsActivationRepaintsTheFramesMenuLine) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* child = AddChild(L"Karta", 10, true);
+  for (const UINT msg : {static_cast<UINT>(WM_MDIACTIVATE), static_cast<UINT>(WM_MDIDESTROY)}) {
+    const int builds = provider_->ImageBuildCount();
+    // Straight to the child, as the client passes it on.
+    SendMessageW(child->Handle(), msg, 0, reinterpret_cast<LPARAM>(child->Handle()));
+    EXPECT_GT(provider_->ImageBuildCount(), builds) << msg;
+  }
+}
+
 }  // namespace skin_test

@@ -164,5 +164,12 @@ TEST_F(ProviderMessagesTest, UnderCompositionTheOutlineDragGivesWayToTheStandard
   EXPECT_EQ(provider_->ResizeMode(), skin::rmStandard);
 }
 
+TEST_F(ProviderMessagesTest, AWindowMadeAnewRefreshesTheFrame) {
+  MakeForm();
+  const int builds = provider_->ImageBuildCount();
+  SendMessageW(Wnd(), 0xB03A, 0, 0);
+  EXPECT_EQ(provider_->ImageBuildCount(), builds + 1);
+}
+
 }  // namespace skin_test
 #endif
