@@ -4,6 +4,7 @@
 #include "tools/skingen/OptionsFile.h"
 #include "tools/skingen/SkinGenerator.h"
 #include "tools/skingen/SkinSections.h"
+#include "tools/skingen/TestSkinBase.h"
 
 namespace skingen::caption {
 
@@ -32,22 +33,8 @@ void Section(TOptionsFile& options, const char* name, unsigned colour, unsigned 
 void GenerateCaptionSkin(const std::filesystem::path& folder) {
   TOptionsFile options;
   TMaskAtlas atlas(128);
-  const char* g = "GLOBALINFO";
-  options.Set(g, "VERSION", "8.0");
-  options.Set(g, "AUTHOR", "Tessarilo");
-  options.Set(g, "DESCRIPTION", "Caption skin for tests");
-  options.Set(g, "MASTERBITMAP", kMasterBitmapName);
-  options.Set(g, "STATES", 2);
-  options.Set(g, "COLOR", SkinColour(kFormColour));
-  options.Set(g, "FONTCOLOR", SkinColour(0));
-  options.Set(g, "BORDERWIDTH", kFrameWidth);
-  options.Set(g, "BIRIGHT", 2);
-  options.Set(g, "BISPACE", 1);
-  atlas.AddGlyph(g, "BICONCLOSE", 16, 14, 3, Flat(0xE02020, 16, 14));
-  atlas.AddAlias(g, "BICLOSEALONE", g, "BICONCLOSE");
-  atlas.AddGlyph(g, "BICONMAX", 16, 14, 3, Flat(0x20A020, 16, 14));
-  atlas.AddAlias(g, "BICONNORM", g, "BICONMAX");
-  atlas.AddGlyph(g, "BICONMIN", 16, 14, 3, Flat(0x2020A0, 16, 14));
+  SetTestSkinGlobals(options, "Caption skin for tests", kFormColour, kFrameWidth);
+  AddTestTitleButtons(atlas, 0xE02020);
   const TBorderWidths frame{kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth};
   for (const char* name : {"FORM", "DIALOG"}) {
     Section(options, name, kFormColour, kFormColour, 0, 0);
