@@ -908,7 +908,8 @@ void TsSkinProvider::OnControlListChange(TMessage& message) {
   auto* control = reinterpret_cast<TControl*>(message.WParam);
   const auto alive = alive_;
   CallOld(message);
-  if (!*alive || !control || !message.LParam) return;
+  // A form being read puts its controls in one by one: it is adapted whole later.
+  if (!*alive || !control || !message.LParam || form_->ComponentState().Contains(csLoading)) return;
   if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
     // Its window comes later (WM_PARENTNOTIFY); one that stands is taken now.
     if (windowed->HandleAllocated()) AdaptControls(windowed->Parent());
@@ -926,7 +927,10 @@ void TsSkinProvider::AdaptNewWindow(HWND child) {
   if (!Skinned() || !form_->HandleAllocated() || !IsWindow(child) || GetParent(child) != form_->Handle()) return;
   if (!adapter_) adapter_ = std::make_unique<TacCtrlAdapter>(this);
   if (TWinControl* control = FindControl(child)) {
-    if (control->Parent()) adapter_->AdaptChildControls(control->Parent());
+    // The control and what lies on it; the rest of the form is as it was.
+    if (!Manager() || !Manager()->SkinningRules().Contains(srThirdParty)) return;
+    if (adapter_->AcceptsControl(control)) adapter_->AddWinControlItem(control, L"");
+    adapter_->AdaptChildControls(control);
   } else {
     adapter_->AddRawWindow(child);
   }
