@@ -371,6 +371,7 @@ TEST_F(BorderProviderTest, SizingStepsAndALayeredChangeRedrawTheBorder) {
   EXPECT_FALSE(recorder.AlphasOf(BorderWnd()).empty()) << "layered on";
   recorder.Frames.clear();
   change = STYLESTRUCT{WS_EX_LAYERED, WS_EX_LAYERED | WS_EX_TOPMOST};
+
   SendMessageW(Wnd(), WM_STYLECHANGED, static_cast<WPARAM>(GWL_EXSTYLE), reinterpret_cast<LPARAM>(&change));
   EXPECT_TRUE(recorder.AlphasOf(BorderWnd()).empty()) << "the layered bit unchanged";
 }

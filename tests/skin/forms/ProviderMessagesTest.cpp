@@ -92,10 +92,16 @@ TEST_F(ProviderMessagesTest, AFormStartedForTheSkinEditorRegistersItsWindowOnce)
     if (row.registrations) {
       EXPECT_EQ(registered[0], reinterpret_cast<LPARAM>(Wnd()));
       EXPECT_EQ(skin::SkinEditorRegisteredWindow(), Wnd());
-      // Hidden and shown again, or another form: registered already.
+      // Hidden and shown again: registered already.
       form_->Hide();
       Show();
       EXPECT_EQ(registered.size(), 1u);
+      // A window made anew is registered in the old one's place.
+      form_->RecreateWnd();
+      form_->HandleNeeded();
+      ASSERT_EQ(registered.size(), 2u);
+      EXPECT_EQ(registered[1], reinterpret_cast<LPARAM>(Wnd()));
+      EXPECT_EQ(skin::SkinEditorRegisteredWindow(), Wnd());
     }
     form_.reset();
   }
