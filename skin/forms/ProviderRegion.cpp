@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/controls/CanvasPaintScope.h"
+#include "skin/common/BackgroundQueries.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormMetrics.h"
@@ -183,6 +184,25 @@ void TsSkinProvider::OnEraseBkgnd(TMessage& message) {
     return;
   }
   if ((skinData_->CtrlSkinState & StateInUpdate) || skinData_->OwnUpdating()) return;
+  // A copy of the form's face for another DC (a control painting its
+  // parent's background): the whole face, children and all, as it stands.
+  if (form_->ControlState().Contains(csPaintCopy) || message.WParam == static_cast<WPARAM>(message.LParam)) {
+    auto dc = reinterpret_cast<HDC>(message.WParam);
+    TBitmap* image = skinData_->CacheBmp();
+    if (dc && !skinData_->BGChanged) {
+      if (skinData_->ComplexState() && image && !image->Empty()) {
+        ImageDC from(image);
+        BitBlt(dc, 0, 0, form_->Width(), form_->Height(), from.Handle(), ClientOffsetX(), ClientOffsetY(), SRCCOPY);
+      } else {
+        HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(GetBGColor(skinData_.get(), formActive_ ? 1 : 0, FormHandle())));
+        RECT all{0, 0, form_->Width(), form_->Height()};
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+      }
+    }
+    message.Result = 1;
+    return;
+  }
   EraseBackground(reinterpret_cast<HDC>(message.WParam));
   message.Result = 1;
 }

@@ -177,5 +177,29 @@ TEST_F(ProviderMessagesTest, AWindowMadeAnewRefreshesTheFrame) {
   EXPECT_EQ(provider_->ImageBuildCount(), builds + 1);
 }
 
+TEST_F(ProviderMessagesTest, APaintCopyOfTheFaceCoversWhereItsChildrenStand) {
+  MakeForm();
+  HWND child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 20, 20, 60, 40, Wnd(), nullptr, nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  Pump();
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 200, 200);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  RECT all{0, 0, 200, 200};
+  HBRUSH magenta = CreateSolidBrush(RGB(0xFF, 0, 0xFF));
+  FillRect(dc, &all, magenta);
+  DeleteObject(magenta);
+  // The request for a copy names its DC twice.
+  EXPECT_EQ(SendMessageW(Wnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dc)), 1);
+  EXPECT_NE(GetPixel(dc, 50, 40), RGB(0xFF, 0, 0xFF)) << "under the child";
+  EXPECT_NE(GetPixel(dc, 150, 150), RGB(0xFF, 0, 0xFF));
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  DestroyWindow(child);
+}
+
 }  // namespace skin_test
 #endif
