@@ -13,6 +13,7 @@
 #include "skin/common/SectionItemPaint.h"
 #include "skin/core/CacheInfo.h"
 #include "skin/forms/BorderForm.h"
+#include "skin/forms/CaptionText.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/manager/sSkinManager.h"
@@ -146,41 +147,14 @@ void TacDialogWnd::PaintTitle() {
 }
 
 void TacDialogWnd::PaintCaptionText(const RECT& r, UINT flags) {
-  const std::wstring caption = GetWndText(CtrlHandle);
   TBitmap* cache = SkinData->CacheBmp();
-  if (caption.empty() || r.right <= r.left || r.bottom <= r.top) return;
   classlib::TCanvas* canvas = cache->Canvas();
   if (CaptionFont) canvas->Font()->SetHandle(CaptionFont);
   canvas->Font()->SetCharset(DEFAULT_CHARSET);
   canvas->Font()->SetColor(classlib::ColorToRGB(classlib::clCaptionText));
-  const TsGeneralData* title = SectionAt(SkinManager, TitleIndex);
-  const bool hot = Active && title && title->States > 1;
-  const TRect rect{r.left, r.top, r.right, r.bottom};
-  if (SectionAt(SkinManager, CaptionIndex)) {
-    // The caption's own item lies behind the text as it is drawn; it is
-    // laid over a copy of the title so that it may let the title through.
-    RECT measured = r;
-    DrawTextW(canvas->Handle(), caption.c_str(), static_cast<int>(caption.size()), &measured, flags | DT_CALCRECT);
-    const int w = std::min<int>(measured.right - measured.left, r.right - r.left);
-    const int h = std::min<int>(measured.bottom - measured.top, r.bottom - r.top);
-    const int left = (flags & DT_RIGHT) ? r.right - w : r.left;
-    const int top = r.top + (r.bottom - r.top - h) / 2;
-    const TRect item{std::max(0, left - 4), std::max(0, top - 2), std::min(cache->Width(), left + w + 4),
-                     std::min(cache->Height(), top + h + 2)};
-    if (item.Width() > 0 && item.Height() > 0) {
-      const std::unique_ptr<TBitmap> under(paint::NewBitmap32(cache->Width(), cache->Height()));
-      BitBlt(under->Canvas()->Handle(), 0, 0, cache->Width(), cache->Height(), canvas->Handle(), 0, 0, SRCCOPY);
-      paint::PaintSectionItemByIndex(CaptionIndex, L"CAPTION", MakeCacheInfo(under.get(), 0, 0), true, hot ? 1 : 0,
-                                     item, TPoint{item.Left, item.Top}, cache, SkinManager, {});
-    }
-  }
-  const int glowSize = title ? (Active ? title->HotGlowSize : title->GlowSize) : 0;
-  if (glowSize > 0 && !NoGlowing())
-    paint::PaintTextGlow(cache, CaptionGlow,
-                         paint::TTextGlowParams{caption, rect, flags, Active ? title->HotGlowColor : title->GlowColor,
-                                                glowSize, 15});
-  paint::PaintSkinText(canvas, paint::TSkinTextParams{caption, rect, flags, true, static_cast<std::uint8_t>(hot ? 1 : 0),
-                                                       TitleIndex, SkinManager});
+  skin::PaintCaptionText(cache, CaptionGlow,
+                         skin::TCaptionTextParams{GetWndText(CtrlHandle), r, flags, Active, CaptionIndex, TitleIndex,
+                                                  TitleIndex, !NoGlowing(), SkinManager});
 }
 
 void TacDialogWnd::PlaceTitleButton(TacTitleButton& button, int& x, bool spacing) {

@@ -310,6 +310,16 @@ bool CreateChildAdapter(TacProvider* provider, HWND wnd) {
   return true;
 }
 
+TacMainWnd* MakeRawChildAdapter(HWND wnd, TsSkinManager* manager) {
+  if (!wnd || !manager || AnswersSkinned(wnd)) return nullptr;
+  const DWORD style = static_cast<DWORD>(GetWindowLongPtrW(wnd, GWL_STYLE));
+  const DWORD exStyle = static_cast<DWORD>(GetWindowLongPtrW(wnd, GWL_EXSTYLE));
+  const TDialogChildKind kind = DialogChildKindOf(GetWndClassName(wnd), style, exStyle, IsWindowVisible(wnd));
+  // Panels are dressed with a dialog's help; a form's raw child gets none.
+  if (kind.Adapter == TDialogChildAdapter::Panel || kind.Adapter == TDialogChildAdapter::SilentPanel) return nullptr;
+  return MakeChildAdapter(kind, wnd, true, manager);
+}
+
 bool AdaptDialogChildren(TacProvider* provider, HWND parent) {
   for (HWND child = GetTopWindow(parent); child; child = GetWindow(child, GW_HWNDNEXT)) {
     if (!AdaptDialogChildren(provider, child)) return false;

@@ -17,6 +17,7 @@ class TCustomForm;
 }
 namespace skin {
 class TsSkinProvider;
+class TsSkinManager;
 }
 
 namespace skin::adapters {
@@ -55,6 +56,9 @@ bool acCreatingDialogChild();
 std::wstring GetWndClassName(HWND wnd);
 bool AttachProvider(HWND wnd);
 bool CreateChildAdapter(TacProvider* provider, HWND wnd);
+// The adapter a dialog gives a child of that class, for a raw child of a
+// skinned form; null when the class has none or the window is skinned.
+TacMainWnd* MakeRawChildAdapter(HWND wnd, TsSkinManager* manager);
 bool AdaptDialogChildren(TacProvider* provider, HWND parent);
 void PrintChildWindows(HWND parent, HDC dc);
 void BroadcastToChildren(HWND parent, UINT msg, WPARAM wParam, LPARAM lParam);

@@ -2,6 +2,7 @@
 
 #include "skin/adapters/ButtonWnd.h"
 #include "skin/adapters/ComboBoxWnd.h"
+#include "skin/adapters/DialogProviders.h"
 #include "skin/adapters/EditWnd.h"
 #include "skin/adapters/GridWnd.h"
 #include "skin/adapters/ListViewWnd.h"
@@ -69,6 +70,11 @@ void InstallThirdPartyAdapters() {
   SetWindowAdapterMaker([](int kind, HWND window, const std::wstring& section, TsSkinManager* manager,
                            TsCommonData* skinData) -> std::unique_ptr<TacAdaptedWindow> {
     auto adapter = MakeThirdPartyAdapter(kind, window, section, manager, skinData);
+    if (!adapter) return nullptr;
+    return std::make_unique<AdaptedWindow>(std::move(adapter));
+  });
+  SetRawWindowAdapterMaker([](HWND window, TsSkinManager* manager) -> std::unique_ptr<TacAdaptedWindow> {
+    std::unique_ptr<TacMainWnd> adapter(MakeRawChildAdapter(window, manager));
     if (!adapter) return nullptr;
     return std::make_unique<AdaptedWindow>(std::move(adapter));
   });

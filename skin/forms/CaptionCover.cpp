@@ -37,7 +37,10 @@ class CoverScope {
 void TsSkinProvider::ShowCaptionCover(bool wholeForm) {
   HWND wnd = FormHandle();
   if (!drawNonClientArea_ || !wnd || redrawLock_ > 0 || (stateBits_ & sfsBlendMoving)) return;
-  if (form_->FormStyle() == fsMDIChild) return;
+  const bool mdiChild = form_->FormStyle() == fsMDIChild;
+  // The frame holding its drawing still holds its children's too.
+  if (mdiChild)
+    if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->redrawLock_ > 0) return;
   TBitmap* image = skinData_->CacheBmp();
   if (!image || image->Empty()) return;
   if (!cover_) {
@@ -68,8 +71,12 @@ void TsSkinProvider::ShowCaptionCover(bool wholeForm) {
   RECT r{};
   GetWindowRect(wnd, &r);
   const int height = wholeForm ? r.bottom - r.top : ClientTop();
+  // An MDI child's window rectangle is its place on the screen already;
+  // its cover goes above the frame that holds it.
   HWND after = HWND_TOP;
-  if (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_TOPMOST) {
+  if (mdiChild) {
+    after = HWND_TOP;
+  } else if (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_TOPMOST) {
     after = HWND_TOPMOST;
   } else if (HWND above = GetWindow(wnd, GW_HWNDPREV)) {
     // Right behind the window above the form: nothing above the form is covered.
@@ -176,6 +183,12 @@ void TsSkinProvider::OnNcActivate(TMessage& message) {
   if (!*alive) return;
   message.Result = TRUE;
   if (systemMenu_) systemMenu_->UpdateItems(false);
+  // The frame's menu line shows the active child's buttons and icon.
+  if (form_->FormStyle() == fsMDIChild && IsWindowVisible(wnd))
+    if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->MDIForm() && main->FormHandle()) {
+      main->MDIForm()->UpdateMenuLine();
+      if (HWND client = main->Form()->ClientHandle()) SendMessageW(client, WM_NCPAINT, 1, 0);
+    }
 }
 
 }  // namespace skin

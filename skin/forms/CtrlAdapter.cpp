@@ -34,7 +34,13 @@ bool AnswersSkinned(TWinControl* ctrl) { return SendSkinCommandNoParam(ctrl, scI
 
 }  // namespace
 
+static TacRawWindowAdapterMaker& RawAdapterMaker() {
+  static TacRawWindowAdapterMaker maker;
+  return maker;
+}
+
 void SetWindowAdapterMaker(TacWindowAdapterMaker maker) { AdapterMaker() = std::move(maker); }
+void SetRawWindowAdapterMaker(TacRawWindowAdapterMaker maker) { RawAdapterMaker() = std::move(maker); }
 
 int ThirdPartyKindOf(const TsSkinManager* manager, const std::wstring& className) {
   if (!manager) return -1;
@@ -206,6 +212,18 @@ void TacCtrlAdapter::AddWinControlItem(TWinControl* ctrl, const std::wstring& sk
   if (!item->Wnd) RemoveByIdentity(item);
 }
 
+void TacCtrlAdapter::AddRawWindow(HWND window) {
+  TsSkinManager* manager = Manager();
+  if (!window || !manager || !RawAdapterMaker() || !manager->SkinningRules().Contains(srThirdParty)) return;
+  for (const auto& item : items_)
+    if (item->Wnd && !item->Wnd->Destroyed() && item->Wnd->Window() == window) return;
+  auto item = std::make_unique<TacAdapterItem>(this);
+  item->Attaching = true;
+  item->Wnd = RawAdapterMaker()(window, manager);
+  item->Attaching = false;
+  if (item->Wnd) items_.push_back(std::move(item));
+}
+
 void TacCtrlAdapter::RemoveByIdentity(TacAdapterItem* item) {
   auto it = std::find_if(items_.begin(), items_.end(), [item](const auto& p) { return p.get() == item; });
   if (it != items_.end()) RemoveItem(static_cast<int>(it - items_.begin()));
@@ -223,7 +241,8 @@ void TacCtrlAdapter::BroadcastMessage(TMessage& message) {
   // Sending may free items (a restored control's window goes): index each time.
   for (int i = 0; i < Count(); ++i) {
     TacAdapterItem* item = items_[static_cast<std::size_t>(i)].get();
-    if (!item->Wnd || item->Wnd->Destroyed() || !item->Ctrl || !item->Ctrl->Parent()) continue;
+    if (!item->Wnd || item->Wnd->Destroyed()) continue;
+    if (item->Ctrl ? !item->Ctrl->Parent() : !GetParent(item->Wnd->Window())) continue;
     message.Result = SendSkinMessage(item->Wnd->Window(), message);
   }
 }

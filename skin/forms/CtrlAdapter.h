@@ -39,6 +39,10 @@ class TacAdaptedWindow {
 using TacWindowAdapterMaker = std::function<std::unique_ptr<TacAdaptedWindow>(
     int kind, HWND window, const std::wstring& section, TsSkinManager* manager, TsCommonData* skinData)>;
 void SetWindowAdapterMaker(TacWindowAdapterMaker maker);
+// Makes the adapter of a raw child window (one that is no control of the
+// class library) by its window class; null when the class has none.
+using TacRawWindowAdapterMaker = std::function<std::unique_ptr<TacAdaptedWindow>(HWND window, TsSkinManager* manager)>;
+void SetRawWindowAdapterMaker(TacRawWindowAdapterMaker maker);
 
 // The first kind whose list holds the class name exactly (case-sensitive);
 // -1 for none or no manager.
@@ -58,6 +62,7 @@ inline constexpr intptr_t KeepLabelTag = 98;
 class TacCtrlAdapter;
 
 class TacAdapterItem : public classlib::TPersistent {
+  // Ctrl is null for a raw child window.
  public:
   explicit TacAdapterItem(TacCtrlAdapter* adapter);
   ~TacAdapterItem() override;
@@ -83,6 +88,8 @@ class TacCtrlAdapter : public classlib::TPersistent {
   virtual TacAdapterItem* GetItem(int index) const;
   virtual void AddNewItem(classlib::TWinControl* ctrl) { AddWinControlItem(ctrl, L""); }
   virtual void AddWinControlItem(classlib::TWinControl* ctrl, const std::wstring& skinSection);
+  // A raw child window: an item without a control.
+  void AddRawWindow(HWND window);
   // Frees an item, the last one taking its place; an index out of range is ignored.
   virtual void RemoveItem(int index);
   // Sends to every living adapted window that has a parent, in index order.

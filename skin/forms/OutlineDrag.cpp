@@ -72,8 +72,15 @@ void TsSkinProvider::StartOutlineDrag(int x, int y) {
 
 void TsSkinProvider::DrawOutline(int x, int y) {
   if (resizeMode_ != rmBorder || !drag.DC) return;
-  if (drag.Moving) Polyline5(drag.DC, x, y, x + form_->Width(), y + form_->Height());
-  else Polyline5(drag.DC, drag.Left, drag.Top, drag.Right, drag.Bottom);
+  // An MDI child's place is counted in its MDI client: the outline is
+  // drawn on the desktop at the same place.
+  POINT origin{0, 0};
+  if (form_->FormStyle() == fsMDIChild && FormHandle())
+    if (HWND client = GetParent(FormHandle())) ClientToScreen(client, &origin);
+  if (drag.Moving)
+    Polyline5(drag.DC, x + origin.x, y + origin.y, x + origin.x + form_->Width(), y + origin.y + form_->Height());
+  else
+    Polyline5(drag.DC, drag.Left + origin.x, drag.Top + origin.y, drag.Right + origin.x, drag.Bottom + origin.y);
 }
 
 void TsSkinProvider::EndOutlineDrag() {

@@ -395,7 +395,11 @@ void TsSkinProvider::ShowingForShow() {
 
 void TsSkinProvider::AnimShowWindow(TMessage& message) {
   if (form_->FormStyle() == fsMDIChild) {
+    const auto alive = alive_;
     CallOld(message);
+    // A maximized child shown puts its buttons into the frame's menu line.
+    if (*alive && message.WParam && Zoomed())
+      if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->MDIForm()) main->RepaintMainFrame(true);
     return;
   }
   if (message.WParam) {
@@ -502,6 +506,7 @@ bool TsSkinProvider::AnimationMessage(TMessage& message) {
       if (!*alive) return true;
       // The MDI client is made after the form's window: wrap it once shown.
       if (Skinned()) LinkMdiForm();
+      RegisterInSkinEditor(FormHandle());
       ShowingForShow();
       return true;
     }

@@ -2,6 +2,7 @@
 // Device contexts the provider's painters hold for one scope.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 
 #include "classlib/graphics/Bitmap.h"
@@ -67,6 +68,18 @@ inline const TsGeneralData* SectionAt(const TsSkinManager* manager, int index) {
   if (!manager || !manager->Skin() || index < 0 || static_cast<size_t>(index) >= manager->Skin()->Sections.size())
     return nullptr;
   return &manager->Skin()->Sections[static_cast<size_t>(index)];
+}
+
+// The size of one frame of a mask.
+inline int FrameWidthOfMask(const TsMaskData& mask) {
+  const int count = std::max<int>(1, mask.ImageCount);
+  if (mask.Bmp) return static_cast<int>(mask.Bmp->Width()) / count;
+  return mask.R.Width() / count;
+}
+
+inline int FrameHeightOfMask(const TsMaskData& mask) {
+  if (mask.Bmp) return static_cast<int>(mask.Bmp->Height()) / (mask.MaskType + 1);
+  return mask.R.Height() / (mask.MaskType + 1);
 }
 
 }  // namespace skin

@@ -1,12 +1,16 @@
 // Where the client area and the caption lie in the provider's image, the
 // form's maximized bounds, the preparation for a skin and the setters of
 // the provider's published properties.
+#include <windows.h>
+#include <uxtheme.h>
+
 #include <algorithm>
 
 #include "classlib/controls/Application.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
+#include "skin/forms/SkinMenusLink.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 
@@ -64,20 +68,6 @@ int TsSkinProvider::SystemButtonCount() {
          (form_->BorderIcons().Contains(biHelp) ? 1 : 0);
 }
 
-namespace {
-
-int FrameWidthOfMask(const TsMaskData& mask) {
-  const int count = std::max<int>(1, mask.ImageCount);
-  if (mask.Bmp) return static_cast<int>(mask.Bmp->Width()) / count;
-  return mask.R.Width() / count;
-}
-
-int FrameHeightOfMask(const TsMaskData& mask) {
-  if (mask.Bmp) return static_cast<int>(mask.Bmp->Height()) / (mask.MaskType + 1);
-  return mask.R.Height() / (mask.MaskType + 1);
-}
-
-}  // namespace
 
 int TsSkinProvider::CloseButtonHeight() const {
   const TsMaskData* mask = MaskAt(Manager(), buttons_[2].ImageIndex);
@@ -279,10 +269,19 @@ void TsSkinProvider::SetDrawNonClientArea(bool value) {
     if (Showing() && Skinned() && wnd) {
       skinData_->BGChanged = true;
       captionLayoutChanged_ = true;
+      menuHooked_ = false;
+      UpdateMenu();
+      UpdateBorderForm();
       RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
     }
     return;
   }
+  // The system draws the frame again: the border window, the skinned menu
+  // bar and the style all go back to it.
+  DropBorderForm();
+  if (TMainMenu* menu = form_->Menu()) HookMainMenuForSkin(Manager(), menu, false);
+  menuHooked_ = false;
+  if (wnd) SetWindowTheme(wnd, nullptr, nullptr);
   HideSysMenuStyle(false);
   if (Showing() && wnd) SetWindowRgn(wnd, nullptr, TRUE);
 }

@@ -5,11 +5,15 @@
 #include <algorithm>
 
 #include "classlib/controls/Application.h"
+#include "classlib/controls/CanvasPaintScope.h"
 #include "skin/common/AppIcons.h"
+#include "skin/common/Composition.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinBroadcasts.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/core/SystemEntries.h"
 #include "skin/forms/BorderForm.h"
+#include "skin/forms/CaptionText.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinProvider.h"
@@ -108,9 +112,32 @@ void TsSkinProvider::PaintNonClientArea() {
     SaveButtonBlock(image);
     PaintCaptionArea(image);
   }
+  skinData_->BGChanged = false;
+  PaintFormOnImage(image);
   paintedOnce_ = true;
   skinData_->BGChanged = false;
   skinData_->SetUpdating(false);
+}
+
+void TsSkinProvider::PaintFormOnImage(TBitmap* image) {
+  // The client painters and the children's backgrounds copy from the
+  // image: what the form paints itself belongs in it.
+  HWND wnd = FormHandle();
+  if (!form_->OnPaint || !skinData_->ComplexState() || !wnd) return;
+  TCanvas* canvas = form_->Canvas();
+  const HDC previous = canvas->HandleAllocated() ? canvas->Handle() : nullptr;
+  ImageDC dc(image);
+  const int saved = SaveDC(dc.Handle());
+  OffsetViewportOrgEx(dc.Handle(), ClientOffsetX(), ClientOffsetY(), nullptr);
+  RECT client{};
+  GetClientRect(wnd, &client);
+  IntersectClipRect(dc.Handle(), 0, 0, client.right, client.bottom);
+  {
+    TCanvasPaintScope scope(*canvas, dc.Handle());
+    form_->OnPaint(form_);
+  }
+  RestoreDC(dc.Handle(), saved);
+  if (previous) canvas->SetHandle(previous);
 }
 
 void TsSkinProvider::PaintTitleBackground(TBitmap* image, int width, int captionBottom) {
@@ -119,6 +146,12 @@ void TsSkinProvider::PaintTitleBackground(TBitmap* image, int width, int caption
   if (!SectionAt(Manager(), index)) return;
   paint::PaintSectionItemByIndex(index, TitleSkinName(), MakeCacheInfo(image, 0, 0), true, CaptionSectionState(index),
                                  Rect(0, 0, width, captionBottom), Point(0, 0), image, Manager(), {});
+  // The form section's own piece at the title's top right.
+  TsSkinManager* manager = Manager();
+  const int bar = manager->GetMaskIndex(skinData_->SkinIndex, skinData_->SkinSection(), L"TITLEBAR");
+  if (const TsMaskData* mask = MaskAt(manager, bar); mask && captionBottom > 0)
+    paint::PaintMaskRect(image, Rect(width - FrameWidthOfMask(*mask), 0, image->Width(), captionBottom), true,
+                         MakeCacheInfo(image, 0, 0), *mask, 1, false, manager);
 }
 
 void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBottom) {
@@ -134,7 +167,6 @@ void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBott
   r.bottom = captionBottom;
   if (r.right <= r.left) return;
   const int textSection = SectionAt(manager, captionSkinIndex_) ? captionSkinIndex_ : TitleSkinIndex();
-  const TsGeneralData* section = SectionAt(manager, textSection);
   const TsGeneralData* title = SectionAt(manager, TitleSkinIndex());
   const bool active = formActive_;
   auto sectionFont = [&](const TsGeneralData* s) -> TColor {
@@ -147,16 +179,20 @@ void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBott
   if (addedColor == clNone || addedColor == clWindowText) addedColor = sectionFont(title);
   else if (!active && title) addedColor = paint::MixColors(addedColor, title->FontColor, 0.5);
 
-  ImageDC dc(image);
+  TCanvas* canvas = image->Canvas();
+  canvas->Lock();
   HFONT captionFont = CreateCaptionFont(DEFAULT_CHARSET);
-  if (!captionFont) return;
+  if (!captionFont) {
+    canvas->Unlock();
+    return;
+  }
   HFONT addedFont = addedTitle_->Font()->Handle();
   const bool mainShown = addedTitle_->ShowMainCaption();
   const std::wstring mainText = mainShown ? form_->Caption() : addedTitle_->Text();
   HFONT mainFont = mainShown ? captionFont : addedFont;
   const std::wstring addedText = mainShown ? addedTitle_->Text() : std::wstring();
-  const SIZE mainSize = TextExtent(dc.Handle(), mainFont, mainText);
-  const SIZE addedSize = addedText.empty() ? SIZE{0, 0} : TextExtent(dc.Handle(), addedFont, addedText);
+  const SIZE mainSize = TextExtent(canvas->Handle(), mainFont, mainText);
+  const SIZE addedSize = addedText.empty() ? SIZE{0, 0} : TextExtent(canvas->Handle(), addedFont, addedText);
   const int textHeight = std::max(mainSize.cy, addedSize.cy);
   r.top += (r.bottom - r.top - textHeight) / 2;
   r.bottom = r.top + textHeight;
@@ -176,12 +212,21 @@ void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBott
   }
   RECT mainRect = r;
   mainRect.right = std::min<LONG>(r.right, r.left + mainSize.cx);
-  DrawCaption(dc.Handle(), mainFont, mainShown ? sectionFont(section) : addedColor, mainText, mainRect, flags);
+  // The main text in the caption font and its section's colours; the added
+  // title standing in for it keeps its own font and colour.
+  canvas->Font()->SetHandle(mainFont);
+  canvas->Font()->SetColor(addedColor);
+  const bool glowAllowed = !(NoGlowing() && values.Version <= 7.5);
+  skin::PaintCaptionText(image, captionGlow_[active ? 1 : 0],
+                         TCaptionTextParams{mainText, mainRect, flags, active, captionSkinIndex_, TitleSkinIndex(),
+                                            mainShown ? textSection : -1, glowAllowed, manager});
   if (!addedText.empty()) {
     RECT addedRect{mainRect.right + 4, r.top, 0, r.bottom};
     addedRect.right = std::min<LONG>(r.right, addedRect.left + addedSize.cx + 4);
-    if (addedRect.left + 8 < addedRect.right) DrawCaption(dc.Handle(), addedFont, addedColor, addedText, addedRect, flags);
+    if (addedRect.left + 8 < addedRect.right)
+      DrawCaption(canvas->Handle(), addedFont, addedColor, addedText, addedRect, flags);
   }
+  canvas->Unlock();
   DeleteObject(captionFont);
 }
 
@@ -231,9 +276,20 @@ void TsSkinProvider::PaintCaptionArea(TBitmap* image) {
   PaintMdiButtons(image);
 }
 
+bool TsSkinProvider::CoveredByMaximizedChild() const {
+  if (form_->FormStyle() != fsMDIChild) return false;
+  TsSkinProvider* main = MainSkinProvider();
+  TCustomForm* active = main ? main->Form()->ActiveMDIChild() : nullptr;
+  return active && active != form_ && active->HandleAllocated() && IsZoomed(active->Handle());
+}
+
 void TsSkinProvider::PaintNonClientToWindow() {
   HWND wnd = FormHandle();
   if (!drawNonClientArea_ || !wnd) return;
+  // The outline frame is drawn by XOR on the desktop, which a composed
+  // desktop does not show.
+  if (resizeMode_ == rmBorder && acDwmCompositionEnabled()) resizeMode_ = rmStandard;
+  if (CoveredByMaximizedChild()) return;
   struct ClearRegionFlag {
     bool& flag;
     ~ClearRegionFlag() { flag = false; }
@@ -297,7 +353,7 @@ void TsSkinProvider::PaintClient(HDC dc, bool sendUpdate) {
 
 void TsSkinProvider::EraseBackground(HDC dc) {
   HWND wnd = FormHandle();
-  if (!wnd || Destroying()) return;
+  if (!wnd || Destroying() || CoveredByMaximizedChild()) return;
   const bool own = dc == nullptr;
   if (own) dc = GetDC(wnd);
   if (!dc) return;

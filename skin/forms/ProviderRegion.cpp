@@ -2,8 +2,12 @@
 // repaint, resizing, and when the painting messages reach the painters.
 #include <algorithm>
 
+#include "classlib/controls/CanvasPaintScope.h"
+#include "skin/common/BackgroundQueries.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/forms/BorderForm.h"
 #include "skin/forms/FormMetrics.h"
+#include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskRegions.h"
@@ -43,7 +47,8 @@ HRGN TsSkinProvider::MakeFormRegion(int x, int y) const {
 
 void TsSkinProvider::ApplyWindowRegion(bool repaint) {
   HWND wnd = FormHandle();
-  if (!drawNonClientArea_ || !wnd) return;
+  // The system's menu loop owns the window meanwhile.
+  if (!drawNonClientArea_ || !wnd || inMenuLoop_) return;
   if (!HasBorder() && !Iconic() && !IsSizableWnd(wnd)) return;
   // Another component may veto the first region.
   if (!paintedOnce_ && SendMessageW(wnd, RegionVetoMessage, RegionVetoCode, 0) == static_cast<LRESULT>(RegionVetoCode))
@@ -79,8 +84,39 @@ void TsSkinProvider::RepaintFrame() {
   if (!wnd || !PaintShowing() || !drawNonClientArea_ || form_->ControlState().Contains(csDestroyingHandle) ||
       !Skinned() || redrawLock_ > 0)
     return;
+  // A maximized MDI child shows its caption in the frame's menu line.
+  if (form_->FormStyle() == fsMDIChild && Zoomed()) {
+    TsSkinProvider* main = MainSkinProvider();
+    if (!main || main == this || !main->FormHandle()) return;
+    main->skinData_->BGChanged = true;
+    WindowDC dc(main->FormHandle());
+    if (!dc.Handle()) return;
+    const int saved = SaveDC(dc.Handle());
+    main->BlitFormImage(dc.Handle());
+    RestoreDC(dc.Handle(), saved);
+    return;
+  }
   skinData_->BGChanged = true;
   PaintNonClientToWindow();
+}
+
+void TsSkinProvider::RepaintMainFrame(bool full) {
+  HWND wnd = FormHandle();
+  if (!wnd) return;
+  if (!drawNonClientArea_) {
+    RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    return;
+  }
+  skinData_->BeginUpdate();
+  skinData_->BGChanged = true;
+  captionLayoutChanged_ = true;
+  menuRows_ = -1;
+  skinData_->EndUpdate(false);
+  if (HWND client = form_->FormStyle() == fsMDIForm ? form_->ClientHandle() : nullptr)
+    RedrawWindow(client, nullptr, nullptr,
+                 RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_FRAME | (full ? RDW_UPDATENOW : 0));
+  RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | (full ? RDW_UPDATENOW : 0));
+  if (full && borderForm_) borderForm_->UpdateExBorders(true, 255);
 }
 
 void TsSkinProvider::OnSize(TMessage& message) {
@@ -104,6 +140,13 @@ void TsSkinProvider::OnSize(TMessage& message) {
     if (drawNonClientArea_) SendToWndProc(WM_NCPAINT, 1, 0);
   }
   if (PaintShowing()) RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOFRAME);
+  // A maximized MDI child's buttons and caption live in the frame's menu line.
+  if (form_->FormStyle() == fsMDIChild && Zoomed())
+    if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->FormHandle()) {
+      main->skinData_->BGChanged = true;
+      main->menuRows_ = -1;
+      RedrawWindow(main->FormHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+    }
   RECT client{};
   GetClientRect(wnd, &client);
   lastClientWidth_ = client.right;
@@ -141,6 +184,25 @@ void TsSkinProvider::OnEraseBkgnd(TMessage& message) {
     return;
   }
   if ((skinData_->CtrlSkinState & StateInUpdate) || skinData_->OwnUpdating()) return;
+  // A copy of the form's face for another DC (a control painting its
+  // parent's background): the whole face, children and all, as it stands.
+  if (form_->ControlState().Contains(csPaintCopy) || message.WParam == static_cast<WPARAM>(message.LParam)) {
+    auto dc = reinterpret_cast<HDC>(message.WParam);
+    TBitmap* image = skinData_->CacheBmp();
+    if (dc && !skinData_->BGChanged) {
+      if (skinData_->ComplexState() && image && !image->Empty()) {
+        ImageDC from(image);
+        BitBlt(dc, 0, 0, form_->Width(), form_->Height(), from.Handle(), ClientOffsetX(), ClientOffsetY(), SRCCOPY);
+      } else {
+        HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(GetBGColor(skinData_.get(), formActive_ ? 1 : 0, FormHandle())));
+        RECT all{0, 0, form_->Width(), form_->Height()};
+        FillRect(dc, &all, brush);
+        DeleteObject(brush);
+      }
+    }
+    message.Result = 1;
+    return;
+  }
   EraseBackground(reinterpret_cast<HDC>(message.WParam));
   message.Result = 1;
 }
@@ -156,7 +218,7 @@ void TsSkinProvider::OnPaint(TMessage& message) {
   HDC dc = reinterpret_cast<HDC>(message.WParam);
   const bool own = dc == nullptr;
   if (own) dc = BeginPaint(wnd, &ps);
-  if (dc && !Destroying()) {
+  if (dc && !Destroying() && !CoveredByMaximizedChild()) {
     skinData_->SetUpdating(!form_->Visible());
     PaintClient(dc, true);
     form_->PaintControls(dc, nullptr);
@@ -184,6 +246,11 @@ void TsSkinProvider::OnPrint(TMessage& message) {
     IntersectClipRect(dc, 0, 0, client.right, client.bottom);
     PaintClient(dc, false);
     form_->PaintControls(dc, nullptr);
+    // Last the form's own painting, onto the printed client.
+    if (form_->OnPaint) {
+      TCanvasPaintScope scope(*form_->Canvas(), dc);
+      form_->OnPaint(form_);
+    }
     RestoreDC(dc, saved);
   }
   skinData_->PrintDC = nullptr;

@@ -35,6 +35,10 @@ void TsSkinProvider::OnSysCommand(TMessage& message) {
     message.Result = 0;
     return;
   }
+  if (form_->FormStyle() == fsMDIChild) {
+    MdiChildSysCommand(message);
+    return;
+  }
   // Moving and sizing run a message loop that may free the provider.
   const auto alive = alive_;
   CallOld(message);
@@ -50,6 +54,48 @@ void TsSkinProvider::OnSysCommand(TMessage& message) {
     RequestRepaint();
     if (command != SC_MINIMIZE) RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
   }
+}
+
+void TsSkinProvider::MdiChildSysCommand(TMessage& message) {
+  const WPARAM command = message.WParam & 0xFFF0;
+  TsSkinProvider* main = MainSkinProvider();
+  if (main == this || (main && (main->Destroying() || !main->MDIForm()))) main = nullptr;
+  // The frame keeps its menu line still until the command is done.
+  const bool bracket = main && Zoomed() && command != SC_MAXIMIZE;
+  if (bracket) main->SkinData()->BeginUpdate();
+  const auto repaintFrame = [main] {
+    if (main) main->RepaintMainFrame(true);
+  };
+  const auto alive = alive_;
+  HWND wnd = FormHandle();
+  switch (command) {
+    case SC_CLOSE:
+      CallOld(message);
+      if (*alive && !Destroying()) ResetHoverState();
+      break;
+    case SC_MINIMIZE:
+      CallOld(message);
+      if (*alive && systemMenu_) systemMenu_->UpdateItems(false);
+      break;
+    case SC_MAXIMIZE:
+      CallOld(message);
+      if (*alive && wnd) RedrawWindow(wnd, nullptr, nullptr, RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+      if (*alive && systemMenu_) systemMenu_->UpdateItems(false);
+      break;
+    case SC_RESTORE:
+      CallOld(message);
+      if (!*alive) break;
+      if (drawNonClientArea_) HideSysMenuStyle(true);
+      if (wnd) RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+      if (systemMenu_) systemMenu_->UpdateItems(false);
+      break;
+    default:
+      CallOld(message);
+      if (bracket) main->SkinData()->EndUpdate(false);
+      return;
+  }
+  if (bracket) main->SkinData()->EndUpdate(false);
+  repaintFrame();
 }
 
 void TsSkinProvider::OnWindowPosChanging(TMessage& message) {

@@ -2,6 +2,8 @@
 
 #include "skin/forms/BorderForm.h"
 
+#include <shellapi.h>
+
 #include <algorithm>
 
 #include "classlib/controls/Application.h"
@@ -16,6 +18,9 @@
 #include "skin/core/ControlClassCodes.h"
 #include "skin/core/SkinConst.h"
 #include "skin/forms/DwmEntries.h"
+#include "skin/forms/FormAnimationTimers.h"
+#include "skin/forms/FormMetrics.h"
+#include "skin/forms/ProviderDC.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/OutlineDrag.h"
 #include "skin/forms/ProviderAnimations.h"
@@ -31,6 +36,27 @@ namespace {
 TsSkinProvider* mainProvider = nullptr;
 bool receivingSkinData = false;
 
+// The skin editor starts the program with "/acpreview" to show its skins
+// on the main form: the form's window is registered with it once.
+constexpr UINT kSkinEditorMessage = 0xA400;
+constexpr WPARAM kSkinEditorRegister = 3;
+bool editorPreview = false;
+HWND editorRegistered = nullptr;
+
+std::wstring CommandLineFirstArgument() {
+  int count = 0;
+  LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
+  if (!args) return {};
+  std::wstring first = count > 1 ? args[1] : L"";
+  LocalFree(args);
+  return first;
+}
+
+std::function<std::wstring()>& FirstArgumentSource() {
+  static std::function<std::wstring()> source = CommandLineFirstArgument;
+  return source;
+}
+
 // The taskbar asks for the system menu of a window.
 constexpr UINT kTaskbarSystemMenu = 0x313;
 
@@ -40,12 +66,21 @@ bool FromManager(const TMessage& message, const TsSkinManager* manager) {
 
 }  // namespace
 
+void SetFirstArgumentSource(std::function<std::wstring()> source) {
+  FirstArgumentSource() = source ? std::move(source) : CommandLineFirstArgument;
+  editorPreview = false;
+  editorRegistered = nullptr;
+}
+
+HWND SkinEditorRegisteredWindow() { return editorRegistered; }
+
 TsSkinProvider* MainSkinProvider() { return mainProvider; }
 void SetMainSkinProvider(TsSkinProvider* provider) { mainProvider = provider; }
 
 TsSkinProvider::TsSkinProvider(TComponent* owner) : TComponent(owner) {
   form_ = dynamic_cast<TCustomForm*>(owner);
   if (!form_) throw EAbort(L"TsSkinProvider component may be used with forms only!");
+  editorPreview = !ComponentState().Contains(csDesigning) && FirstArgumentSource()() == L"/acpreview";
   // One provider serves a form; a later one stays inactive, and frees an
   // inactive one it meets.
   for (int i = form_->ComponentCount() - 1; i >= 0; --i) {
@@ -77,6 +112,14 @@ TsSkinProvider::TsSkinProvider(TComponent* owner) : TComponent(owner) {
   loadedPending_ = true;
 }
 
+TsSkinProvider* TsSkinProvider::CreateInternal(TCustomForm* owner) {
+  // Marked before AfterConstruction, which prepares only other providers.
+  auto* provider = new TsSkinProvider(owner);
+  provider->createdInternally_ = true;
+  provider->AfterConstruction();
+  return provider;
+}
+
 TsSkinProvider::~TsSkinProvider() {
   *alive_ = false;
   // The window-list entries call back into this provider.
@@ -102,6 +145,14 @@ TsSkinProvider::~TsSkinProvider() {
   }
   if (mainProvider == this) mainProvider = nullptr;
   systemMenu_.reset();
+  // A child going from an MDI frame: its buttons leave the frame's menu
+  // line once its window is gone, so the frame repaints after this.
+  if (hooked_ && form_->FormStyle() == fsMDIChild)
+    if (TsSkinProvider* main = mainProvider; main && main->MDIForm() && !main->Destroying() && main->FormHandle()) {
+      main->skinData_->BGChanged = true;
+      main->menuRows_ = -1;
+      PostMessageW(main->FormHandle(), WM_NCPAINT, 1, 0);
+    }
 }
 
 void TsSkinProvider::AfterConstruction() {
@@ -123,8 +174,15 @@ void TsSkinProvider::Loaded() {
 
 void TsSkinProvider::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
+  // A control put on the form is offered to the adapter.
+  if (auto* control = dynamic_cast<TWinControl*>(component);
+      control && operation == opInsert && adapter_ && adapter_->AcceptsControl(control)) {
+    adapter_->AddNewItem(control);
+    return;
+  }
   auto* manager = dynamic_cast<TsSkinManager*>(component);
   if (!manager) return;
+  if (operation == opInsert && skinData_ && !skinData_->SkinManager()) skinData_->SetSkinManager(manager);
   if (operation == opRemove && skinData_ && skinData_->SkinManagerStored() && skinData_->SkinManager() == manager)
     skinData_->SetSkinManager(nullptr);
 }
@@ -604,6 +662,137 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       if (Showing() && !(skinData_->CtrlSkinState & StateInUpdate)) skinData_->BGChanged = true;
       CallOld(message);
       return;
+    case WM_SYSCOLORCHANGE:
+      CallOld(message);
+      // The skin mixes system colours into the frame and the menu line.
+      skinData_->BGChanged = true;
+      menuRows_ = -1;
+      return;
+    case WM_SETTINGCHANGE:
+      // Caption, frame and menu metrics the image is built on may change.
+      skinData_->BGChanged = true;
+      captionLayoutChanged_ = true;
+      menuRows_ = -1;
+      CallOld(message);
+      return;
+    case WM_ACTIVATEAPP:
+      OnActivateApp(message);
+      return;
+    case WM_NOTIFY: {
+      const auto alive = alive_;
+      CallOld(message);
+      // A control may have made controls of its own meanwhile. Lists send
+      // a notice for every item they paint: the walk runs only when the
+      // form's lists of components and controls have changed since.
+      if (!*alive || !adapter_) return;
+      const std::pair<int, int> counts{form_->ComponentCount(), form_->ControlCount()};
+      if (counts == notifyCounts_) return;
+      notifyCounts_ = counts;
+      AdaptControls(nullptr);
+      return;
+    }
+    case WM_PARENTNOTIFY:
+      OnParentNotify(message);
+      return;
+    case CM_CONTROLLISTCHANGE:
+      OnControlListChange(message);
+      return;
+    case WM_CONTEXTMENU:
+      if (TPopupMenu* popup = form_->PopupMenu(); popup && Manager()) HookPopupMenuForSkin(Manager(), popup, true);
+      CallOld(message);
+      return;
+    case WM_STYLECHANGED: {
+      const auto* change = reinterpret_cast<const STYLESTRUCT*>(message.LParam);
+      CallOld(message);
+      // The border window carries the form's picture only while the form is
+      // not layered itself.
+      if (change && message.WParam == static_cast<WPARAM>(GWL_EXSTYLE) && borderForm_ &&
+          !(stateBits_ & (sfsBlendMoving | sfsMinimizing | sfsRestoring)) &&
+          ((change->styleOld ^ change->styleNew) & WS_EX_LAYERED))
+        borderForm_->UpdateExBorders(true, 255);
+      return;
+    }
+    case WM_EXITSIZEMOVE:
+      CallOld(message);
+      // Skinned dialogs keep their border windows above the moved one.
+      if (borderForm_)
+        EnumThreadWindows(
+            GetCurrentThreadId(),
+            [](HWND wnd, LPARAM) -> BOOL {
+              wchar_t cls[8] = {};
+              GetClassNameW(wnd, cls, 8);
+              if (std::wstring(cls) == L"#32770") SendSkinCommandToWnd(wnd, scLockRedraw, 0);
+              return TRUE;
+            },
+            0);
+      return;
+    case WM_SIZING:
+      CallOld(message);
+      if (borderForm_) borderForm_->UpdateExBorders(true, 255);
+      return;
+    case WM_CHILDACTIVATE: {
+      const auto alive = alive_;
+      CallOld(message);
+      if (!*alive) return;
+      menuRows_ = -1;
+      // The system gives an activated MDI child its system menu style back.
+      HideSysMenuStyle(true);
+      if (form_->FormStyle() == fsMDIChild)
+        if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->MDIForm())
+          main->MDIForm()->UpdateMenuLine();
+      return;
+    }
+    case WM_MDIACTIVATE:
+    case WM_MDIDESTROY: {
+      const auto alive = alive_;
+      CallOld(message);
+      if (!*alive || form_->FormStyle() != fsMDIChild) return;
+      TsSkinProvider* main = MainSkinProvider();
+      if (!main || main == this || main->Destroying()) return;
+      if (Zoomed()) {
+        SendMessageW(main->Form()->Handle(), WM_NCPAINT, 1, 0);
+        main->RepaintMainFrame(true);
+      } else {
+        main->RequestRepaint();
+      }
+      return;
+    }
+    case WM_ENTERMENULOOP:
+      // The system draws the menu bar natively during its loop, over a
+      // maximized child's buttons: a small window shows them meanwhile.
+      if (form_->FormStyle() == fsMDIForm && !inMenuLoop_ && MdiButtonsVisible()) {
+        inMenuLoop_ = true;
+        ShowMdiIcons();
+      }
+      CallOld(message);
+      return;
+    case WM_EXITMENULOOP:
+      inMenuLoop_ = false;
+      mdiIcons_.reset();
+      CallOld(message);
+      return;
+    case CM_MOUSEENTER:
+      CallOld(message);
+      SetActiveControl(FormHandle());
+      if (borderForm_) borderForm_->UpdateExBorders(false, 255);
+      return;
+    case 0xB03A:
+      CallOld(message);
+      // The form's window is made anew: the frame is refreshed for it.
+      if (Manager()) SendSkinCommandToWnd(FormHandle(), scRefresh, reinterpret_cast<LPARAM>(Manager()));
+      return;
+    case CM_RECREATEWND: {
+      const HWND before = FormHandle();
+      const auto alive = alive_;
+      CallOld(message);
+      // The editor knows the window gone: it is told the new one.
+      if (*alive && before && before == editorRegistered && FormHandle() != before) {
+        editorRegistered = nullptr;
+        editorPreview = true;
+        RegisterInSkinEditor(FormHandle());
+      }
+      return;
+    }
     case 0xB04C:
       message.Result = 0;
       return;
@@ -612,6 +801,10 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       CallOld(message);
       return;
     default:
+      if (message.Msg == AdaptChildMessage()) {
+        AdaptNewWindow(reinterpret_cast<HWND>(message.LParam));
+        return;
+      }
       CallOld(message);
       return;
   }
@@ -620,8 +813,133 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
 
 
 
+void TsSkinProvider::ShowMdiIcons() {
+  HWND wnd = FormHandle();
+  if (!wnd) return;
+  constexpr int kWidth = 60;
+  const int frame = FrameWidthOf(wnd, ExtBorder(), false);
+  const int height = GetSystemMetrics(SM_CYMENU) - 1 + 4;
+  RECT r{};
+  GetWindowRect(wnd, &r);
+  const POINT at{r.right - kWidth - frame, r.top + frame + SystemCaptionHeight(form_)};
+  if (!mdiIcons_) {
+    mdiIcons_.reset(New<TForm>(Application));
+    mdiIcons_->SetTag(AuxiliaryWindowTag);
+    mdiIcons_->SetName(L"acMDIIcons");
+    mdiIcons_->SetBorderStyle(bsNone);
+  }
+  // The image is laid out as the window: the same place of it.
+  const POINT from{at.x - r.left, at.y - r.top};
+  mdiIcons_->OnPaint = [this, from](TObject*) {
+    TBitmap* image = skinData_->CacheBmp();
+    if (!mdiIcons_ || !image || image->Empty()) return;
+    ImageDC dc(image);
+    BitBlt(mdiIcons_->Canvas()->Handle(), 0, 0, kWidth, GetSystemMetrics(SM_CYMENU) + 3, dc.Handle(), from.x, from.y,
+           SRCCOPY);
+  };
+  HWND icons = mdiIcons_->Handle();
+  SetWindowLongPtrW(icons, GWL_EXSTYLE,
+                    (GetWindowLongPtrW(icons, GWL_EXSTYLE) & ~WS_EX_APPWINDOW) | WS_EX_TOOLWINDOW | WS_EX_NOACTIVATE);
+  SetWindowPos(icons, HWND_TOP, at.x, at.y, kWidth, height, SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+  RedrawWindow(icons, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+}
+
+void TsSkinProvider::RegisterInSkinEditor(HWND wnd) {
+  if (!editorPreview || editorRegistered || !wnd) return;
+  if (Application->MainForm() && Application->MainForm() != form_) return;
+  editorRegistered = wnd;
+  editorPreview = false;
+  for (int attempt = 0; attempt <= 100; ++attempt) {
+    HWND editor = FindWindowW(nullptr, L"DarudOdero Editor");
+    if (!editor) return;
+    // A hung editor holds the program no longer than a moment.
+    DWORD_PTR answer = 0;
+    if (SendMessageTimeoutW(editor, kSkinEditorMessage, kSkinEditorRegister, reinterpret_cast<LPARAM>(wnd),
+                            SMTO_ABORTIFHUNG, 200, &answer) &&
+        answer == 1)
+      return;
+  }
+}
+
+void TsSkinProvider::OnActivateApp(TMessage& message) {
+  const auto alive = alive_;
+  CallOld(message);
+  if (!*alive || (stateBits_ & sfsMinimizing)) return;
+  if (borderForm_) {
+    borderForm_->UpdateExBorders(false, 255);
+    return;
+  }
+  // The application activated while its main form still counts as
+  // minimized (no minimize picture holds it there): it comes back.
+  HWND wnd = FormHandle();
+  const TacMinTimer* timer = MinTimer();
+  if (!wnd || form_ != Application->MainForm() || !message.WParam || form_->WindowState() != wsMinimized ||
+      (timer && timer->ImageReady()))
+    return;
+  form_->SetWindowState(wsNormal);
+  InvalidateRect(wnd, nullptr, TRUE);
+  RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+}
+
+void TsSkinProvider::OnParentNotify(TMessage& message) {
+  const WORD event = LOWORD(message.WParam);
+  if (ComponentState().Contains(csLoading) || form_->ComponentState().Contains(csLoading) ||
+      (event != WM_CREATE && event != WM_DESTROY)) {
+    CallOld(message);
+    return;
+  }
+  const auto alive = alive_;
+  CallOld(message);
+  if (!*alive || event != WM_CREATE) return;
+  // A window put on the form at run time is skinned before it first paints.
+  HWND child = reinterpret_cast<HWND>(message.LParam);
+  if (!child || !IsWindow(child)) return;
+  if (FindControl(child)) {
+    AdaptNewWindow(child);
+    return;
+  }
+  // A raw window is not shown yet while it is being made: it is taken
+  // once its creation is done, still before any paint (posted messages
+  // come first).
+  PostMessageW(FormHandle(), AdaptChildMessage(), 0, message.LParam);
+}
+
+void TsSkinProvider::OnControlListChange(TMessage& message) {
+  auto* control = reinterpret_cast<TControl*>(message.WParam);
+  const auto alive = alive_;
+  CallOld(message);
+  // A form being read puts its controls in one by one: it is adapted whole later.
+  if (!*alive || !control || !message.LParam || form_->ComponentState().Contains(csLoading)) return;
+  if (auto* windowed = dynamic_cast<TWinControl*>(control)) {
+    // Its window comes later (WM_PARENTNOTIFY); one that stands is taken now.
+    if (windowed->HandleAllocated()) AdaptControls(windowed->Parent());
+    BroadcastToControls(form_, SkinCommand(scChildChanged, 0));
+  }
+}
+
+UINT TsSkinProvider::AdaptChildMessage() {
+  static const UINT message = RegisterWindowMessageW(L"TessariloAdaptChild");
+  return message;
+}
+
+void TsSkinProvider::AdaptNewWindow(HWND child) {
+  // Only the form's own living children (the message may come from anywhere).
+  if (!Skinned() || !form_->HandleAllocated() || !IsWindow(child) || GetParent(child) != form_->Handle()) return;
+  if (!adapter_) adapter_ = std::make_unique<TacCtrlAdapter>(this);
+  if (TWinControl* control = FindControl(child)) {
+    // The control and what lies on it; the rest of the form is as it was.
+    if (!Manager() || !Manager()->SkinningRules().Contains(srThirdParty)) return;
+    if (adapter_->AcceptsControl(control)) adapter_->AddWinControlItem(control, L"");
+    adapter_->AdaptChildControls(control);
+  } else {
+    adapter_->AddRawWindow(child);
+  }
+}
+
 void RegisterSkinFormsClasses() {
   static const bool done = [] {
+    RegisterEnum<TsGripMode>({L"gmNone", L"gmRightBottom"});
+    RegisterEnum<TsResizeMode>({L"rmStandard", L"rmBorder"});
     Properties<TacAddedTitle, TPersistent>()
         .String(L"Text", &TacAddedTitle::Text, &TacAddedTitle::SetText)
         .Object(L"Font", &TacAddedTitle::Font)
@@ -645,6 +963,10 @@ void RegisterSkinFormsClasses() {
         .Object(L"AddedTitle", &TsSkinProvider::AddedTitle)
         .Boolean(L"AllowAnimation", &TsSkinProvider::AllowAnimation, &TsSkinProvider::SetAllowAnimation, true)
         .Boolean(L"AllowExtBorders", &TsSkinProvider::AllowExtBorders, &TsSkinProvider::SetAllowExtBorders, true)
+        .Enum(L"CaptionAlignment", &TsSkinProvider::CaptionAlignment, &TsSkinProvider::SetCaptionAlignment,
+              taLeftJustify)
+        .Enum(L"GripMode", &TsSkinProvider::GripMode, &TsSkinProvider::SetGripMode, gmNone)
+        .Enum(L"ResizeMode", &TsSkinProvider::ResizeMode, &TsSkinProvider::SetResizeMode, rmStandard)
         .Boolean(L"AllowBlendOnMoving", &TsSkinProvider::AllowBlendOnMoving, &TsSkinProvider::SetAllowBlendOnMoving,
                  true)
         .Boolean(L"DrawNonClientArea", &TsSkinProvider::DrawNonClientArea, &TsSkinProvider::SetDrawNonClientArea,

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "classlib/menus/Menus.h"
 #include "skin/common/SkinnedFormState.h"
 #include "skin/common/sCommonData.h"
+#include "skin/forms/CaptionText.h"
 #include "skin/forms/CtrlAdapter.h"
 #include "skin/forms/MDIForm.h"
 #include "skin/forms/sSystemMenu.h"
@@ -55,6 +57,10 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
  public:
   // The owner must be a form (else EAbort, no message shown).
   explicit TsSkinProvider(classlib::TComponent* owner);
+  // A provider made from outside for a form that has none of its own (the
+  // window-creation hook's): it skips the preparation of Loaded, which its
+  // maker does.
+  static TsSkinProvider* CreateInternal(classlib::TCustomForm* owner);
   ~TsSkinProvider() override;
   void AfterConstruction() override;
   void Loaded() override;
@@ -188,6 +194,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   HRGN MakeFormRegion(int x, int y) const;
   const std::vector<classlib::TRect>& RegionRects() const { return regionRects_; }
   void RepaintFrame();
+  // The MDI main form's frame with its menu line and its MDI client anew
+  // (Full: at once, and the border window too).
+  void RepaintMainFrame(bool full);
   // Image rebuild, region and a WM_NCPAINT to the form.
   void RequestRepaint();
 
@@ -252,6 +261,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void ShowCaptionCover(bool wholeForm);
   void HideCaptionCover();
   classlib::TForm* CaptionCover() const { return cover_.get(); }
+  // The window showing a maximized MDI child's buttons during a menu loop.
+  classlib::TForm* MdiIcons() const { return mdiIcons_.get(); }
 
   // --- System menu and the menu line
   // Opens the system menu at a screen point.
@@ -338,6 +349,22 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The hide animation after the form was hidden; true when one ran.
   bool HideAfterPositionChanged();
   void OnSysCommand(classlib::TMessage& message);
+  void OnActivateApp(classlib::TMessage& message);
+  void OnParentNotify(classlib::TMessage& message);
+  void OnControlListChange(classlib::TMessage& message);
+  // Registers the form's window with the skin editor that started the
+  // program ("/acpreview"), once in the process.
+  void RegisterInSkinEditor(HWND wnd);
+  // The window over the menu line's right end showing a maximized child's
+  // buttons while the system's menu loop runs.
+  void ShowMdiIcons();
+  // Gives a window just made on the form its adapter.
+  void AdaptNewWindow(HWND child);
+  // Posted to the form for a raw child window made on it.
+  static UINT AdaptChildMessage();
+  // An MDI child's system command: the frame's menu line shows a maximized
+  // child's buttons, so it is repainted around the command.
+  void MdiChildSysCommand(classlib::TMessage& message);
   void OnNcButtonDown(classlib::TMessage& message);
   void OnButtonUp(classlib::TMessage& message);
   void OnNcDoubleClick(classlib::TMessage& message);
@@ -354,6 +381,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void PaintTitleBackground(classlib::TBitmap* image, int width, int captionBottom);
   void PaintCaptionText(classlib::TBitmap* image, int width, int captionBottom);
   void PaintCaptionArea(classlib::TBitmap* image);
+  // Runs the form's OnPaint with its canvas on the image's client part.
+  void PaintFormOnImage(classlib::TBitmap* image);
   // The menu line with the main menu's items, the area around an MDI
   // client and the buttons of a maximized MDI child (MenuLinePaint.cpp).
   void PaintMenuLine(classlib::TBitmap* image, int captionBottom);
@@ -370,6 +399,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void PaintSizeGripInto(classlib::TBitmap* image);
   TsTitleButtonState* ButtonByCode(int hitCode);
   bool PaintShowing() const;
+  // An MDI child behind the frame's maximized active child paints nothing.
+  bool CoveredByMaximizedChild() const;
   int ButtonHitAt(POINT windowPoint);
   bool Showing() const;
   bool Skinned() const;
@@ -385,7 +416,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   classlib::TWndMethod oldWndProc_;
   bool hooked_ = false;
   bool inactive_ = false;
-  bool createdInternally_ = false;
+  bool createdInternally_ = false;  // set by CreateInternal
   std::unique_ptr<TsCommonData> skinData_;
   std::unique_ptr<TacAddedTitle> addedTitle_;
   std::unique_ptr<TsTitleIcon> titleIcon_;
@@ -431,10 +462,14 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   int imageBuilds_ = 0;
   int currentButton_ = 0;
   std::unique_ptr<classlib::TForm> cover_;
+  std::unique_ptr<classlib::TForm> mdiIcons_;
   classlib::TWndMethod coverOldProc_;
   std::unique_ptr<classlib::TWinControl> hideSnapshot_;
   bool hidePrepared_ = false;
   bool menuHooked_ = false;
+  bool inMenuLoop_ = false;
+  // The form's component and control counts at the last WM_NOTIFY walk.
+  std::pair<int, int> notifyCounts_{-1, -1};
   int menuRows_ = -1;
   // The entries put into the form's window menu, with the child each one
   // lists (null for the separator); they live until the next pop-up.
@@ -446,6 +481,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   std::unique_ptr<classlib::TBitmap> menuLineBmp_;
   POINT menuLineOrigin_{0, 0};
   RECT iconRect_{0, 0, 0, 0};
+  // The caption glow of the inactive and the active title.
+  paint::TGlowMask captionGlow_[2];
   std::unique_ptr<TsProviderAnimations> anims_;
   // Tells the provider's closures that it is gone (nested loops check it).
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
@@ -464,6 +501,13 @@ void SetMainSkinProvider(TsSkinProvider* provider);
 // one pressed button in the thread at a time.
 bool TitleButtonPressedLock();
 void ClearTitleButtonPressedLock();
+
+// The program's first command-line argument as the providers read it
+// ("/acpreview": the skin editor started the program); null: the real one.
+// Tests replace it; the editor registration starts anew.
+void SetFirstArgumentSource(std::function<std::wstring()> source);
+// The window registered with the skin editor; null when none.
+HWND SkinEditorRegisteredWindow();
 
 // Makes the provider's class and properties known to form descriptions. Runs once.
 void RegisterSkinFormsClasses();

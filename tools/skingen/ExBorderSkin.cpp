@@ -8,6 +8,7 @@
 #include "tools/skingen/OptionsFile.h"
 #include "tools/skingen/SkinGenerator.h"
 #include "tools/skingen/SkinSections.h"
+#include "tools/skingen/TestSkinBase.h"
 
 namespace skingen::exborder {
 
@@ -44,32 +45,13 @@ void GenerateExBorderSkin(const std::filesystem::path& folder) {
   TOptionsFile options;
   TMaskAtlas atlas(128);
   const char* g = "GLOBALINFO";
-  options.Set(g, "VERSION", "8.0");
-  options.Set(g, "AUTHOR", "Tessarilo");
-  options.Set(g, "DESCRIPTION", "Extended-border skin for tests");
-  options.Set(g, "MASTERBITMAP", kMasterBitmapName);
-  options.Set(g, "STATES", 2);
-  options.Set(g, "COLOR", SkinColour(kFormColour));
-  options.Set(g, "FONTCOLOR", SkinColour(0));
-  options.Set(g, "BORDERWIDTH", kFrameWidth);
+  SetTestSkinGlobals(options, "Extended-border skin for tests", kFormColour, kFrameWidth);
   options.Set(g, "TITLEHEIGHT", kTitleHeight);
   options.Set(g, "FORMOFFSET", kFormOffset);
   options.Set(g, "ALIGNOFFSET", kAlignOffset);
   options.Set(g, "AEROBLUR", 1);
-  options.Set(g, "BIRIGHT", 2);
-  options.Set(g, "BISPACE", 1);
   options.Set(g, "EXBORDER", FileMask());
-  const auto glyph = [](unsigned colour) {
-    return [colour](TLayer& layer, int frame) {
-      layer.Fill(RoundRect(1, 1, static_cast<float>(layer.Width() - 1), static_cast<float>(layer.Height() - 1), 2),
-                 Rgb(colour + static_cast<unsigned>(frame) * 0x10));
-    };
-  };
-  atlas.AddGlyph(g, "BICONCLOSE", 16, 14, 3, glyph(kCloseColour));
-  atlas.AddAlias(g, "BICLOSEALONE", g, "BICONCLOSE");
-  atlas.AddGlyph(g, "BICONMAX", 16, 14, 3, glyph(0x20A020));
-  atlas.AddAlias(g, "BICONNORM", g, "BICONMAX");
-  atlas.AddGlyph(g, "BICONMIN", 16, 14, 3, glyph(0x2020A0));
+  AddTestTitleButtons(atlas, kCloseColour);
   options.Set("FORM", "STATES", 2);
   options.Set("FORM", "COLOR", SkinColour(kFormColour));
   options.Set("FORM", "HOTCOLOR", SkinColour(kFormColour));

@@ -2,19 +2,23 @@
 // FOLDER and, when asked, a picture of the skin at work.
 // skingen --marker FOLDER: writes the tests' marker skin into FOLDER.
 // skingen --exborder FOLDER: writes the tests' extended-border skin into FOLDER.
+// skingen --caption FOLDER: writes the tests' caption skin into FOLDER.
 #include <cstdio>
 #include <cstring>
 #include <exception>
 
+#include "tools/skingen/CaptionSkin.h"
 #include "tools/skingen/ExBorderSkin.h"
 #include "tools/skingen/MarkerSkin.h"
 #include "tools/skingen/SkinGenerator.h"
 
 int main(int argc, char** argv) {
   const bool marker = argc == 3 && std::strcmp(argv[1], "--marker") == 0;
-  if (marker || (argc == 3 && std::strcmp(argv[1], "--exborder") == 0)) {
+  const bool caption = argc == 3 && std::strcmp(argv[1], "--caption") == 0;
+  if (marker || caption || (argc == 3 && std::strcmp(argv[1], "--exborder") == 0)) {
     try {
       if (marker) skingen::marker::GenerateMarkerSkin(argv[2]);
+      else if (caption) skingen::caption::GenerateCaptionSkin(argv[2]);
       else skingen::exborder::GenerateExBorderSkin(argv[2]);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "skingen: %s\n", e.what());
@@ -23,7 +27,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker FOLDER | skingen --exborder FOLDER\n");
+    std::fprintf(stderr, "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--exborder|--caption FOLDER\n");
     return 2;
   }
   try {

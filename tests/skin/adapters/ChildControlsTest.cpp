@@ -8,6 +8,7 @@
 #include "classlib/controls/Edit.h"
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/Label.h"
+#include "classlib/controls/Panel.h"
 #include "skin/adapters/AdapterServices.h"
 #include "skin/adapters/ButtonWnd.h"
 #include "skin/adapters/ComboBoxWnd.h"
@@ -256,6 +257,62 @@ TESSARILO_PICTURE_F(ChildControlsTest, PictureOfAPlainButtonAndLabel) {
   RECT area;
   GetWindowRect(form_->Handle(), &area);
   ShootShown(form_->Handle(), area, test_support::PicturePath(L"plain-button-and-label.png"));
+}
+
+}  // namespace skin_test
+
+namespace skin_test {
+
+TEST_F(ChildControlsTest, WindowsPutOnAShownFormAreSkinnedBeforeTheyPaint) {
+  MakeForm();
+  const int before = provider_->Adapter()->Count();
+  // A listed control of the class library, its window made as it is put on.
+  auto* late = New<TButton>(form_.get());
+  late->SetBounds(120, 10, 90, 28);
+  late->SetParent(form_.get());
+  ASSERT_TRUE(late->HandleAllocated());
+  TacAdapterItem* item = ItemOf(late);
+  ASSERT_NE(item, nullptr);
+  ASSERT_NE(item->Wnd, nullptr);
+  EXPECT_EQ(item->Wnd->Window(), late->Handle());
+  // Raw windows of the system's classes, by the class as a dialog's are.
+  struct Row {
+    const wchar_t* cls;
+    const std::type_info* adapter;
+  } rows[] = {{L"EDIT", &typeid(TacEditWnd)}, {L"LISTBOX", &typeid(TacEditWnd)}};
+  for (const Row& row : rows) {
+    HWND raw = CreateWindowExW(WS_EX_CLIENTEDGE, row.cls, L"", WS_CHILD | WS_VISIBLE, 10, 120, 150, 60,
+                               form_->Handle(), nullptr, nullptr, nullptr);
+    ASSERT_NE(raw, nullptr);
+    // What the queue holds before the window's first paint.
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE | PM_QS_POSTMESSAGE)) DispatchMessageW(&msg);
+    EXPECT_TRUE(GetUpdateRect(raw, nullptr, FALSE)) << "not painted yet";
+    TacMainWnd* adapter = GetAdapter(raw);
+    ASSERT_NE(adapter, nullptr) << row.cls;
+    EXPECT_EQ(typeid(*adapter), *row.adapter) << row.cls;
+    DestroyWindow(raw);
+  }
+  EXPECT_EQ(provider_->Adapter()->Count(), before + 3);
+  provider_->Adapter()->AdaptChildControls(nullptr);
+  EXPECT_EQ(provider_->Adapter()->Count(), before + 1) << "the raw windows' items went with them";
+}
+
+TEST_F(ChildControlsTest, AControlPutDeeperIsTakenAtTheNextNoticeOfAControl) {
+  MakeForm();
+  auto* panel = New<TPanel>(form_.get());
+  panel->SetBounds(150, 10, 180, 100);
+  panel->SetParent(form_.get());
+  // On the panel: the form hears neither the list change nor the creation.
+  auto* deep = New<TButton>(form_.get());
+  deep->SetBounds(10, 10, 90, 28);
+  deep->SetParent(panel);
+  ASSERT_TRUE(deep->HandleAllocated());
+  ASSERT_EQ(ItemOf(deep), nullptr);
+  NMHDR notice{button_->Handle(), 0, static_cast<UINT>(NM_CLICK)};
+  SendMessageW(form_->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
+  ASSERT_NE(ItemOf(deep), nullptr);
+  EXPECT_EQ(ItemOf(deep)->Wnd->Window(), deep->Handle());
 }
 
 }  // namespace skin_test

@@ -6,6 +6,7 @@
 
 #include "classlib/controls/Forms.h"
 #include "classlib/menus/Menus.h"
+#include "skin/core/SkinCommand.h"
 #include "skin/adapters/AdapterServices.h"
 #include "skin/adapters/MDIWnd.h"
 #include "skin/forms/MDIForm.h"
@@ -370,6 +371,146 @@ TEST_F(MDIFormTest, ARecreatedFormWrapsItsNewClient) {
   ASSERT_NE(provider_->MDIForm()->Wnd(), nullptr);
   EXPECT_EQ(provider_->MDIForm()->Wnd()->Window(), main_->ClientHandle());
   EXPECT_EQ(MainSkinProvider(), provider_);
+}
+
+}  // namespace skin_test
+
+namespace skin_test {
+
+namespace {
+
+TsSkinProvider* ProviderOf(TForm* form) {
+  for (int i = 0; i < form->ComponentCount(); ++i)
+    if (auto* provider = dynamic_cast<TsSkinProvider*>(form->Components(i))) return provider;
+  return nullptr;
+}
+
+}  // namespace
+
+TEST_F(MDIFormTest, AMaximizedChildsSystemCommandsRepaintTheFramesMenuLine) {
+  MakeSkinnedMainWithWindowMenu();
+  for (const WPARAM command : {SC_MINIMIZE, SC_RESTORE, SC_CLOSE}) {
+    TForm* child = AddChild(L"Karta", 10, true);
+    SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+    Pump();
+    ASSERT_TRUE(provider_->MdiButtonsVisible()) << command;
+    const int builds = provider_->ImageBuildCount();
+    SendMessageW(child->Handle(), WM_SYSCOMMAND, command, 0);
+    Pump();
+    // A closed child only hides (the class library's close action).
+    if (command != SC_CLOSE) EXPECT_FALSE(provider_->MdiButtonsVisible()) << command;
+    EXPECT_GT(provider_->ImageBuildCount(), builds) << command;
+    EXPECT_FALSE(provider_->SkinData()->CtrlSkinState & skin::StateInUpdate) << command;
+    if (command == SC_CLOSE) EXPECT_FALSE(IsWindowVisible(child->Handle()));
+    children_.clear();
+    Pump();
+  }
+}
+
+TEST_F(MDIFormTest, AChildBehindAMaximizedOnePaintsNothing) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* behind = AddChild(L"Karta 1", 10, true);
+  TForm* front = AddChild(L"Karta 2", 60, true);
+  TsSkinProvider* provider = ProviderOf(behind);
+  ASSERT_NE(provider, nullptr);
+  for (const bool maximized : {true, false}) {
+    SendMessageW(main_->ClientHandle(), maximized ? WM_MDIMAXIMIZE : WM_MDIRESTORE,
+                 reinterpret_cast<WPARAM>(front->Handle()), 0);
+    Pump();
+    ASSERT_EQ(IsZoomed(front->Handle()) != 0, maximized);
+    // Shown for the test: the system hides nothing of it behind the other.
+    ShowWindow(behind->Handle(), SW_SHOWNA);
+    provider->SkinData()->BGChanged = true;
+    const int builds = provider->ImageBuildCount();
+    SendMessageW(behind->Handle(), WM_NCPAINT, 1, 0);
+    EXPECT_EQ(provider->ImageBuildCount() > builds, !maximized) << maximized;
+  }
+}
+
+TEST_F(MDIFormTest, AMaximizedChildsFrameRepaintAndActivationGoToTheFrame) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* child = AddChild(L"Karta", 10, true);
+  TsSkinProvider* provider = ProviderOf(child);
+  ASSERT_NE(provider, nullptr);
+  SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+  Pump();
+  ASSERT_TRUE(IsZoomed(child->Handle()));
+  int builds = provider_->ImageBuildCount();
+  const int own = provider->ImageBuildCount();
+  provider->RepaintFrame();
+  EXPECT_GT(provider_->ImageBuildCount(), builds) << "the frame shows the maximized child's caption";
+  EXPECT_EQ(provider->ImageBuildCount(), own);
+  builds = provider_->ImageBuildCount();
+  SendMessageW(child->Handle(), WM_NCACTIVATE, FALSE, 0);
+  EXPECT_GT(provider_->ImageBuildCount(), builds) << "the menu line follows the child's activation";
+}
+
+TEST_F(MDIFormTest, AMaximizedChildGoneTakesItsButtonsOffTheMenuLine) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* child = AddChild(L"Karta", 10, true);
+  SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+  Pump();
+  ASSERT_TRUE(provider_->MdiButtonsVisible());
+  const int builds = provider_->ImageBuildCount();
+  children_.clear();
+  Pump();
+  EXPECT_FALSE(provider_->MdiButtonsVisible());
+  EXPECT_GT(provider_->ImageBuildCount(), builds);
+}
+
+TEST_F(MDIFormTest, AMaximizedChildShownAgainRepaintsTheFrame) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* child = AddChild(L"Karta", 10, true);
+  SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+  Pump();
+  ShowWindow(child->Handle(), SW_HIDE);
+  Pump();
+  const int builds = provider_->ImageBuildCount();
+  ShowWindow(child->Handle(), SW_SHOW);
+  EXPECT_GT(provider_->ImageBuildCount(), builds);
+}
+
+TEST_F(MDIFormTest, DuringAMenuLoopAWindowShowsTheMaximizedChildsButtons) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* child = AddChild(L"Karta", 10, true);
+  SendMessageW(main_->Handle(), WM_ENTERMENULOOP, FALSE, 0);
+  EXPECT_EQ(provider_->MdiIcons(), nullptr) << "no maximized child: no buttons to keep";
+  SendMessageW(main_->Handle(), WM_EXITMENULOOP, FALSE, 0);
+  SendMessageW(main_->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+  Pump();
+  ASSERT_TRUE(provider_->MdiButtonsVisible());
+  SendMessageW(main_->Handle(), WM_ENTERMENULOOP, FALSE, 0);
+  ASSERT_NE(provider_->MdiIcons(), nullptr);
+  HWND icons = provider_->MdiIcons()->Handle();
+  EXPECT_TRUE(IsWindowVisible(icons));
+  RECT frame{}, r{};
+  GetWindowRect(main_->Handle(), &frame);
+  GetWindowRect(icons, &r);
+  // Over the menu line's right end, where the close button lies.
+  const RECT close = provider_->SystemButton(skin::htMdiClose).Rect;
+  EXPECT_LE(r.left - frame.left, close.left);
+  EXPECT_GE(r.right - frame.left, close.right);
+  EXPECT_LE(r.top - frame.top, close.top);
+  EXPECT_GT(r.bottom - frame.top, close.top);
+  // It shows the frame's image of that place.
+  const int x = (close.left + close.right) / 2, y = (close.top + r.bottom - frame.top) / 2;
+  HDC dc = GetWindowDC(icons);
+  const COLORREF shown = GetPixel(dc, x - (r.left - frame.left), y - (r.top - frame.top));
+  ReleaseDC(icons, dc);
+  EXPECT_EQ(shown, GetPixel(provider_->SkinData()->CacheBmp()->Canvas()->Handle(), x, y));
+  SendMessageW(main_->Handle(), WM_EXITMENULOOP, FALSE, 0);
+  EXPECT_EQ(provider_->MdiIcons(), nullptr);
+}
+
+TEST_F(MDIFormTest, AChildHearingItsActivationRepaintsTheFramesMenuLine) {
+  MakeSkinnedMainWithWindowMenu();
+  TForm* child = AddChild(L"Karta", 10, true);
+  for (const UINT msg : {static_cast<UINT>(WM_MDIACTIVATE), static_cast<UINT>(WM_MDIDESTROY)}) {
+    const int builds = provider_->ImageBuildCount();
+    // Straight to the child, as the client passes it on.
+    SendMessageW(child->Handle(), msg, 0, reinterpret_cast<LPARAM>(child->Handle()));
+    EXPECT_GT(provider_->ImageBuildCount(), builds) << msg;
+  }
 }
 
 }  // namespace skin_test

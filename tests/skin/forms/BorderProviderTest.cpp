@@ -306,3 +306,75 @@ TEST_F(BorderProviderTest, GdiCountStaysOverAHundredUpdates) {
 }
 
 }  // namespace skin_test
+
+namespace skin_test {
+
+TEST_F(BorderProviderTest, DrawingNoFrameGivesTheBorderWindowMenuAndStyleBack) {
+  MakeForm();
+  auto* menu = New<TMainMenu>(form_.get());
+  auto* file = New<TMenuItem>(form_.get());
+  file->SetCaption(L"Plik");
+  menu->Items()->Add(file);
+  form_->SetMenu(menu);
+  manager_->SetSkinnedPopups(true);
+  provider_->RequestRepaint();
+  Pump();
+  ASSERT_TRUE(file->OnAdvancedDrawItem()) << "the skin draws the bar's items";
+  ASSERT_NE(Border(), nullptr);
+  ASSERT_FALSE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+  provider_->SetDrawNonClientArea(false);
+  EXPECT_EQ(Border(), nullptr);
+  EXPECT_TRUE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+  EXPECT_FALSE(file->OnAdvancedDrawItem()) << "the system draws the bar's items again";
+  HRGN rgn = CreateRectRgn(0, 0, 0, 0);
+  EXPECT_EQ(GetWindowRgn(Wnd(), rgn), ERROR);
+  DeleteObject(rgn);
+  provider_->SetDrawNonClientArea(true);
+  EXPECT_NE(Border(), nullptr);
+  EXPECT_FALSE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+}
+
+namespace {
+
+int dialogUpdates = 0;
+WNDPROC dialogProc = nullptr;
+LRESULT CALLBACK CountingDialog(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == SkinCommandMessage && SkinCommandCode(wParam) == scLockRedraw) ++dialogUpdates;
+  return CallWindowProcW(dialogProc, wnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(BorderProviderTest, TheEndOfAMoveTellsTheDialogsToUpdateTheirBorders) {
+  MakeForm();
+  ASSERT_NE(Border(), nullptr);
+  HWND dialog = CreateWindowExW(0, MAKEINTATOM(32770), L"Okno", WS_POPUP, 0, 0, 100, 80, nullptr, nullptr, nullptr,
+                                nullptr);
+  ASSERT_NE(dialog, nullptr);
+  dialogProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(dialog, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(CountingDialog)));
+  dialogUpdates = 0;
+  SendMessageW(Wnd(), WM_EXITSIZEMOVE, 0, 0);
+  EXPECT_EQ(dialogUpdates, 1);
+  DestroyWindow(dialog);
+}
+
+TEST_F(BorderProviderTest, SizingStepsAndALayeredChangeRedrawTheBorder) {
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  TLayeredPushRecorder recorder;
+  RECT r = RectOf(Wnd());
+  SendMessageW(Wnd(), WM_SIZING, WMSZ_BOTTOMRIGHT, reinterpret_cast<LPARAM>(&r));
+  EXPECT_FALSE(recorder.AlphasOf(BorderWnd()).empty()) << "sizing";
+  recorder.Frames.clear();
+  STYLESTRUCT change{0, WS_EX_LAYERED};
+  SendMessageW(Wnd(), WM_STYLECHANGED, static_cast<WPARAM>(GWL_EXSTYLE), reinterpret_cast<LPARAM>(&change));
+  EXPECT_FALSE(recorder.AlphasOf(BorderWnd()).empty()) << "layered on";
+  recorder.Frames.clear();
+  change = STYLESTRUCT{WS_EX_LAYERED, WS_EX_LAYERED | WS_EX_TOPMOST};
+
+  SendMessageW(Wnd(), WM_STYLECHANGED, static_cast<WPARAM>(GWL_EXSTYLE), reinterpret_cast<LPARAM>(&change));
+  EXPECT_TRUE(recorder.AlphasOf(BorderWnd()).empty()) << "the layered bit unchanged";
+}
+
+}  // namespace skin_test

@@ -194,3 +194,55 @@ TEST_F(OutlineDragTest, AStandardFormOrADisabledOneDragsNoOutline) {
 
 }  // namespace skin_test
 #endif
+
+namespace skin_test {
+
+TEST_F(OutlineDragTest, AnMdiChildsOutlineAndCaptionCoverLieAtItsPlace) {
+  ASSERT_EQ(Application->MainForm(), nullptr);
+  TForm* frame = nullptr;
+  Application->CreateForm(frame);
+  form_.reset(frame);
+  form_->SetFormStyle(fsMDIForm);
+  form_->RecreateWnd();
+  form_->SetBounds(60, 60, 520, 400);
+  New<skin::TsSkinProvider>(form_.get());
+  form_->Show();
+  Pump();
+  std::unique_ptr<TForm> child(New<TForm>(Application));
+  child->SetFormStyle(fsMDIChild);
+  child->SetBounds(30, 20, 220, 160);
+  child->SetCaption(L"Karta");
+  auto* provider = New<skin::TsSkinProvider>(child.get());
+  provider->SetResizeMode(skin::rmBorder);
+  child->Show();
+  Pump();
+  RECT place{};
+  GetWindowRect(child->Handle(), &place);
+  ASSERT_GT(place.left, child->Left()) << "the client lies inside the frame";
+  const std::vector<std::uint32_t> before = surface_.Pixels();
+  OutlineDrag().Moving = true;
+  provider->StartOutlineDrag(place.left + 50, place.top + 8);
+  ASSERT_TRUE(OutlineDrag().Dragging);
+  const int y = place.top + 50;
+  EXPECT_EQ(surface_.At(place.left, y) & 0xFFFFFF, ~before[y * 1024 + place.left] & 0xFFFFFF);
+  EXPECT_EQ(surface_.At(place.right, y) & 0xFFFFFF, ~before[y * 1024 + place.right] & 0xFFFFFF);
+  provider->EndOutlineDrag();
+  EXPECT_EQ(surface_.Pixels(), before);
+  RECT after{};
+  GetWindowRect(child->Handle(), &after);
+  EXPECT_TRUE(EqualRect(&after, &place)) << "dropped where it was taken";
+  // The caption cover stands over the child's own caption.
+  provider->ShowCaptionCover(false);
+  ASSERT_NE(provider->CaptionCover(), nullptr);
+  RECT cover{};
+  GetWindowRect(provider->CaptionCover()->Handle(), &cover);
+  EXPECT_TRUE(IsWindowVisible(provider->CaptionCover()->Handle()));
+  EXPECT_EQ(cover.left, place.left);
+  EXPECT_EQ(cover.top, place.top);
+  EXPECT_EQ(cover.right, place.right);
+  EXPECT_LT(cover.bottom, place.bottom);
+  provider->HideCaptionCover();
+  child.reset();
+}
+
+}  // namespace skin_test

@@ -78,7 +78,11 @@ TEST_F(TitleObjectsTest, ProviderPropertiesRoundTripThroughTheDescription) {
   button->SetHint(L"Podpowiedź");
   button->SetEnabled(false);
   button->SetVisible(false);
+  provider->SetCaptionAlignment(taCenter);
+  provider->SetGripMode(skin::gmRightBottom);
+  provider->SetResizeMode(skin::rmBorder);
   const std::wstring text = WriteComponentToText(provider);
+  EXPECT_NE(text.find(L"CaptionAlignment = taCenter"), std::wstring::npos) << WideToUtf8(text);
 
   std::unique_ptr<TForm> other(New<TForm>(Application));
   auto* copy = New<TsSkinProvider>(other.get());
@@ -94,6 +98,9 @@ TEST_F(TitleObjectsTest, ProviderPropertiesRoundTripThroughTheDescription) {
   EXPECT_EQ(copy->TitleButtons()->Items(0)->Hint(), L"Podpowiedź");
   EXPECT_FALSE(copy->TitleButtons()->Items(0)->Enabled());
   EXPECT_FALSE(copy->TitleButtons()->Items(0)->Visible());
+  EXPECT_EQ(copy->CaptionAlignment(), taCenter);
+  EXPECT_EQ(copy->GripMode(), skin::gmRightBottom);
+  EXPECT_EQ(copy->ResizeMode(), skin::rmBorder);
   EXPECT_EQ(WriteComponentToText(copy), text);
 }
 

@@ -1,0 +1,205 @@
+#ifdef _WIN32
+// Messages of the system the skinned form answers itself: a setting or
+// colour change rebuilds the frame's image, a context click hands the
+// form's pop-up menu to the skin, an activation never gives the native
+// caption buttons back, a form the skin editor started registers with it.
+#include <windows.h>
+
+#include <vector>
+
+#include "classlib/menus/Menus.h"
+#include "skin/common/Composition.h"
+#include "skin/forms/SkinMenusLink.h"
+#include "tests/skin/forms/SkinnedFormFixture.h"
+
+namespace skin_test {
+
+using namespace classlib;
+
+using ProviderMessagesTest = SkinnedFormFixture;
+
+TEST_F(ProviderMessagesTest, SettingAndColourChangesRebuildTheImageOnceAtTheNextFramePaint) {
+  MakeForm();
+  for (const UINT change : {WM_SETTINGCHANGE, WM_SYSCOLORCHANGE}) {
+    const int builds = provider_->ImageBuildCount();
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    ASSERT_EQ(provider_->ImageBuildCount(), builds) << "a paint with nothing changed copies only";
+    SendMessageW(Wnd(), change, change == WM_SETTINGCHANGE ? SPI_SETNONCLIENTMETRICS : 0, 0);
+    EXPECT_TRUE(provider_->SkinData()->BGChanged) << change;
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    EXPECT_EQ(provider_->ImageBuildCount(), builds + 1) << change;
+  }
+}
+
+TEST_F(ProviderMessagesTest, ContextClickHandsThePopupMenuToTheSkin) {
+  MakeForm();
+  auto* popup = New<TPopupMenu>(form_.get());
+  auto* item = New<TMenuItem>(form_.get());
+  item->SetCaption(L"Kopiuj");
+  popup->Items()->Add(item);
+  form_->SetPopupMenu(popup);
+  ASSERT_TRUE(skin::SkinMenusAvailable(manager_.get()));
+  ASSERT_FALSE(item->OnAdvancedDrawItem());
+  const POINT p = Screen(100, 100);
+  InNextMenu([] {});
+  SendMessageW(Wnd(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(Wnd()), MAKELPARAM(p.x, p.y));
+  EXPECT_TRUE(item->OnAdvancedDrawItem());
+}
+
+TEST_F(ProviderMessagesTest, ActivationNeverGivesTheNativeCaptionButtonsBack) {
+  MakeForm();
+  ASSERT_FALSE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+  // The system's MDI handling puts the style back on an activated child.
+  SetWindowLongPtrW(Wnd(), GWL_STYLE, GetWindowLongPtrW(Wnd(), GWL_STYLE) | WS_SYSMENU);
+  SendMessageW(Wnd(), WM_CHILDACTIVATE, 0, 0);
+  EXPECT_FALSE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+}
+
+namespace {
+
+// A window standing in for the skin editor: it answers a registration as
+// the editor does and keeps what it was sent.
+std::vector<LPARAM> registered;
+LRESULT CALLBACK FakeEditorProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == 0xA400 && wParam == 3) {
+    registered.push_back(lParam);
+    return 1;
+  }
+  return DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
+TEST_F(ProviderMessagesTest, AFormStartedForTheSkinEditorRegistersItsWindowOnce) {
+  WNDCLASSW wc{};
+  wc.lpfnWndProc = FakeEditorProc;
+  wc.lpszClassName = L"TessariloFakeSkinEditor";
+  RegisterClassW(&wc);
+  HWND editor = CreateWindowExW(0, wc.lpszClassName, L"DarudOdero Editor", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr,
+                                nullptr, nullptr);
+  ASSERT_NE(editor, nullptr);
+  struct Row {
+    const wchar_t* argument;
+    size_t registrations;
+  } rows[] = {{L"", 0}, {L"/ACPREVIEW", 0}, {L"/acpreview", 1}};
+  for (const Row& row : rows) {
+    registered.clear();
+    const std::wstring argument = row.argument;
+    skin::SetFirstArgumentSource([argument] { return argument; });
+    MakeForm();
+    ASSERT_EQ(registered.size(), row.registrations) << row.argument;
+    if (row.registrations) {
+      EXPECT_EQ(registered[0], reinterpret_cast<LPARAM>(Wnd()));
+      EXPECT_EQ(skin::SkinEditorRegisteredWindow(), Wnd());
+      // Hidden and shown again: registered already.
+      form_->Hide();
+      Show();
+      EXPECT_EQ(registered.size(), 1u);
+      // A window made anew is registered in the old one's place.
+      form_->RecreateWnd();
+      form_->HandleNeeded();
+      ASSERT_EQ(registered.size(), 2u);
+      EXPECT_EQ(registered[1], reinterpret_cast<LPARAM>(Wnd()));
+      EXPECT_EQ(skin::SkinEditorRegisteredWindow(), Wnd());
+    }
+    form_.reset();
+  }
+  skin::SetFirstArgumentSource(nullptr);
+  DestroyWindow(editor);
+}
+
+TEST_F(ProviderMessagesTest, AProviderMadeFromOutsideLeavesThePreparationToItsMaker) {
+  form_.reset(New<TForm>(Application));
+  form_->SetBounds(100, 100, 300, 200);
+  form_->HandleNeeded();
+  provider_ = skin::TsSkinProvider::CreateInternal(form_.get());
+  EXPECT_EQ(provider_->SystemMenu(), nullptr) << "not prepared";
+  EXPECT_TRUE(GetWindowLongPtrW(Wnd(), GWL_STYLE) & WS_SYSMENU);
+  form_.reset(New<TForm>(Application));
+  form_->SetBounds(100, 100, 300, 200);
+  form_->HandleNeeded();
+  provider_ = New<skin::TsSkinProvider>(form_.get());
+  EXPECT_NE(provider_->SystemMenu(), nullptr) << "prepared at once";
+}
+
+TEST_F(ProviderMessagesTest, TheApplicationActivatedBringsBackAMainFormStillMinimized) {
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  form_.reset(main);
+  form_->SetBounds(100, 100, 300, 200);
+  provider_ = New<skin::TsSkinProvider>(form_.get());
+  Show();
+  ShowWindow(Wnd(), SW_SHOWMINNOACTIVE);
+  Pump();
+  ASSERT_EQ(form_->WindowState(), wsMinimized);
+  SendMessageW(Wnd(), WM_ACTIVATEAPP, FALSE, 0);
+  EXPECT_EQ(form_->WindowState(), wsMinimized) << "deactivated: stays";
+  SendMessageW(Wnd(), WM_ACTIVATEAPP, TRUE, 0);
+  EXPECT_EQ(form_->WindowState(), wsNormal);
+  EXPECT_FALSE(IsIconic(Wnd()));
+}
+
+TEST_F(ProviderMessagesTest, WhatTheFormPaintsItselfLandsInTheImage) {
+  MakeForm(bsSizeable, false);
+  form_->OnPaint = [this](TObject*) {
+    TCanvas* canvas = form_->Canvas();
+    canvas->Brush()->SetColor(0x000000FF);  // red
+    canvas->FillRect(TRect{10, 10, 30, 30});
+  };
+  Show();
+  SetFocus(Wnd());
+  ASSERT_TRUE(provider_->SkinData()->ComplexState()) << "a focused form counts as hot";
+  provider_->SkinData()->BGChanged = true;
+  provider_->PaintNonClientArea();
+  const int x = provider_->ClientOffsetX(), y = provider_->ClientOffsetY();
+  EXPECT_EQ(ImagePixel(x + 20, y + 20), RGB(0xFF, 0, 0));
+  EXPECT_NE(ImagePixel(x + 40, y + 40), RGB(0xFF, 0, 0));
+  EXPECT_NE(ImagePixel(x + 5, y + 5), RGB(0xFF, 0, 0));
+  EXPECT_EQ(form_->Canvas()->HandleAllocated(), false) << "the canvas is handed back";
+}
+
+TEST_F(ProviderMessagesTest, UnderCompositionTheOutlineDragGivesWayToTheStandardOne) {
+  MakeForm();
+  provider_->SetResizeMode(skin::rmBorder);
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  EXPECT_EQ(provider_->ResizeMode(), skin::rmBorder);
+  const auto saved = skin::SetCompositionQuery([] { return true; });
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  skin::SetCompositionQuery(saved);
+  EXPECT_EQ(provider_->ResizeMode(), skin::rmStandard);
+}
+
+TEST_F(ProviderMessagesTest, AWindowMadeAnewRefreshesTheFrame) {
+  MakeForm();
+  const int builds = provider_->ImageBuildCount();
+  SendMessageW(Wnd(), 0xB03A, 0, 0);
+  EXPECT_EQ(provider_->ImageBuildCount(), builds + 1);
+}
+
+TEST_F(ProviderMessagesTest, APaintCopyOfTheFaceCoversWhereItsChildrenStand) {
+  MakeForm();
+  HWND child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 20, 20, 60, 40, Wnd(), nullptr, nullptr, nullptr);
+  ASSERT_NE(child, nullptr);
+  Pump();
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 200, 200);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  RECT all{0, 0, 200, 200};
+  HBRUSH magenta = CreateSolidBrush(RGB(0xFF, 0, 0xFF));
+  FillRect(dc, &all, magenta);
+  DeleteObject(magenta);
+  // The request for a copy names its DC twice.
+  EXPECT_EQ(SendMessageW(Wnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dc)), 1);
+  EXPECT_NE(GetPixel(dc, 50, 40), RGB(0xFF, 0, 0xFF)) << "under the child";
+  EXPECT_NE(GetPixel(dc, 150, 150), RGB(0xFF, 0, 0xFF));
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  DestroyWindow(child);
+}
+
+}  // namespace skin_test
+#endif
