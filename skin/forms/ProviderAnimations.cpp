@@ -83,6 +83,8 @@ void TsSkinProvider::StartTitleButtonAnimation(TsTitleButtonState& button, int s
     button.Animation->OwnerWnd = FormHandle();
     button.Animation->BorderForm = ExtBorder();
     button.Animation->Button = &button;
+    const int user = button.HitCode - htUserButton;
+    if (user >= 0 && user < titleButtons_->Count()) button.Animation->Glyph = titleButtons_->Items(user)->Glyph();
   }
   // A finished fade-in must not leave its count behind for the next one.
   button.Animation->Steps = steps;

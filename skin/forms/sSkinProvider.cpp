@@ -123,6 +123,10 @@ void TsSkinProvider::Loaded() {
 
 void TsSkinProvider::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
+  // A windowed control put on the form late is adapted as it comes.
+  if (operation == opInsert && adapter_ && dynamic_cast<TWinControl*>(component) &&
+      adapter_->AcceptsControl(component))
+    adapter_->AddNewItem(static_cast<TWinControl*>(component));
   auto* manager = dynamic_cast<TsSkinManager*>(component);
   if (!manager) return;
   if (operation == opRemove && skinData_ && skinData_->SkinManagerStored() && skinData_->SkinManager() == manager)
@@ -503,6 +507,11 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
         CancelOutlineDrag();
         return;
       }
+      CallOld(message);
+      return;
+    case WM_CONTEXTMENU:
+      if (form_->PopupMenu() && Manager())
+        HookPopupMenuForSkin(Manager(), form_->PopupMenu(), Manager()->SkinnedPopups());
       CallOld(message);
       return;
     case kTaskbarSystemMenu: {
