@@ -6,6 +6,7 @@
 #include "classlib/controls/Forms.h"
 #include "skin/common/Composition.h"
 #include "skin/common/sCommonData.h"
+#include "skin/core/MaskValue.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/sSkinProvider.h"
@@ -360,6 +361,15 @@ TBorderHitInput TacBorderForm::HitInput(POINT p) const {
   in.Maximized = wnd && IsZoomed(wnd);
   in.Sizable = wnd && (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_THICKFRAME);
   in.ButtonCode = ButtonAt ? ButtonAt(p) : 0;
+  if (auto* provider = dynamic_cast<TsSkinProvider*>(owner_)) {
+    // The menu line's rows answer as the menu; the grip's square sizes.
+    if (const int row = provider->MenuLineHeight(); row > 0)
+      in.MenuLineHeight = row * std::max(1, provider->MenuRows());
+    TsSkinManager* manager = ManagerOf(owner_);
+    const int grip = manager ? manager->ConstData().GripImage : -1;
+    if (provider->GripShown() && manager && manager->IsValidImgIndex(grip))
+      in.GripSize = MaskFrameWidth(manager->Skin()->Masks[static_cast<std::size_t>(grip)]);
+  }
   return in;
 }
 

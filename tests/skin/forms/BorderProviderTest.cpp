@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "classlib/menus/Menus.h"
 #include "skin/common/Composition.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormAnimations.h"
@@ -153,6 +154,27 @@ TEST_F(BorderProviderTest, CaptionButtonsAnswerOverTheBorder) {
   // The window answers the frame as a border, so that mouse input comes as
   // non-client messages.
   EXPECT_EQ(SendMessageW(BorderWnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), 19);
+}
+
+// Below the caption band the form's menu line answers as the menu; the
+// window part below it answers nothing of its own.
+TEST_F(BorderProviderTest, TheMenuLineAnswersAsTheMenuOverTheBorder) {
+  MakeForm();
+  auto* menu = New<TMainMenu>(form_.get());
+  auto* item = New<TMenuItem>(form_.get());
+  item->SetCaption(L"Plik");
+  item->Add(New<TMenuItem>(form_.get()));
+  menu->Items()->Add(item);
+  form_->SetMenu(menu);
+  Pump();
+  ASSERT_NE(Border(), nullptr);
+  const int row = provider_->MenuLineHeight();
+  ASSERT_GT(row, 0);
+  const RECT b = RectOf(BorderWnd());
+  const RECT f = RectOf(Wnd());
+  const int lineTop = b.top + kMargin + Border()->Values.TitleHeight;
+  EXPECT_EQ(Border()->HitTest(POINT{f.left + 150, lineTop + row / 2}), HTMENU);
+  EXPECT_EQ(Border()->HitTest(POINT{f.left + 150, lineTop + row + 20}), 0);
 }
 
 TEST_F(BorderProviderTest, CloseButtonClickedOnTheBorderClosesTheForm) {
