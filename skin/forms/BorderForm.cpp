@@ -195,7 +195,7 @@ void TacBorderForm::RestoreRgn() {
   SetRegion(MakeRgn(0, 0));
 }
 
-void TacBorderForm::ComposeImage() {
+void TacBorderForm::ComposeImage(TBitmap* formPicture) {
   HWND wnd = OwnerWindow();
   RECT wr{};
   if (!wnd || !GetWindowRect(wnd, &wr)) return;
@@ -243,12 +243,21 @@ void TacBorderForm::ComposeImage() {
     paint::PremultiplyAlpha(image_.get());
   }
   // The form's own skinned picture in its place, opaque.
-  TBitmap* cache = owner_->SkinData() ? owner_->SkinData()->CacheBmp() : nullptr;
+  TBitmap* cache = formPicture ? formPicture : owner_->SkinData() ? owner_->SkinData()->CacheBmp() : nullptr;
   if (cache && !cache->Empty()) {
     const int w = std::min<int>(cache->Width(), wr.right - wr.left), h = std::min<int>(cache->Height(), wr.bottom - wr.top);
     BitBlt(image_->Canvas()->Handle(), LeftOffset(), TopOffset(), w, h, cache->Canvas()->Handle(), 0, 0, SRCCOPY);
     paint::FillAlphaRect(image_.get(), TRect{LeftOffset(), TopOffset(), LeftOffset() + w, TopOffset() + h}, 255, false);
   }
+}
+
+std::unique_ptr<TBitmap> TacBorderForm::BorderedPicture(TBitmap* formPicture) {
+  if (!formPicture || formPicture->Empty()) return nullptr;
+  ComposeImage(formPicture);
+  if (!image_ || image_->Empty()) return nullptr;
+  std::unique_ptr<TBitmap> copy(paint::NewBitmap32(image_->Width(), image_->Height()));
+  BitBlt(copy->Canvas()->Handle(), 0, 0, image_->Width(), image_->Height(), image_->Canvas()->Handle(), 0, 0, SRCCOPY);
+  return copy;
 }
 
 void TacBorderForm::UpdateBlurBehind(HWND border) {

@@ -8,8 +8,12 @@
 
 #include "classlib/menus/Menus.h"
 #include "skin/common/Composition.h"
+#include "skin/common/WindowAnimations.h"
+#include "skin/core/MessageUtils.h"
+#include "skin/forms/FormAnimationTimers.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormAnimations.h"
+#include "tests/skin/forms/FakeAnimationTimers.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
@@ -175,6 +179,45 @@ TEST_F(BorderProviderTest, TheMenuLineAnswersAsTheMenuOverTheBorder) {
   const int lineTop = b.top + kMargin + Border()->Values.TitleHeight;
   EXPECT_EQ(Border()->HitTest(POINT{f.left + 150, lineTop + row / 2}), HTMENU);
   EXPECT_EQ(Border()->HitTest(POINT{f.left + 150, lineTop + row + 20}), 0);
+}
+
+// The hide and minimize animations carry the form inside its extended
+// frame: the pictures they push are the border window's size, shadow and all.
+TEST_F(BorderProviderTest, HideAndMinimizeAnimationsCarryTheBorder) {
+  manager_->AnimEffects()->FormHide()->SetTime(60);
+  manager_->AnimEffects()->FormHide()->SetMode(atFading);
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  const RECT b = RectOf(BorderWnd());
+  const RECT f = RectOf(Wnd());
+  const int shadowX = kMargin / 2, shadowY = (b.bottom - b.top) / 2;
+  const int formX = f.left - b.left + (f.right - f.left) / 2, formY = f.top - b.top + (f.bottom - f.top) / 2;
+  {
+    TFakeAnimationTimers fakes;
+    SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_NE(provider_->MinTimer(), nullptr);
+    const TBitmap* image = provider_->MinTimer()->FormImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Width(), b.right - b.left);
+    EXPECT_EQ(image->Height(), b.bottom - b.top);
+    TFakeAnimationTimers::RunToEnd(*provider_->MinTimer());
+    ShowWindow(Wnd(), SW_RESTORE);
+    Pump();
+  }
+  HWND border = BorderWnd();
+  ASSERT_NE(border, nullptr);
+  TLayeredPushRecorder pushes;
+  form_->Hide();
+  for (int i = 0; i < 100 && HideAnimationRunning(); ++i) DelayWithMessages(12);
+  std::vector<const TPushedFrame*> frames;
+  for (const TPushedFrame& frame : pushes.Frames)
+    if (frame.Wnd == border) frames.push_back(&frame);
+  ASSERT_FALSE(frames.empty());
+  const TPushedFrame& first = *frames.front();
+  EXPECT_EQ(first.Width, b.right - b.left);
+  EXPECT_EQ(first.Height, b.bottom - b.top);
+  EXPECT_GT(first.At(shadowX, shadowY) >> 24, 0u);    // the shadow is there
+  EXPECT_EQ(first.At(formX, formY) >> 24, 0xFFu);     // and the form, opaque
 }
 
 TEST_F(BorderProviderTest, CloseButtonClickedOnTheBorderClosesTheForm) {
