@@ -4,7 +4,11 @@
 // window tells anyone who asks it how it paints.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
+
 #include "AppTestFolder.h"
+#include "classlib/graphics/Bitmap.h"
 #include "skin/manager/sSkinManager.h"
 
 namespace app_test {
@@ -37,6 +41,7 @@ TEST_F(SkinnedMemosTest, NotesAndReportTakeTheSkinsEditColours) {
   form.Show();
   Pick(L"Nurek");
   form.sButton1Click(form.sButton4);  // the notes page
+  form.Memo1->SetText(L"Serwis co 5 lat.\r\nPasek skórzany, klamra motylkowa.");
   form.sBitBtn11->Click();  // the card report
   Application->ProcessMessages();  // shown and painted as the user sees them
   const skin::TsSkinManager& manager = *form.sSkinManager1;
@@ -49,6 +54,17 @@ TEST_F(SkinnedMemosTest, NotesAndReportTakeTheSkinsEditColours) {
     EXPECT_EQ(colours.Background, static_cast<COLORREF>(edit.Color)) << memo->Name();
     EXPECT_EQ(colours.Brush, static_cast<COLORREF>(edit.Color)) << memo->Name();
     EXPECT_EQ(colours.Text, static_cast<COLORREF>(edit.FontColor)) << memo->Name();
+  }
+  // To be looked at: each memo as it prints itself, frame and scroll bar included.
+  const char* folder = std::getenv("TESSARILO_PICTURES_DIR");
+  if (!folder) return;
+  for (TMemo* memo : {form.Memo1, form.Memo2}) {
+    std::unique_ptr<TBitmap> picture(New<TBitmap>());
+    picture->SetPixelFormat(pf24bit);
+    picture->SetSize(memo->Width(), memo->Height());
+    SendMessageW(memo->Handle(), WM_PRINT, reinterpret_cast<WPARAM>(picture->Canvas()->Handle()),
+                 PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
+    picture->SaveToFile(std::wstring(folder, folder + std::strlen(folder)) + L"\\memo-" + memo->Name() + L".bmp");
   }
 }
 
