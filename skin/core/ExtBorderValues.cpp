@@ -16,6 +16,12 @@ const TsMaskData* ExBorderMask(const TsSkinModel& skin) {
 
 }  // namespace
 
+namespace {
+
+constexpr bmp32::TColor32 kTransparentWhite = 0x00FFFFFFu;
+
+}  // namespace
+
 TsExtBorderMargins ExtBorderMarginsOf(const TsSkinModel& skin) {
   const TsMaskData* mask = ExBorderMask(skin);
   if (!mask) return {};
@@ -36,12 +42,15 @@ std::shared_ptr<bmp32::TCustomBitmap32> ExtBorderImageOf(const TsSkinModel& skin
   auto image = std::make_shared<bmp32::TCustomBitmap32>();
   image->SetSize(width, height);
   // Read inside the source only: a frame described beyond its bitmap stays
-  // transparent there.
+  // transparent there. Skins up to version 7.6 leave fully transparent
+  // white in their shadows, which would show as white on a layered window.
+  const bool clearWhite = skin.SkinData.Version <= 7.6;
   for (int y = 0; y < height; ++y) {
     bmp32::TColor32* out = image->ScanLine(y);
     for (int x = 0; x < width; ++x) {
       const int sx = left + x, sy = top + y;
       out[x] = sx < source->Width() && sy < source->Height() ? source->Pixel(sx, sy) : 0;
+      if (clearWhite && out[x] == kTransparentWhite) out[x] = 0;
     }
   }
   return image;

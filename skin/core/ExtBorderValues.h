@@ -19,7 +19,8 @@ struct TsExtBorderMargins {
 TsExtBorderMargins ExtBorderMarginsOf(const TsSkinModel& skin);
 
 // A 32-bit copy of the mask's first frame (inactive) or its second (active;
-// the first again for a mask of one frame). Null without the mask.
+// the first again for a mask of one frame), fully transparent white made
+// transparent black for a skin of version 7.6 or older. Null without the mask.
 std::shared_ptr<bmp32::TCustomBitmap32> ExtBorderImageOf(const TsSkinModel& skin, bool active);
 
 }  // namespace skin

@@ -55,4 +55,23 @@ TEST(ExtBorderValues, PicturesAreTheFramesOfTheMask) {
   EXPECT_EQ(skin::ExtBorderImageOf(one, true)->Pixel(5, 5), 0xFF000001u);
 }
 
+// Old skins' fully transparent white becomes transparent black; a newer
+// skin's pixels stay as they are, and white that is not transparent stays.
+TEST(ExtBorderValues, OldSkinsLoseTheirTransparentWhite) {
+  skin::TsSkinModel skin = Skin(1);
+  skin.MasterBitmap->SetPixel(5, 3, 0x00FFFFFFu);
+  skin.MasterBitmap->SetPixel(6, 3, 0xFFFFFFFFu);
+  struct Case {
+    double version;
+    std::uint32_t transparentWhite;
+  } cases[] = {{7.6, 0u}, {7.0, 0u}, {7.61, 0x00FFFFFFu}, {8.0, 0x00FFFFFFu}};
+  for (const Case& c : cases) {
+    skin.SkinData.Version = c.version;
+    const auto image = skin::ExtBorderImageOf(skin, false);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Pixel(1, 1), c.transparentWhite) << c.version;
+    EXPECT_EQ(image->Pixel(2, 1), 0xFFFFFFFFu) << c.version;
+  }
+}
+
 }  // namespace
