@@ -220,6 +220,31 @@ TEST_F(BorderProviderTest, HideAndMinimizeAnimationsCarryTheBorder) {
   EXPECT_EQ(first.At(formX, formY) >> 24, 0xFFu);     // and the form, opaque
 }
 
+// A skin without an "EXBORDER" mask still gets an extended border: the
+// generated shadow, 9 pixels wide, black and fading outward.
+TEST_F(SkinnedFormFixture, ASkinWithoutTheMaskGetsTheGeneratedShadow) {
+  manager_->SetExtendedBorders(true);
+  Pump();
+  EXPECT_EQ(manager_->ExtBorderMargins(), (TsExtBorderMargins{9, 9, 9, 9}));
+  TLayeredPushRecorder recorder;
+  MakeForm();
+  SetForegroundWindow(Wnd());
+  Pump();
+  TacBorderForm* border = provider_->BorderForm();
+  ASSERT_NE(border, nullptr);
+  ASSERT_NE(border->BorderWindow(), nullptr);
+  border->UpdateExBorders(true, 255);
+  ASSERT_FALSE(recorder.Frames.empty());
+  const TPushedFrame& frame = recorder.Frames.back();
+  const int midY = frame.Height / 2;
+  const int x0 = border->LeftOffset() - 9;  // the picture's shadow begins here
+  EXPECT_GT(frame.At(x0 + 8, midY) >> 24, frame.At(x0 + 1, midY) >> 24);
+  EXPECT_GT(frame.At(x0 + 1, midY) >> 24, 0u);
+  EXPECT_EQ(frame.At(x0 + 8, midY) & 0xFFFFFF, 0u);
+  EXPECT_EQ(frame.At(border->LeftOffset() + 50, border->TopOffset() + 100) >> 24, 255u);
+  manager_->SetExtendedBorders(false);
+}
+
 TEST_F(BorderProviderTest, CloseButtonClickedOnTheBorderClosesTheForm) {
   MakeForm();
   ASSERT_NE(BorderWnd(), nullptr);
