@@ -311,7 +311,7 @@ void TCustomForm::CreateParams(TCreateParams& p) {
   if (formStyle_ == fsStayOnTop) p.ExStyle |= WS_EX_TOPMOST;
   if (alphaBlend_) p.ExStyle |= WS_EX_LAYERED;
   if (formStyle_ == fsMDIChild) {
-    // Made by the main form's MDI client: CreateWindowEx routes this style there.
+    // Made by the main form's MDI client (WM_MDICREATE, see CreateWindowHandle).
     TCustomForm* main = Application->MainForm();
     if (main && main != this && main->ClientHandle()) {
       p.ExStyle |= WS_EX_MDICHILD;

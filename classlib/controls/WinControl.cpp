@@ -280,8 +280,17 @@ void TWinControl::CreateWindowHandle(const TCreateParams& p) {
   HMENU id = (p.Style & WS_CHILD) ? reinterpret_cast<HMENU>(nextId++) : nullptr;
   TWinControl* previous = creatingControl;
   creatingControl = this;
-  HWND window = CreateWindowExW(p.ExStyle, p.WinClassName.c_str(), p.Caption.c_str(), p.Style, p.X, p.Y, p.Width,
-                                p.Height, p.WndParent, id, p.WindowClass.hInstance, p.Param);
+  HWND window = nullptr;
+  if (p.ExStyle & WS_EX_MDICHILD) {
+    // An MDI child is made by its client, as the MDI rules have it, so that
+    // whoever serves the client sees it come.
+    MDICREATESTRUCTW mdi{p.WinClassName.c_str(), p.Caption.c_str(), p.WindowClass.hInstance, p.X, p.Y, p.Width,
+                         p.Height, p.Style, reinterpret_cast<LPARAM>(p.Param)};
+    window = reinterpret_cast<HWND>(SendMessageW(p.WndParent, WM_MDICREATE, 0, reinterpret_cast<LPARAM>(&mdi)));
+  } else {
+    window = CreateWindowExW(p.ExStyle, p.WinClassName.c_str(), p.Caption.c_str(), p.Style, p.X, p.Y, p.Width,
+                             p.Height, p.WndParent, id, p.WindowClass.hInstance, p.Param);
+  }
   creatingControl = previous;
   if (window && !handle_) BindHandle(window);
 }

@@ -42,6 +42,10 @@ void InstallAdapterServices() {
   hook.Proc = DialogHookProc;
   if (!hook.FreeMenuAdapters) hook.FreeMenuAdapters = FreeMenuAdapters;
   if (!hook.FreeAdapterList) hook.FreeAdapterList = FreeAllProviders;
+  // The list lives from its first use on; asking for it makes it.
+  if (!hook.CreateAdapterList) hook.CreateAdapterList = [] { acProviders().reserve(4); };
+  if (!hook.RepaintAdapted) hook.RepaintAdapted = RepaintAdaptedDialogs;
+  if (!hook.VisibleAdaptedWindows) hook.VisibleAdaptedWindows = VisibleAdaptedDialogs;
   // Foreign controls listed with the skin manager get their adapters here.
   InstallThirdPartyAdapters();
 }

@@ -375,6 +375,19 @@ void FreeAllProviders() {
   list.clear();
 }
 
+std::vector<HWND> VisibleAdaptedDialogs() {
+  std::vector<HWND> windows;
+  for (TacProvider* p : acProviders())
+    if (p && p->Handle && p->DialogWnd && !p->DialogWnd->Destroyed && IsWindowVisible(p->Handle))
+      windows.push_back(p->Handle);
+  return windows;
+}
+
+void RepaintAdaptedDialogs() {
+  for (HWND wnd : VisibleAdaptedDialogs())
+    RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+}
+
 LRESULT CALLBACK DialogHookProc(int code, WPARAM wParam, LPARAM lParam) {
   const LRESULT next = CallNextHookEx(nullptr, code, wParam, lParam);
   try {

@@ -67,6 +67,10 @@ void BroadcastToChildren(HWND parent, UINT msg, WPARAM wParam, LPARAM lParam);
 void FreeDestroyedProviders();
 // Frees every binder and empties the list (the hook goes out).
 void FreeAllProviders();
+// The raw dialogs adapted by the hook whose windows are visible.
+std::vector<HWND> VisibleAdaptedDialogs();
+// Redraws them whole (a skin change repaints every form).
+void RepaintAdaptedDialogs();
 LRESULT CALLBACK DialogHookProc(int code, WPARAM wParam, LPARAM lParam);
 
 }  // namespace skin::adapters

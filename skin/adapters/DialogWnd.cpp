@@ -26,6 +26,7 @@
 #include "skin/core/MaskValue.h"
 #include "skin/core/SkinConst.h"
 #include "skin/forms/DwmEntries.h"
+#include "skin/forms/FormAnimations.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinMenus.h"
@@ -259,9 +260,13 @@ void TacDialogWnd::StartBlendOnMoving() {
     BlendTimer = SetTimer(wnd, reinterpret_cast<UINT_PTR>(this), 12, BlendTimerProc);
     SendMessageW(borderWnd, WM_SYSCOMMAND, kDragMove, 0);  // returns when the drag ends
   } else {
+    // A picture of the dialog lies over it while it turns layered, so the
+    // switch never shows.
+    std::unique_ptr<TacLayeredWindow> snapshot = MakeSnapshotForm(wnd);
     SetWindowLongPtrW(wnd, GWL_EXSTYLE, GetWindowLongPtrW(wnd, GWL_EXSTYLE) | WS_EX_LAYERED);
     SetLayeredWindowAttributes(wnd, 0, BlendAlpha, LWA_ALPHA);
     RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    snapshot.reset();
     BlendTimer = SetTimer(wnd, reinterpret_cast<UINT_PTR>(this), 12, BlendTimerProc);
     SendMessageW(wnd, WM_SYSCOMMAND, kDragMove, 0);  // returns when the drag ends
   }
@@ -495,6 +500,10 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
         m.Result = 0;
         return;
       }
+      case scLockRedraw:
+        // The border window catches up with the dialog (after an MDI move).
+        if (TacBorderForm* border = BorderForm()) border->UpdateExBorders(false, 255);
+        break;
       default:
         break;
     }

@@ -414,6 +414,32 @@ void TacComboListWnd::PrepareListCache() {
   if (!DlgMode) FillCacheCorners(SkinData, 0, this);
 }
 
+void TacComboListWnd::PaintGapBelowList() {
+  // The always-shown list of a simple combo box ends above the box's own
+  // bottom edge: that strip shows whatever lies behind the box.
+  HWND combo = GetParent(CtrlHandle);
+  HWND parent = combo ? GetParent(combo) : nullptr;
+  if (!parent) return;
+  RECT list{}, box{};
+  GetWindowRect(CtrlHandle, &list);
+  GetWindowRect(combo, &box);
+  if (list.bottom >= box.bottom) return;
+  TacCacheInfo behind;
+  GetParentCacheHwnd(combo, behind);
+  POINT at{list.left, list.bottom};
+  ScreenToClient(parent, &at);
+  const int width = list.right - list.left, height = box.bottom - list.bottom;
+  HDC dc = GetDC(parent);
+  if (behind.Ready && behind.Bmp) {
+    BitBlt(dc, at.x, at.y, width, height, behind.Bmp->Canvas()->Handle(), behind.X + list.left - box.left,
+           behind.Y + list.bottom - box.top, SRCCOPY);
+  } else {
+    const TColor colour = behind.FillColor == kSkinKeyColor ? GetWndColor(parent) : behind.FillColor;
+    paint::FillRectColor(dc, TRect{at.x, at.y, at.x + width, at.y + height}, colour);
+  }
+  ReleaseDC(parent, dc);
+}
+
 void TacComboListWnd::AdapterWndProc(TMessage& message) {
   if (Destroyed || !SkinData) {
     TacEditWnd::AdapterWndProc(message);
@@ -432,6 +458,7 @@ void TacComboListWnd::AdapterWndProc(TMessage& message) {
       RestoreDC(dc, saved);
       PaintScrollBars(this, CtrlHandle, dc);
       ReleaseDC(CtrlHandle, dc);
+      if (Simple) PaintGapBelowList();
       message.Result = 0;
       return;
     }

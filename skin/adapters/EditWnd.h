@@ -51,6 +51,9 @@ class TacComboListWnd : public TacEditWnd {
 
  private:
   void PrepareListCache();
+  // A simple list's gap above its combo box's bottom edge, in the box's
+  // parent, from the parent's background.
+  void PaintGapBelowList();
 };
 
 TacComboListWnd* MakeComboListAdapter(HWND handle, bool simple, bool repaint, const std::wstring& skinSection,

@@ -151,6 +151,10 @@ void TacGridWnd::AdapterWndProc(TMessage& message) {
         }
       }
       break;
+    case WM_PRINT:
+      TacEditWnd::AdapterWndProc(message);
+      if (message.WParam && !Destroyed) PrintCells(reinterpret_cast<HDC>(message.WParam));
+      return;
     default:
       break;
   }
@@ -158,6 +162,24 @@ void TacGridWnd::AdapterWndProc(TMessage& message) {
   if (Destroyed) return;
   if (message.Msg == WM_PAINT) RefreshScrollBars(this, true);
   if (message.Msg == WM_WINDOWPOSCHANGED && IsWindowVisible(CtrlHandle)) SendMessageW(CtrlHandle, WM_NCPAINT, 0, 0);
+}
+
+void TacGridWnd::PrintCells(HDC dc) {
+  // The grid draws its cells only when it paints: inside the frame and
+  // clear of the scroll bars.
+  TBitmap* cache = SkinData->CacheBmp();
+  if (!cache) return;
+  int width = cache->Width() - 2 * MarginLeft, height = cache->Height() - 2 * MarginLeft;
+  if (VertBar && VertBar->ScrollVisible) width -= GetSystemMetrics(SM_CXVSCROLL);
+  if (HorzBar && HorzBar->ScrollVisible) height -= GetSystemMetrics(SM_CYHSCROLL);
+  if (width <= 0 || height <= 0) return;
+  const int saved = SaveDC(dc);
+  POINT origin{};
+  OffsetViewportOrgEx(dc, MarginLeft, MarginLeft, &origin);
+  IntersectClipRect(dc, 0, 0, width, height);
+  TMessage paint{WM_PAINT, reinterpret_cast<WPARAM>(dc), 0, 0};
+  CallPrev(paint);
+  RestoreDC(dc, saved);
 }
 
 // --- TacGridEhWnd

@@ -33,6 +33,10 @@ class TacGridWnd : public TacEditWnd {
 
  protected:
   classlib::TObject* Grid() const;
+
+ private:
+  // WM_PRINT: the cells the grid paints, after the edit adapter's frame.
+  void PrintCells(HDC dc);
 };
 
 class TacGridEhWnd : public TacGridWnd {

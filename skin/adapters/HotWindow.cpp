@@ -21,7 +21,8 @@ void SwitchHotWindow(TsSkinManager&, HWND wnd) {
 
 }  // namespace
 
-HWND HotWindow() { return hotWindow; }
+// With the manager's tracking in charge, its hot control is the one.
+HWND HotWindow() { return handler ? ActiveControl() : hotWindow; }
 
 bool IsHotWindow(HWND wnd) { return wnd && (hotWindow == wnd || (handler && ActiveControl() == wnd)); }
 
@@ -35,7 +36,7 @@ void SetHotWindow(TsSkinManager& manager, HWND wnd) {
 
 void TrackHotByCursor(HWND wnd, POINT cursor, const std::function<void()>& onStillHot) {
   TsSkinManager* manager = TsSkinManager::DefaultManager();
-  if (!manager || !wnd || !IsWindowEnabled(wnd)) return;
+  if (!manager || manager->HotTrackingOff() || !wnd || !IsWindowEnabled(wnd)) return;
   RECT r{};
   GetWindowRect(wnd, &r);
   if (PtInRect(&r, cursor)) {
@@ -48,6 +49,7 @@ void TrackHotByCursor(HWND wnd, POINT cursor, const std::function<void()>& onSti
 
 void ForgetHotWindow(HWND wnd) {
   if (wnd && hotWindow == wnd) hotWindow = nullptr;
+  ForgetActiveWindow(wnd);
 }
 
 THotWindowHandler SetHotWindowHandler(THotWindowHandler value) {

@@ -20,7 +20,8 @@ bool IsHotWindow(HWND wnd);
 void SetHotWindow(TsSkinManager& manager, HWND wnd);
 // After a mouse move over Wnd: the cursor inside makes it the hot window
 // (OnStillHot runs when it already is); outside, it stops being hot.
-// Nothing without a default manager or for a disabled window.
+// Nothing without a default manager, with its hot tracking off, or for a
+// disabled window.
 void TrackHotByCursor(HWND wnd, POINT cursor, const std::function<void()>& onStillHot = nullptr);
 // A window going away stops being the hot window (no command is sent).
 void ForgetHotWindow(HWND wnd);

@@ -5,6 +5,7 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Colors.h"
 #include "skin/adapters/AdapterSupport.h"
+#include "skin/adapters/DialogProviders.h"
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/common/SkinCommandSend.h"
@@ -190,10 +191,17 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       const auto active =
           reinterpret_cast<HWND>(SendMessageW(CtrlHandle, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
       if (active) SetWindowLongPtrW(active, GWL_STYLE, GetWindowLongPtrW(active, GWL_STYLE) & ~WS_SYSMENU);
+      if (OnMenuLineChange) OnMenuLineChange();
       InvalidateRect(CtrlHandle, nullptr, TRUE);
       RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+      if (OnSystemMenuChange) OnSystemMenuChange();
       return;
     }
+    case WM_MDICREATE:
+      // A child made through the client without a provider of its own gets one.
+      CallPrev(message);
+      if (HWND child = reinterpret_cast<HWND>(message.Result)) AttachProvider(child);
+      return;
     case WM_MDISETMENU:
       CallPrev(message);
       FormSkinData->BGChanged = true;

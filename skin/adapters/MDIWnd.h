@@ -29,6 +29,9 @@ class TacMDIWnd : public TacBaseWnd {
   // Asks the form for its menu line again (a child activated, maximized or
   // restored through the client); set by whoever makes the adapter.
   std::function<void()> OnMenuLineChange;
+  // Tiling and cascading take a child's system menu away: the form's own
+  // skinned system menu refreshes its items.
+  std::function<void()> OnSystemMenuChange;
 
   // The client area's image into DC (client coordinates).
   void PaintClientArea(HDC dc);

@@ -11,6 +11,7 @@
 #include "skin/common/HotTracking.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/manager/SkinableMenusLink.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/GlowWindows_Gdi.h"
 
@@ -234,6 +235,11 @@ void TacMainWnd::TrackMouse() {
   if (HotWindow() != CtrlHandle) SetHotWindow(*manager, CtrlHandle);
 }
 
+void TacMainWnd::HookOwnerPopup() {
+  TControl* owner = SkinData ? SkinData->OwnerControl() : nullptr;
+  if (owner) HookContextPopup(SkinManager, owner->PopupMenu());
+}
+
 void TacMainWnd::HandleDestroy(TMessage& message) {
   if (SkinData && SkinData->GlowID != -1) {
     paint::CloseGlow(SkinData->GlowID);
@@ -271,6 +277,9 @@ void TacMainWnd::AdapterWndProc(TMessage& message) {
       CallPrev(message);
       ReadCaption();
       return;
+    case WM_CONTEXTMENU:
+      HookOwnerPopup();
+      break;
     case WM_UPDATEUISTATE:
       return;
     case WM_MOUSEMOVE:

@@ -96,6 +96,9 @@ class TacMainWnd : public classlib::TObject {
   void ReadCaption();
   void MarkOwnerOpaque();
   void TrackMouse();
+  // WM_CONTEXTMENU: the owner control's pop-up menu opens skinned, also one
+  // attached or filled after the skin came up.
+  void HookOwnerPopup();
   // WM_DESTROY and WM_NCDESTROY: pass on, then unbind unless the window's
   // procedure refused it.
   void HandleDestroy(classlib::TMessage& message);

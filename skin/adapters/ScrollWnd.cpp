@@ -768,6 +768,9 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
       AbandonTracking(this, CtrlHandle, false);
       HandleDestroy(message);
       return;
+    case WM_CONTEXTMENU:
+      HookOwnerPopup();
+      break;
     case WM_UPDATEUISTATE:
       return;
     case CM_RECREATEWND_:

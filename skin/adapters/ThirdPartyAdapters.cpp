@@ -13,6 +13,7 @@
 #include "skin/adapters/TrackWnd.h"
 #include "skin/adapters/VirtualTreeWnd.h"
 #include "skin/adapters/MDIWnd.h"
+#include "skin/forms/sSystemMenu.h"
 #include "skin/forms/CtrlAdapter.h"
 #include "skin/forms/MDIForm.h"
 #include "skin/forms/sSkinProvider.h"
@@ -87,6 +88,9 @@ void InstallThirdPartyAdapters() {
     // The adapter lives in the provider's MDI support: it never outlives it.
     adapter->OnMenuLineChange = [provider] {
       if (TsMDIForm* mdi = provider->MDIForm()) mdi->UpdateMenuLine();
+    };
+    adapter->OnSystemMenuChange = [provider] {
+      if (TsSystemMenu* menu = provider->SystemMenu()) menu->UpdateItems(false);
     };
     return std::make_unique<AdaptedWindow>(std::move(adapter));
   });

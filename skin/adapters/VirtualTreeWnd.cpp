@@ -1,5 +1,6 @@
 #include "skin/adapters/VirtualTreeWnd.h"
 
+#include <algorithm>
 #include <memory>
 
 #include "classlib/core/PublishedProps.h"
@@ -142,10 +143,41 @@ void TacVirtualTreeViewWnd::AdapterWndProc(TMessage& message) {
     case WM_ERASEBKGND:
       message.Result = 1;
       return;
+    case WM_PRINT:
+      if (message.WParam) {
+        Print(reinterpret_cast<HDC>(message.WParam));
+        return;
+      }
+      break;
     default:
       break;
   }
   TacEditWnd::AdapterWndProc(message);
+}
+
+void TacVirtualTreeViewWnd::Print(HDC dc) {
+  MeasureGeometry();
+  SkinData->SetUpdating(false);
+  if (SkinData->BGChanged) {
+    if (!ParamsChanged) ApplySkinParams();
+    PrepareAdapterCache(SkinData, CtrlHandle, false);
+  }
+  TObject* header = GetObjProperty(Tree(), L"Header");
+  const bool headerShown = header && SetPropHasElement(Tree(), L"Header.Options", L"hoVisible");
+  const int headerHeight = headerShown ? std::max(0, GetIntProperty(header, L"Height")) : 0;
+  int saved = SaveDC(dc);
+  POINT origin{};
+  OffsetViewportOrgEx(dc, MarginLeft, MarginLeft + headerHeight, &origin);
+  TMessage client{WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT, 0};
+  CallPrev(client);
+  TMessage print{WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT, 0};
+  CallPrev(print);
+  RestoreDC(dc, saved);
+  FillCacheCorners(SkinData, 0, this);
+  saved = SaveDC(dc);
+  CopyFrameBand(dc);
+  RestoreDC(dc, saved);
+  PaintScrollBars(this, CtrlHandle, dc);
 }
 
 }  // namespace skin::adapters

@@ -45,6 +45,9 @@ class TacVirtualTreeViewWnd : public TacEditWnd {
 
  private:
   classlib::TObject* Tree() const;
+  // The tree printed into DC: its client moved below the frame and a shown
+  // header, then the frame band and the scroll bars.
+  void Print(HDC dc);
   bool installedDraw_ = false;   // the events the adapter set itself, and
   bool installedQuery_ = false;  // so the only ones it clears again
 };

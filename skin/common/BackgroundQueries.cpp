@@ -5,6 +5,7 @@
 #include "classlib/core/PublishedProps.h"
 #include "classlib/graphics/Colors.h"
 #include "skin/common/ParentBackground.h"
+#include "skin/common/ParentBorders.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/ColorAdjust.h"
@@ -15,6 +16,8 @@ namespace skin {
 using namespace classlib;
 
 namespace {
+
+constexpr std::uint8_t kAllCorners = cbTopLeft | cbBottomLeft | cbTopRight | cbBottomRight;
 
 // The owner's own colour: the control's, a provider's form's, else the
 // button face.
@@ -192,8 +195,9 @@ void GetParentCacheHwnd(HWND wnd, TacCacheInfo& cacheInfo) {
 }
 
 void CopyWinControlCache(TWinControl* control, TsCommonData* skinData, const TRect& srcRect, int offsetY,
-                         int offsetX, bool /*updateCorners*/, HDC dc, const TRect& destRect) {
+                         int offsetX, bool updateCorners, HDC dc, const TRect& destRect) {
   if (!control || !skinData || !skinData->CacheBmp()) return;
+  if (updateCorners) CopyParentCorners(*skinData, 0, kAllCorners);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, destRect.Left, destRect.Top, destRect.Right, destRect.Bottom);
   for (int i = 0; i < control->ControlCount(); ++i) {
@@ -210,8 +214,9 @@ void CopyWinControlCache(TWinControl* control, TsCommonData* skinData, const TRe
 }
 
 void CopyHwndCache(HWND wnd, TsCommonData* skinData, const TRect& srcRect, int offsetY, int offsetX,
-                   bool /*updateCorners*/, HDC dc, const TRect& destRect) {
+                   bool updateCorners, HDC dc, const TRect& destRect) {
   if (!wnd || !skinData || !skinData->CacheBmp()) return;
+  if (updateCorners) CopyParentCorners(*skinData, 0, kAllCorners);
   const int saved = SaveDC(dc);
   IntersectClipRect(dc, destRect.Left, destRect.Top, destRect.Right, destRect.Bottom);
   RECT parentRect;

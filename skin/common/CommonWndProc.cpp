@@ -2,11 +2,16 @@
 // a hot control.
 #include <algorithm>
 
+#include "classlib/controls/Application.h"
 #include "classlib/controls/Forms.h"
 #include "skin/common/ControlUtils.h"
+#include "skin/common/HotTracking.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/common/SkinnedFormState.h"
+#include "skin/common/ThemeEntries.h"
 #include "skin/common/sCommonData.h"
 #include "skin/core/ControlClassCodes.h"
+#include "skin/manager/SkinableMenusLink.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/GlowWindows_Gdi.h"
 
@@ -43,8 +48,14 @@ void MouseEnter(TsCommonData* skinData) {
   if (Designing(skinData) || !skinData->Skinned(false)) return;
   TControl* owner = skinData->OwnerControl();
   auto* windowed = dynamic_cast<TWinControl*>(owner);
+  if (!windowed) {
+    if (!InNoHotState(skinData->COC)) skinData->FMouseAbove = true;
+    return;
+  }
+  if (!TsSkinManager::DefaultManager()) return;
   if (!InNoHotState(skinData->COC)) skinData->FMouseAbove = true;
-  if (!windowed || !TsSkinManager::DefaultManager()) return;
+  // The manager then tells this window when the mouse has gone elsewhere.
+  if (windowed->HandleAllocated()) SetActiveControl(windowed->Handle());
   if (ShowsGlow(skinData->COC)) UpdateGlow(skinData, false, nullptr);
   if (InEditFamily(skinData->COC) && SectionStates(skinData) >= 2) {
     skinData->BGChanged = true;
@@ -82,6 +93,18 @@ void VisibleChanged(TsCommonData* skinData, const TMessage& message) {
   skinData->BGChanged = true;
 }
 
+// The window a control's glow is owned by: its form's, the form's parent's
+// for a form placed in another control, and for an MDI child the skinned
+// main form's (a glow owned by the child would sit inside the MDI area).
+HWND GlowAnchor(TCustomForm* form) {
+  if (!form) return nullptr;
+  if (auto* plain = dynamic_cast<TForm*>(form); plain && plain->FormStyle() == fsMDIChild) {
+    TCustomForm* main = Application->MainForm();
+    if (main && main != form && main->HandleAllocated() && SkinnedFormOf(main)) return main->Handle();
+  }
+  return form->Parent() ? form->Parent()->Handle() : form->Handle();
+}
+
 }  // namespace
 
 bool CommonWndProc(TMessage& message, TsCommonData* skinData) {
@@ -92,7 +115,10 @@ bool CommonWndProc(TMessage& message, TsCommonData* skinData) {
     case SkinCommandMessage:
       return CommonMessage(message, skinData);
     case WM_UPDATEUISTATE:
-      return skinData->Skinned(false);
+      if (skinData->Skinned(false)) return true;
+      if (windowed && windowed->HandleAllocated() && VisualThemesActive())
+        acSetWindowTheme(windowed->Handle(), nullptr, nullptr);
+      return false;
     case WM_SETFOCUS:
       if (FocusableWindow(windowed)) {
         skinData->BGChanged = true;
@@ -129,6 +155,10 @@ bool CommonWndProc(TMessage& message, TsCommonData* skinData) {
           }
         CloseControlGlow(skinData);
       }
+      return false;
+    case WM_CONTEXTMENU:
+      // A pop-up menu attached or filled after the skin came up opens skinned.
+      if (owner) HookContextPopup(skinData->SkinManager(), owner->PopupMenu());
       return false;
     case WM_PARENTNOTIFY:
       if (windowed && LOWORD(message.WParam) == WM_CREATE) NotifyParentForm(windowed);
@@ -180,9 +210,7 @@ void UpdateGlow(TsCommonData* skinData, bool force, HWND wnd) {
   const bool pressed = (GetKeyState(VK_LBUTTON) & 0x8000) != 0 && owner->MouseInControl();
   if (skinData->FMouseAbove && !pressed && (!force || skinData->GlowID == -1)) {
     if (skinData->GlowID != -1) return;
-    TCustomForm* form = owner->GetParentForm();
-    HWND anchor = nullptr;
-    if (form) anchor = form->Parent() ? form->Parent()->Handle() : form->Handle();
+    HWND anchor = GlowAnchor(owner->GetParentForm());
     RECT r;
     RECT clip;
     if (auto* windowed = dynamic_cast<TWinControl*>(owner); windowed && windowed->HandleAllocated()) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <functional>
+#include <vector>
 
 namespace skin {
 
@@ -16,6 +17,8 @@ struct TsDialogHookServices {
   std::function<void()> FreeMenuAdapters;   // first when the hook goes out
   std::function<void()> FreeAdapterList;    // after unhooking: the list and every adapter in it
   std::function<void()> RepaintAdapted;     // redraw every visible adapted window
+  // The visible windows the hook adapted (raw dialogs): skin changes reach them too.
+  std::function<std::vector<HWND>()> VisibleAdaptedWindows;
 };
 TsDialogHookServices& DialogHookServices();
 

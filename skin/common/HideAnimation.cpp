@@ -145,6 +145,9 @@ void AnimHideForm(TsSkinnedForm& provider) {
   std::unique_ptr<TWinControl> wnd;
   BitmapPtr image = CopyOf(*data->CacheBmp());
   if (TsExtBorder* border = provider.ExtBorder(); border && border->BorderWindow()) {
+    BitmapPtr bordered = border->BorderedPicture(image.get());
+    if (!bordered) return;
+    image = std::move(bordered);
     wnd = border->DetachBorderWindow();
   } else {
     wnd = provider.TakeCoverWindow();

@@ -4,6 +4,7 @@
 
 #include "classlib/controls/Application.h"
 #include "skin/common/ControlUtils.h"
+#include "skin/common/DialogHook.h"
 #include "skin/common/MainWindowHook.h"
 #include "skin/common/SkinChanges.h"
 #include "skin/common/SkinCommandSend.h"
@@ -26,6 +27,9 @@ std::vector<TCustomForm*>& SkinnedForms() {
 void ServeForm(TCustomForm* form, const TMessage& message) {
   if (form->HandleAllocated()) SendSkinMessage(form->Handle(), message);
   BroadcastToControls(form, message);
+  // The MDI client is no control of the form: it hears of it separately.
+  if (auto* mdi = dynamic_cast<TForm*>(form); mdi && mdi->FormStyle() == fsMDIForm && !Destroying(mdi))
+    if (HWND client = mdi->ClientHandle()) SendSkinMessage(client, message);
 }
 
 }  // namespace
@@ -107,6 +111,9 @@ void BroadcastToSkinnedForms(const TMessage& message) {
     if (!IsSkinnedForm(form) || Destroying(form)) continue;
     ServeForm(form, message);
   }
+  if (const auto& adapted = DialogHookServices().VisibleAdaptedWindows)
+    for (HWND wnd : adapted())
+      if (IsWindowVisible(wnd)) SendSkinMessage(wnd, message);
 }
 
 int AddSkinnedForm(TCustomForm* form) {

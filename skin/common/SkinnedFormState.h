@@ -54,6 +54,11 @@ class TsExtBorder {
   virtual RECT Margins() const = 0;
   // Distance from the border image's top to the form window's top.
   virtual int TopOffset() const = 0;
+  // The border window's picture around FormPicture (a picture of the form
+  // window, controls included) in place of the form's cached frame: what the
+  // show, hide and minimize animations carry. Premultiplied; null without a
+  // picture.
+  virtual std::unique_ptr<classlib::TBitmap> BorderedPicture(classlib::TBitmap* formPicture) = 0;
 };
 
 class TsSkinnedForm {

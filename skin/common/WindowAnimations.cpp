@@ -96,7 +96,12 @@ FormLayer LayerOver(HWND target, TsExtBorder* border, const TBitmap& image) {
 // The form's picture as the animations show it: skinned frame, controls,
 // opaque without extended borders.
 BitmapPtr FormPicture(TCustomForm& form, TsSkinnedForm* provider, bool withBorder) {
-  if (withBorder && provider) return provider->CreateFormImage(false);
+  if (withBorder && provider) {
+    // The border window shows the form inside its extended frame.
+    BitmapPtr image = provider->CreateFormImage(false);
+    TsExtBorder* border = provider->ExtBorder();
+    return image && border ? border->BorderedPicture(image.get()) : nullptr;
+  }
   BitmapPtr image = NewBitmap(form.Width(), form.Height());
   if (provider && provider->DrawNonClientArea()) provider->PaintNonClientArea();
   CopyControlImage(*image, &form, 0, provider, 0);

@@ -53,7 +53,7 @@ TWinControl* TsCommonData::ProviderForm() const {
 
 bool TsCommonData::OwnerDestroying() const {
   const auto* component = dynamic_cast<const TComponent*>(ownerObject_);
-  return component && Destroying(component);
+  return (component && Destroying(component)) || (ownerControl_ && Destroying(ownerControl_));
 }
 
 bool TsCommonData::OwnerLoading() const { return ownerControl_ && Loading(ownerControl_); }

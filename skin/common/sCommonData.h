@@ -89,6 +89,9 @@ class TsCommonData : public classlib::TPersistent {
   void EmptyCache();
 
   classlib::TControl* OwnerControl() const { return ownerControl_; }
+  // An adapter item's skin data serves the control it adapts; null when
+  // that control goes.
+  void SetOwnerControl(classlib::TControl* control) { ownerControl_ = control; }
   classlib::TObject* OwnerObject() const { return ownerObject_; }
   classlib::TBitmap* CacheBmp() const { return cacheBmp_.get(); }
   // The form of a skin-provider owner, null for other owners.

@@ -11,6 +11,7 @@
 #include "skin/common/ParentBorders.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinDataText.h"
+#include "skin/common/ThemeEntries.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/BitmapGlyph.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -476,6 +477,7 @@ void TsCheckBox::WndProc(TMessage& m) {
         CommonWndProc(m, skinData);
         if (code == scRemoveSkin && HandleAllocated()) {
           SendMessageW(Handle(), BM_SETCHECK, static_cast<WPARAM>(State()), 0);
+          if (!designing) acSetWindowTheme(Handle(), nullptr, nullptr);
         }
         if (code == scRefresh) AdjustSize();
         if (!AnimationRunning()) Repaint();
@@ -589,6 +591,9 @@ void TsCheckBox::WndProc(TMessage& m) {
       Paint(reinterpret_cast<HDC>(m.WParam), true);
       return;
     case WM_UPDATEUISTATE:
+      // The system must draw no themed box under the skinned one.
+      if (VisualThemesActive() && !ComponentState().Contains(csDesigning) && HandleAllocated())
+        acSetWindowTheme(Handle(), L" ", L" ");
       return;
     case CM_ENABLEDCHANGED:
       classlib::TCheckBox::WndProc(m);

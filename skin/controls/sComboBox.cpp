@@ -1,5 +1,7 @@
 #include "skin/controls/sComboBox.h"
 
+#include "skin/common/ThemeEntries.h"
+
 #include <algorithm>
 
 #include "classlib/controls/CanvasPaintScope.h"
@@ -44,17 +46,6 @@ const TsGeneralData* SectionByName(const TsSkinManager* manager, const wchar_t* 
 
 // How many items the dropped list shows at least (themed lists only).
 constexpr UINT kSetMinVisible = 0x1701;
-
-// Visual themes are on: asked of the theme library, which may be missing.
-bool VisualThemesActive() {
-  using IsThemeActiveFn = BOOL(WINAPI*)();
-  static const IsThemeActiveFn isThemeActive = [] {
-    HMODULE module = LoadLibraryW(L"uxtheme.dll");
-    return module ? reinterpret_cast<IsThemeActiveFn>(reinterpret_cast<void*>(GetProcAddress(module, "IsThemeActive")))
-                  : nullptr;
-  }();
-  return isThemeActive && isThemeActive();
-}
 
 }  // namespace
 

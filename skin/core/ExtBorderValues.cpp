@@ -1,6 +1,7 @@
 #include "skin/core/ExtBorderValues.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "skin/core/MaskValue.h"
 
@@ -15,6 +16,45 @@ const TsMaskData* ExBorderMask(const TsSkinModel& skin) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr bmp32::TColor32 kTransparentWhite = 0x00FFFFFFu;
+
+}  // namespace
+
+void AddFallbackExBorder(TsSkinModel& skin) {
+  if (ExBorderMask(skin)) return;
+  const int border = FallbackShadowMargin + std::max<int>(0, skin.SkinData.FormOffset);
+  const int size = 2 * border + 2;  // the form's place: two pixels, stretched
+  auto picture = std::make_shared<bmp32::TCustomBitmap32>();
+  picture->SetSize(2 * size, size);
+  for (int frame = 0; frame < 2; ++frame) {
+    const double strength = frame == 0 ? 60.0 : 100.0;  // inactive, active
+    for (int y = 0; y < size; ++y)
+      for (int x = 0; x < size; ++x) {
+        // Distance outside the form's window, whose edge lies the shadow's
+        // reach inside the picture (FORMOFFSET of it under the form's frame).
+        const int inner = FallbackShadowMargin;
+        const int dx = std::max({inner - x, x - (size - 1 - inner), 0});
+        const int dy = std::max({inner - y, y - (size - 1 - inner), 0});
+        const double d = std::min(1.0, std::sqrt(double(dx * dx + dy * dy)) / (FallbackShadowMargin + 1));
+        const bool under = dx == 0 && dy == 0;
+        const auto alpha = static_cast<std::uint32_t>(under ? 0 : std::lround(strength * (1 - d) * (1 - d)));
+        picture->SetPixel(frame * size + x, y, alpha << 24);
+      }
+  }
+  TsMaskData mask;
+  mask.Bmp = picture;
+  mask.ClassName = L"GLOBALINFO";
+  mask.PropertyName = L"EXBORDER";
+  mask.R = TRect{0, 0, 2 * size, size};
+  mask.ImageCount = 2;
+  mask.DrawMode = 1;
+  mask.WL = mask.WT = mask.WR = mask.WB = static_cast<std::int16_t>(border);
+  skin.Masks.push_back(std::move(mask));
+  skin.ConstData.ExBorder = static_cast<std::int16_t>(skin.Masks.size() - 1);
+}
 
 TsExtBorderMargins ExtBorderMarginsOf(const TsSkinModel& skin) {
   const TsMaskData* mask = ExBorderMask(skin);
@@ -36,12 +76,15 @@ std::shared_ptr<bmp32::TCustomBitmap32> ExtBorderImageOf(const TsSkinModel& skin
   auto image = std::make_shared<bmp32::TCustomBitmap32>();
   image->SetSize(width, height);
   // Read inside the source only: a frame described beyond its bitmap stays
-  // transparent there.
+  // transparent there. Skins up to version 7.6 leave fully transparent
+  // white in their shadows, which would show as white on a layered window.
+  const bool clearWhite = skin.SkinData.Version <= 7.6;
   for (int y = 0; y < height; ++y) {
     bmp32::TColor32* out = image->ScanLine(y);
     for (int x = 0; x < width; ++x) {
       const int sx = left + x, sy = top + y;
       out[x] = sx < source->Width() && sy < source->Height() ? source->Pixel(sx, sy) : 0;
+      if (clearWhite && out[x] == kTransparentWhite) out[x] = 0;
     }
   }
   return image;

@@ -13,13 +13,24 @@ struct TsExtBorderMargins {
   bool operator==(const TsExtBorderMargins&) const = default;
 };
 
+// The shadow every skin without an "EXBORDER" mask gets: how far it reaches
+// beyond a form.
+inline constexpr int FallbackShadowMargin = 9;
+
+// Gives a skin without an "EXBORDER" mask one of its own: a soft shadow of
+// FallbackShadowMargin pixels, drawn here, darker for the active form (the
+// second frame) than for the inactive one (the first). Its border widths
+// hold the skin's FORMOFFSET besides, as a skin's own mask does.
+void AddFallbackExBorder(TsSkinModel& skin);
+
 // In the skin's other border mode (BORDERMODE not 0) all four are
 // FORMOFFSET; else the mask's border widths less FORMOFFSET. Zero when the
 // skin has no "EXBORDER" mask.
 TsExtBorderMargins ExtBorderMarginsOf(const TsSkinModel& skin);
 
 // A 32-bit copy of the mask's first frame (inactive) or its second (active;
-// the first again for a mask of one frame). Null without the mask.
+// the first again for a mask of one frame), fully transparent white made
+// transparent black for a skin of version 7.6 or older. Null without the mask.
 std::shared_ptr<bmp32::TCustomBitmap32> ExtBorderImageOf(const TsSkinModel& skin, bool active);
 
 }  // namespace skin

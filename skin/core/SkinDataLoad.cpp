@@ -1,5 +1,6 @@
 #include "skin/core/SkinDataLoad.h"
 
+#include "skin/core/ExtBorderValues.h"
 #include "skin/core/SkinDataLoadSteps.h"
 #include "skin/core/SkinLookups.h"
 
@@ -13,6 +14,7 @@ std::unique_ptr<TsSkinModel> LoadSkinModel(const TsSkinOptions& options, const T
   LoadAllPatterns(*skin, options, images, settings);
   LoadAllGeneralData(*skin, options, settings);
   InitConstIndexes(*skin);
+  AddFallbackExBorder(*skin);
   skin->SkinData.Active = true;
   return skin;
 }

@@ -2,6 +2,8 @@
 
 #include <windows.h>
 
+#include "skin/core/ModuleEntries.h"
+
 namespace skin {
 
 namespace {
@@ -10,17 +12,10 @@ using TIsWow64Process = BOOL(WINAPI*)(HANDLE, PBOOL);
 using TIsDebuggerPresent = BOOL(WINAPI*)();
 using TDwmIsCompositionEnabled = HRESULT(WINAPI*)(BOOL*);
 
-// GetProcAddress gives a generic function pointer; the entry's own type is
-// known by its name.
-template <class F>
-F Entry(HMODULE module, const char* name) {
-  return module ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
-}
-
 struct TKernelEntries {
   HMODULE module = LoadLibraryW(L"kernel32.dll");
-  TIsWow64Process isWow64Process = Entry<TIsWow64Process>(module, "IsWow64Process");
-  TIsDebuggerPresent isDebuggerPresent = Entry<TIsDebuggerPresent>(module, "IsDebuggerPresent");
+  TIsWow64Process isWow64Process = ModuleEntry<TIsWow64Process>(module, "IsWow64Process");
+  TIsDebuggerPresent isDebuggerPresent = ModuleEntry<TIsDebuggerPresent>(module, "IsDebuggerPresent");
   ~TKernelEntries() {
     if (module) FreeLibrary(module);
   }
@@ -35,7 +30,7 @@ bool CompositionEnabled() {
   const HMODULE dwm = LoadLibraryW(L"dwmapi.dll");
   if (!dwm) return false;
   BOOL enabled = FALSE;
-  const auto query = Entry<TDwmIsCompositionEnabled>(dwm, "DwmIsCompositionEnabled");
+  const auto query = ModuleEntry<TDwmIsCompositionEnabled>(dwm, "DwmIsCompositionEnabled");
   const bool result = query && SUCCEEDED(query(&enabled)) && enabled;
   FreeLibrary(dwm);
   return result;

@@ -6,6 +6,7 @@
 #include "classlib/controls/Forms.h"
 #include "skin/common/Composition.h"
 #include "skin/common/sCommonData.h"
+#include "skin/core/MaskValue.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/sSkinProvider.h"
@@ -194,7 +195,7 @@ void TacBorderForm::RestoreRgn() {
   SetRegion(MakeRgn(0, 0));
 }
 
-void TacBorderForm::ComposeImage() {
+void TacBorderForm::ComposeImage(TBitmap* formPicture) {
   HWND wnd = OwnerWindow();
   RECT wr{};
   if (!wnd || !GetWindowRect(wnd, &wr)) return;
@@ -242,12 +243,21 @@ void TacBorderForm::ComposeImage() {
     paint::PremultiplyAlpha(image_.get());
   }
   // The form's own skinned picture in its place, opaque.
-  TBitmap* cache = owner_->SkinData() ? owner_->SkinData()->CacheBmp() : nullptr;
+  TBitmap* cache = formPicture ? formPicture : owner_->SkinData() ? owner_->SkinData()->CacheBmp() : nullptr;
   if (cache && !cache->Empty()) {
     const int w = std::min<int>(cache->Width(), wr.right - wr.left), h = std::min<int>(cache->Height(), wr.bottom - wr.top);
     BitBlt(image_->Canvas()->Handle(), LeftOffset(), TopOffset(), w, h, cache->Canvas()->Handle(), 0, 0, SRCCOPY);
     paint::FillAlphaRect(image_.get(), TRect{LeftOffset(), TopOffset(), LeftOffset() + w, TopOffset() + h}, 255, false);
   }
+}
+
+std::unique_ptr<TBitmap> TacBorderForm::BorderedPicture(TBitmap* formPicture) {
+  if (!formPicture || formPicture->Empty()) return nullptr;
+  ComposeImage(formPicture);
+  if (!image_ || image_->Empty()) return nullptr;
+  std::unique_ptr<TBitmap> copy(paint::NewBitmap32(image_->Width(), image_->Height()));
+  BitBlt(copy->Canvas()->Handle(), 0, 0, image_->Width(), image_->Height(), image_->Canvas()->Handle(), 0, 0, SRCCOPY);
+  return copy;
 }
 
 void TacBorderForm::UpdateBlurBehind(HWND border) {
@@ -360,6 +370,15 @@ TBorderHitInput TacBorderForm::HitInput(POINT p) const {
   in.Maximized = wnd && IsZoomed(wnd);
   in.Sizable = wnd && (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_THICKFRAME);
   in.ButtonCode = ButtonAt ? ButtonAt(p) : 0;
+  if (auto* provider = dynamic_cast<TsSkinProvider*>(owner_)) {
+    // The menu line's rows answer as the menu; the grip's square sizes.
+    if (const int row = provider->MenuLineHeight(); row > 0)
+      in.MenuLineHeight = row * std::max(1, provider->MenuRows());
+    TsSkinManager* manager = ManagerOf(owner_);
+    const int grip = manager ? manager->ConstData().GripImage : -1;
+    if (provider->GripShown() && manager && manager->IsValidImgIndex(grip))
+      in.GripSize = MaskFrameWidth(manager->Skin()->Masks[static_cast<std::size_t>(grip)]);
+  }
   return in;
 }
 

@@ -69,6 +69,7 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   void FreeBorderWindow() override;
   RECT Margins() const override;
   int TopOffset() const override;
+  std::unique_ptr<classlib::TBitmap> BorderedPicture(classlib::TBitmap* formPicture) override;
   int LeftOffset() const;
   // The picture pushed: the skin's extended frame laid around the form's
   // skinned image, the form at (LeftOffset, TopOffset). Null before the
@@ -109,7 +110,8 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   // Where the skin's frame lies in the picture: the form's rectangle
   // widened by the margins.
   RECT FrameRect() const;
-  void ComposeImage();
+  // Composes image_ around FormPicture, or around the owner's cache when null.
+  void ComposeImage(classlib::TBitmap* formPicture = nullptr);
   void CutCorners(HRGN region) const;
   void UpdateBlurBehind(HWND border);
   void DoubleClick(int hitCode);

@@ -54,6 +54,22 @@ int ThirdPartyKindOf(const TsSkinManager* manager, const std::wstring& className
 
 // --- TacAdapterItem
 
+class TacItemControlWatch final : public TComponent {
+ public:
+  explicit TacItemControlWatch(TacAdapterItem* item) : TComponent(nullptr), item_(item) {}
+
+ protected:
+  void Notification(TComponent* component, TOperation operation) override {
+    TComponent::Notification(component, operation);
+    if (operation != opRemove || component != item_->Ctrl) return;
+    item_->Ctrl = nullptr;
+    if (item_->SkinData && item_->SkinData->OwnerControl() == component) item_->SkinData->SetOwnerControl(nullptr);
+  }
+
+ private:
+  TacAdapterItem* item_;
+};
+
 TacAdapterItem::TacAdapterItem(TacCtrlAdapter* adapter)
     : SkinData(std::make_unique<TsCommonData>(this, true)), Adapter(adapter) {
   SkinData->COC = kSkinItemClassCode;
@@ -62,6 +78,7 @@ TacAdapterItem::TacAdapterItem(TacCtrlAdapter* adapter)
 TacAdapterItem::~TacAdapterItem() {
   Wnd.reset();
   SkinData.reset();
+  watch_.reset();
 }
 
 void TacAdapterItem::AttachAdapter(TWinControl* ctrl) {
@@ -69,6 +86,11 @@ void TacAdapterItem::AttachAdapter(TWinControl* ctrl) {
       AnswersSkinned(ctrl))
     return;
   Ctrl = ctrl;
+  // The adapter then binds through the control's WindowProc and reads and
+  // sets its colours, font and opaque style.
+  SkinData->SetOwnerControl(ctrl);
+  if (!watch_) watch_ = std::make_unique<TacItemControlWatch>(this);
+  ctrl->FreeNotification(watch_.get());
   TsSkinManager* manager = SkinData->SkinManager();
   if (!manager || !AdapterMaker()) return;
   const int kind = ThirdPartyKindOf(manager, ctrl->ClassName());

@@ -75,6 +75,12 @@ class TacAdapterItem : public classlib::TPersistent {
   std::unique_ptr<TacAdaptedWindow> Wnd;
   // Set while AttachAdapter runs: a re-entrant clean-up must not free it.
   bool Attaching = false;
+
+ private:
+  friend class TacItemControlWatch;
+  // Told when the adapted control is freed, so that neither the item nor
+  // its skin data keeps pointing at it.
+  std::unique_ptr<classlib::TComponent> watch_;
 };
 
 class TacCtrlAdapter : public classlib::TPersistent {

@@ -83,6 +83,8 @@ void TsSkinProvider::StartTitleButtonAnimation(TsTitleButtonState& button, int s
     button.Animation->OwnerWnd = FormHandle();
     button.Animation->BorderForm = ExtBorder();
     button.Animation->Button = &button;
+    const int user = button.HitCode - htUserButton;
+    if (user >= 0 && user < titleButtons_->Count()) button.Animation->Glyph = titleButtons_->Items(user)->Glyph();
   }
   // A finished fade-in must not leave its count behind for the next one.
   button.Animation->Steps = steps;
@@ -188,11 +190,8 @@ void TsSkinProvider::StartMinimizeAnimation() {
       const HWND borderWnd = border->BorderWindow();
       border->UpdateExBorders(false, 255);
       acDwmEnableBlurBehind(borderWnd, false, nullptr);
-      if (TBitmap* cache = skinData_->CacheBmp()) {
-        std::unique_ptr<TBitmap> copy(New<TBitmap>());
-        copy->Assign(cache);
-        timer.SetFormImage(std::move(copy));
-      }
+      if (std::unique_ptr<TBitmap> image = CreateFormImage(false))
+        timer.SetFormImage(border->BorderedPicture(image.get()));
       border->SetSuspended(true);
       SetWindowPos(borderWnd, HWND_TOPMOST, 0, 0, 0, 0, KeepOnTop);
       SetWindowRgn(borderWnd, nullptr, FALSE);

@@ -5,6 +5,7 @@
 
 #include "skin/common/LayeredImages.h"
 #include "skin/common/SkinnedFormState.h"
+#include "skin/forms/ProviderDC.h"
 #include "skin/core/CacheInfo.h"
 #include "skin/core/FormAnimMath.h"
 #include "skin/core/MaskValue.h"
@@ -213,6 +214,39 @@ void TacSBAnimation::PrepareImage() {
   }
   if (const TsMaskData* mask = MaskOf(SkinManager, maskIndex))
     DrawGlyphOver(*image_, *mask, std::max(0, State), glow ? POINT{margin, margin} : POINT{0, 0});
+  if (Glyph && !Glyph->Empty()) DrawUserGlyph(imageMargin_);
+}
+
+void TacSBAnimation::DrawUserGlyph(int margin) {
+  auto* glyph = const_cast<TBitmap*>(Glyph);
+  const int x = margin + (Button->Rect.right - Button->Rect.left - glyph->Width()) / 2;
+  const int y = margin + (Button->Rect.bottom - Button->Rect.top - glyph->Height()) / 2;
+  if (glyph->PixelFormat() != pf32bit) {
+    COLORREF key;
+    {
+      ImageDC from(glyph);
+      key = GetPixel(from.Handle(), 0, glyph->Height() - 1);
+    }
+    CopyKeyedGlyph(image_.get(), glyph, x, y, key);
+    return;
+  }
+  // Straight alpha over the image's premultiplied pixels.
+  for (int gy = 0; gy < glyph->Height(); ++gy) {
+    if (y + gy < 0 || y + gy >= image_->Height()) continue;
+    const auto* from = reinterpret_cast<const std::uint32_t*>(glyph->ScanLine(gy));
+    auto* to = reinterpret_cast<std::uint32_t*>(image_->ScanLine(y + gy));
+    for (int gx = 0; gx < glyph->Width(); ++gx) {
+      if (x + gx < 0 || x + gx >= image_->Width()) continue;
+      const std::uint32_t s = from[gx], d = to[x + gx];
+      const std::uint32_t a = s >> 24;
+      auto mix = [&](int shift) {
+        const std::uint32_t sc = ((s >> shift) & 0xFF) * a / 255, dc = (d >> shift) & 0xFF;
+        return (sc + dc * (255 - a) / 255) << shift;
+      };
+      const std::uint32_t alpha = (a + ((d >> 24) * (255 - a)) / 255) << 24;
+      to[x + gx] = alpha | mix(16) | mix(8) | mix(0);
+    }
+  }
 }
 
 void TacSBAnimation::CreateGlowWindow() {

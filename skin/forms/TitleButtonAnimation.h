@@ -58,6 +58,8 @@ class TacSBAnimation : public classlib::TTimer {
   TsSkinManager* SkinManager = nullptr;
   HWND OwnerWnd = nullptr;
   TsTitleButtonState* Button = nullptr;
+  // A user title button's own glyph, drawn over the button's picture.
+  const classlib::TBitmap* Glyph = nullptr;
   int Steps = 0;
 
   int Step = 0;
@@ -72,6 +74,9 @@ class TacSBAnimation : public classlib::TTimer {
   // The mask's picture for a glow around the button; -1 when none.
   int GlowMaskIndex() const;
   POINT OwnerOrigin() const;
+  // The glyph centred on the button at its place in the image: a 32-bit
+  // glyph with its own alpha, another keyed on its bottom-left pixel.
+  void DrawUserGlyph(int margin);
 
   std::unique_ptr<TacLayeredWindow> glowWindow_;
   std::unique_ptr<classlib::TBitmap> image_;

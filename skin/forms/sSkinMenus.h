@@ -89,7 +89,7 @@ class TsSkinableMenus : public TsMenusLink {
   // Every sub-item of `item`, recursively (not the item itself).
   void HookItem(classlib::TMenuItem* item, bool value);
   // A whole pop-up menu; OwnerDraw follows value and SkinnedPopups.
-  void HookPopupMenu(classlib::TPopupMenu* menu, bool value);
+  void HookPopupMenu(classlib::TPopupMenu* menu, bool value) override;
   // One item (a menu-bar item gets the bar painters).
   void HookMenuItems(classlib::TMenuItem* item, bool value);
   // Whether the handlers are ours (told apart from the program's own).

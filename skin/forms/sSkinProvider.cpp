@@ -563,6 +563,11 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       }
       CallOld(message);
       return;
+    case WM_CONTEXTMENU:
+      if (form_->PopupMenu() && Manager())
+        HookPopupMenuForSkin(Manager(), form_->PopupMenu(), Manager()->SkinnedPopups());
+      CallOld(message);
+      return;
     case kTaskbarSystemMenu: {
       POINT cursor{};
       GetCursorPos(&cursor);

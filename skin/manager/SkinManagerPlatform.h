@@ -39,6 +39,11 @@ struct TsSkinManagerPlatform {
   // UnhookMainWindow, or 0 when there is no application window to hook.
   std::function<int(TsMainWindowHook hook)> HookMainWindow;
   std::function<void(int id)> UnhookMainWindow;
+  // The system can draw layered windows (UpdateLayeredWindow is there).
+  std::function<bool()> LayeredWindowsAvailable;
+  // Glow windows are off for the process (32-bit emulation without
+  // desktop composition).
+  std::function<bool()> NoGlowing;
 };
 
 // The record in use; filled with the build's defaults on first use.

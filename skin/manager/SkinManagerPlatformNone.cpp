@@ -16,6 +16,8 @@ TsSkinManagerPlatform DefaultSkinManagerPlatform() {
   };
   p.HookMainWindow = [](TsMainWindowHook) { return 0; };
   p.UnhookMainWindow = [](int) {};
+  p.LayeredWindowsAvailable = [] { return true; };
+  p.NoGlowing = [] { return false; };
   return p;
 }
 

@@ -7,6 +7,7 @@
 #include "classlib/graphics/Colors.h"
 #include "classlib/menus/MessageBox.h"
 #include "skin/core/MessageUtils.h"
+#include "skin/core/SystemEntries.h"
 #include "skin/manager/SkinManagerPlatform.h"
 
 namespace skin {
@@ -41,6 +42,14 @@ TsSkinManagerPlatform DefaultSkinManagerPlatform() {
     });
   };
   p.UnhookMainWindow = [](int id) { classlib::Application->UnhookMainWindow(id); };
+  p.LayeredWindowsAvailable = [] {
+    static const bool available = [] {
+      HMODULE user32 = GetModuleHandleW(L"user32.dll");
+      return user32 && GetProcAddress(user32, "UpdateLayeredWindow") != nullptr;
+    }();
+    return available;
+  };
+  p.NoGlowing = NoGlowing;
   return p;
 }
 

@@ -194,6 +194,11 @@ void TsSkinManager::SetHueOffset(int value) {
   ReloadSkin();
 }
 
+bool TsSkinManager::ExtendedBorders() const {
+  const auto& layered = SkinManagerPlatform().LayeredWindowsAvailable;
+  return extendedBorders_ && (!layered || layered());
+}
+
 void TsSkinManager::SetExtendedBorders(bool value) {
   if (value == extendedBorders_) return;
   extendedBorders_ = value;

@@ -9,6 +9,7 @@
 // skin that fails to load leaves the previous one whole; the error is shown
 // in one box and never reaches the caller of SetSkinName.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -39,7 +40,9 @@ class TsSkinManager : public classlib::TComponent {
 
   // --- Published options
   TacSkinEffects* Effects() const { return effects_.get(); }
-  bool ExtendedBorders() const { return extendedBorders_; }
+  // The stored flag, answered only where layered windows can show them.
+  bool ExtendedBorders() const;
+  bool StoredExtendedBorders() const { return extendedBorders_; }
   void SetExtendedBorders(bool value);
   // How far the extended borders reach beyond a form, and their pictures
   // (the active or inactive one); zero and null unless the manager is
@@ -50,6 +53,12 @@ class TsSkinManager : public classlib::TComponent {
   // Changing it hooks or unhooks the application's menus (skinned menus).
   void SetSkinnedPopups(bool value);
   TacAnimEffects* AnimEffects() const { return animEffects_.get(); }
+  // The effects byte: with efHotTrackingOff adapted windows do not take the
+  // hot place as the mouse moves over them. Nothing in the program sets it.
+  static constexpr std::uint8_t efHotTrackingOff = 0x10;
+  std::uint8_t EffectsFlags() const { return effectsFlags_; }
+  void SetEffectsFlags(std::uint8_t value) { effectsFlags_ = value; }
+  bool HotTrackingOff() const { return (effectsFlags_ & efHotTrackingOff) != 0; }
   bool IsDefault() const { return DefaultManager() == this; }
   void SetIsDefault(bool value);
   bool Active() const { return active_; }
@@ -180,6 +189,7 @@ class TsSkinManager : public classlib::TComponent {
   std::unique_ptr<TsStoredSkins> internalSkins_;
   std::unique_ptr<classlib::TStringList> commonSections_;
   bool skinnedPopups_ = true;
+  std::uint8_t effectsFlags_ = 0;
   bool extendedBorders_ = false;
   int hueOffset_ = 0;
   int saturation_ = 0;

@@ -1,8 +1,16 @@
 #include "skin/manager/sSkinManagerOptions.h"
 
 #include "classlib/core/PropertyRegistry.h"
+#include "skin/manager/SkinManagerPlatform.h"
 
 namespace skin {
+
+bool TacSkinEffects::AllowGlowing() const {
+  const TsSkinManagerPlatform& platform = SkinManagerPlatform();
+  const bool layered = !platform.LayeredWindowsAvailable || platform.LayeredWindowsAvailable();
+  const bool noGlowing = platform.NoGlowing && platform.NoGlowing();
+  return allowGlowing_ && layered && !noGlowing;
+}
 
 using namespace classlib;
 
@@ -42,7 +50,7 @@ void RegisterSkinManagerOptionClasses() {
     RegisterEnum<TacBtnEvent>({L"beMouseEnter", L"beMouseLeave", L"beMouseDown", L"beMouseUp"});
 
     Properties<TacSkinEffects, TPersistent>()
-        .Boolean(L"AllowGlowing", &TacSkinEffects::AllowGlowing, &TacSkinEffects::SetAllowGlowing, true)
+        .Boolean(L"AllowGlowing", &TacSkinEffects::StoredAllowGlowing, &TacSkinEffects::SetAllowGlowing, true)
         .Boolean(L"AllowAeroBluring", &TacSkinEffects::AllowAeroBluring, &TacSkinEffects::SetAllowAeroBluring, true);
     Properties<TacBtnEffects, TPersistent>().Set(L"Events", &TacBtnEffects::Events, &TacBtnEffects::SetEvents,
                                                  TacBtnEffects(nullptr).Events());

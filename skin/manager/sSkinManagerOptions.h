@@ -23,8 +23,10 @@ using TacBtnEvents = classlib::TSet<TacBtnEvent>;
 class TacSkinEffects : public classlib::TPersistent {
  public:
   explicit TacSkinEffects(TsSkinManager* manager) : manager_(manager) {}
-  // The stored flag; glowing also needs layered windows (asked by painting).
-  bool AllowGlowing() const { return allowGlowing_; }
+  // Glowing needs the stored flag, layered windows and a process where
+  // glow windows are not turned off.
+  bool AllowGlowing() const;
+  bool StoredAllowGlowing() const { return allowGlowing_; }
   void SetAllowGlowing(bool value) { allowGlowing_ = value; }
   bool AllowAeroBluring() const { return allowAeroBluring_; }
   void SetAllowAeroBluring(bool value) { allowAeroBluring_ = value; }

@@ -19,7 +19,7 @@ void RegisterSkinManagerClasses() {
     };
     auto builder = Properties<M, TComponent>();
     builder.Object(L"Effects", &M::Effects)
-        .Boolean(L"ExtendedBorders", &M::ExtendedBorders, &M::SetExtendedBorders, false)
+        .Boolean(L"ExtendedBorders", &M::StoredExtendedBorders, &M::SetExtendedBorders, false)
         .Boolean(L"SkinnedPopups", &M::SkinnedPopups, &M::SetSkinnedPopups, true)
         .Object(L"AnimEffects", &M::AnimEffects)
         .Boolean(L"IsDefault", &M::IsDefault, &M::SetIsDefault, true)

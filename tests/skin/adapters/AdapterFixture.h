@@ -84,12 +84,7 @@ class AdapterFixture : public ::testing::Test {
     classlib::SetProgramFolderSource(
         [] { return classlib::FromFsPath(std::filesystem::temp_directory_path()) + L"\\"; });
     manager_.reset(classlib::New<TsSkinManager>(nullptr));
-    std::ifstream in(SkinFile(), std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_FALSE(bytes.empty());
-    skin::TsStoredSkin* item = manager_->InternalSkins()->Add();
-    item->SetName(L"Test");
-    item->Data().WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    ASSERT_TRUE(AddStoredSkin(L"Test", SkinFile()));
     manager_->SetSkinName(L"Test");
     ASSERT_TRUE(errors_.empty()) << classlib::WideToUtf8(errors_.front());
     ASSERT_NE(manager_->Skin(), nullptr);
@@ -110,6 +105,16 @@ class AdapterFixture : public ::testing::Test {
   // The packed skin the manager holds: the marker skin unless a test needs
   // the program's own.
   virtual const char* SkinFile() const { return TESSARILO_MARKER_SKIN_FILE; }
+  // A packed skin file stored in the manager under Name; false when the file is empty.
+  bool AddStoredSkin(const std::wstring& name, const char* file) {
+    std::ifstream in(file, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    if (bytes.empty()) return false;
+    skin::TsStoredSkin* item = manager_->InternalSkins()->Add();
+    item->SetName(name);
+    item->Data().WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
+    return true;
+  }
 
   HWND Child(const wchar_t* cls, DWORD style, int x, int y, int w, int h, DWORD exStyle = 0) {
     HWND wnd = CreateWindowExW(exStyle, cls, L"", WS_CHILD | WS_VISIBLE | style, x, y, w, h, host_, nullptr,

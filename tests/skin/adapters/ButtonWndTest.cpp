@@ -9,6 +9,7 @@
 #include "classlib/controls/Forms.h"
 #include "skin/adapters/AdapterSupport.h"
 #include "skin/adapters/ButtonWnd.h"
+#include "skin/adapters/HotWindow.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/controls/sButton.h"
 #include "skin/core/SkinCommand.h"
@@ -170,6 +171,24 @@ TEST_F(ButtonWndTest, CheckBoxesAndRadiosTakeTheirMasksByType) {
   EXPECT_EQ(adapter->CheckMaskIndex(GetWindowLongPtrW(box, GWL_STYLE)),
             manager_->GetMaskIndex(global, L"GLOBALINFO", L"BOXGRAYED"));
   delete adapter;
+}
+
+// A mouse move reported while the cursor is already off the button (a held
+// capture) ends its hot state, unless the manager's effects turn hot
+// tracking off.
+TEST_F(ButtonWndTest, ACursorOffTheButtonEndsItsHotStateUnlessHotTrackingIsOff) {
+  HWND wnd = Child(L"BUTTON", BS_PUSHBUTTON, 10, 10, 120, 30);
+  adapter_ = MakeAdapter<TacBtnWnd>(wnd, false, L"", manager_.get(), nullptr);
+  RECT r{};
+  GetWindowRect(wnd, &r);
+  ScrollPlatform().CursorPos = [r] { return POINT{r.right + 40, r.bottom + 40}; };
+  SendMessageW(wnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  EXPECT_FALSE(IsHotWindow(wnd));
+  manager_->SetEffectsFlags(skin::TsSkinManager::efHotTrackingOff);
+  SendMessageW(wnd, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  EXPECT_TRUE(IsHotWindow(wnd));
+  manager_->SetEffectsFlags(0);
+  SetHotWindow(*manager_, nullptr);
 }
 
 TEST_F(ButtonWndTest, AGroupBoxAnswersItsCaptionBandHeight) {

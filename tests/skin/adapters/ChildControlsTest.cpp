@@ -2,6 +2,9 @@
 // window adapter, the application can veto or give a section, labels of the
 // class library turn transparent in the skin's font colour, and the list of
 // adapted controls stays consistent through repeated and re-entrant walks.
+#include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <typeinfo>
 
 #include "classlib/controls/Button.h"
@@ -17,6 +20,8 @@
 #include "skin/adapters/ThirdPartyAdapters.h"
 #include "skin/adapters/ToolBarWnd.h"
 #include "skin/adapters/TrackWnd.h"
+#include "skin/common/HotTracking.h"
+#include "skin/controls/sPanel.h"
 #include "skin/forms/CtrlAdapter.h"
 #include "skin/forms/sSkinProvider.h"
 #include "tests/skin/adapters/FormAdapterFixture.h"
@@ -248,6 +253,99 @@ TEST_F(ChildControlsTest, SkinRemovalRestoresTheControlsAndFreesTheAdapter) {
   Pump();
   EXPECT_EQ(provider_->Adapter(), nullptr);
   EXPECT_EQ(GetAdapter(button_->Handle()), nullptr);
+}
+
+// The adapter serves the control itself: a listed edit takes the skin's edit
+// colours and the opaque style, a listed button writes its caption in the
+// control's font, not the system's.
+TEST_F(ChildControlsTest, AdaptedControlsTakeTheSkinThroughTheirControl) {
+  SetList(0, L"TEdit");
+  MakeForm();
+  TacAdapterItem* editItem = ItemOf(edit_);
+  ASSERT_NE(editItem, nullptr);
+  EXPECT_EQ(editItem->SkinData->OwnerControl(), edit_);
+  const int section = manager_->GetSkinIndex(L"EDIT");
+  ASSERT_GE(section, 0);
+  const TsGenState& look = manager_->Skin()->Sections[static_cast<std::size_t>(section)].Props[0];
+  ASSERT_NE(ColorToRGB(look.Color), ColorToRGB(clWindow));  // a skin whose edits differ from the system's
+  EXPECT_EQ(edit_->Color(), look.Color);
+  EXPECT_EQ(edit_->Font()->Color(), look.FontColor);
+  EXPECT_TRUE(edit_->ControlStyle().Contains(csOpaque));
+  EXPECT_TRUE(button_->ControlStyle().Contains(csOpaque));
+  // The edit's window paints with them.
+  HDC dc = GetDC(edit_->Handle());
+  SendMessageW(form_->Handle(), WM_CTLCOLOREDIT, reinterpret_cast<WPARAM>(dc),
+               reinterpret_cast<LPARAM>(edit_->Handle()));
+  EXPECT_EQ(GetBkColor(dc), static_cast<COLORREF>(ColorToRGB(look.Color)));
+  EXPECT_EQ(GetTextColor(dc), static_cast<COLORREF>(ColorToRGB(look.FontColor)));
+  ReleaseDC(edit_->Handle(), dc);
+
+  // The caption's ink is as wide as the control's big font writes it.
+  button_->SetBounds(10, 10, 300, 60);
+  button_->SetCaption(L"MMMM");
+  button_->Font()->SetHeight(-30);
+  button_->Font()->SetStyle(TFontStyles{fsBold});
+  Pump();
+  const int buttonSection = manager_->GetSkinIndex(L"BUTTON");
+  ASSERT_GE(buttonSection, 0);
+  const COLORREF ink =
+      ColorToRGB(manager_->Skin()->Sections[static_cast<std::size_t>(buttonSection)].Props[0].FontColor);
+  PrintedWindow image(button_->Handle());
+  int left = image.Width(), right = -1;
+  for (int y = 0; y < image.Height(); ++y)
+    for (int x = 0; x < image.Width(); ++x)
+      if (PrintedWindow::Near(image.At(x, y), ink, 24)) {
+        left = std::min(left, x);
+        right = std::max(right, x);
+      }
+  auto extent = [&](HFONT font) {
+    HDC screen = GetDC(nullptr);
+    HGDIOBJ old = SelectObject(screen, font);
+    SIZE size{};
+    GetTextExtentPoint32W(screen, L"MMMM", 4, &size);
+    SelectObject(screen, old);
+    ReleaseDC(nullptr, screen);
+    return static_cast<int>(size.cx);
+  };
+  const int own = extent(button_->Font()->Handle());
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof(metrics), &metrics, 0);
+  HFONT system = CreateFontIndirectW(&metrics.lfMessageFont);
+  const int systemWidth = extent(system);
+  DeleteObject(system);
+  ASSERT_GT(own, systemWidth * 3 / 2);
+  ASSERT_GE(right, left);
+  EXPECT_GT(right - left + 1, (own + systemWidth) / 2);
+}
+
+// The manager keeps one hot control: a skinned control the mouse enters
+// takes that place, and the adapted button left behind is told to cool down.
+TEST_F(ChildControlsTest, EnteringASkinnedControlEndsTheAdaptedButtonsHotState) {
+  MakeForm();
+  auto* panel = New<TsPanel>(form_.get());
+  panel->SetParent(form_.get());
+  panel->SetBounds(150, 10, 100, 60);
+  Pump();
+  TacAdapterItem* item = ItemOf(button_);
+  ASSERT_NE(item, nullptr);
+  auto centre = [](HWND wnd) {
+    RECT r{};
+    GetWindowRect(wnd, &r);
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  };
+  const POINT onButton = centre(button_->Handle());
+  SetCursorPos(onButton.x, onButton.y);
+  SendMessageW(button_->Handle(), WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+  ASSERT_EQ(ActiveControl(), button_->Handle());
+  ASSERT_TRUE(item->SkinData->FMouseAbove);
+
+  const POINT onPanel = centre(panel->Handle());
+  SetCursorPos(onPanel.x, onPanel.y);
+  panel->Perform(CM_MOUSEENTER, 0, 0);
+  EXPECT_EQ(ActiveControl(), panel->Handle());
+  EXPECT_FALSE(item->SkinData->FMouseAbove);
+  SetActiveControl(nullptr);
 }
 
 // A picture (under Xvfb): the plain button drawn by its adapter and the

@@ -12,6 +12,7 @@
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/Label.h"
 #include "classlib/controls/Panel.h"
+#include "skin/adapters/AdapterServices.h"
 #include "skin/adapters/ButtonWnd.h"
 #include "skin/adapters/FlatScrollBars.h"
 #include "skin/adapters/SmallWnd.h"
@@ -336,6 +337,27 @@ TEST_F(DialogFrameTest, ChildrenOfAnMDIFormAreSkinnedWithIt) {
   delete first;
   owned.reset();
   EXPECT_EQ(LiveProviders(), 0);
+}
+
+// A skin loaded while a skinned dialog is open reaches the dialog: its frame
+// is painted again from the new skin.
+TEST_F(DialogFrameTest, ANewSkinRepaintsAnOpenDialogsFrame) {
+  InstallAdapterServices();
+  TacDialogWnd* adapter = Shown(WS_SYSMENU | DS_MODALFRAME);
+  ASSERT_NE(adapter, nullptr);
+  HWND wnd = adapter->CtrlHandle;
+  RECT r{};
+  GetWindowRect(wnd, &r);
+  const int x = 2, y = (r.bottom - r.top) / 2;
+  const COLORREF before = WindowPixel(wnd, x, y);
+  ASSERT_EQ(before, CachePixel(adapter, x, y));
+
+  ASSERT_TRUE(AddStoredSkin(L"Program", TESSARILO_INTERNAL_SKIN_FILE));
+  manager_->SetSkinName(L"Program");
+  Pump();
+  const COLORREF after = WindowPixel(wnd, x, y);
+  EXPECT_NE(after, before);
+  EXPECT_EQ(after, CachePixel(adapter, x, y));
 }
 
 TESSARILO_PICTURE_F(DialogFrameTest, PictureOfTheHotCloseButtonInTheCache) {

@@ -10,6 +10,7 @@
 #include "skin/adapters/AdapterServices.h"
 #include "skin/adapters/MDIWnd.h"
 #include "skin/forms/MDIForm.h"
+#include "skin/common/SkinnedFormState.h"
 #include "skin/forms/sSkinProvider.h"
 #include "tests/skin/adapters/FormAdapterFixture.h"
 #include "tests/skin/adapters/ScreenShot.h"
@@ -145,6 +146,20 @@ TEST_F(MDIFormTest, SkinnedFormWrapsItsClientOnceAndKnowsItsChildren) {
   Pump();
   EXPECT_EQ(provider_->MDIForm()->Wnd(), nullptr);
   EXPECT_EQ(GetAdapter(main_->ClientHandle()), nullptr);
+}
+
+// A child made without a provider comes through the client, whose adapter
+// gives it one: it is skinned like the children that brought their own.
+TEST_F(MDIFormTest, AChildMadeWithoutAProviderIsSkinnedThroughTheClient) {
+  manager_->SetActive(true);
+  MakeMain();
+  ASSERT_NE(dynamic_cast<TacMDIWnd*>(GetAdapter(main_->ClientHandle())), nullptr);
+  TForm* child = AddChild(L"Karta bez dostawcy", 10);
+  ASSERT_EQ(GetParent(child->Handle()), main_->ClientHandle());
+  TsSkinnedForm* skinned = SkinnedFormOf(child);
+  ASSERT_NE(skinned, nullptr);
+  EXPECT_EQ(skinned->Form(), child);
+  EXPECT_TRUE(skinned->SkinData()->Skinned(true));
 }
 
 // A picture (under Xvfb): the skinned frame, the skinned area behind the children and

@@ -72,6 +72,13 @@ class TestBorder : public skin::TsExtBorder {
   void FreeBorderWindow() override { window_.reset(); }
   RECT Margins() const override { return margins_; }
   int TopOffset() const override { return margins_.top; }
+  // The form's picture as it is: the fake draws no frame around it.
+  std::unique_ptr<classlib::TBitmap> BorderedPicture(classlib::TBitmap* formPicture) override {
+    if (!formPicture || formPicture->Empty()) return nullptr;
+    std::unique_ptr<classlib::TBitmap> copy(classlib::New<classlib::TBitmap>());
+    copy->Assign(formPicture);
+    return copy;
+  }
 
   int updates = 0;
 

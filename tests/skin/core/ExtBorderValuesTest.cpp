@@ -55,4 +55,48 @@ TEST(ExtBorderValues, PicturesAreTheFramesOfTheMask) {
   EXPECT_EQ(skin::ExtBorderImageOf(one, true)->Pixel(5, 5), 0xFF000001u);
 }
 
+// A skin without the mask gets a generated shadow of 9 pixels around the
+// form's place, darker for the active form and fading outward; a skin's own
+// mask is kept.
+TEST(ExtBorderValues, ASkinWithoutTheMaskGetsTheGeneratedShadow) {
+  skin::TsSkinModel skin = Skin(2);
+  skin.ConstData.ExBorder = -1;
+  skin::AddFallbackExBorder(skin);
+  EXPECT_EQ(skin::ExtBorderMarginsOf(skin), (TsExtBorderMargins{9, 9, 9, 9}));
+  const auto inactive = skin::ExtBorderImageOf(skin, false), active = skin::ExtBorderImageOf(skin, true);
+  ASSERT_NE(inactive, nullptr);
+  ASSERT_NE(active, nullptr);
+  const int edge = 9;  // the form window's edge in the picture
+  const int mid = active->Height() / 2;
+  const auto alpha = [&](const auto& image, int x) { return image->Pixel(x, mid) >> 24; };
+  EXPECT_GT(alpha(active, edge - 1), alpha(active, edge - 8));  // fading outward
+  EXPECT_GT(alpha(active, edge - 8), 0u);
+  EXPECT_GT(alpha(active, edge - 1), alpha(inactive, edge - 1));  // darker when active
+  EXPECT_EQ(alpha(active, edge + 1), 0u);  // under the form
+  EXPECT_EQ(active->Pixel(edge - 1, mid) & 0xFFFFFF, 0u);  // black
+  // A second call, or a skin with its own mask, changes nothing.
+  const std::size_t masks = skin.Masks.size();
+  skin::AddFallbackExBorder(skin);
+  EXPECT_EQ(skin.Masks.size(), masks);
+}
+
+// Old skins' fully transparent white becomes transparent black; a newer
+// skin's pixels stay as they are, and white that is not transparent stays.
+TEST(ExtBorderValues, OldSkinsLoseTheirTransparentWhite) {
+  skin::TsSkinModel skin = Skin(1);
+  skin.MasterBitmap->SetPixel(5, 3, 0x00FFFFFFu);
+  skin.MasterBitmap->SetPixel(6, 3, 0xFFFFFFFFu);
+  struct Case {
+    double version;
+    std::uint32_t transparentWhite;
+  } cases[] = {{7.6, 0u}, {7.0, 0u}, {7.61, 0x00FFFFFFu}, {8.0, 0x00FFFFFFu}};
+  for (const Case& c : cases) {
+    skin.SkinData.Version = c.version;
+    const auto image = skin::ExtBorderImageOf(skin, false);
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Pixel(1, 1), c.transparentWhite) << c.version;
+    EXPECT_EQ(image->Pixel(2, 1), 0xFFFFFFFFu) << c.version;
+  }
+}
+
 }  // namespace

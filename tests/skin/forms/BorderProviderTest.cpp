@@ -6,9 +6,14 @@
 #include <filesystem>
 #include <fstream>
 
+#include "classlib/menus/Menus.h"
 #include "skin/common/Composition.h"
+#include "skin/common/WindowAnimations.h"
+#include "skin/core/MessageUtils.h"
+#include "skin/forms/FormAnimationTimers.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormAnimations.h"
+#include "tests/skin/forms/FakeAnimationTimers.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 #include "tests/support/GdiObjectCount.h"
@@ -154,6 +159,91 @@ TEST_F(BorderProviderTest, CaptionButtonsAnswerOverTheBorder) {
   // The window answers the frame as a border, so that mouse input comes as
   // non-client messages.
   EXPECT_EQ(SendMessageW(BorderWnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), 19);
+}
+
+// Below the caption band the form's menu line answers as the menu; the
+// window part below it answers nothing of its own.
+TEST_F(BorderProviderTest, TheMenuLineAnswersAsTheMenuOverTheBorder) {
+  MakeForm();
+  auto* menu = New<TMainMenu>(form_.get());
+  auto* item = New<TMenuItem>(form_.get());
+  item->SetCaption(L"Plik");
+  item->Add(New<TMenuItem>(form_.get()));
+  menu->Items()->Add(item);
+  form_->SetMenu(menu);
+  Pump();
+  ASSERT_NE(Border(), nullptr);
+  const int row = provider_->MenuLineHeight();
+  ASSERT_GT(row, 0);
+  const RECT b = RectOf(BorderWnd());
+  const RECT f = RectOf(Wnd());
+  const int lineTop = b.top + kMargin + Border()->Values.TitleHeight;
+  EXPECT_EQ(Border()->HitTest(POINT{f.left + 150, lineTop + row / 2}), HTMENU);
+  EXPECT_EQ(Border()->HitTest(POINT{f.left + 150, lineTop + row + 20}), 0);
+}
+
+// The hide and minimize animations carry the form inside its extended
+// frame: the pictures they push are the border window's size, shadow and all.
+TEST_F(BorderProviderTest, HideAndMinimizeAnimationsCarryTheBorder) {
+  manager_->AnimEffects()->FormHide()->SetTime(60);
+  manager_->AnimEffects()->FormHide()->SetMode(atFading);
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  const RECT b = RectOf(BorderWnd());
+  const RECT f = RectOf(Wnd());
+  const int shadowX = kMargin / 2, shadowY = (b.bottom - b.top) / 2;
+  const int formX = f.left - b.left + (f.right - f.left) / 2, formY = f.top - b.top + (f.bottom - f.top) / 2;
+  {
+    TFakeAnimationTimers fakes;
+    SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    ASSERT_NE(provider_->MinTimer(), nullptr);
+    const TBitmap* image = provider_->MinTimer()->FormImage();
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(image->Width(), b.right - b.left);
+    EXPECT_EQ(image->Height(), b.bottom - b.top);
+    TFakeAnimationTimers::RunToEnd(*provider_->MinTimer());
+    ShowWindow(Wnd(), SW_RESTORE);
+    Pump();
+  }
+  HWND border = BorderWnd();
+  ASSERT_NE(border, nullptr);
+  TLayeredPushRecorder pushes;
+  form_->Hide();
+  for (int i = 0; i < 100 && HideAnimationRunning(); ++i) DelayWithMessages(12);
+  std::vector<const TPushedFrame*> frames;
+  for (const TPushedFrame& frame : pushes.Frames)
+    if (frame.Wnd == border) frames.push_back(&frame);
+  ASSERT_FALSE(frames.empty());
+  const TPushedFrame& first = *frames.front();
+  EXPECT_EQ(first.Width, b.right - b.left);
+  EXPECT_EQ(first.Height, b.bottom - b.top);
+  EXPECT_GT(first.At(shadowX, shadowY) >> 24, 0u);    // the shadow is there
+  EXPECT_EQ(first.At(formX, formY) >> 24, 0xFFu);     // and the form, opaque
+}
+
+// A skin without an "EXBORDER" mask still gets an extended border: the
+// generated shadow, 9 pixels wide, black and fading outward.
+TEST_F(SkinnedFormFixture, ASkinWithoutTheMaskGetsTheGeneratedShadow) {
+  manager_->SetExtendedBorders(true);
+  Pump();
+  EXPECT_EQ(manager_->ExtBorderMargins(), (TsExtBorderMargins{9, 9, 9, 9}));
+  TLayeredPushRecorder recorder;
+  MakeForm();
+  SetForegroundWindow(Wnd());
+  Pump();
+  TacBorderForm* border = provider_->BorderForm();
+  ASSERT_NE(border, nullptr);
+  ASSERT_NE(border->BorderWindow(), nullptr);
+  border->UpdateExBorders(true, 255);
+  ASSERT_FALSE(recorder.Frames.empty());
+  const TPushedFrame& frame = recorder.Frames.back();
+  const int midY = frame.Height / 2;
+  const int x0 = border->LeftOffset() - 9;  // the picture's shadow begins here
+  EXPECT_GT(frame.At(x0 + 8, midY) >> 24, frame.At(x0 + 1, midY) >> 24);
+  EXPECT_GT(frame.At(x0 + 1, midY) >> 24, 0u);
+  EXPECT_EQ(frame.At(x0 + 8, midY) & 0xFFFFFF, 0u);
+  EXPECT_EQ(frame.At(border->LeftOffset() + 50, border->TopOffset() + 100) >> 24, 255u);
+  manager_->SetExtendedBorders(false);
 }
 
 TEST_F(BorderProviderTest, CloseButtonClickedOnTheBorderClosesTheForm) {

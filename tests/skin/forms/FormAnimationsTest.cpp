@@ -249,6 +249,57 @@ TEST_F(FormAnimations, CaptionButtonFades) {
   EXPECT_FALSE(IsWindow(second));
 }
 
+// A user title button's own glyph is drawn into its fade image, centred: a
+// 32-bit glyph with its alpha, another keyed on its bottom-left pixel.
+TEST_F(FormAnimations, AUserTitleButtonsGlyphIsInItsFadeImage) {
+  MakeForm();
+  TsTitleButtonState button = provider_->SystemButton(HTCLOSE);
+  button.HitCode = htUserButton;
+  button.Animation.reset();
+  const int w = button.Rect.right - button.Rect.left, h = button.Rect.bottom - button.Rect.top;
+  constexpr int g = 4;  // the glyph's side
+  ASSERT_GE(w, g);
+  ASSERT_GE(h, g);
+  auto glyphOf = [g](classlib::TPixelFormat format, std::uint32_t colour, std::uint32_t key) {
+    std::unique_ptr<classlib::TBitmap> glyph(classlib::New<classlib::TBitmap>());
+    glyph->SetPixelFormat(format);
+    glyph->SetSize(g, g);
+    HDC dc = glyph->Canvas()->Handle();
+    for (int y = 0; y < g; ++y)
+      for (int x = 0; x < g; ++x) SetPixelV(dc, x, y, RGB((colour >> 16) & 0xFF, (colour >> 8) & 0xFF, colour & 0xFF));
+    SetPixelV(dc, 0, g - 1, RGB((key >> 16) & 0xFF, (key >> 8) & 0xFF, key & 0xFF));
+    GdiFlush();
+    if (format == classlib::pf32bit)
+      for (int y = 0; y < g; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(glyph->ScanLine(y));
+        for (int x = 0; x < g; ++x) row[x] |= 0xFF000000u;
+      }
+    return glyph;
+  };
+  struct Case {
+    classlib::TPixelFormat format;
+    std::uint32_t colour;
+  } cases[] = {{classlib::pf24bit, 0x0000FF}, {classlib::pf32bit, 0x00FF00}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.format));
+    const std::unique_ptr<classlib::TBitmap> glyph = glyphOf(c.format, c.colour, 0xFF00FF);
+    std::unique_ptr<TacSBAnimation> fade(classlib::New<TacSBAnimation>(nullptr));
+    fade->SkinManager = manager_.get();
+    fade->OwnerWnd = Wnd();
+    fade->Button = &button;
+    fade->Glyph = glyph.get();
+    fade->State = 1;
+    fade->PrepareImage();
+    const classlib::TBitmap* image = fade->Image();
+    ASSERT_NE(image, nullptr);
+    auto* pixels = const_cast<classlib::TBitmap*>(image);
+    const auto at = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(pixels->ScanLine(y))[x]; };
+    const int left = (w - g) / 2, top = (h - g) / 2;
+    EXPECT_EQ(at(left + 2, top + 1), 0xFF000000u | c.colour);
+    if (c.format == classlib::pf24bit) EXPECT_NE(at(left, top + g - 1), 0xFFFF00FFu);  // the key stays out
+  }
+}
+
 TEST_F(FormAnimations, OnlyHotCloseMinimizeAndMaximizeGlowWhenAllowed) {
   std::string description = skin_test::RoundedSkinDescription();
   description.insert(description.find("VERSION"),

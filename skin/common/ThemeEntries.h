@@ -1,0 +1,14 @@
+#pragma once
+// The visual-style library's entry points, loaded by name once per process:
+// a system without it leaves every window as it is.
+#include <windows.h>
+
+namespace skin {
+
+// Visual themes are on (false without the library).
+bool VisualThemesActive();
+// SetWindowTheme when the library is there; null names give the window its
+// system style back, one-space names switch its visual style off.
+void acSetWindowTheme(HWND wnd, const wchar_t* subAppName, const wchar_t* subIdList);
+
+}  // namespace skin
