@@ -702,10 +702,6 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
     case CM_CONTROLLISTCHANGE:
       OnControlListChange(message);
       return;
-    case WM_CONTEXTMENU:
-      if (TPopupMenu* popup = form_->PopupMenu(); popup && Manager()) HookPopupMenuForSkin(Manager(), popup, true);
-      CallOld(message);
-      return;
     case WM_STYLECHANGED: {
       const auto* change = reinterpret_cast<const STYLESTRUCT*>(message.LParam);
       CallOld(message);
