@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "skin/core/MaskValue.h"
+#include "skin/core/SkinImages.h"
 
 namespace skin {
 
@@ -44,6 +45,8 @@ std::shared_ptr<bmp32::TCustomBitmap32> ExtBorderImageOf(const TsSkinModel& skin
       out[x] = sx < source->Width() && sy < source->Height() ? source->Pixel(sx, sy) : 0;
     }
   }
+  // Older skins drew the see-through part of their shadow white.
+  if (skin.SkinData.Version <= 7.6) ClearTransparentWhite(*image);
   return image;
 }
 

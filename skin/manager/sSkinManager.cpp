@@ -16,6 +16,8 @@
 #include "skin/manager/SkinBroadcast.h"
 #include "skin/manager/SkinColorChange.h"
 #include "skin/manager/SkinDirectory.h"
+#include "skin/paint/PixelFills.h"
+#include "skin/paint/PixelView.h"
 
 namespace skin {
 
@@ -341,6 +343,7 @@ void TsSkinManager::BuildSkin(const TsSkinOptions& options, const TsSkinFiles& i
   settings.ColorToRgb = platform.ColorToRgb;
   settings.SizingFrameWidth = platform.SizingFrameWidth();
   settings.CheckVersion = [this](const TsSkinData& data) { CheckSkinVersion(data.Version); };
+  settings.PremultiplyAlpha = [](bmp32::TCustomBitmap32& bmp) { paint::PremultiplyAlpha(paint::ViewOf(&bmp)); };
   std::unique_ptr<TsSkinModel> skin = LoadSkinModel(options, images, settings);
   ChangeSkinHue(*skin, hueOffset_);
   ChangeSkinSaturation(*skin, saturation_);

@@ -55,4 +55,16 @@ TEST(ExtBorderValues, PicturesAreTheFramesOfTheMask) {
   EXPECT_EQ(skin::ExtBorderImageOf(one, true)->Pixel(5, 5), 0xFF000001u);
 }
 
+TEST(ExtBorderValues, SkinsUpToVersion76LoseTheSeeThroughWhiteOfTheirPictures) {
+  skin::TsSkinModel skin = Skin(1);
+  skin.MasterBitmap->SetPixel(4, 2, 0x00FFFFFFu);
+  skin.MasterBitmap->SetPixel(5, 2, 0x01FFFFFFu);
+  for (const double version : {0.0, 7.6, 7.61, 8.0}) {
+    skin.SkinData.Version = version;
+    const auto image = skin::ExtBorderImageOf(skin, false);
+    EXPECT_EQ(image->Pixel(0, 0), version <= 7.6 ? 0u : 0x00FFFFFFu) << version;
+    EXPECT_EQ(image->Pixel(1, 0), 0x01FFFFFFu) << version;
+  }
+}
+
 }  // namespace
