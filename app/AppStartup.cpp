@@ -5,6 +5,7 @@
 #include "skin/adapters/AdapterServices.h"
 #include "skin/controls/SkinControlsRegistration.h"
 #include "skin/core/AppHooks.h"
+#include "skin/core/SkinTextResources.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
@@ -24,6 +25,8 @@ void ConnectSkinLibrary() {
   skin::SetTerminatingQuery([] { return Application->Terminated(); });
   skin::SetProcessMessagesHook([] { Application->ProcessMessages(); });
   skin::SetExceptionHook([] { Application->HandleException(Application); });
+  // A string table in the program translates the library's own texts.
+  skin::LoadSkinTexts(GetModuleHandleW(nullptr));
 }
 
 }  // namespace
