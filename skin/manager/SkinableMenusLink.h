@@ -16,6 +16,8 @@ class TsMenusLink {
   // Hooks or unhooks every menu of the application by the manager's
   // SkinnedPopups and whether its skin is loaded and active.
   virtual void UpdateActive() = 0;
+  // The manager has been read from its form description.
+  virtual void ManagerLoaded() {}
 };
 
 using TsMenusFactory = std::function<std::unique_ptr<TsMenusLink>(TsSkinManager& manager)>;

@@ -136,6 +136,7 @@ void TsSkinManager::AfterConstruction() {
 void TsSkinManager::Loaded() {
   TComponent::Loaded();
   if (skinDirectory_.empty()) skinDirectory_ = L"c:\\Skins";
+  if (TsMenusLink* menus = Menus()) menus->ManagerLoaded();
   UpdateThirdPartyLists(false);
   if (active_ && !skinName_.empty()) SendNewSkin(false);
   if (active_ && OnActivate && !ComponentState().Contains(csDesigning)) OnActivate(this);
