@@ -28,11 +28,11 @@ std::wstring ShellOpenTarget(const std::wstring& target) {
   return target;
 }
 
-bool ShellOpen(const std::wstring& target) {
+bool ShellOpen(const std::wstring& target, int showCommand) {
   const std::wstring opened = ShellOpenTarget(target);
-  if (Handler()) return Handler()(opened);
+  if (Handler()) return Handler()(opened, showCommand);
   const auto result = reinterpret_cast<INT_PTR>(
-      ShellExecuteW(nullptr, L"open", opened.c_str(), nullptr, nullptr, SW_SHOWNORMAL));
+      ShellExecuteW(nullptr, L"open", opened.c_str(), nullptr, nullptr, showCommand));
   return result > 32;
 }
 
@@ -43,7 +43,7 @@ TShellOpenHandler SetShellOpenHandler(TShellOpenHandler handler) {
 }
 
 void RedirectShellOpenToLog(const std::wstring& logFile) {
-  SetShellOpenHandler([logFile](const std::wstring& target) {
+  SetShellOpenHandler([logFile](const std::wstring& target, int) {
     const std::string line = WideToUtf8(target) + "\r\n";
     const HANDLE file = CreateFileW(logFile.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
