@@ -295,6 +295,34 @@ TEST_F(SkinButtonGlyphTest, BlendLightensTheImageOnlyInTheNormalState) {
   EXPECT_COLOUR_NEAR(Centre(button->SkinData(), button->GlyphRect()), clRed, 2);
 }
 
+// Drawn onto another canvas than the cache, a 32-bit glyph is blended by its
+// alpha; a greyed one is made grey first (the mean of its channels), not
+// tinted toward the face colour, and its transparency lowers its alpha.
+TEST_F(SkinButtonGlyphTest, OffTheCacheAGreyedGlyphIsMadeGreyAndBlendedByItsAlpha) {
+  TBitmap glyph;
+  FillGlyph(glyph, 10, 10, 0xFFFF0000u);  // opaque red
+  auto* button = AddButton<TsBitBtn>(140);
+  button->SetCaption(L"Raport");
+  button->SetGlyph(&glyph);
+  const TRect r = button->GlyphRect();
+  const auto drawn = [&] {
+    TBitmap canvas;
+    FillGlyph(canvas, button->Width(), button->Height(), 0xFFFFFFFFu);  // white
+    PaintButtonGlyph(button, canvas.Canvas());
+    GdiFlush();
+    return Argb(canvas, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) & 0xFFFFFF;
+  };
+  EXPECT_EQ(drawn(), 0xFF0000u);
+  button->SetDisabledGlyphKind(paint::dgGrayed);
+  button->SetEnabled(false);
+  EXPECT_EQ(drawn(), 0x555555u);  // (255 + 0 + 0) / 3
+  // Disabled and blended too: half its alpha over the white canvas.
+  button->SetDisabledGlyphKind(paint::dgGrayed | paint::dgBlended);
+  const std::uint32_t half = drawn();
+  EXPECT_NEAR(static_cast<int>(half & 0xFF), 0xAA, 2);  // midway between 0x55 and 0xFF
+  EXPECT_EQ(half & 0xFF, (half >> 8) & 0xFF);
+}
+
 TEST(SkinPushButtonLayout, CommandLinksMakeRoomForAGlyphAndCentredContentSharesTheMiddle) {
   TPushButtonLayout l;
   l.Width = 200;
