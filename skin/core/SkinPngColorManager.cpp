@@ -52,6 +52,14 @@ uint32_t MaxValue(uint8_t bits) { return (1u << bits) - 1; }
 
 uint8_t ClampToByte(int32_t v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
 
+// The first three samples in 8 bits: 16-bit ones narrowed (L*a*b*, YCbCr
+// and PhotoYCC work on bytes).
+std::array<uint32_t, 3> FirstThreeAsBytes(const uint32_t* v, uint32_t maxValue) {
+  std::array<uint32_t, 3> bytes{};
+  for (int c = 0; c < 3; ++c) bytes[static_cast<size_t>(c)] = maxValue == 255 ? v[c] : v[c] * 255 / 65535;
+  return bytes;
+}
+
 // Packed samples of 1 to 8 bits, most significant bit first.
 uint32_t ReadPacked(const uint8_t* row, uint64_t index, uint8_t bits) {
   const uint64_t bit = index * bits;
@@ -410,9 +418,7 @@ void TColorManager::ConvertRowLab(std::span<const uint8_t* const> s, uint8_t* t,
   const bool lightnessBytes = SourceOptions & cvLightnessBytes;
   const bool offset128 = SourceOptions & cvChromaOffset128;
   ConvertRowToColor(s, t, n, m, 3, blueFirst, [=](const uint32_t* v, uint32_t maxValue) {
-    // 16-bit samples are narrowed to the 8-bit forms first.
-    uint32_t b8[3];
-    for (int c = 0; c < 3; ++c) b8[c] = maxValue == 255 ? v[c] : v[c] * 255 / 65535;
+    const std::array<uint32_t, 3> b8 = FirstThreeAsBytes(v, maxValue);
     const double l = lightnessBytes ? b8[0] / 2.55 : double(b8[0]);
     const auto chroma = [=](uint32_t byte) {
       return offset128 ? double(int32_t(byte) - 128) : double(static_cast<int8_t>(static_cast<uint8_t>(byte)));
@@ -449,8 +455,7 @@ void TColorManager::ConvertRowChroma(std::span<const uint8_t* const> s, uint8_t*
                                      bool blueFirst) {
   const TChromaTables& tables = chromaTables_;
   ConvertRowToColor(s, t, n, m, 3, blueFirst, [&](const uint32_t* v, uint32_t maxValue) {
-    uint32_t b8[3];
-    for (int c = 0; c < 3; ++c) b8[c] = maxValue == 255 ? v[c] : v[c] * 255 / 65535;
+    const std::array<uint32_t, 3> b8 = FirstThreeAsBytes(v, maxValue);
     const int32_t y = static_cast<int32_t>(b8[0]);
     const uint32_t cb = b8[1], cr = b8[2];
     return std::array<int32_t, 3>{y + tables[ctCrToRed][cr],

@@ -212,6 +212,8 @@ TEST(SkinPngColorManager, CmykLabAndYCbCrConvertersByTable) {
       {"ycbcr red over", pxYCbCr, 8, 3, 0, {100, 128, 255}, {255, 9, 100}},
       {"ycbcr blue under", pxYCbCr, 8, 3, 0, {50, 0, 128}, {50, 94, 0}},
       {"ycbcr mixed", pxYCbCr, 8, 3, 0, {200, 200, 60}, {105, 224, 255}},
+      // 16 bits narrowed to bytes first: Y 0x6400 -> 99, Cb 0x8000 -> 127, Cr 0xFFFF -> 255.
+      {"ycbcr 16-bit", pxYCbCr, 16, 3, cvSwapBytes, {0x64, 0x00, 0x80, 0x00, 0xFF, 0xFF}, {255, 8, 97}},
       {"photoycc neutral", pxPhotoYCC, 8, 3, 0, {100, 156, 137}, {100, 100, 100}},
       {"photoycc mixed", pxPhotoYCC, 8, 3, 0, {120, 100, 200}, {208, 94, 21}},
   };
