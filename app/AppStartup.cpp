@@ -5,6 +5,7 @@
 #include "skin/adapters/AdapterServices.h"
 #include "skin/controls/SkinControlsRegistration.h"
 #include "skin/core/AppHooks.h"
+#include "skin/core/SkinTextResources.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
@@ -30,6 +31,8 @@ void ConnectSkinLibrary() {
     Application->ShowMessageBox(L"Polecenie nie zostało wykonane do końca.\r" + error.Message(), L"",
                                 MB_OK | MB_ICONSTOP);
   };
+  // A string table in the program translates the library's own texts.
+  skin::LoadSkinTexts(GetModuleHandleW(nullptr));
 }
 
 }  // namespace

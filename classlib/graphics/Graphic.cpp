@@ -34,6 +34,11 @@ void TGraphic::Changed() {
   if (onChange_) onChange_(this);
 }
 
+void TGraphic::Progress(TProgressStage stage, uint8_t percentDone, bool redrawNow, const TRect& r,
+                        const std::wstring& msg) {
+  if (onProgress_) onProgress_(this, stage, percentDone, redrawNow, r, msg);
+}
+
 void TGraphic::AssignTo(TPersistent* dest) const {
   auto* bitmap = dynamic_cast<TBitmap*>(dest);
   if (!bitmap) {

@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "classlib/core/Persistent.h"
@@ -24,6 +25,12 @@ inline constexpr uint64_t kMaxGraphicPixelBytes = uint64_t{256} << 20;
 // (rows padded to 32 bits) would exceed kMaxGraphicPixelBytes, or when a
 // side is negative.
 void CheckImageSize(int64_t width, int64_t height, int bitsPerPixel);
+
+// The stages of a long operation on a graphic (a load, say) that its
+// OnProgress reports.
+enum TProgressStage { psStarting, psRunning, psEnding };
+using TProgressEvent = std::function<void(TObject* Sender, TProgressStage Stage, uint8_t PercentDone, bool RedrawNow,
+                                          const TRect& R, const std::wstring& Msg)>;
 
 class TGraphic : public TPersistent {
  public:
@@ -69,10 +76,16 @@ class TGraphic : public TPersistent {
   // back to suspend notifications during a batch of changes.
   const TNotifyEvent& OnChange() const { return onChange_; }
   void SetOnChange(TNotifyEvent handler) { onChange_ = std::move(handler); }
+  // Told by graphics that report the course of a load; the rectangle is the
+  // part of the image that is ready.
+  const TProgressEvent& OnProgress() const { return onProgress_; }
+  void SetOnProgress(TProgressEvent handler) { onProgress_ = std::move(handler); }
 
  protected:
   // Marks the graphic modified and tells OnChange.
   virtual void Changed();
+  // Tells OnProgress, with the graphic as sender.
+  void Progress(TProgressStage stage, uint8_t percentDone, bool redrawNow, const TRect& r, const std::wstring& msg);
   // A bitmap destination gets the graphic drawn onto a white 24-bit bitmap
   // of its size; graphics that can copy their pixels exactly override this.
   void AssignTo(TPersistent* dest) const override;
@@ -82,6 +95,7 @@ class TGraphic : public TPersistent {
  private:
   bool modified_ = false;
   TNotifyEvent onChange_;
+  TProgressEvent onProgress_;
 };
 
 // The length-prefixed form used by ReadData/WriteData: a 32-bit little-endian

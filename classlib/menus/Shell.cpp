@@ -28,9 +28,9 @@ std::wstring ShellOpenTarget(const std::wstring& target) {
   return target;
 }
 
-bool ShellOpen(const std::wstring& target) {
+bool ShellOpen(const std::wstring& target, int showCommand) {
   const std::wstring opened = ShellOpenTarget(target);
-  if (Handler()) return Handler()(opened);
+  if (Handler()) return Handler()(opened, showCommand);
   // The system shows no error of its own (in its language, with a shell
   // path): a failure is the caller's to tell.
   SHELLEXECUTEINFOW info{};
@@ -38,7 +38,7 @@ bool ShellOpen(const std::wstring& target) {
   info.fMask = SEE_MASK_FLAG_NO_UI;
   info.lpVerb = L"open";
   info.lpFile = opened.c_str();
-  info.nShow = SW_SHOWNORMAL;
+  info.nShow = showCommand;
   return ShellExecuteExW(&info) != FALSE;
 }
 
@@ -49,7 +49,7 @@ TShellOpenHandler SetShellOpenHandler(TShellOpenHandler handler) {
 }
 
 void RedirectShellOpenToLog(const std::wstring& logFile) {
-  SetShellOpenHandler([logFile](const std::wstring& target) {
+  SetShellOpenHandler([logFile](const std::wstring& target, int) {
     const std::string line = WideToUtf8(target) + "\r\n";
     const HANDLE file = CreateFileW(logFile.c_str(), FILE_APPEND_DATA, FILE_SHARE_READ, nullptr, OPEN_ALWAYS,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);

@@ -1,6 +1,7 @@
 #include "skin/adapters/DialogSystemMenu.h"
 
 #include "skin/adapters/DialogWnd.h"
+#include "skin/core/SkinTexts.h"
 
 namespace skin::adapters {
 
@@ -9,7 +10,7 @@ using namespace classlib;
 namespace {
 // The captions the system gives its own menu (the user's language), without
 // their shortcut text; the fallback when the system has none.
-std::wstring SystemCaption(UINT command, const wchar_t* fallback) {
+std::wstring SystemCaption(UINT command, const std::wstring& fallback) {
   HMENU menu = GetSystemMenu(GetDesktopWindow(), FALSE);
   wchar_t text[128] = {};
   if (menu && GetMenuStringW(menu, command, text, 128, MF_BYCOMMAND) > 0) {
@@ -23,19 +24,19 @@ std::wstring SystemCaption(UINT command, const wchar_t* fallback) {
 }  // namespace
 
 TacSystemMenu::TacSystemMenu(TComponent* owner) : TsCustomSysMenu(owner) {
-  miRestore = AddItem(L"miRestore", SC_RESTORE, L"&Restore");
-  miMove = AddItem(L"miMove", SC_MOVE, L"&Move");
-  miSize = AddItem(L"miSize", SC_SIZE, L"&Size");
-  miMinimize = AddItem(L"miMinimize", SC_MINIMIZE, L"Mi&nimize");
-  miMaximize = AddItem(L"miMaximize", SC_MAXIMIZE, L"Ma&ximize");
+  miRestore = AddItem(L"miRestore", SC_RESTORE, SkinText(SkinTextId::Restore));
+  miMove = AddItem(L"miMove", SC_MOVE, SkinText(SkinTextId::Move));
+  miSize = AddItem(L"miSize", SC_SIZE, SkinText(SkinTextId::Size));
+  miMinimize = AddItem(L"miMinimize", SC_MINIMIZE, SkinText(SkinTextId::Minimize));
+  miMaximize = AddItem(L"miMaximize", SC_MAXIMIZE, SkinText(SkinTextId::Maximize));
   auto* line = New<TMenuItem>(this);
   line->SetCaption(L"-");
   Items()->Add(line);
-  miClose = AddItem(L"miClose", SC_CLOSE, L"&Close");
+  miClose = AddItem(L"miClose", SC_CLOSE, SkinText(SkinTextId::Close));
   miClose->SetShortCut(0x8073);  // Alt+F4
 }
 
-TMenuItem* TacSystemMenu::AddItem(const wchar_t* name, UINT command, const wchar_t* fallback) {
+TMenuItem* TacSystemMenu::AddItem(const wchar_t* name, UINT command, const std::wstring& fallback) {
   auto* item = New<TMenuItem>(this);
   item->SetCaption(SystemCaption(command, fallback));
   item->SetName(name);

@@ -3,6 +3,8 @@
 // the system draws no caption buttons), and this pop-up of the class
 // library takes the system menu's place; each item sends the matching
 // WM_SYSCOMMAND to the dialog.
+#include <string>
+
 #include "skin/forms/sSystemMenu.h"
 
 namespace skin::adapters {
@@ -25,7 +27,7 @@ class TacSystemMenu : public TsCustomSysMenu {
   void UpdateItems();
 
  private:
-  classlib::TMenuItem* AddItem(const wchar_t* name, UINT command, const wchar_t* fallback);
+  classlib::TMenuItem* AddItem(const wchar_t* name, UINT command, const std::wstring& fallback);
 };
 
 }  // namespace skin::adapters

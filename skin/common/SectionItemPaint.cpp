@@ -24,11 +24,12 @@ const TsGeneralData* PaintableSection(TsCommonData& skinData, TsSkinManager*& ma
   return &manager->Skin()->Sections[static_cast<std::size_t>(skinData.SkinIndex)];
 }
 
-// The border is left out in the normal state of a mask drawn only when hot.
+// The border is left out in the normal state of a mask drawn only when hot:
+// draw-mode bit 1, whatever the other bits say (as the mask painter reads it).
 const TsMaskData* BorderToDraw(const TsSkinManager& manager, std::int32_t borderIndex, std::int32_t state) {
   if (!manager.IsValidImgIndex(borderIndex)) return nullptr;
   const TsMaskData& mask = manager.Skin()->Masks[static_cast<std::size_t>(borderIndex)];
-  return state == 0 && mask.DrawMode == 2 ? nullptr : &mask;
+  return state == 0 && (mask.DrawMode & 2) != 0 ? nullptr : &mask;
 }
 
 void ShiftColours(const TsCommonData& skinData, TBitmap* bmp) {

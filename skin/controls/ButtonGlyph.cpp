@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
+#include <span>
 
 #include "classlib/graphics/Colors.h"
 #include "skin/controls/sAlphaImageList.h"
@@ -16,6 +17,7 @@
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "skin/paint/PixelFills_Gdi.h"
 #include "skin/paint/PixelView_Gdi.h"
+#include "skin/paint/PngGraphic_Gdi.h"
 
 namespace skin {
 
@@ -65,11 +67,31 @@ void PaintOwnGlyph(const TButtonGlyphSource& s, TCanvas* canvas, TBitmap* cache,
   const int frameWidth = s.R.Width();
   const int frame = std::min(s.State, numGlyphs - 1);
   const TRect src{frame * frameWidth, 0, frame * frameWidth + frameWidth, glyph.Height()};
-  int blend = s.State == 0 ? s.Blend : 0;
-  if (canvas && !s.Enabled && (s.DisabledGlyphKind & paint::dgBlended)) blend = std::max(blend, 50);
-  OnPixels(cache, canvas, width, height, [&](TBitmap* dst) {
-    paint::CopyAlphaBitmap(s.R, src, dst, &glyph, EmptyCacheInfo, false, greyColor, blend, s.Reflected);
-  });
+  if (!canvas) {
+    paint::CopyAlphaBitmap(s.R, src, cache, &glyph, EmptyCacheInfo, false, greyColor, s.State == 0 ? s.Blend : 0,
+                           s.Reflected);
+    return;
+  }
+  // Off the cache the frame is drawn by the library's PNG graphic, which
+  // blends it by its alpha (and adds the mirror band); its transparency is
+  // taken into the alpha and a grey picture is greyed beforehand.
+  TPNGGraphic picture;
+  picture.SetPixelFormat(pf32bit);
+  picture.SetSize(std::max(0, std::min(frameWidth, glyph.Width() - src.Left)), glyph.Height());
+  for (int y = 0; y < picture.Height(); ++y)
+    std::copy_n(reinterpret_cast<const std::uint32_t*>(glyph.ScanLine(y)) + src.Left, picture.Width(),
+                reinterpret_cast<std::uint32_t*>(picture.ScanLine(y)));
+  picture.Reflected = s.Reflected;
+  int blend = s.Blend;
+  if (!s.Enabled && (s.DisabledGlyphKind & paint::dgBlended)) blend = std::max(blend, 50);
+  if (s.State == 0 && blend != 0) {
+    const paint::TPixelView view = paint::ViewOf(&picture);
+    for (int y = 0; y < view.Height; ++y)
+      for (std::uint32_t& p : std::span(view.Row32(y), static_cast<std::size_t>(view.Width)))
+        p = (p & 0xFFFFFFu) | ((p >> 24) * static_cast<std::uint32_t>(100 - blend) / 100) << 24;
+  }
+  if (greyColor != clNone) paint::GrayscaleBmp(paint::ViewOf(&picture));
+  OnPixels(cache, canvas, width, height, [&](TBitmap* dst) { dst->Canvas()->Draw(s.R.Left, s.R.Top, &picture); });
 }
 
 void PaintListImage(const TButtonGlyphSource& s, TCanvas* canvas, TBitmap* cache, bool skinned, bool hot,

@@ -85,15 +85,24 @@ int TsAlphaImageList::AddImageFile(TStream& file, TsImageFormat format) {
   bytes.CopyFrom(file, file.Size() - file.Position());
   DecodeItemFile(format, bytes);
   const int count = items_->Count();
+  // The images are built once the item holds its file (the items' update),
+  // and the item may not outlive that when the files are not kept.
+  items_->BeginUpdate();
   auto* item = static_cast<TsImgListItem*>(items_->Add());
   item->imageFormat_ = format;
   bytes.SetPosition(0);
   item->imgData_.LoadFromStream(bytes);
-  RebuildImages();
+  items_->EndUpdate();
   return count;
 }
 
 void TsAlphaImageList::RebuildImages() {
+  if (rebuilding_) return;
+  BuildFromItems();
+  TCustomImageList::Change();
+}
+
+void TsAlphaImageList::BuildFromItems() {
   if (rebuilding_) return;
   CancelDeferredFill();
   rebuilding_ = true;
@@ -123,6 +132,26 @@ void TsAlphaImageList::RebuildImages() {
       Add(&blank, nullptr);
     }
   }
+  if (items_->Count() == 0) return;
+  itemsLoaded_ = true;
+  if (!keepItems_ && !ComponentState().Contains(csDesigning)) items_->Clear();
+}
+
+void TsAlphaImageList::Change() {
+  if (rebuilding_ || ComponentState().Contains(csLoading)) return;
+  // Images added outside the items (AddGraphic) tell as in any list.
+  if (!itemsLoaded_ || !HandleAllocated() || ComponentState().Contains(csDesigning)) {
+    TCustomImageList::Change();
+    return;
+  }
+  if (keepItems_ && Count() == items_->Count()) return;
+  if (keepItems_ && Count() < items_->Count()) {
+    BuildFromItems();
+    TCustomImageList::Change();
+    return;
+  }
+  TCustomImageList::Change();
+  MakeImagesWithoutAlphaOpaque();
 }
 
 void TsAlphaImageList::Loaded() {
@@ -297,6 +326,22 @@ void FixAlpha(TBitmap* bmp) {
     auto* row = reinterpret_cast<uint32_t*>(bmp->ScanLine(y));
     for (int x = 0; x < bmp->Width(); ++x)
       if ((row[x] & 0xFFFFFF) != transparent) row[x] |= 0xFF000000u;
+  }
+}
+
+void TsAlphaImageList::MakeImagesWithoutAlphaOpaque() {
+  for (int i = 0; i < Count(); ++i) {
+    TBitmap image;
+    if (!IconBitmap32(Handle(), i, &image) || HasAnyAlpha(image)) continue;
+    for (int y = 0; y < image.Height(); ++y) {
+      auto* row = reinterpret_cast<uint32_t*>(image.ScanLine(y));
+      for (int x = 0; x < image.Width(); ++x)
+        if (row[x] != 0x00FF00FFu) row[x] |= 0xFF000000u;
+    }
+    if (HICON icon = MakeIcon32(image, clNone)) {
+      ImageList_ReplaceIcon(Handle(), i, icon);
+      DestroyIcon(icon);
+    }
   }
 }
 

@@ -78,9 +78,15 @@ class TsAlphaImageList : public classlib::TCustomImageList {
   // The same for a picture file.
   int AddFromFile(const std::wstring& fileName);
 
-  // Replaces the system list's images by those of the items. An item that
-  // does not decode becomes a blank image at its index.
+  // Replaces the system list's images by those of the items, then tells
+  // the list's users once. An item that does not decode becomes a blank
+  // image at its index.
   void RebuildImages();
+
+  // Whether the item files stay once the system list is built from them
+  // (default); without them the images live in the system list alone.
+  bool KeepItems() const { return keepItems_; }
+  void SetKeepItems(bool value) { keepItems_ = value; }
 
   // Own background colour; clNone reports the inherited one.
   classlib::TColor BkColor() const override;
@@ -99,12 +105,23 @@ class TsAlphaImageList : public classlib::TCustomImageList {
 
   void Loaded() override;
   void FillDeferred() override;
+  // With the items kept, a system list that holds all of them has nothing
+  // new to tell, and one that fell behind them (cleared, say) is built from
+  // them again. Otherwise users are told, and images without any alpha get
+  // opaque where they are not the key colour.
+  void Change() override;
   // All images travel in Items: the inherited "Bitmap" is stored empty.
   void DefineProperties(classlib::TFiler& filer) override;
 
  private:
+  // Fills the system list from the items without telling anyone.
+  void BuildFromItems();
+  void MakeImagesWithoutAlphaOpaque();
+
   std::unique_ptr<TsImgListItems> items_;
   bool rebuilding_ = false;
+  bool keepItems_ = true;
+  bool itemsLoaded_ = false;  // the system list has been built from items
   classlib::TColor bkColor_ = classlib::clNone;
 };
 

@@ -222,7 +222,7 @@ void TsWebLabel::WndProc(TMessage& m) {
       return;
     case WM_LBUTTONDOWN:
       TsLabel::WndProc(m);
-      if (!url_.empty()) ShellOpen(url_);
+      if (!url_.empty()) ShellOpen(url_, showMode_);
       return;
     default:
       TsLabel::WndProc(m);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "skin/core/MaskValue.h"
+#include "skin/core/SkinImages.h"
 
 namespace skin {
 
@@ -17,11 +18,6 @@ const TsMaskData* ExBorderMask(const TsSkinModel& skin) {
 
 }  // namespace
 
-namespace {
-
-constexpr bmp32::TColor32 kTransparentWhite = 0x00FFFFFFu;
-
-}  // namespace
 
 void AddFallbackExBorder(TsSkinModel& skin) {
   if (ExBorderMask(skin)) return;
@@ -76,17 +72,17 @@ std::shared_ptr<bmp32::TCustomBitmap32> ExtBorderImageOf(const TsSkinModel& skin
   auto image = std::make_shared<bmp32::TCustomBitmap32>();
   image->SetSize(width, height);
   // Read inside the source only: a frame described beyond its bitmap stays
-  // transparent there. Skins up to version 7.6 leave fully transparent
-  // white in their shadows, which would show as white on a layered window.
-  const bool clearWhite = skin.SkinData.Version <= 7.6;
+  // transparent there.
   for (int y = 0; y < height; ++y) {
     bmp32::TColor32* out = image->ScanLine(y);
     for (int x = 0; x < width; ++x) {
       const int sx = left + x, sy = top + y;
       out[x] = sx < source->Width() && sy < source->Height() ? source->Pixel(sx, sy) : 0;
-      if (clearWhite && out[x] == kTransparentWhite) out[x] = 0;
     }
   }
+  // Skins up to version 7.6 drew the see-through part of their shadow
+  // white, which would show as white on a layered window.
+  if (skin.SkinData.Version <= 7.6) ClearTransparentWhite(*image);
   return image;
 }
 

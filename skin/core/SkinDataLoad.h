@@ -28,6 +28,9 @@ struct TsSkinLoadSettings {
   int SizingFrameWidth = 4;
   // Runs once the skin's version is known (the manager's version notices).
   std::function<void(const TsSkinData&)> CheckVersion;
+  // Premultiplies the colours of a PNG mask of a skin above version 7.45 by
+  // their alpha (the painters' own routine); null leaves them straight.
+  std::function<void(bmp32::TCustomBitmap32&)> PremultiplyAlpha;
 };
 
 // Raises on a description that cannot be read (EConvertError for a number

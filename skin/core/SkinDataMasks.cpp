@@ -61,6 +61,7 @@ class MaskLoader {
         if (upper.find(L".BMP") == std::wstring::npos && upper.find(L".PNG") == std::wstring::npos) return;
         mask.Bmp = ReadBitmap(images_, fileName);
         if (!mask.Bmp) return;
+        if (upper.find(L".BMP") == std::wstring::npos) FinishPngAlpha(*mask.Bmp);
         mask.R = {0, 0, mask.Bmp->Width(), mask.Bmp->Height()};
         ClampMask(mask, mask.Bmp->Width(), mask.Bmp->Height());
         if (mask.MaskKind == mkBorder) FinishBorder(mask, *mask.Bmp);
@@ -89,6 +90,16 @@ class MaskLoader {
   }
 
  private:
+  // Newer skins draw their PNG masks for premultiplied blending; older ones
+  // only had their see-through white cleared.
+  void FinishPngAlpha(bmp32::TCustomBitmap32& bmp) const {
+    if (skin_.SkinData.Version > 7.45) {
+      if (settings_.PremultiplyAlpha) settings_.PremultiplyAlpha(bmp);
+    } else {
+      ClearTransparentWhite(bmp);
+    }
+  }
+
   TsMaskData NewMask(const std::wstring& section, const std::wstring& key) const {
     TsMaskData mask;
     mask.ClassName = section;

@@ -126,4 +126,13 @@ std::shared_ptr<bmp32::TCustomBitmap32> DecodeSkinJpeg(std::string_view bytes) {
   return bitmap;
 }
 
+void ClearTransparentWhiteRow(std::uint32_t* row, std::int32_t count) {
+  for (std::int32_t x = 0; x < count; ++x)
+    if (row[x] == 0x00FFFFFFu) row[x] = 0;
+}
+
+void ClearTransparentWhite(bmp32::TCustomBitmap32& bmp) {
+  for (std::int32_t y = 0; y < bmp.Height(); ++y) ClearTransparentWhiteRow(bmp.ScanLine(y), bmp.Width());
+}
+
 }  // namespace skin

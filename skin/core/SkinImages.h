@@ -2,6 +2,7 @@
 // Decoding the images of a skin into 32-bit bitmaps, with no platform
 // graphics: BMP files (1, 4, 8, 24 and 32 bits, uncompressed) and JPEG
 // textures. The data is untrusted; every failure raises ESkinImageError.
+#include <cstdint>
 #include <memory>
 #include <string_view>
 
@@ -20,5 +21,11 @@ std::shared_ptr<bmp32::TCustomBitmap32> DecodeSkinBitmap(std::string_view bytes)
 
 // A JPEG file, every pixel with alpha 255.
 std::shared_ptr<bmp32::TCustomBitmap32> DecodeSkinJpeg(std::string_view bytes);
+
+// Sets every pixel 0x00FFFFFF (white with alpha 0) to 0: older skins drew
+// their see-through pixels white, which would show as a light fringe where
+// an edge is scaled or blended.
+void ClearTransparentWhiteRow(std::uint32_t* row, std::int32_t count);
+void ClearTransparentWhite(bmp32::TCustomBitmap32& bmp);
 
 }  // namespace skin

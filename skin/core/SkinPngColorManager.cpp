@@ -50,6 +50,16 @@ void Write16(uint8_t* p, uint16_t v) {
 
 uint32_t MaxValue(uint8_t bits) { return (1u << bits) - 1; }
 
+uint8_t ClampToByte(int32_t v) { return static_cast<uint8_t>(std::clamp(v, 0, 255)); }
+
+// The first three samples in 8 bits: 16-bit ones narrowed (L*a*b*, YCbCr
+// and PhotoYCC work on bytes).
+std::array<uint32_t, 3> FirstThreeAsBytes(const uint32_t* v, uint32_t maxValue) {
+  std::array<uint32_t, 3> bytes{};
+  for (int c = 0; c < 3; ++c) bytes[static_cast<size_t>(c)] = maxValue == 255 ? v[c] : v[c] * 255 / 65535;
+  return bytes;
+}
+
 // Packed samples of 1 to 8 bits, most significant bit first.
 uint32_t ReadPacked(const uint8_t* row, uint64_t index, uint8_t bits) {
   const uint64_t bit = index * bits;
@@ -149,6 +159,24 @@ void TColorManager::ChooseConverter() {
     case pxBGRA:
       if (IsRgbFamily(targetScheme_)) converter_ = &TColorManager::ConvertRowBgrToRgb;
       else if (IsBgrFamily(targetScheme_)) converter_ = &TColorManager::ConvertRowBgrToBgr;
+      break;
+    case pxCMYK:
+      if (IsRgbFamily(targetScheme_)) converter_ = &TColorManager::ConvertRowCmykToRgb;
+      else if (IsBgrFamily(targetScheme_)) converter_ = &TColorManager::ConvertRowCmykToBgr;
+      break;
+    case pxCIELab:
+      if (IsRgbFamily(targetScheme_)) converter_ = &TColorManager::ConvertRowLabToRgb;
+      else if (IsBgrFamily(targetScheme_)) converter_ = &TColorManager::ConvertRowLabToBgr;
+      break;
+    case pxYCbCr:
+      BuildYCbCrTables();
+      if (IsRgbFamily(targetScheme_)) converter_ = &TColorManager::ConvertRowYCbCrToRgb;
+      else if (IsBgrFamily(targetScheme_)) converter_ = &TColorManager::ConvertRowYCbCrToBgr;
+      break;
+    case pxPhotoYCC:
+      BuildYCbCrTables();
+      if (IsRgbFamily(targetScheme_)) converter_ = &TColorManager::ConvertRowPhotoYccToRgb;
+      else if (IsBgrFamily(targetScheme_)) converter_ = &TColorManager::ConvertRowPhotoYccToBgr;
       break;
     default: break;
   }
@@ -315,6 +343,137 @@ void TColorManager::ConvertRowPackedToIndex16(std::span<const uint8_t* const> so
     out[swap ? 1 : 0] = static_cast<uint8_t>(v);
     out[swap ? 0 : 1] = static_cast<uint8_t>(v >> 8);
   });
+}
+
+void TColorManager::BuildYCbCrTables() {
+  const double r = lumaWeights_[0], g = lumaWeights_[1], b = lumaWeights_[2];
+  const double crToRed = 2 - 2 * r, cbToBlue = 2 - 2 * b;
+  const double crToGreen = r * (2 - 2 * r) / g, cbToGreen = b * (2 - 2 * b) / g;
+  const bool photo = sourceScheme_ == pxPhotoYCC;
+  const int crCentre = photo ? 137 : 128, cbCentre = photo ? 156 : 128;
+  const auto rounded = [](double v) { return static_cast<int32_t>(std::nearbyint(v)); };
+  for (int i = 0; i < 256; ++i) {
+    const int cr = i - crCentre, cb = i - cbCentre;
+    chromaTables_[ctCrToRed][i] = rounded(cr * crToRed);
+    chromaTables_[ctCbToBlue][i] = rounded(cb * cbToBlue);
+    chromaTables_[ctCrToGreen][i] = -rounded(cr * crToGreen);
+    chromaTables_[ctCbToGreen][i] = -rounded(cb * cbToGreen);
+  }
+}
+
+// Reads `samples` samples per source pixel (interleaved, or one plane each)
+// in the source's width and writes the red, green and blue that toRgb makes
+// of them, given the samples and their largest value. Only 8-bit targets;
+// an alpha byte of the target pixel is left as it is.
+template <class F>
+void TColorManager::ConvertRowToColor(std::span<const uint8_t* const> sources, uint8_t* target, uint32_t count,
+                                      uint8_t passMask, int samples, bool targetBlueFirst, F&& toRgb) {
+  if (sources.empty() || (sourceBits_ != 8 && sourceBits_ != 16) || targetBits_ != 8) return;
+  const bool planar = sources.size() > 1;
+  if (planar && sources.size() < static_cast<size_t>(samples)) return;
+  const bool swap = SourceOptions & cvSwapBytes;
+  const size_t sampleBytes = sourceBits_ / 8;
+  const size_t sourceStep = (planar ? 1 : static_cast<size_t>(samples)) * sampleBytes;
+  const size_t targetStep = (TargetOptions & cvAlpha) ? 4 : 3;
+  const uint32_t maxValue = sampleBytes == 1 ? 255 : 65535;
+  const size_t outRed = targetBlueFirst ? 2 : 0, outBlue = targetBlueFirst ? 0 : 2;
+  size_t s = 0;
+  WalkPassMask(count, passMask, [&](uint32_t i) {
+    uint32_t v[4] = {};
+    for (int k = 0; k < samples; ++k) {
+      const uint8_t* p = planar ? sources[static_cast<size_t>(k)] + s : sources[0] + s + size_t(k) * sampleBytes;
+      v[k] = sampleBytes == 1 ? *p : Read16(p, swap);
+    }
+    const std::array<int32_t, 3> rgb = toRgb(v, maxValue);
+    uint8_t* out = target + size_t{i} * targetStep;
+    out[outRed] = ClampToByte(rgb[0]);
+    out[1] = ClampToByte(rgb[1]);
+    out[outBlue] = ClampToByte(rgb[2]);
+    s += sourceStep;
+  });
+}
+
+void TColorManager::ConvertRowCmyk(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m,
+                                   bool blueFirst) {
+  ConvertRowToColor(s, t, n, m, 4, blueFirst, [](const uint32_t* v, uint32_t maxValue) {
+    const uint32_t k = v[3];
+    std::array<int32_t, 3> rgb{};
+    for (int c = 0; c < 3; ++c) {
+      // The ink left after black, narrowed to 8 bits before it is taken from white.
+      const uint64_t ink = uint64_t{v[c]} - uint64_t{v[c]} * k / maxValue + k;
+      rgb[c] = 255 - static_cast<int32_t>(std::min<uint64_t>(ink * 255 / maxValue, 0x7FFFFFFF));
+    }
+    return rgb;
+  });
+}
+void TColorManager::ConvertRowCmykToRgb(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m) {
+  ConvertRowCmyk(s, t, n, m, false);
+}
+void TColorManager::ConvertRowCmykToBgr(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m) {
+  ConvertRowCmyk(s, t, n, m, true);
+}
+
+void TColorManager::ConvertRowLab(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m,
+                                  bool blueFirst) {
+  const bool lightnessBytes = SourceOptions & cvLightnessBytes;
+  const bool offset128 = SourceOptions & cvChromaOffset128;
+  ConvertRowToColor(s, t, n, m, 3, blueFirst, [=](const uint32_t* v, uint32_t maxValue) {
+    const std::array<uint32_t, 3> b8 = FirstThreeAsBytes(v, maxValue);
+    const double l = lightnessBytes ? b8[0] / 2.55 : double(b8[0]);
+    const auto chroma = [=](uint32_t byte) {
+      return offset128 ? double(int32_t(byte) - 128) : double(static_cast<int8_t>(static_cast<uint8_t>(byte)));
+    };
+    const double a = chroma(b8[1]), b = chroma(b8[2]);
+    const double tt = (l + 16) / 116;
+    double x, y, z;
+    if (l < 7.9996) {
+      y = l / 903.3;
+      x = a / 3893.5 + y;
+      z = y - b / 1557.4;
+    } else {
+      x = std::pow(a / 500 + tt, 3);
+      y = tt * tt * tt;
+      z = std::pow(tt - b / 200, 3);
+    }
+    const auto channel = [](double value) {
+      return static_cast<int32_t>(std::clamp(std::nearbyint(255 * value), -1.0, 256.0));
+    };
+    return std::array<int32_t, 3>{channel(2.998 * x - 1.458 * y - 0.541 * z),
+                                  channel(-0.952 * x + 1.893 * y + 0.059 * z),
+                                  channel(0.099 * x - 0.198 * y + 1.099 * z)};
+  });
+}
+void TColorManager::ConvertRowLabToRgb(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m) {
+  ConvertRowLab(s, t, n, m, false);
+}
+void TColorManager::ConvertRowLabToBgr(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m) {
+  ConvertRowLab(s, t, n, m, true);
+}
+
+// YCbCr and PhotoYCC differ only in their tables.
+void TColorManager::ConvertRowChroma(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m,
+                                     bool blueFirst) {
+  const TChromaTables& tables = chromaTables_;
+  ConvertRowToColor(s, t, n, m, 3, blueFirst, [&](const uint32_t* v, uint32_t maxValue) {
+    const std::array<uint32_t, 3> b8 = FirstThreeAsBytes(v, maxValue);
+    const int32_t y = static_cast<int32_t>(b8[0]);
+    const uint32_t cb = b8[1], cr = b8[2];
+    return std::array<int32_t, 3>{y + tables[ctCrToRed][cr],
+                                  y + tables[ctCbToGreen][cb] + tables[ctCrToGreen][cr],
+                                  y + tables[ctCbToBlue][cb]};
+  });
+}
+void TColorManager::ConvertRowYCbCrToRgb(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m) {
+  ConvertRowChroma(s, t, n, m, false);
+}
+void TColorManager::ConvertRowYCbCrToBgr(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m) {
+  ConvertRowChroma(s, t, n, m, true);
+}
+void TColorManager::ConvertRowPhotoYccToRgb(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m) {
+  ConvertRowChroma(s, t, n, m, false);
+}
+void TColorManager::ConvertRowPhotoYccToBgr(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m) {
+  ConvertRowChroma(s, t, n, m, true);
 }
 
 std::vector<TPaletteEntry> TColorManager::MakeGreyPalette(bool reversed) const {

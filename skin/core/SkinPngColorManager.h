@@ -63,6 +63,18 @@ class TColorManager {
   void BuildGammaTable(float mainGamma, float displayGamma);
   const std::array<uint8_t, 256>& GammaTable() const { return gammaTable_; }
 
+  // Red, green and blue shares of luma (ITU-R BT.601).
+  const std::array<float, 3>& LumaWeights() const { return lumaWeights_; }
+  // The chroma offsets a YCbCr or PhotoYCC conversion adds to luma, by the
+  // 8-bit chroma sample, in the order Cr to red, Cb to blue, Cr to green, Cb
+  // to green. Built from the luma weights for the source scheme (PhotoYCC
+  // centres its chroma on 137 and 156 rather than 128); the converter
+  // choice builds them before either conversion.
+  enum TChromaTable { ctCrToRed, ctCbToBlue, ctCrToGreen, ctCbToGreen };
+  using TChromaTables = std::array<std::array<int32_t, 256>, 4>;
+  void BuildYCbCrTables();
+  const TChromaTables& ChromaTables() const { return chromaTables_; }
+
   // Converts `count` target pixels. `sources` holds one pointer for
   // interleaved samples or one per plane. `passMask`, most significant bit
   // first and repeating every eight pixels, says which target pixels take
@@ -95,6 +107,21 @@ class TColorManager {
   void ConvertRowIndex16(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
   void ConvertRowIndex16ToPacked(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
   void ConvertRowPackedToIndex16(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
+  // CMYK, L*a*b*, YCbCr and PhotoYCC to 8-bit RGB or BGR targets.
+  template <class F>
+  void ConvertRowToColor(std::span<const uint8_t* const> sources, uint8_t* target, uint32_t count,
+                         uint8_t passMask, int samples, bool targetBlueFirst, F&& toRgb);
+  void ConvertRowCmyk(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m, bool blueFirst);
+  void ConvertRowCmykToRgb(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
+  void ConvertRowCmykToBgr(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
+  void ConvertRowLab(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m, bool blueFirst);
+  void ConvertRowLabToRgb(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
+  void ConvertRowLabToBgr(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
+  void ConvertRowChroma(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m, bool blueFirst);
+  void ConvertRowYCbCrToRgb(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
+  void ConvertRowYCbCrToBgr(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
+  void ConvertRowPhotoYccToRgb(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
+  void ConvertRowPhotoYccToBgr(std::span<const uint8_t* const> s, uint8_t* t, uint32_t n, uint8_t m);
 
   uint8_t Narrow16(uint16_t fileValue, bool gamma) const;
 
@@ -102,6 +129,8 @@ class TColorManager {
   uint8_t sourceBits_ = 8, targetBits_ = 8, sourceSamples_ = 3, targetSamples_ = 3;
   float mainGamma_ = 1.0f, displayGamma_ = 2.2f;
   std::array<uint8_t, 256> gammaTable_{};
+  std::array<float, 3> lumaWeights_{0.299f, 0.587f, 0.114f};
+  TChromaTables chromaTables_{};
   TPixelScheme sourceScheme_ = pxRGB, targetScheme_ = pxBGR;
   TConverter converter_ = nullptr;
 };

@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "classlib/controls/Application.h"
+#include "classlib/core/PropertyRegistry.h"
 #include "skin/common/MainWindowHook.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/CacheInfo.h"
@@ -52,11 +53,39 @@ TsSkinableMenus::TsSkinableMenus(TsSkinManager* manager)
 
 TsSkinableMenus::~TsSkinableMenus() { manager_ = nullptr; }
 
+namespace {
+
+void RegisterMenuSupportProperties() {
+  using S = TacMenuSupport;
+  Properties<S, TPersistent>()
+      .String(L"IcoLineSkin", [](const S& s) { return s.IcoLineSkin; },
+              [](S& s, const std::wstring& value) { s.IcoLineSkin = value; })
+      .Boolean(L"UseExtraLine", [](const S& s) { return s.UseExtraLine; }, [](S& s, bool value) { s.UseExtraLine = value; },
+               false)
+      .Integer(L"ExtraLineWidth", [](const S& s) { return s.ExtraLineWidth; },
+               [](S& s, int value) { s.ExtraLineWidth = value; }, 32)
+      .Object(L"ExtraLineFont", &S::ExtraLineFont)
+      .Integer(L"AlphaBlend", [](const S& s) { return int{s.AlphaBlend}; },
+               [](S& s, int value) { s.AlphaBlend = static_cast<std::uint8_t>(std::clamp(value, 0, 255)); }, 255);
+  // The manager's menu options and events live in its menus object.
+  using M = TsSkinManager;
+  const auto menus = [](const M& m) { return SkinableMenusOf(const_cast<M*>(&m)); };
+  Properties<M, TComponent>()
+      .Object(L"MenuSupport", [menus](const M& m) { return &menus(m)->MenuSupport(); })
+      .Event(L"OnGetMenuExtraLineData", [menus](const M& m) { return menus(m)->OnGetMenuExtraLineData; },
+             [menus](M& m, const TacGetExtraLineData& handler) { menus(m)->OnGetMenuExtraLineData = handler; })
+      .Event(L"OnGetPopupItemData", [menus](const M& m) { return menus(m)->OnGetPopupItemData; },
+             [menus](M& m, const TacGetPopupItemData& handler) { menus(m)->OnGetPopupItemData = handler; });
+}
+
+}  // namespace
+
 void InstallSkinableMenus() {
   static bool installed = false;
   if (installed) return;
   installed = true;
   SetMenusFactory([](TsSkinManager& manager) { return std::make_unique<TsSkinableMenus>(&manager); });
+  RegisterMenuSupportProperties();
   TsMenuWindowServices& services = MenuWindowServices();
   services.MenuOfItem = MenuOfLiveItem;
   services.HasPreparedImage = [](HWND, std::intptr_t value) {
@@ -74,6 +103,10 @@ void InstallSkinableMenus() {
       menus->PrepareMenuWindow(wnd, *info);
     }
   };
+}
+
+void TsSkinableMenus::ManagerLoaded() {
+  if (menuSupport_.IcoLineSkin.empty()) menuSupport_.IcoLineSkin = L"ICOLINE";
 }
 
 int TsSkinableMenus::SkinBorderWidth() {

@@ -41,8 +41,9 @@ struct TacMenuItemData {
 using TacGetPopupItemData =
     std::function<void(classlib::TMenuItem* Item, classlib::TOwnerDrawState State, TacMenuItemData& ItemData)>;
 
-// What the pop-ups show beside their items.
-class TacMenuSupport {
+// What the pop-ups show beside their items: the manager's published
+// MenuSupport (a form description sets it through the manager).
+class TacMenuSupport : public classlib::TPersistent {
  public:
   TacMenuSupport();
   // Section behind the glyph column ("ICOLINE" when left empty).
@@ -84,6 +85,8 @@ class TsSkinableMenus : public TsMenusLink {
 
   // --- Hooking
   void UpdateActive() override;
+  // An empty IcoLineSkin becomes "ICOLINE".
+  void ManagerLoaded() override;
   void SetActive(bool value);
   void HookMainMenu(classlib::TMainMenu* menu, bool value);
   // Every sub-item of `item`, recursively (not the item itself).
@@ -155,8 +158,10 @@ class TsSkinableMenus : public TsMenusLink {
 
 // The manager's skinned menus (made on first use); null without a manager.
 TsSkinableMenus* SkinableMenusOf(TsSkinManager* manager);
-// Registers the factory with the manager layer and fills the menu-window
-// services of the main-window hook. Runs once; SkinableMenusOf calls it.
+// Registers the factory with the manager layer, fills the menu-window
+// services of the main-window hook and publishes the menus' options and
+// events as the manager's properties MenuSupport, OnGetMenuExtraLineData
+// and OnGetPopupItemData. Runs once; SkinableMenusOf calls it.
 void InstallSkinableMenus();
 
 // Pop-up items measured with our handler since the last menu window went;

@@ -4,6 +4,7 @@
 
 #include "classlib/controls/Application.h"
 #include "classlib/menus/MenusShortCut.h"
+#include "skin/core/SkinTexts.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 
@@ -113,11 +114,11 @@ void TsSystemMenu::MakeItems() {
   if (!form_ || !form_->HandleAllocated()) return;
   HMENU menu = GetSystemMenu(form_->Handle(), FALSE);
   if (!menu) return;
-  AddCommand(L"acIR", SC_RESTORE, L"Restore");
-  AddCommand(L"acIM", SC_MOVE, L"Move");
-  AddCommand(L"acIS", SC_SIZE, L"Size");
-  AddCommand(L"acIN", SC_MINIMIZE, L"Minimize");
-  AddCommand(L"acIX", SC_MAXIMIZE, L"Maximize");
+  AddCommand(L"acIR", SC_RESTORE, SkinText(SkinTextId::Restore));
+  AddCommand(L"acIM", SC_MOVE, SkinText(SkinTextId::Move));
+  AddCommand(L"acIS", SC_SIZE, SkinText(SkinTextId::Size));
+  AddCommand(L"acIN", SC_MINIMIZE, SkinText(SkinTextId::Minimize));
+  AddCommand(L"acIX", SC_MAXIMIZE, SkinText(SkinTextId::Maximize));
   auto addLine = [this] {
     auto* line = New<TMenuItem>(this);
     line->SetCaption(L"-");
@@ -143,7 +144,7 @@ void TsSystemMenu::MakeItems() {
     ++extraItemsCount_;
   }
   if (extraItemsCount_ > 0) addLine();
-  AddCommand(L"acIC", SC_CLOSE, L"Close");
+  AddCommand(L"acIC", SC_CLOSE, SkinText(SkinTextId::Close));
 }
 
 void TsSystemMenu::MakeSkinItems() {
@@ -153,7 +154,7 @@ void TsSystemMenu::MakeSkinItems() {
   manager->GetSkinNames(names);
   if (names.Count() == 0) return;
   auto* skins = New<TMenuItem>(this);
-  skins->SetCaption(L"Available skins");
+  skins->SetCaption(SkinText(SkinTextId::AvailableSkins));
   skins->SetName(L"SkinSelectItem");
   Items()->Insert(0, skins);
   auto* line = New<TMenuItem>(this);

@@ -23,6 +23,8 @@ class TsMenusLink {
   // A whole pop-up menu drawn by the skin (Value) or by the system: a menu
   // attached or filled after the skin came up is hooked when it opens.
   virtual void HookPopupMenu(classlib::TPopupMenu* menu, bool value) = 0;
+  // The manager has been read from its form description.
+  virtual void ManagerLoaded() {}
 };
 
 // The pop-up menu of a control (or form) about to open on a right click,

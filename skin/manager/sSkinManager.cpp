@@ -16,6 +16,8 @@
 #include "skin/manager/SkinBroadcast.h"
 #include "skin/manager/SkinColorChange.h"
 #include "skin/manager/SkinDirectory.h"
+#include "skin/paint/PixelFills.h"
+#include "skin/paint/PixelView.h"
 
 namespace skin {
 
@@ -134,6 +136,7 @@ void TsSkinManager::AfterConstruction() {
 void TsSkinManager::Loaded() {
   TComponent::Loaded();
   if (skinDirectory_.empty()) skinDirectory_ = L"c:\\Skins";
+  if (TsMenusLink* menus = Menus()) menus->ManagerLoaded();
   UpdateThirdPartyLists(false);
   if (active_ && !skinName_.empty()) SendNewSkin(false);
   if (active_ && OnActivate && !ComponentState().Contains(csDesigning)) OnActivate(this);
@@ -346,6 +349,7 @@ void TsSkinManager::BuildSkin(const TsSkinOptions& options, const TsSkinFiles& i
   settings.ColorToRgb = platform.ColorToRgb;
   settings.SizingFrameWidth = platform.SizingFrameWidth();
   settings.CheckVersion = [this](const TsSkinData& data) { CheckSkinVersion(data.Version); };
+  settings.PremultiplyAlpha = [](bmp32::TCustomBitmap32& bmp) { paint::PremultiplyAlpha(paint::ViewOf(&bmp)); };
   std::unique_ptr<TsSkinModel> skin = LoadSkinModel(options, images, settings);
   ChangeSkinHue(*skin, hueOffset_);
   ChangeSkinSaturation(*skin, saturation_);

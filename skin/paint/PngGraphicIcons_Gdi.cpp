@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "skin/paint/PngGraphic_Gdi.h"
+#include "skin/core/SkinImages.h"
 
 namespace skin {
 
@@ -77,11 +78,7 @@ HICON MakeIconNoAlpha(TBitmap& bmp, bool useKey) {
 void ClearTransparentWhite(TBitmap& bmp) {
   if (bmp.PixelFormat() != classlib::pf32bit || bmp.Empty()) return;
   GdiFlush();
-  for (int y = 0; y < bmp.Height(); ++y) {
-    uint32_t* row = Row(bmp, y);
-    for (int x = 0; x < bmp.Width(); ++x)
-      if (row[x] == 0x00FFFFFFu) row[x] = 0;
-  }
+  for (int y = 0; y < bmp.Height(); ++y) ClearTransparentWhiteRow(Row(bmp, y), bmp.Width());
 }
 
 }  // namespace skin

@@ -62,6 +62,11 @@ TPNGGraphic::~TPNGGraphic() = default;
 void TPNGGraphic::LoadFromStream(classlib::TStream& stream) {
   TBitmapTarget target(*this);
   TSkinPngDecoder decoder(*colorManager_);
+  // The reader's notices become the graphic's, percent 0 and no redraw.
+  decoder.OnProgress = [this](TPngProgressStage stage, const std::wstring& message, const TPngProgressRect& r) {
+    Progress(stage == TPngProgressStage::psStarting ? classlib::psStarting : classlib::psEnding, 0, false,
+             classlib::Rect(r.Left, r.Top, r.Right, r.Bottom), message);
+  };
   try {
     decoder.LoadFromStream(stream, target);
   } catch (...) {

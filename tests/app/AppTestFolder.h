@@ -48,7 +48,7 @@ class AppTestFolder : public ::testing::Test {
       answers_.pop_front();
       return answer;
     });
-    SetShellOpenHandler([this](const std::wstring& target) {
+    SetShellOpenHandler([this](const std::wstring& target, int) {
       opened_.push_back(target);
       return true;
     });

@@ -11,6 +11,7 @@
 #include "classlib/core/FormParser.h"
 #include "classlib/core/Stream.h"
 #include "png/PngMemoryDecoder.h"
+#include "tools/glyphgen/AppIcon.h"
 #include "tools/glyphgen/FormComposer.h"
 #include "tools/glyphgen/MainWindowPictures.h"
 #include "tools/glyphgen/Pictures.h"
@@ -181,6 +182,67 @@ TEST(GlyphGen, ComposingRefusesAPlaceWithoutPictureAndAPictureWithoutPlace) {
   EXPECT_THROW(ComposeForm("object F: TF\nend\n", one), std::runtime_error);
   // Percent signs inside values are left alone.
   EXPECT_EQ(ComposeForm("  Caption = '%A%'\n  %A%\n", one), "  Caption = '%A%'\n  X = 1\n  Y = 2\n");
+}
+
+}  // namespace
+
+namespace {
+
+uint32_t U32At(const TBytes& b, size_t at) {
+  return b[at] | b[at + 1] << 8 | b[at + 2] << 16 | uint32_t{b[at + 3]} << 24;
+}
+
+// The program's icon file: one directory entry per size, 32-bit images whose
+// alpha keeps a see-through background, an AND mask that agrees with the
+// alpha, and the 256-pixel image as PNG.
+TEST(GlyphGen, TheProgramIconHoldsTheWatchAtFourSizesWithAlpha) {
+  const TBytes ico = Pictures().AppIcon;
+  ASSERT_GE(ico.size(), 6u + 4 * 16);
+  EXPECT_EQ(ico[2] | ico[3] << 8, 1);  // icon, not cursor
+  ASSERT_EQ(ico[4] | ico[5] << 8, 4);
+  for (size_t i = 0; i < kAppIconSizes.size(); ++i) {
+    const int side = kAppIconSizes[i];
+    SCOPED_TRACE(side);
+    const size_t entry = 6 + 16 * i;
+    EXPECT_EQ(ico[entry], side == 256 ? 0 : side);
+    EXPECT_EQ(ico[entry + 1], side == 256 ? 0 : side);
+    EXPECT_EQ(ico[entry + 6] | ico[entry + 7] << 8, 32);
+    const uint32_t size = U32At(ico, entry + 8), offset = U32At(ico, entry + 12);
+    ASSERT_LE(uint64_t{offset} + size, ico.size());
+    const TBytes image(ico.begin() + offset, ico.begin() + offset + size);
+    const skingen::TLayer drawn = AppIconPicture(side);
+    if (side == 256) {
+      const png::TPngMemoryImage png = Decode(image);
+      EXPECT_EQ(png.Header.Width, 256u);
+      EXPECT_EQ(png.Header.ColorType, 6);
+      EXPECT_EQ(png.Pixels->View().AlphaRow(0)[0], 0);  // a corner is see-through
+      EXPECT_EQ(png.Pixels->View().AlphaRow(128)[128], 255);
+      continue;
+    }
+    ASSERT_EQ(U32At(image, 0), 40u);
+    EXPECT_EQ(U32At(image, 4), static_cast<uint32_t>(side));
+    EXPECT_EQ(U32At(image, 8), static_cast<uint32_t>(2 * side));  // colour and mask
+    EXPECT_EQ(image[14], 32);
+    const size_t maskStride = (side + 31) / 32 * 4;
+    ASSERT_EQ(image.size(), 40 + size_t(side) * side * 4 + maskStride * side);
+    int clear = 0, solid = 0;
+    for (int y = 0; y < side; ++y)
+      for (int x = 0; x < side; ++x) {
+        // Rows run bottom-up in both the colour part and the mask.
+        const size_t row = size_t(side - 1 - y);
+        const uint8_t alpha = image[40 + (row * side + x) * 4 + 3];
+        const bool masked = image[40 + size_t(side) * side * 4 + row * maskStride + x / 8] & (0x80 >> (x % 8));
+        EXPECT_EQ(masked, alpha == 0) << x << "," << y;
+        EXPECT_NEAR(alpha, drawn.At(x, y).a * 255, 0.5) << x << "," << y;
+        if (alpha == 0) ++clear;
+        if (alpha == 255) ++solid;
+      }
+    EXPECT_GT(clear, 0);
+    EXPECT_GT(solid, side * side / 4);
+    // The centre is the dial's hub, drawn opaque.
+    EXPECT_EQ(image[40 + (size_t(side / 2) * side + side / 2) * 4 + 3], 255);
+  }
+  EXPECT_THROW(EncodeIco({skingen::TLayer(16, 8)}), std::invalid_argument);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "tools/glyphgen/AppIcon.h"
 #include "tools/glyphgen/Pictures.h"
 #include "tools/glyphgen/PngFile.h"
 
@@ -32,6 +33,7 @@ TMainWindowPictures DrawMainWindowPictures() {
   // See-through pixels are alpha 0; the graphic's Draw blends by alpha.
   p.WelcomeBmp = EncodeBmp(welcome, 0);
   p.GaugeHighlight = EncodePng(GaugeHighlight());
+  p.AppIcon = AppIconFile();
   return p;
 }
 
@@ -52,6 +54,7 @@ void WritePictureFiles(const TMainWindowPictures& pictures, const std::string& f
   }
   write("welcome.png", pictures.Welcome);
   write("acgl.png", pictures.GaugeHighlight);
+  write("tessarilo.ico", pictures.AppIcon);
 }
 
 std::string ComposeMainWindowForm(const std::string& description, const TMainWindowPictures& pictures,

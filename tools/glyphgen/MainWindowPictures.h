@@ -16,10 +16,12 @@ struct TMainWindowPictures {
   TBytes Welcome;     // welcome.png, to look at
   TBytes WelcomeBmp;  // stored: the skinning library's PNG graphic keeps a 32-bit BMP
   TBytes GaugeHighlight;  // the program's resource ACGL
+  TBytes AppIcon;         // the program's main icon, an ICO file
 };
 
 TMainWindowPictures DrawMainWindowPictures();
-// about.png, document-0.png.., menu-00.png.., welcome.png, acgl.png.
+// about.png, document-0.png.., menu-00.png.., welcome.png, acgl.png,
+// tessarilo.ico.
 void WritePictureFiles(const TMainWindowPictures& pictures, const std::string& folder);
 // Fills the placeholders %AboutGlyph%, %DocumentGlyphs%, %MenuIcons% and
 // %WelcomePicture% with the pictures, and %InternalSkins% with the packed

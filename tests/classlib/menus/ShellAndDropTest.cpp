@@ -49,7 +49,7 @@ TEST(ShellOpen, RedirectedToALogRecordsExactTargets) {
 
 TEST(ShellOpen, HandlerSeesTheTargetAndItsAnswerIsReturned) {
   std::vector<std::wstring> seen;
-  const TShellOpenHandler old = SetShellOpenHandler([&](const std::wstring& target) {
+  const TShellOpenHandler old = SetShellOpenHandler([&](const std::wstring& target, int) {
     seen.push_back(target);
     return false;
   });

@@ -32,7 +32,12 @@ std::string PaintTestSkin() {
                          "[HALF]\r\nCOLOR=16777215\r\nTRANSPARENCY=50\r\nSTATES=2\r\nHOTCOLOR=16777215\r\n"
                          "HOTTRANSPARENCY=50\r\n"
                          "[CLEAR]\r\nCOLOR=255\r\nTRANSPARENCY=100\r\nSTATES=1\r\n"
-                         "[STRIPED]\r\nCOLOR=255\r\nSTATES=1\r\nPATTERN=~0030,0000,0034,0010,10,1\r\n");
+                         "[STRIPED]\r\nCOLOR=255\r\nSTATES=1\r\nPATTERN=~0030,0000,0034,0010,10,1\r\n"
+                         // A half-transparent face whose border shows only when hot
+                         // (draw mode 3: bit 1 set, sides stretched).
+                         "[HALFHOTBORDER]\r\nCOLOR=16777215\r\nTRANSPARENCY=50\r\nSTATES=2\r\n"
+                         "HOTCOLOR=16777215\r\nHOTTRANSPARENCY=50\r\n"
+                         "BORDERSMASK=^0000,0000,0012,0012,0004,0004,0004,0004,1,0,3,0\r\n");
 }
 
 std::uint32_t Rgb(TBitmap* bmp, int x, int y) { return GetBmpPixel32(bmp, x, y) & 0xFFFFFF; }
@@ -152,6 +157,23 @@ TEST_F(SectionPaintTest, OnlyTheControlsOwnFaceShiftsHue) {
   PaintSectionItem(*panel->SkinData(), MakeCacheInfo(parent_.get(), 0, 0), true, 0, TRect{0, 0, 20, 10},
                    TPoint{0, 0}, item_.get(), false);
   EXPECT_EQ(Rgb(item_.get(), 5, 5), Mix(kParentPixel, 0xFFFFFF, 128));
+}
+
+// A border drawn only when hot is left out of the normal face whenever its
+// draw mode has that bit, whatever other bits it has; the face then counts
+// as one without a border, and a half-transparent one keeps the parent's
+// colours instead of taking the control's hue.
+TEST_F(SectionPaintTest, AHotOnlyBorderIsLeftOutByItsBitAndTheFaceKeepsTheParentsHue) {
+  TsPanel* panel = Add<TsPanel>(nullptr);
+  panel->SkinData()->SetSkinSection(L"HALFHOTBORDER");
+  panel->SkinData()->SetHUEOffset(120);
+  panel->SkinData()->UpdateIndexes();
+  ASSERT_GE(panel->SkinData()->BorderIndex, 0);
+  ASSERT_EQ(manager_->Skin()->Masks[static_cast<std::size_t>(panel->SkinData()->BorderIndex)].DrawMode, 3);
+  PaintSectionItem(*panel->SkinData(), MakeCacheInfo(parent_.get(), 0, 0), true, 0, TRect{0, 0, 20, 10},
+                   TPoint{0, 0}, item_.get(), false);
+  EXPECT_EQ(Rgb(item_.get(), 10, 5), Mix(kParentPixel, 0xFFFFFF, 128));
+  EXPECT_EQ(Rgb(item_.get(), 0, 0), Mix(kParentPixel, 0xFFFFFF, 128));
 }
 
 TEST_F(SectionPaintTest, RectanglesOutsideTheBitmapDrawNothing) {

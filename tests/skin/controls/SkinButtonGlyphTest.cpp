@@ -101,6 +101,52 @@ TEST(SkinAlphaImageListRendering, ASmallerPngIsResampledOnceAndThenServedFromThe
   EXPECT_FALSE(list->GetBitmap32(0, nullptr));
 }
 
+// With the items kept, a change that leaves the system list holding all of
+// them tells nobody, and one that leaves it behind them builds it again and
+// tells the list's users once. Without kept items every change is told, and
+// an image with no alpha at all becomes opaque but for the key colour.
+TEST(SkinAlphaImageListChanges, AListBehindItsItemsIsBuiltAgainAndWithoutThemImagesWithoutAlphaGetOpaque) {
+  std::unique_ptr<TsAlphaImageList> list(New<TsAlphaImageList>(nullptr));
+  list->SetSize(8, 8);
+  for (uint32_t rgb : {0xFF0000u, 0x00FF00u, 0x0000FFu}) AddPng(*list, SolidPng(8, 8, rgb));
+  int told = 0;
+  TChangeLink link;
+  link.SetOnChange([&](TObject*) { ++told; });
+  list->RegisterChanges(&link);
+  TBitmap image;
+  list->Clear();
+  EXPECT_EQ(list->Count(), 3);
+  EXPECT_EQ(told, 1);
+  list->Delete(2);
+  EXPECT_EQ(list->Count(), 3);
+  EXPECT_EQ(told, 2);
+  ASSERT_TRUE(list->GetBitmap32(2, &image));
+  EXPECT_EQ(Argb(image, 4, 4), 0xFF0000FFu);  // the blue one again, from its file
+  list->SetBlendColor(clRed);  // the list is whole: nothing to tell
+  EXPECT_EQ(told, 2);
+  list->UnRegisterChanges(&link);
+
+  std::unique_ptr<TsAlphaImageList> plain(New<TsAlphaImageList>(nullptr));
+  plain->SetSize(8, 8);
+  plain->SetKeepItems(false);
+  AddPng(*plain, SolidPng(8, 8, 0xFF0000u));
+  EXPECT_EQ(plain->Items()->Count(), 0);  // the file is not kept
+  EXPECT_EQ(plain->Count(), 1);
+  plain->RegisterChanges(&link);
+  // An image with no alpha at all: colours, and the key colour in one corner.
+  TBitmap noAlpha;
+  FillGlyph(noAlpha, 8, 8, 0x0000A000u);
+  reinterpret_cast<uint32_t*>(noAlpha.ScanLine(0))[0] = 0x00FF00FFu;
+  ASSERT_EQ(plain->Add(&noAlpha, nullptr), 1);
+  EXPECT_EQ(told, 3);
+  EXPECT_EQ(plain->Count(), 2);
+  TBitmap shown;
+  ASSERT_TRUE(plain->GetBitmap32(1, &shown));
+  EXPECT_EQ(Argb(shown, 4, 4), 0xFF00A000u);
+  EXPECT_EQ(Argb(shown, 0, 0) >> 24, 0u);
+  plain->UnRegisterChanges(&link);
+}
+
 std::wstring Hex(const Bytes& bytes) {
   static const wchar_t kHex[] = L"0123456789ABCDEF";
   std::wstring out;
@@ -293,6 +339,34 @@ TEST_F(SkinButtonGlyphTest, BlendLightensTheImageOnlyInTheNormalState) {
   EXPECT_COLOUR_NEAR(Centre(button->SkinData(), button->GlyphRect()), clRed, 2);
   button->SetDown(true);
   EXPECT_COLOUR_NEAR(Centre(button->SkinData(), button->GlyphRect()), clRed, 2);
+}
+
+// Drawn onto another canvas than the cache, a 32-bit glyph is blended by its
+// alpha; a greyed one is made grey first (the mean of its channels), not
+// tinted toward the face colour, and its transparency lowers its alpha.
+TEST_F(SkinButtonGlyphTest, OffTheCacheAGreyedGlyphIsMadeGreyAndBlendedByItsAlpha) {
+  TBitmap glyph;
+  FillGlyph(glyph, 10, 10, 0xFFFF0000u);  // opaque red
+  auto* button = AddButton<TsBitBtn>(140);
+  button->SetCaption(L"Raport");
+  button->SetGlyph(&glyph);
+  const TRect r = button->GlyphRect();
+  const auto drawn = [&] {
+    TBitmap canvas;
+    FillGlyph(canvas, button->Width(), button->Height(), 0xFFFFFFFFu);  // white
+    PaintButtonGlyph(button, canvas.Canvas());
+    GdiFlush();
+    return Argb(canvas, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) & 0xFFFFFF;
+  };
+  EXPECT_EQ(drawn(), 0xFF0000u);
+  button->SetDisabledGlyphKind(paint::dgGrayed);
+  button->SetEnabled(false);
+  EXPECT_EQ(drawn(), 0x555555u);  // (255 + 0 + 0) / 3
+  // Disabled and blended too: half its alpha over the white canvas.
+  button->SetDisabledGlyphKind(paint::dgGrayed | paint::dgBlended);
+  const std::uint32_t half = drawn();
+  EXPECT_NEAR(static_cast<int>(half & 0xFF), 0xAA, 2);  // midway between 0x55 and 0xFF
+  EXPECT_EQ(half & 0xFF, (half >> 8) & 0xFF);
 }
 
 TEST(SkinPushButtonLayout, CommandLinksMakeRoomForAGlyphAndCentredContentSharesTheMiddle) {

@@ -23,8 +23,10 @@ using namespace skin;
 
 TEST(SkinWebLabel, PressOpensTheAddressAndHoverSwapsTheFont) {
   std::vector<std::wstring> opened;
-  SetShellOpenHandler([&](const std::wstring& target) {
+  std::vector<int> shown;
+  SetShellOpenHandler([&](const std::wstring& target, int showCommand) {
     opened.push_back(target);
+    shown.push_back(showCommand);
     return true;
   });
   std::unique_ptr<TsWebLabel> label(New<TsWebLabel>(nullptr));
@@ -42,6 +44,11 @@ TEST(SkinWebLabel, PressOpensTheAddressAndHoverSwapsTheFont) {
   EXPECT_EQ(clicks, 2);
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0], L"https://example.pl/");
+  // The label's ShowMode is the shell's show command (soDefault: SW_SHOWDEFAULT).
+  EXPECT_EQ(shown, std::vector<int>{SW_SHOWDEFAULT});
+  label->SetShowMode(soShowMinNoActive);
+  click();
+  EXPECT_EQ(shown, (std::vector<int>{SW_SHOWDEFAULT, SW_SHOWMINNOACTIVE}));
   SetShellOpenHandler(nullptr);
 
   label->Font()->SetColor(clBlack);

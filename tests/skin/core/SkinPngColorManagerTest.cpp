@@ -1,6 +1,7 @@
 // The skin PNG reader's row conversion, gamma table and palettes.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -155,6 +156,98 @@ TEST(SkinPngColorManager, Refusals) {
   m.SetSourceBits(16);
   m.SetTargetBits(4);
   EXPECT_EQ(message([&] { Convert(m, {0, 0}, 1, 1); }), L"Color conversion failed. Could not find a proper method.");
+}
+
+// The chroma tables hold the rounded chroma offsets of the BT.601 luma
+// weights (0.299, 0.587, 0.114): Cr to red 1.402, Cb to blue 1.772, and the
+// negated green shares 0.714 and 0.344; PhotoYCC centres Cr on 137 and Cb
+// on 156. Values worked out by hand from the formulas.
+TEST(SkinPngColorManager, ChromaTablesFromTheLumaWeights) {
+  TColorManager m;
+  EXPECT_EQ(m.LumaWeights(), (std::array<float, 3>{0.299f, 0.587f, 0.114f}));
+  struct Case { TPixelScheme scheme; int index; std::array<int32_t, 4> want; };
+  for (const Case& c : {Case{pxYCbCr, 0, {-179, -227, 91, 44}}, Case{pxYCbCr, 60, {-95, -120, 49, 23}},
+                        Case{pxYCbCr, 128, {0, 0, 0, 0}}, Case{pxYCbCr, 255, {178, 225, -91, -44}},
+                        Case{pxPhotoYCC, 0, {-192, -276, 98, 54}}, Case{pxPhotoYCC, 137, {0, -34, 0, 7}},
+                        Case{pxPhotoYCC, 156, {27, 0, -14, 0}}, Case{pxPhotoYCC, 255, {165, 175, -84, -34}}}) {
+    m.SetSourceScheme(c.scheme);
+    m.BuildYCbCrTables();
+    const auto& t = m.ChromaTables();
+    EXPECT_EQ((std::array<int32_t, 4>{t[TColorManager::ctCrToRed][c.index], t[TColorManager::ctCbToBlue][c.index],
+                                      t[TColorManager::ctCrToGreen][c.index], t[TColorManager::ctCbToGreen][c.index]}),
+              c.want)
+        << int(c.scheme) << " " << c.index;
+  }
+}
+
+// The converters no PNG reaches, pixel by pixel: known samples in, the
+// red, green and blue the formulas give out (RGB targets; a BGRA target gets
+// them reversed with its alpha byte left alone).
+TEST(SkinPngColorManager, CmykLabAndYCbCrConvertersByTable) {
+  struct Case {
+    const char* name;
+    TPixelScheme scheme;
+    uint8_t bits, samples;
+    TConvertOptions options;
+    std::vector<uint8_t> source;
+    std::array<uint8_t, 3> rgb;
+  };
+  const std::vector<Case> cases = {
+      // 255 - (S - S x K div 255 + K) per ink.
+      {"cmyk white", pxCMYK, 8, 4, 0, {0, 0, 0, 0}, {255, 255, 255}},
+      {"cmyk cyan", pxCMYK, 8, 4, 0, {255, 0, 0, 0}, {0, 255, 255}},
+      {"cmyk mixed", pxCMYK, 8, 4, 0, {100, 50, 200, 100}, {94, 124, 33}},
+      {"cmyk full black", pxCMYK, 8, 4, 0, {10, 20, 30, 255}, {0, 0, 0}},
+      // 16 bits big-endian: the ink in 65535ths, narrowed before it leaves white.
+      {"cmyk 16-bit", pxCMYK, 16, 4, cvSwapBytes, {0x80, 0x00, 0x00, 0x00, 0xFF, 0xFF, 0x40, 0x00}, {96, 192, 0}},
+      // L* 50 grey: T = 66/116, X = Y = Z = T^3; rows of the matrix sum to about 1.
+      {"lab grey", pxCIELab, 8, 3, 0, {50, 0, 0}, {47, 47, 47}},
+      {"lab white", pxCIELab, 8, 3, 0, {100, 0, 0}, {255, 255, 255}},
+      {"lab dark (linear part)", pxCIELab, 8, 3, 0, {5, 0, 0}, {1, 1, 1}},
+      {"lab signed chroma", pxCIELab, 8, 3, 0, {50, 80, 0xD8}, {165, 2, 128}},
+      {"lab out of gamut clamps", pxCIELab, 8, 3, 0, {100, 0x80, 127}, {0, 255, 0}},
+      {"lab lightness bytes, chroma offset", pxCIELab, 8, 3, cvLightnessBytes | cvChromaOffset128, {255, 128, 128},
+       {255, 255, 255}},
+      // Y + table[Cr] and so on, clamped.
+      {"ycbcr red over", pxYCbCr, 8, 3, 0, {100, 128, 255}, {255, 9, 100}},
+      {"ycbcr blue under", pxYCbCr, 8, 3, 0, {50, 0, 128}, {50, 94, 0}},
+      {"ycbcr mixed", pxYCbCr, 8, 3, 0, {200, 200, 60}, {105, 224, 255}},
+      // 16 bits narrowed to bytes first: Y 0x6400 -> 99, Cb 0x8000 -> 127, Cr 0xFFFF -> 255.
+      {"ycbcr 16-bit", pxYCbCr, 16, 3, cvSwapBytes, {0x64, 0x00, 0x80, 0x00, 0xFF, 0xFF}, {255, 8, 97}},
+      {"photoycc neutral", pxPhotoYCC, 8, 3, 0, {100, 156, 137}, {100, 100, 100}},
+      {"photoycc mixed", pxPhotoYCC, 8, 3, 0, {120, 100, 200}, {208, 94, 21}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    TColorManager m;
+    m.SetSourceScheme(c.scheme);
+    m.SetSourceBits(c.bits);
+    m.SetSourceSamples(c.samples);
+    m.SourceOptions = c.options;
+    m.SetTargetScheme(pxRGB);
+    auto out = Convert(m, c.source, 1, 3);
+    EXPECT_EQ((std::array<uint8_t, 3>{out[0], out[1], out[2]}), c.rgb);
+    m.SetTargetScheme(pxBGRA);
+    m.SetTargetSamples(4);
+    out = Convert(m, c.source, 1, 4);
+    EXPECT_EQ(out, (std::vector<uint8_t>{c.rgb[2], c.rgb[1], c.rgb[0], 0xEE}));
+  }
+  // Planes: one pointer per sample, each advancing by one sample per pixel,
+  // and the pass mask as for every converter.
+  TColorManager m;
+  m.SetSourceScheme(pxYCbCr);
+  m.SetTargetScheme(pxRGB);
+  const std::vector<uint8_t> y{100, 50}, cb{128, 0}, cr{255, 128};
+  const uint8_t* planes[] = {y.data(), cb.data(), cr.data()};
+  std::vector<uint8_t> target(9, 0xEE);
+  m.ConvertLine(planes, target.data(), 3, 0xA0);
+  EXPECT_EQ(target, (std::vector<uint8_t>{255, 9, 100, 0xEE, 0xEE, 0xEE, 50, 94, 0}));
+  // No converter for CMY, nor for a CMYK target.
+  m.SetSourceScheme(pxCMY);
+  EXPECT_THROW(Convert(m, {0, 0, 0}, 1, 3), EColorConversionError);
+  m.SetSourceScheme(pxRGB);
+  m.SetTargetScheme(pxCMYK);
+  EXPECT_THROW(Convert(m, {0, 0, 0}, 1, 3), EColorConversionError);
 }
 
 TEST(SkinPngColorManager, PixelFormatBySamplesAndBits) {

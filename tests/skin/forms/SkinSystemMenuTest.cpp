@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "classlib/core/Utf8.h"
+#include "skin/core/SkinTextResources.h"
+#include "skin/core/SkinTexts.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
 namespace skin_test {
@@ -160,6 +162,29 @@ TEST_F(SkinSystemMenuTest, ItemsTakeTheWindowsOwnTextsAndCommands) {
   Pump();
   EXPECT_EQ(commands, (std::vector<WPARAM>{SC_MAXIMIZE, 0x120}));
   form_->SetWindowProc(previous);
+}
+
+// Where the window's system menu lacks an entry, the item takes the
+// library's text, which a string table in the program translates.
+TEST_F(SkinSystemMenuTest, MissingEntriesTakeTheLibrarysTextsFromTheStringTable) {
+  skin::LoadSkinTexts(GetModuleHandleW(nullptr));
+  EXPECT_EQ(skin::SkinText(skin::SkinTextId::Restore), L"Przywroc");
+  EXPECT_EQ(skin::SkinText(skin::SkinTextId::Move), L"Move");  // not translated
+  MakeForm(bsSizeable);
+  HMENU system = GetSystemMenu(Wnd(), FALSE);
+  ASSERT_NE(system, nullptr);
+  DeleteMenu(system, SC_RESTORE, MF_BYCOMMAND);
+  DeleteMenu(system, SC_MOVE, MF_BYCOMMAND);
+  DeleteMenu(system, SC_CLOSE, MF_BYCOMMAND);
+  provider_->SystemMenu()->UpdateItems(true);
+  EXPECT_EQ(Item(L"acIR")->Caption(), L"Przywroc");
+  EXPECT_EQ(Item(L"acIM")->Caption(), L"Move");
+  EXPECT_EQ(Item(L"acIC")->Caption(), L"Zamknij");
+  EXPECT_EQ(Item(L"acIC")->ShortCut(), 0);  // no text after a TAB to read one from
+  provider_->SystemMenu()->MakeSkinItems();
+  EXPECT_EQ(provider_->SystemMenu()->Items()->Items(0)->Caption(), L"Dostepne skorki");
+  for (const skin::SkinTextEntry& entry : skin::SkinTextTable) skin::SetSkinText(entry.Id, L"");
+  EXPECT_EQ(skin::SkinText(skin::SkinTextId::Restore), L"Restore");
 }
 
 TEST_F(SkinSystemMenuTest, SkinSubmenuListsTheSkinsTwentyToAColumn) {

@@ -4,6 +4,9 @@
 #ifdef _WIN32
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <string>
+#include <vector>
 
 #include "classlib/core/Utf8.h"
 #include "classlib/graphics/Picture.h"
@@ -84,6 +87,44 @@ TEST(PngGraphic, PixelFormatsByColourType) {
   Bytes wrongType = OnePixelRows(1, 1, 4, 2, {0});
   EXPECT_THROW(LoadBytes(bad, wrongType), classlib::EInvalidGraphic);
   EXPECT_TRUE(bad.Empty());
+}
+
+// The reader's progress reaches the graphic's OnProgress: preparing after
+// the header, the end of that stage at the first image data, transferring
+// while rows are decoded, and the end of the load with the ready rows; a
+// load that fails on the way still tells its end.
+TEST(PngGraphic, ProgressNoticesReachTheGraphicsOnProgress) {
+  struct Notice {
+    classlib::TProgressStage stage;
+    classlib::TRect r;
+    std::wstring msg;
+    bool operator==(const Notice&) const = default;
+  };
+  std::vector<Notice> notices;
+  TPNGGraphic g;
+  g.SetOnProgress([&](classlib::TObject* sender, classlib::TProgressStage stage, uint8_t percent, bool redraw,
+                      const classlib::TRect& r, const std::wstring& msg) {
+    EXPECT_EQ(sender, &g);
+    EXPECT_EQ(percent, 0);
+    EXPECT_FALSE(redraw);
+    notices.push_back({stage, r, msg});
+  });
+  LoadBytes(g, OnePixelRows(5, 3, 8, 6, {1, 2, 3, 4}));
+  const std::vector<Notice> expected = {
+      {classlib::psStarting, classlib::Rect(0, 0, 5, 0), L"Preparing..."},
+      {classlib::psEnding, classlib::Rect(0, 0, 5, 0), L""},
+      {classlib::psStarting, classlib::Rect(0, 0, 5, 0), L"Transfering..."},
+      {classlib::psEnding, classlib::Rect(0, 3, 5, 3), L""},
+  };
+  EXPECT_EQ(notices, expected);
+  notices.clear();
+  // Whole chunks, but image data that does not inflate.
+  PngFile broken;
+  broken.Chunk("IHDR", Ihdr(5, 3, 8, 6)).Idat(Bytes{0x78, 0x9C, 0xFF, 0xFF, 0xFF, 0xFF}).End();
+  EXPECT_ANY_THROW(LoadBytes(g, broken.bytes));
+  ASSERT_FALSE(notices.empty());
+  EXPECT_EQ(notices.front().msg, L"Preparing...");
+  EXPECT_EQ(notices.back().stage, classlib::psEnding);
 }
 
 TEST(PngGraphic, DrawBlendsByAlphaAndPaintsTheMirrorBand) {

@@ -1,0 +1,100 @@
+#ifdef _WIN32
+// The skinned title bars show the program's own icon: the watch the program
+// file carries, not the system's default window icon.
+#include <windows.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "AppTestFolder.h"
+#include "classlib/graphics/Bitmap.h"
+#include "skin/common/AppIcons.h"
+#include "skin/forms/sSkinProvider.h"
+
+namespace app_test {
+
+using namespace classlib;
+
+// An icon's pixels at `side` x `side`, top row first, as DrawIconEx leaves
+// them on black with the alpha channel kept apart.
+struct IconPixels {
+  std::vector<DWORD> Colour;
+};
+IconPixels PixelsOf(HICON icon, int side) {
+  IconPixels pixels;
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info)) return pixels;
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = side;
+  bi.bmiHeader.biHeight = -side;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  pixels.Colour.assign(static_cast<size_t>(side) * side, 0);
+  HDC dc = GetDC(nullptr);
+  GetDIBits(dc, info.hbmColor, 0, side, pixels.Colour.data(), &bi, DIB_RGB_COLORS);
+  ReleaseDC(nullptr, dc);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return pixels;
+}
+
+// The image of the program's icon group drawn for `side` pixels, as the
+// resources hold it.
+HICON ProgramIconImage(int side) {
+  HMODULE module = GetModuleHandleW(nullptr);
+  HRSRC group = FindResourceW(module, L"MAINICON", MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+  if (!group) return nullptr;
+  auto* dir = static_cast<BYTE*>(LockResource(LoadResource(module, group)));
+  const int id = LookupIconIdFromDirectoryEx(dir, TRUE, side, side, 0);
+  HRSRC image = FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3) /* RT_ICON */);
+  if (!image) return nullptr;
+  return CreateIconFromResourceEx(static_cast<BYTE*>(LockResource(LoadResource(module, image))),
+                                  SizeofResource(module, image), TRUE, 0x00030000, side, side, 0);
+}
+
+using ProgramIconTest = AppTestFolder;
+
+TEST_F(ProgramIconTest, TheMainWindowsSkinnedTitleShowsTheProgramsWatchIcon) {
+  const int side = GetSystemMetrics(SM_CXSMICON);
+  // The program file's own small icon, not a stand-in for files without one.
+  ASSERT_NE(skin::AppSmallIcon(), nullptr);
+  ASSERT_NE(skin::AppLargeIcon(), nullptr);
+  HICON own = ProgramIconImage(side);
+  ASSERT_NE(own, nullptr);
+  const IconPixels expected = PixelsOf(own, side);
+  DestroyIcon(own);
+  EXPECT_EQ(PixelsOf(skin::AppSmallIcon()->Handle(), side).Colour, expected.Colour);
+
+  app::TForm1& form = Form();
+  form.Show();
+  SendMessageW(form.Handle(), WM_NCACTIVATE, TRUE, 0);
+  SendMessageW(form.Handle(), WM_NCPAINT, 1, 0);
+  TBitmap* cache = form.sSkinProvider1->SkinData()->CacheBmp();
+  ASSERT_FALSE(cache->Empty());
+  const RECT icon = form.sSkinProvider1->IconRect();
+  ASSERT_EQ(icon.right - icon.left, side);
+  ASSERT_EQ(icon.bottom - icon.top, side);
+  if (const char* folder = std::getenv("TESSARILO_PICTURES_DIR")) {
+    const std::wstring dir(folder, folder + std::strlen(folder));
+    cache->SaveToFile(dir + L"\\main-title-icon.bmp");
+  }
+  // Every opaque pixel of the watch lands unchanged in the title's icon
+  // area; the see-through ones keep the title behind.
+  int opaque = 0, mismatched = 0;
+  for (int y = 0; y < side; ++y) {
+    const auto* row = reinterpret_cast<const DWORD*>(cache->ScanLine(icon.top + y));
+    for (int x = 0; x < side; ++x) {
+      const DWORD want = expected.Colour[static_cast<size_t>(y) * side + x];
+      if (want >> 24 != 255) continue;
+      ++opaque;
+      if ((row[icon.left + x] & 0xFFFFFF) != (want & 0xFFFFFF)) ++mismatched;
+    }
+  }
+  EXPECT_GT(opaque, side * side / 3);
+  EXPECT_EQ(mismatched, 0);
+}
+
+}  // namespace app_test
+#endif
