@@ -61,10 +61,7 @@ const TsMaskData* Mask(const TsSkinManager& manager, int index) {
 // one (Wine's has only a few), "Marlett" has the same glyph at the same code.
 std::wstring GlyphFace(TCanvas* canvas, wchar_t mark) {
   canvas->Font()->SetName(L"Webdings");
-  WORD index = 0;
-  if (GetGlyphIndicesW(canvas->Handle(), &mark, 1, &index, GGI_MARK_NONEXISTING_GLYPHS) == 1 && index != 0xFFFF)
-    return L"Webdings";
-  return L"Marlett";
+  return FontHasGlyph(canvas->Font()->Handle(), mark) ? L"Webdings" : L"Marlett";
 }
 
 int TextHeightW(TCanvas* canvas) {
