@@ -502,6 +502,8 @@ void TsCheckBox::WndProc(TMessage& m) {
   }
   if (!ControlIsReady(this)) {
     TsSkinnedControl::WndProc(m);
+    // A caption or font given before the window exists sizes the box now.
+    if (m.Msg == CM_TEXTCHANGED || m.Msg == CM_FONTCHANGED) AutoSizeIfOn();
     return;
   }
   if (CommonWndProc(m, skinData)) return;
