@@ -370,8 +370,10 @@ void TsButtonBase<Base, C>::WndProc(TMessage& m) {
         return;
       case scFadeStep:
         StopFade(fadeTimer_);
-        // A change that came while the fade ran shows now.
-        if (skinData->BGChanged && !Destroying(this)) this->Repaint();
+        // The fade is over: the window shows the state the cache holds, also
+        // when a fade restarted at its end drew no last frame, and a change
+        // that came while it ran.
+        if (!Destroying(this)) this->Repaint();
         return;
       case scPrepareCache:
         if (Skinned()) PrepareCache();

@@ -158,6 +158,40 @@ TEST_F(SkinButtonTest, EnterClicksTheFocusedButtonElseTheDefaultOneAndEscapeTheC
   }
 }
 
+TEST_F(SkinButtonTest, ACaptionChangedWhileTheLookFadesShowsWhenTheFadeEnds) {
+  auto* button = Add<TsBitBtn>(nullptr, 20, 70, 150, 30);
+  button->SetCaption(L"Wybierz");
+  ShowForm();
+  // The window's pixels, as painted by now.
+  const auto shown = [button] {
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(button->Handle());
+    for (int y = 0; y < button->Height(); ++y)
+      for (int x = 0; x < button->Width(); ++x) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(button->Handle(), dc);
+    return pixels;
+  };
+  const auto pumpFor = [](DWORD milliseconds) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; Sleep(5))
+      Application->ProcessMessages();
+  };
+  // A click whose handler changes the caption (a dialog chose a file), and
+  // the mouse gone from the button when the dialog has closed.
+  button->OnClick = [button](TObject*) { button->SetCaption(L"Dodano"); };
+  const TPoint inside{button->Width() / 2, button->Height() / 2};
+  Mouse(button, WM_MOUSEMOVE, inside);
+  Mouse(button, WM_LBUTTONDOWN, inside, MK_LBUTTON);
+  pumpFor(300);  // a press as long as a hand makes
+  Mouse(button, WM_LBUTTONUP, inside);
+  ASSERT_EQ(button->Caption(), L"Dodano");
+  UpdateWindow(button->Handle());
+  button->Perform(CM_MOUSELEAVE, 0, 0);
+  pumpFor(400);
+  const std::vector<COLORREF> afterFade = shown();
+  RedrawWindow(button->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  EXPECT_EQ(afterFade, shown()) << "the window still shows a fade frame";
+}
+
 TEST_F(SkinButtonTest, ThePressOnTheSplitPartOpensTheMenuPressedAndIsNoClick) {
   auto* menu = New<TPopupMenu>(form_.get());
   auto* item = New<TMenuItem>(menu);
