@@ -8,6 +8,7 @@
 #include "classlib/controls/Forms.h"
 #include "classlib/menus/ImageList.h"
 #include "classlib/menus/MenusFont.h"
+#include "classlib/menus/MenusSubmenuArrow.h"
 #include "skin/common/MainWindowHook.h"
 #include "skin/core/CacheInfo.h"
 #include "skin/forms/SkinMenusLayout.h"
@@ -433,6 +434,15 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     TRect r = lastRect;
     r.Right -= 8;
     paintText(afterTab, r, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+  }
+  if (item->Count() > 0) {
+    // The submenu arrow in the item's text colour, from the glyph font the
+    // caption buttons use ("4" is the right-pointing triangle in both faces).
+    ic->Font()->SetStyle(TFontStyles{});
+    ic->Font()->SetName(GlyphFace(ic, L'4'));
+    TRect arrow{4, 0, itemBmp->Width() - 4, itemBmp->Height()};
+    paintText(L"4", arrow, (rtl ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_VCENTER);
+    MarkSubmenuArrowDrawn();
   }
   if (OnDrawItem) OnDrawItem(item, ic, TRect{0, 0, itemBmp->Width(), itemBmp->Height()}, state, smNormal);
   if (!enabled) {
