@@ -47,15 +47,7 @@ void TBitBtn::SetKind(TBitBtnKind value) {
 
 void TBitBtn::CreateParams(TCreateParams& p) {
   TButton::CreateParams(p);
-  p.Style = (p.Style & ~0xFu) | BS_OWNERDRAW;
-}
-
-void TBitBtn::SetButtonStyle(bool isDefault) {
-  // BM_SETSTYLE would take BS_OWNERDRAW away: only repaint the default look.
-  if (isDefault != Active()) {
-    TButton::SetButtonStyle(isDefault);
-    if (HandleAllocated()) SendMessageW(Handle(), BM_SETSTYLE, BS_OWNERDRAW, TRUE);
-  }
+  p.Style = (p.Style & ~0xFu) | WindowButtonStyle();
 }
 
 void TBitBtn::DrawItem(const DRAWITEMSTRUCT& item) {

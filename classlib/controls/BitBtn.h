@@ -36,7 +36,8 @@ class TBitBtn : public TButton {
  protected:
   void WndProc(TMessage& message) override;
   void CreateParams(TCreateParams& params) override;
-  void SetButtonStyle(bool isDefault) override;
+  // The window stays owner-drawn: the default look is drawn, not styled.
+  DWORD WindowButtonStyle() const override { return BS_OWNERDRAW; }
   virtual void DrawItem(const DRAWITEMSTRUCT& item);
 
  private:

@@ -36,13 +36,14 @@ void TButton::Click() {
 void TButton::CreateParams(TCreateParams& p) {
   TButtonControl::CreateParams(p);
   CreateSubClass(p, L"BUTTON");
-  p.Style |= active_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  p.Style |= WindowButtonStyle();
   if (WordWrap()) p.Style |= BS_MULTILINE;
 }
 
 void TButton::SetButtonStyle(bool isDefault) {
+  if (active_ == isDefault) return;
   active_ = isDefault;
-  if (HandleAllocated()) SendMessageW(Handle(), BM_SETSTYLE, isDefault ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON, TRUE);
+  if (HandleAllocated()) SendMessageW(Handle(), BM_SETSTYLE, WindowButtonStyle(), TRUE);
 }
 
 void TButton::WndProc(TMessage& m) {

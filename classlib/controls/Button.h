@@ -41,9 +41,12 @@ class TButton : public TButtonControl {
  protected:
   void WndProc(TMessage& message) override;
   void CreateParams(TCreateParams& params) override;
-  // Shows the button as the default one or not (BM_SETSTYLE).
+  // Makes the button the one Enter clicks, or not, and shows it so
+  // (BM_SETSTYLE with WindowButtonStyle).
   virtual void SetButtonStyle(bool isDefault);
   bool Active() const { return active_; }
+  // The style bits BM_SETSTYLE gives the window for the current look.
+  virtual DWORD WindowButtonStyle() const { return active_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON; }
 
  private:
   bool default_ = false;

@@ -1,5 +1,7 @@
 #include "classlib/controls/Edit.h"
 
+#include "classlib/graphics/Font.h"
+
 namespace classlib {
 
 TCustomEdit::TCustomEdit(TComponent* owner) : TWinControl(owner) {
@@ -25,7 +27,7 @@ void TCustomEdit::CreateWindowDone() {
   HWND h = Handle();
   creating_ = true;
   SendMessageW(h, EM_LIMITTEXT, static_cast<WPARAM>(maxLength_ ? maxLength_ : DefaultTextLimit()), 0);
-  if (passwordChar_) SendMessageW(h, EM_SETPASSWORDCHAR, passwordChar_, 0);
+  if (passwordChar_) SendMessageW(h, EM_SETPASSWORDCHAR, ShownPasswordChar(), 0);
   SendMessageW(h, EM_SETSEL, static_cast<WPARAM>(selStart_), selStart_ + selLength_);
   creating_ = false;
 }
@@ -39,6 +41,10 @@ void TCustomEdit::WndProc(TMessage& m) {
     case CN_COMMAND:
       if (HIWORD(m.WParam) == EN_CHANGE && !creating_) Change();
       return;
+    case CM_FONTCHANGED:
+      // The mask may need another character in the new font.
+      if (passwordChar_ && HandleAllocated()) SendMessageW(Handle(), EM_SETPASSWORDCHAR, ShownPasswordChar(), 0);
+      break;
     case CM_TEXTCHANGED:
       // With a window EN_CHANGE tells; without one nothing else would.
       if (!HandleAllocated()) Change();
@@ -121,9 +127,17 @@ void TCustomEdit::SetPasswordChar(wchar_t value) {
   if (passwordChar_ == value) return;
   passwordChar_ = value;
   if (HandleAllocated()) {
-    SendMessageW(Handle(), EM_SETPASSWORDCHAR, value, 0);
+    SendMessageW(Handle(), EM_SETPASSWORDCHAR, ShownPasswordChar(), 0);
     Invalidate();
   }
+}
+
+wchar_t TCustomEdit::ShownPasswordChar() const {
+  if (!passwordChar_) return 0;
+  HFONT font = Font()->Handle();
+  for (const wchar_t c : {passwordChar_, L'\u25CF', L'\u2022'})
+    if (c >= L' ' && FontHasGlyph(font, c)) return c;
+  return L'*';
 }
 
 void TCustomEdit::SetReadOnly(bool value) {

@@ -31,6 +31,9 @@ class TCustomEdit : public TWinControl {
   // 0 shows the text in clear.
   wchar_t PasswordChar() const { return passwordChar_; }
   void SetPasswordChar(wchar_t value);
+  // The character the mask is drawn with: PasswordChar when the font has a
+  // glyph for it, else a bullet or an asterisk the font has; 0 in clear.
+  wchar_t ShownPasswordChar() const;
   bool ReadOnly() const { return readOnly_; }
   void SetReadOnly(bool value);
   // 0 means no limit.

@@ -83,6 +83,7 @@ TCustomForm::~TCustomForm() {
   // that swapped WindowProc leaves with it: the window's last messages (its
   // text read back, WM_DESTROY) go to the form's own procedure.
   SetWindowProc(nullptr);
+  LeaveScreenWhole();
   DestroyComponents();
   if (HandleAllocated()) DestroyHandle();
 }

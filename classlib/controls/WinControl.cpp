@@ -297,9 +297,18 @@ void TWinControl::CreateWindowHandle(const TCreateParams& p) {
 
 void TWinControl::DestroyHandle() {
   if (!handle_) return;
+  if (ComponentState().Contains(csDestroying)) LeaveScreenWhole();
   for (TControl* c : controls_)
     if (auto* w = dynamic_cast<TWinControl*>(c)) w->DestroyHandle();
   DestroyWnd();
+}
+
+void TWinControl::LeaveScreenWhole() {
+  // A top-level window that goes for good leaves the screen at once, before
+  // its children's windows go one by one and leave holes in it.
+  if (!Parent() && handle_ && IsWindowVisible(handle_))
+    SetWindowPos(handle_, nullptr, 0, 0, 0, 0,
+                 SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 
 void TWinControl::DestroyWnd() {

@@ -111,6 +111,8 @@ class TWinControl : public TControl {
   virtual void CreateWindowHandle(const TCreateParams& params);
   virtual void DestroyHandle();
   virtual void DestroyWnd();
+  // Hides a top-level window that is about to go, in one step.
+  void LeaveScreenWhole();
   // Runs after the window exists and its visible children's windows are made.
   virtual void CreateWindowDone() {}
   virtual void PaintHandler(TMessage& message);

@@ -125,4 +125,14 @@ void TFont::Assign(const TPersistent* source) {
   TGraphicsObject::Assign(source);
 }
 
+bool FontHasGlyph(HFONT font, wchar_t c) {
+  HDC dc = CreateCompatibleDC(nullptr);
+  HGDIOBJ old = SelectObject(dc, font ? font : GetStockObject(DEFAULT_GUI_FONT));
+  WORD index = 0xFFFF;
+  const bool has = GetGlyphIndicesW(dc, &c, 1, &index, GGI_MARK_NONEXISTING_GLYPHS) == 1 && index != 0xFFFF;
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  return has;
+}
+
 }  // namespace classlib

@@ -69,4 +69,7 @@ class TFont : public TGraphicsObject {
   HFONT handle_ = nullptr;
 };
 
+// The font has a glyph of its own for C (no fallback box).
+bool FontHasGlyph(HFONT font, wchar_t c);
+
 }  // namespace classlib

@@ -4,6 +4,7 @@
 
 #include "classlib/menus/Menus.h"
 #include "classlib/menus/MenusFont.h"
+#include "classlib/menus/MenusSubmenuArrow.h"
 
 namespace classlib {
 namespace {
@@ -48,11 +49,15 @@ bool MeasureMenuItem(MEASUREITEMSTRUCT& measure) {
   return true;
 }
 
+// Set by an item's painter that drew the submenu arrow itself.
+thread_local bool submenuArrowDrawn = false;
+
 bool DrawMenuItem(const DRAWITEMSTRUCT& draw) {
   auto* item = reinterpret_cast<TMenuItem*>(draw.itemData);
   if (draw.CtlType != ODT_MENU || !IsLiveMenuItem(item)) return false;
   const TOwnerDrawState state = TOwnerDrawState::FromMask(draw.itemState);
   const int saved = SaveDC(draw.hDC);
+  submenuArrowDrawn = false;
   {
     TCanvas canvas;
     canvas.SetHandle(draw.hDC);
@@ -61,6 +66,10 @@ bool DrawMenuItem(const DRAWITEMSTRUCT& draw) {
     canvas.SetHandle(nullptr);
   }
   RestoreDC(draw.hDC, saved);
+  if (submenuArrowDrawn) {
+    submenuArrowDrawn = false;
+    ExcludeClipRect(draw.hDC, draw.rcItem.left, draw.rcItem.top, draw.rcItem.right, draw.rcItem.bottom);
+  }
   return true;
 }
 
@@ -118,6 +127,8 @@ LRESULT CALLBACK PopupWindowProc(HWND window, UINT message, WPARAM wParam, LPARA
 }
 
 }  // namespace
+
+void MarkSubmenuArrowDrawn() { submenuArrowDrawn = true; }
 
 bool DispatchMenuMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT& result) {
   try {

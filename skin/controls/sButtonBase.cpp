@@ -156,7 +156,7 @@ int TsButtonBase<Base, C>::SkinState() const {
 template <class Base, int C>
 void TsButtonBase<Base, C>::CreateParams(TCreateParams& params) {
   Base::CreateParams(params);
-  params.Style = (params.Style & ~0xFu) | BS_OWNERDRAW;
+  params.Style = (params.Style & ~0xFu) | WindowButtonStyle();
 }
 
 template <class Base, int C>
@@ -167,8 +167,8 @@ void TsButtonBase<Base, C>::Loaded() {
 
 template <class Base, int C>
 void TsButtonBase<Base, C>::SetButtonStyle(bool isDefault) {
-  // The window stays owner-drawn: the default look is the skin's.
-  active_ = isDefault;
+  if (isDefault == this->Active()) return;
+  Base::SetButtonStyle(isDefault);
   this->SkinData()->Invalidate(false);
 }
 
@@ -370,8 +370,10 @@ void TsButtonBase<Base, C>::WndProc(TMessage& m) {
         return;
       case scFadeStep:
         StopFade(fadeTimer_);
-        // A change that came while the fade ran shows now.
-        if (skinData->BGChanged && !Destroying(this)) this->Repaint();
+        // The fade is over: the window shows the state the cache holds, also
+        // when a fade restarted at its end drew no last frame, and a change
+        // that came while it ran.
+        if (!Destroying(this)) this->Repaint();
         return;
       case scPrepareCache:
         if (Skinned()) PrepareCache();

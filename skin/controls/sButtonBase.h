@@ -69,6 +69,8 @@ class TsButtonBase : public TsSkinnedControl<Base, ControlClassCode> {
   void MouseDown(classlib::TMouseButton button, classlib::TShiftState shift, int x, int y) override;
   void MouseUp(classlib::TMouseButton button, classlib::TShiftState shift, int x, int y) override;
   void SetButtonStyle(bool isDefault) override;
+  // The window stays owner-drawn: the default look is the skin's.
+  DWORD WindowButtonStyle() const override { return BS_OWNERDRAW; }
   void Notification(classlib::TComponent* component, classlib::TOperation operation) override;
 
   // The whole control image into the cache bitmap.
@@ -80,7 +82,7 @@ class TsButtonBase : public TsSkinnedControl<Base, ControlClassCode> {
   // An unskinned button repaints when the mouse enters or leaves it.
   virtual bool RepaintsUnskinnedHover() const { return true; }
   // The default-button look (from SetButtonStyle).
-  bool ActiveLook() const { return active_; }
+  bool ActiveLook() const { return this->Active(); }
 
   // Cache preparation steps shared by both buttons. Background: the parent's
   // image into CI, the cache sized, the section's face painted.
@@ -133,7 +135,6 @@ class TsButtonBase : public TsSkinnedControl<Base, ControlClassCode> {
   bool partlyHidden_ = false;
   int paintedState_ = -1;
   bool systemChange_ = false;
-  bool active_ = false;
   // A press (1) or release (2) to show once the system button has taken it.
   int pendingPress_ = 0;
 };

@@ -247,7 +247,10 @@ void TsCheckBox::PaintCaption(TCanvas* canvas) {
   if (Focused() && showFocus_) {
     if (!WordWrap()) --r.Bottom;
     ++r.Top;
-    r = TRect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
+    // Two clear pixels between the dots and the caption, inside the box.
+    const int left = std::max(r.Left - 3, ControlsAlignment() == taRightJustify ? check.Right + 1 : 0);
+    const int right = std::min(r.Right + 3, ControlsAlignment() == taRightJustify ? Width() : check.Left - 1);
+    r = TRect{left, r.Top - 1, right, r.Bottom + 1};
     paint::DrawDottedRect(canvas, r, clBtnFace, Font()->Color());
   }
 }
@@ -531,6 +534,8 @@ void TsCheckBox::WndProc(TMessage& m) {
   }
   if (!ControlIsReady(this)) {
     TsSkinnedControl::WndProc(m);
+    // A caption or font given before the window exists sizes the box now.
+    if (m.Msg == CM_TEXTCHANGED || m.Msg == CM_FONTCHANGED) AutoSizeIfOn();
     return;
   }
   if (CommonWndProc(m, skinData)) return;

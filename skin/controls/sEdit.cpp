@@ -82,12 +82,23 @@ void TsEdit::PaintText() {
   const int s = BorderStyle() == bsSingle ? 1 : 0;
   const int d = bw + s;
   TRect r{d, d, Width() - bw - s, Height() - bw};
+  // Where the window's own painting puts the text while focused or hot:
+  // its formatting rectangle (margins included), from client to cache
+  // coordinates, so the text stands still when the painter changes.
+  if (HandleAllocated()) {
+    RECT format{};
+    SendMessageW(Handle(), EM_GETRECT, 0, reinterpret_cast<LPARAM>(&format));
+    if (format.right > format.left && format.bottom > format.top)
+      r = TRect{format.left + bw, format.top + bw, format.right + bw, format.bottom + bw};
+  }
   std::uint32_t flags = DT_SINGLELINE | DT_NOPREFIX;
+  if (Alignment() == taRightJustify) flags |= DT_RIGHT;
+  if (Alignment() == taCenter) flags |= DT_CENTER;
   if (UseRightToLeftAlignment()) {
     flags |= DT_RIGHT | DT_RTLREADING;
     --r.Right;
   }
-  const std::wstring shown = PasswordChar() != 0 ? std::wstring(text.size(), PasswordChar()) : text;
+  const std::wstring shown = PasswordChar() != 0 ? std::wstring(text.size(), ShownPasswordChar()) : text;
   PaintSkinDataText(canvas, shown, Enabled(), SkinData()->IsHot(), *SkinData(), flags, r);
 }
 

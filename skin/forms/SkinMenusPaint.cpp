@@ -8,6 +8,7 @@
 #include "classlib/controls/Forms.h"
 #include "classlib/menus/ImageList.h"
 #include "classlib/menus/MenusFont.h"
+#include "classlib/menus/MenusSubmenuArrow.h"
 #include "skin/common/MainWindowHook.h"
 #include "skin/core/CacheInfo.h"
 #include "skin/forms/SkinMenusLayout.h"
@@ -61,10 +62,7 @@ const TsMaskData* Mask(const TsSkinManager& manager, int index) {
 // one (Wine's has only a few), "Marlett" has the same glyph at the same code.
 std::wstring GlyphFace(TCanvas* canvas, wchar_t mark) {
   canvas->Font()->SetName(L"Webdings");
-  WORD index = 0;
-  if (GetGlyphIndicesW(canvas->Handle(), &mark, 1, &index, GGI_MARK_NONEXISTING_GLYPHS) == 1 && index != 0xFFFF)
-    return L"Webdings";
-  return L"Marlett";
+  return FontHasGlyph(canvas->Font()->Handle(), mark) ? L"Webdings" : L"Marlett";
 }
 
 int TextHeightW(TCanvas* canvas) {
@@ -439,6 +437,15 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     TRect r = lastRect;
     r.Right -= 8;
     paintText(afterTab, r, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
+  }
+  if (item->Count() > 0) {
+    // The submenu arrow in the item's text colour, from the glyph font the
+    // caption buttons use ("4" is the right-pointing triangle in both faces).
+    ic->Font()->SetStyle(TFontStyles{});
+    ic->Font()->SetName(GlyphFace(ic, L'4'));
+    TRect arrow{4, 0, itemBmp->Width() - 4, itemBmp->Height()};
+    paintText(L"4", arrow, (rtl ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_VCENTER);
+    MarkSubmenuArrowDrawn();
   }
   if (OnDrawItem) OnDrawItem(item, ic, TRect{0, 0, itemBmp->Width(), itemBmp->Height()}, state, smNormal);
   if (!enabled) {

@@ -51,28 +51,48 @@ int GlobalMask(const TsSkinManager* manager, const std::wstring& name) {
 // (MaskFrameHeight has taken them off already).
 int FrameHeight(const TsMaskData& mask) { return MaskFrameHeight(mask); }
 
-// The glyph drawn over a key-coloured ground; what stays key becomes
-// transparent, the rest opaque.
+// The glyph drawn over black and over white: where both agree the glyph
+// covers the ground; how far they differ is how much ground shows through
+// (key pixels and the soft edges a mask blends alike). So the glyph keeps
+// its smooth corners without taking the colour of any ground, and is laid
+// premultiplied over what the image holds there.
 void DrawGlyphOver(TBitmap& image, const TsMaskData& mask, int state, POINT at) {
   const int width = MaskFrameWidth(mask), height = FrameHeight(mask);
   if (width <= 0 || height <= 0) return;
-  std::unique_ptr<TBitmap> glyph(paint::NewBitmap32(width, height));
-  GdiFlush();
-  const paint::TPixelView g = paint::ViewOf(glyph.get());
-  for (int y = 0; y < height; ++y) std::fill_n(reinterpret_cast<std::uint32_t*>(g.Row(y)), width, 0x00FF00FFu);
-  paint::PaintMaskGlyph(glyph.get(), Point(0, 0), std::clamp(state, 0, std::max(0, mask.ImageCount - 1)), 1, mask,
-                        MakeCacheInfo(glyph.get(), 0, 0));
-  GdiFlush();
+  const auto drawnOn = [&](std::uint32_t ground) {
+    std::unique_ptr<TBitmap> glyph(paint::NewBitmap32(width, height));
+    GdiFlush();
+    const paint::TPixelView g = paint::ViewOf(glyph.get());
+    for (int y = 0; y < height; ++y) std::fill_n(reinterpret_cast<std::uint32_t*>(g.Row(y)), width, ground);
+    paint::PaintMaskGlyph(glyph.get(), Point(0, 0), std::clamp(state, 0, std::max(0, mask.ImageCount - 1)), 1, mask,
+                          MakeCacheInfo(glyph.get(), 0, 0));
+    GdiFlush();
+    return glyph;
+  };
+  const std::unique_ptr<TBitmap> onBlack = drawnOn(0x00000000u), onWhite = drawnOn(0x00FFFFFFu);
+  const paint::TPixelView black = paint::ViewOf(onBlack.get()), white = paint::ViewOf(onWhite.get());
   const paint::TPixelView dst = paint::ViewOf(&image);
   for (int y = 0; y < height; ++y) {
     const int dy = at.y + y;
     if (dy < 0 || dy >= dst.Height) continue;
-    const auto* from = reinterpret_cast<const std::uint32_t*>(g.Row(y));
+    const auto* b = reinterpret_cast<const std::uint32_t*>(black.Row(y));
+    const auto* w = reinterpret_cast<const std::uint32_t*>(white.Row(y));
     auto* to = reinterpret_cast<std::uint32_t*>(dst.Row(dy));
     for (int x = 0; x < width; ++x) {
       const int dx = at.x + x;
-      if (dx < 0 || dx >= dst.Width || (from[x] & 0xFFFFFF) == 0xFF00FF) continue;
-      to[dx] = from[x] | 0xFF000000u;
+      if (dx < 0 || dx >= dst.Width) continue;
+      int through = 0;
+      for (int shift = 0; shift < 24; shift += 8)
+        through = std::max(through, static_cast<int>((w[x] >> shift) & 0xFF) - static_cast<int>((b[x] >> shift) & 0xFF));
+      const int cover = 255 - through;
+      if (cover <= 0) continue;
+      std::uint32_t out = 0;
+      for (int shift = 0; shift < 32; shift += 8) {
+        const int own = shift == 24 ? cover : std::min(static_cast<int>((b[x] >> shift) & 0xFF), cover);
+        const int under = static_cast<int>((to[dx] >> shift) & 0xFF);
+        out |= static_cast<std::uint32_t>(std::min(255, own + under * (255 - cover) / 255)) << shift;
+      }
+      to[dx] = out;
     }
   }
 }

@@ -69,6 +69,43 @@ TEST_F(FormAnimationsOnTheProgram, AHoverOnTheMainWindowsCloseButtonFadesAWindow
   EXPECT_FALSE(IsWindow(window));
 }
 
+TEST_F(FormAnimationsOnTheProgram, TheTitleButtonsFadeInWithoutTheSkinsKeyColour) {
+  app::TForm1& form = Form();
+  form.Show();
+  Pump();
+  for (const int hit : {HTMINBUTTON, HTCLOSE})
+    for (const int state : {1, 2}) {
+      SCOPED_TRACE(::testing::Message() << "button " << hit << " state " << state);
+      skin::TacSBAnimation fade(nullptr);
+      fade.SkinManager = form.sSkinManager1;
+      fade.OwnerWnd = form.Handle();
+      fade.Button = &form.sSkinProvider1->SystemButton(hit);
+      fade.State = state;
+      fade.PrepareImage();
+      const TBitmap* image = fade.Image();
+      ASSERT_NE(image, nullptr);
+      int opaque = 0, keyed = 0;
+      for (int y = 0; y < image->Height(); ++y)
+        for (int x = 0; x < image->Width(); ++x) {
+          // Premultiplied: the colour shown is the pixel over its alpha.
+          const std::uint32_t p = reinterpret_cast<const std::uint32_t*>(const_cast<TBitmap*>(image)->ScanLine(y))[x];
+          const int a = static_cast<int>(p >> 24);
+          if (a == 0) continue;
+          opaque += a == 255;
+          const auto shown = [&](int shift) { return std::min(255, static_cast<int>((p >> shift) & 0xFF) * 255 / a); };
+          const int r = shown(16), g = shown(8), b = shown(0);
+          // Magenta, or magenta blended into the face.
+          if (std::min(r, b) - g > 80 && std::abs(r - b) < 60) {
+            ++keyed;
+            ADD_FAILURE() << x << "," << y << " (" << r << "," << g << "," << b << ") alpha " << a;
+          }
+          if (keyed > 3) return;
+        }
+      EXPECT_GT(opaque, 0);
+      EXPECT_EQ(keyed, 0);
+    }
+}
+
 TEST_F(FormAnimationsOnTheProgram, TheAboutWindowMinimizesToTheTaskbarAndBackAndHidesWithoutAStandIn) {
   app::TForm1& form = Form();
   app::Form1 = &form;

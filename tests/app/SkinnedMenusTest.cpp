@@ -184,6 +184,37 @@ TEST_F(SkinnedMenusTest, EachPopupShownBuildsItsRecordAndItsWindowsEndFreesIt) {
   }
 }
 
+TEST_F(SkinnedMenusTest, TheSubmenuArrowIsTheSkinsNotTheSystemsWhiteBox) {
+  app::TForm1& f = Window();
+  f.Memo1->SetText(L"Serwis: https://tessarilo.example/serwis");
+  TMenuItem* items = f.PopupMenu18->Items();
+  ASSERT_EQ(items->Items(items->Count() - 1), f.Adresyinternetowe1);
+  int whites = -1, marks = 0;
+  TMenuLook look;
+  look.look = [&](HWND wnd) {
+    ASSERT_TRUE(f.Adresyinternetowe1->Visible());
+    ASSERT_GT(f.Adresyinternetowe1->Count(), 0);
+    auto shot = Capture(wnd);
+    SavePicture(wnd, L"menu-submenu-arrow.png");
+    RECT w{}, r{};
+    GetWindowRect(wnd, &w);
+    GetMenuItemRect(nullptr, f.PopupMenu18->Handle(), static_cast<UINT>(items->Count() - 1), &r);
+    OffsetRect(&r, -w.left, -w.top);
+    whites = 0;
+    const auto pixel = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(shot->ScanLine(y))[x] & 0xFFFFFF; };
+    const std::uint32_t ground = pixel(r.right - 30, (r.top + r.bottom) / 2);
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.right - 24; x < r.right; ++x) {
+        const std::uint32_t p = pixel(x, y);
+        whites += (p & 0xF0F0F0) == 0xF0F0F0;
+        marks += p != ground;
+      }
+  };
+  ASSERT_TRUE(ShowAndLook([&] { f.PopupMenu18->Popup(100, 100); }, look));
+  EXPECT_EQ(whites, 0);
+  EXPECT_GT(marks, 0) << "no arrow at all";
+}
+
 TESSARILO_PICTURE_F(SkinnedMenusTest, PicturesOfTheProgramsMenus) {
   app::TForm1& f = Window();
   f.Show();

@@ -129,6 +129,35 @@ TEST_F(ExceptionRouting, TimerExceptionReachesApplication) {
   EXPECT_EQ(reported, std::vector<std::wstring>{L"tick"});
 }
 
+namespace {
+HWND g_closingForm = nullptr;
+int g_childrenGoneWhileShown = 0, g_childrenGone = 0;
+LRESULT CALLBACK CountChildDestruction(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HCBT_DESTROYWND && GetParent(reinterpret_cast<HWND>(wParam)) == g_closingForm) {
+    ++g_childrenGone;
+    g_childrenGoneWhileShown += IsWindowVisible(g_closingForm) != FALSE;
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+}  // namespace
+
+TEST(FormDestruction, TheWindowLeavesTheScreenBeforeItsControlsGo) {
+  FormPtr form = MakeShownForm();
+  for (int i = 0; i < 3; ++i) {
+    auto* panel = New<TPanel>(form.get());
+    panel->SetBounds(10 + 60 * i, 10, 50, 50);
+    panel->SetParent(form.get());
+  }
+  Pump();
+  g_closingForm = form->Handle();
+  g_childrenGone = g_childrenGoneWhileShown = 0;
+  HHOOK hook = SetWindowsHookExW(WH_CBT, CountChildDestruction, nullptr, GetCurrentThreadId());
+  form.reset();
+  UnhookWindowsHookEx(hook);
+  EXPECT_EQ(g_childrenGone, 3);
+  EXPECT_EQ(g_childrenGoneWhileShown, 0);
+}
+
 TEST(FindDragTarget, ReturnsImageInsidePanel) {
   FormPtr form = MakeShownForm(100, 100, 300, 200);
   auto* panel = new TPanel(form.get());

@@ -218,6 +218,37 @@ TEST_F(CheckBoxTest, AutoSizeFollowsCheckSizeMarginsTextAndIndent) {
   EXPECT_EQ(box->Width(), 18 + 2 * 6);
 }
 
+TEST_F(CheckBoxTest, TheDottedFocusFrameKeepsAMarginFromTheCaption) {
+  TsCheckBox* box = AddBox();
+  TsCheckBox* other = AddBox(L"Inny");
+  other->SetTop(60);
+  ShowForm();
+  const auto cache = [box] {
+    box->PrepareCache();
+    std::vector<std::vector<TColor>> pixels(static_cast<size_t>(box->Height()));
+    for (int y = 0; y < box->Height(); ++y)
+      for (int x = 0; x < box->Width(); ++x) pixels[static_cast<size_t>(y)].push_back(CachePixel(box->SkinData(), TPoint{x, y}));
+    return pixels;
+  };
+  other->SetFocus();
+  const auto plain = cache();
+  box->SetFocus();
+  ASSERT_TRUE(box->Focused());
+  const auto focused = cache();
+  const int from = box->CheckRect().Right + 1;
+  int frameLeft = box->Width(), textLeft = box->Width();
+  for (int y = 0; y < box->Height(); ++y)
+    for (int x = from; x < box->Width(); ++x) {
+      const size_t row = static_cast<size_t>(y), column = static_cast<size_t>(x);
+      if (focused[row][column] != plain[row][column]) frameLeft = std::min(frameLeft, x);
+      // Ink of the caption: unlike the ground at the row's right end.
+      if (ChannelDistance(plain[row][column], plain[row][plain[row].size() - 2]) > 60) textLeft = std::min(textLeft, x);
+    }
+  ASSERT_LT(frameLeft, box->Width()) << "no focus frame";
+  ASSERT_LT(textLeft, box->Width()) << "no caption";
+  EXPECT_GE(textLeft - frameLeft, 3) << "frame at " << frameLeft << ", caption at " << textLeft;
+}
+
 TEST_F(CheckBoxTest, ImageListOfWideImagesGivesThreeFramesByState) {
   TCustomImageList* list = New<TCustomImageList>(form_.get());
   list->SetMasked(false);

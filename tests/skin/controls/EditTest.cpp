@@ -82,6 +82,68 @@ TEST_F(EditTest, PasswordPaintsOneMaskCharacterPerCharacter) {
           << x << "," << y;
 }
 
+TEST_F(EditTest, AMaskCharacterTheFontLacksIsDrawnWithOneItHas) {
+  // Code 1 masks the purchase cost; no font has a glyph for it.
+  TsEdit* secret = AddEdit(10);
+  secret->SetPasswordChar(wchar_t{1});
+  secret->SetText(L"1234");
+  const wchar_t shown = static_cast<wchar_t>(SendMessageW(secret->Handle(), EM_GETPASSWORDCHAR, 0, 0));
+  EXPECT_TRUE(FontHasGlyph(secret->Font()->Handle(), shown)) << static_cast<int>(shown);
+  TsEdit* same = AddEdit(50);
+  same->SetText(std::wstring(4, shown));
+  TsEdit* boxes = AddEdit(90);
+  boxes->SetText(std::wstring(4, wchar_t{1}));
+  for (TsEdit* edit : {secret, same, boxes}) edit->PrepareCache();
+  EXPECT_GT(TextPixels(secret, PaletteColour(palette::kText)), 0);
+  int fromSame = 0, fromBoxes = 0;
+  for (int y = 0; y < 28; ++y)
+    for (int x = 0; x < 160; ++x) {
+      const TColor c = CachePixel(secret->SkinData(), TPoint{x, y});
+      fromSame += c != CachePixel(same->SkinData(), TPoint{x, y});
+      fromBoxes += c != CachePixel(boxes->SkinData(), TPoint{x, y});
+    }
+  EXPECT_EQ(fromSame, 0);  // the system's mask when focused, the skin's when not
+  EXPECT_GT(fromBoxes, 0);
+}
+
+TEST_F(EditTest, TheTextStandsAtTheSamePlaceFocusedOrNot) {
+  // Where text-coloured pixels begin inside the frame, once all is painted.
+  const auto textOrigin = [](TsEdit* edit) {
+    RedrawWindow(edit->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    HideCaret(edit->Handle());
+    const int inset = edit->FrameWidth() + 1;
+    HDC dc = GetWindowDC(edit->Handle());
+    TPoint first{edit->Width(), edit->Height()};
+    for (int y = inset; y < edit->Height() - inset; ++y)
+      for (int x = inset; x < edit->Width() - inset; ++x)
+        if (ChannelDistance(static_cast<TColor>(GetPixel(dc, x, y)), PaletteColour(palette::kText)) <= 60) {
+          first.X = std::min(first.X, x);
+          first.Y = std::min(first.Y, y);
+        }
+    ReleaseDC(edit->Handle(), dc);
+    return first;
+  };
+  for (const TAlignment alignment : {taLeftJustify, taRightJustify}) {
+    SCOPED_TRACE(alignment);
+    TsEdit* edit = AddEdit(10 + 40 * alignment);
+    edit->SetAlignment(alignment);
+    edit->SetText(L"2026");
+    TsEdit* other = AddEdit(200);
+    ShowForm();
+    const TPoint neverFocused = textOrigin(edit);
+    ASSERT_LT(neverFocused.X, edit->Width());
+    edit->SetFocus();
+    SendMessageW(edit->Handle(), EM_SETSEL, 4, 4);
+    const TPoint focused = textOrigin(edit);
+    other->SetFocus();
+    const TPoint leftBehind = textOrigin(edit);
+    EXPECT_EQ(focused.X, neverFocused.X);
+    EXPECT_EQ(focused.Y, neverFocused.Y);
+    EXPECT_EQ(leftBehind.X, focused.X);
+    EXPECT_EQ(leftBehind.Y, focused.Y);
+  }
+}
+
 TEST_F(EditTest, CustomFontShowsTheOwnColourUntilItIsTurnedOff) {
   TsEdit* edit = AddEdit();
   const TColor orange = 0x0080FF;

@@ -8,6 +8,7 @@
 #include "classlib/menus/Menus.h"
 #include "skin/controls/sBitBtn.h"
 #include "skin/controls/sButton.h"
+#include "skin/controls/sEdit.h"
 #include "skin/core/SkinCommand.h"
 
 namespace skin_test {
@@ -16,6 +17,7 @@ namespace {
 using namespace classlib;
 using skin::TsBitBtn;
 using skin::TsButton;
+using skin::TsEdit;
 
 class SkinButtonTest : public SkinnedControlFixture {
  protected:
@@ -111,6 +113,83 @@ TEST_F(SkinButtonTest, SpaceShowsThePressBetweenDownAndUpAndClicksOnce) {
   SendMessageW(tab_->Handle(), WM_KEYUP, VK_SPACE, 0xC0390001);
   EXPECT_EQ(clicks_, 1);
   EXPECT_NE(Shown(), PaletteColour(palette::kPanel));
+}
+
+// Keys as the message loop hands them out: through the form's dialog keys.
+void PressKey(HWND window, WPARAM key) {
+  PostMessageW(window, WM_KEYDOWN, key, 0x00000001);
+  PostMessageW(window, WM_KEYUP, key, 0xC0000001);
+  Application->ProcessMessages();
+}
+
+TEST_F(SkinButtonTest, EnterClicksTheFocusedButtonElseTheDefaultOneAndEscapeTheCancelOne) {
+  auto* ok = Add<TsBitBtn>(nullptr, 20, 70, 150, 30);
+  ok->SetCaption(L"Ok");
+  ok->SetDefault(true);
+  int okClicks = 0;
+  ok->OnClick = [&](TObject*) { ++okClicks; };
+  auto* cancel = Add<TsButton>(nullptr, 20, 120, 150, 30);
+  cancel->SetCaption(L"Anuluj");
+  cancel->SetCancel(true);
+  int cancelClicks = 0;
+  cancel->OnClick = [&](TObject*) { ++cancelClicks; };
+  auto* field = Add<TsEdit>(nullptr, 200, 20, 150, 30);
+  ShowForm();
+
+  struct Case {
+    TWinControl* focused;
+    WPARAM key;
+    int tab, ok, cancel;
+  } cases[] = {{tab_, VK_RETURN, 1, 0, 0},      // the focused button, not the default one
+               {ok, VK_RETURN, 0, 1, 0},        // the focused bitmap button
+               {cancel, VK_RETURN, 0, 0, 1},
+               {field, VK_RETURN, 0, 1, 0},     // a field: the default button
+               {field, VK_ESCAPE, 0, 0, 1},     // the cancel button
+               {tab_, VK_ESCAPE, 0, 0, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.focused->Caption() << " key " << c.key);
+    clicks_ = okClicks = cancelClicks = 0;
+    c.focused->SetFocus();
+    ASSERT_EQ(GetFocus(), c.focused->Handle());
+    PressKey(c.focused->Handle(), c.key);
+    EXPECT_EQ(clicks_, c.tab);
+    EXPECT_EQ(okClicks, c.ok);
+    EXPECT_EQ(cancelClicks, c.cancel);
+  }
+}
+
+TEST_F(SkinButtonTest, ACaptionChangedWhileTheLookFadesShowsWhenTheFadeEnds) {
+  auto* button = Add<TsBitBtn>(nullptr, 20, 70, 150, 30);
+  button->SetCaption(L"Wybierz");
+  ShowForm();
+  // The window's pixels, as painted by now.
+  const auto shown = [button] {
+    std::vector<COLORREF> pixels;
+    HDC dc = GetDC(button->Handle());
+    for (int y = 0; y < button->Height(); ++y)
+      for (int x = 0; x < button->Width(); ++x) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(button->Handle(), dc);
+    return pixels;
+  };
+  const auto pumpFor = [](DWORD milliseconds) {
+    for (const DWORD start = GetTickCount(); GetTickCount() - start < milliseconds; Sleep(5))
+      Application->ProcessMessages();
+  };
+  // A click whose handler changes the caption (a dialog chose a file), and
+  // the mouse gone from the button when the dialog has closed.
+  button->OnClick = [button](TObject*) { button->SetCaption(L"Dodano"); };
+  const TPoint inside{button->Width() / 2, button->Height() / 2};
+  Mouse(button, WM_MOUSEMOVE, inside);
+  Mouse(button, WM_LBUTTONDOWN, inside, MK_LBUTTON);
+  pumpFor(300);  // a press as long as a hand makes
+  Mouse(button, WM_LBUTTONUP, inside);
+  ASSERT_EQ(button->Caption(), L"Dodano");
+  UpdateWindow(button->Handle());
+  button->Perform(CM_MOUSELEAVE, 0, 0);
+  pumpFor(400);
+  const std::vector<COLORREF> afterFade = shown();
+  RedrawWindow(button->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  EXPECT_EQ(afterFade, shown()) << "the window still shows a fade frame";
 }
 
 TEST_F(SkinButtonTest, ThePressOnTheSplitPartOpensTheMenuPressedAndIsNoClick) {
