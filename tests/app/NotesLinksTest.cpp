@@ -84,7 +84,7 @@ TEST_F(NotesLinksTest, OneSelectedAddressGetsTheCopyOpenMenuAndOnlySafeTargetsOp
 // (never as the shell's path of it).
 TEST_F(NotesLinksTest, AnAddressThatCannotBeOpenedIsToldInPolish) {
   TForm1& form = FormWithNotes(L"www.przykład.pl");
-  SetShellOpenHandler([](const std::wstring&) { return false; });
+  SetShellOpenHandler([](const std::wstring&, int) { return false; });
   EXPECT_EQ(MenuForSelection(form, 0, 15), form.PopupMenu17);
   form.Otwrz1->Click();
   ASSERT_EQ(boxes_.size(), 1u);
