@@ -16,6 +16,7 @@
 #include "tools/glyphgen/MainWindowPictures.h"
 #include "tools/glyphgen/Pictures.h"
 #include "tools/glyphgen/Shapes.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace {
 
@@ -124,7 +125,7 @@ const classlib::TFormValue* Property(const classlib::TFormObject& object, const 
 }
 
 TEST(GlyphGen, TheComposedMainWindowHoldsEveryPictureWhereTheReaderTakesIt) {
-  const std::string source = ReadFile(TESSARILO_SOURCE_DIR "/app/forms/TForm1.txt");
+  const std::string source = ReadFile(std::string(testfiles::SourceDir()) + "/app/forms/TForm1.txt");
   ASSERT_FALSE(source.empty());
   const TBytes skin{'A', 'S', 'z', 'f', 0, 1, 2, 0xFF};
   const classlib::TFormObject form = classlib::ParseFormBytes(ComposeMainWindowForm(source, Pictures(), skin));

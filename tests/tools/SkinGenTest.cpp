@@ -17,6 +17,7 @@
 #include "classlib/core/IniDocument.h"
 #include "tools/skingen/RequiredSkinItems.h"
 #include "tools/skingen/SkinGenerator.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace {
 
@@ -135,7 +136,7 @@ TEST(RequiredSkinItems, NameEverySectionAndMaskTheLibraryLooksUp) {
   const std::set<std::string> notOurs = {"GLOBALINFO.EXBORDER"};
   std::string missing;
   int lookups = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(fs::path(TESSARILO_SOURCE_DIR) / "skin")) {
+  for (const auto& entry : fs::recursive_directory_iterator(fs::path(testfiles::SourceDir()) / "skin")) {
     if (entry.path().extension() != ".cpp") continue;
     std::ifstream in(entry.path());
     std::stringstream text;

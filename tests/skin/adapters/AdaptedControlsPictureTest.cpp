@@ -15,6 +15,7 @@
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "tests/skin/adapters/AdapterFixture.h"
 #include "tests/skin/adapters/ScreenShot.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin_test {
 
@@ -25,7 +26,7 @@ namespace {
 
 class AdaptedControlsPicture : public AdapterFixture {
  protected:
-  const char* SkinFile() const override { return TESSARILO_INTERNAL_SKIN_FILE; }
+  const char* SkinFile() const override { return testfiles::InternalSkinFile(); }
 };
 
 TESSARILO_PICTURE_F(AdaptedControlsPicture, RawControlsBesideTheirUnadaptedTwins) {

@@ -19,6 +19,7 @@
 #include "skin/controls/SkinControlsRegistration.h"
 #include "skin/manager/sSkinManager.h"
 #include "tools/skingen/MarkerSkin.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin_test {
 
@@ -104,7 +105,7 @@ class AdapterFixture : public ::testing::Test {
 
   // The packed skin the manager holds: the marker skin unless a test needs
   // the program's own.
-  virtual const char* SkinFile() const { return TESSARILO_MARKER_SKIN_FILE; }
+  virtual const char* SkinFile() const { return testfiles::MarkerSkinFile(); }
   // A packed skin file stored in the manager under Name; false when the file is empty.
   bool AddStoredSkin(const std::wstring& name, const char* file) {
     std::ifstream in(file, std::ios::binary);

@@ -14,6 +14,7 @@
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "tests/skin/adapters/ScreenShot.h"
 #include "tests/skin/adapters/ControlAdapterFixture.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin_test {
 
@@ -256,7 +257,7 @@ TESSARILO_PICTURE_F(AdapterGalleryPicture, EveryControlBesideItsTwinInTheMarkerS
 
 class AdapterGalleryProgramSkin : public AdapterGalleryPicture {
  protected:
-  const char* SkinFile() const override { return TESSARILO_INTERNAL_SKIN_FILE; }
+  const char* SkinFile() const override { return testfiles::InternalSkinFile(); }
 };
 
 TEST_F(AdapterGalleryProgramSkin, EveryAdaptedControlPaintsUnlikeItsTwinInTheProgramSkin) { Run(); }

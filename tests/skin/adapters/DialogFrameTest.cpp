@@ -22,6 +22,7 @@
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "tests/skin/adapters/DialogFixture.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/BuiltFiles.h"
 
 // A panel of the class library that paints itself quietly; its window class
 // takes the class's name.
@@ -352,7 +353,7 @@ TEST_F(DialogFrameTest, ANewSkinRepaintsAnOpenDialogsFrame) {
   const COLORREF before = WindowPixel(wnd, x, y);
   ASSERT_EQ(before, CachePixel(adapter, x, y));
 
-  ASSERT_TRUE(AddStoredSkin(L"Program", TESSARILO_INTERNAL_SKIN_FILE));
+  ASSERT_TRUE(AddStoredSkin(L"Program", testfiles::InternalSkinFile()));
   manager_->SetSkinName(L"Program");
   Pump();
   const COLORREF after = WindowPixel(wnd, x, y);

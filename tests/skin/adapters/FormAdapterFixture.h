@@ -4,12 +4,13 @@
 #include "skin/adapters/AdapterServices.h"
 #include "skin/forms/sSkinProvider.h"
 #include "tests/skin/adapters/ControlAdapterFixture.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin_test {
 
 class FormAdapterFixture : public ControlAdapterFixture {
  protected:
-  const char* SkinFile() const override { return TESSARILO_INTERNAL_SKIN_FILE; }
+  const char* SkinFile() const override { return testfiles::InternalSkinFile(); }
   void SetUp() override {
     ControlAdapterFixture::SetUp();
     skin::RegisterSkinFormsClasses();

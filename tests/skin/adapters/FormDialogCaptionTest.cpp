@@ -11,6 +11,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "tests/skin/adapters/DialogFixture.h"
 #include "tools/skingen/CaptionSkin.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin_test {
 
@@ -53,7 +54,7 @@ int Dominant(classlib::TBitmap* image, const RECT& r, int channel) {
 
 class FormDialogCaptionTest : public DialogFixture {
  protected:
-  const char* SkinFile() const override { return TESSARILO_CAPTION_SKIN_FILE; }
+  const char* SkinFile() const override { return testfiles::CaptionSkinFile(); }
   void SetUp() override {
     DialogFixture::SetUp();
     skin::RegisterSkinFormsClasses();

@@ -28,6 +28,7 @@
 #include "skin/paint/PixelFills_Gdi.h"
 #include "tests/skin/controls/SkinnedControlColours.h"
 #include "tests/support/GdiObjectCount.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin_test {
 
@@ -45,9 +46,9 @@ class SkinnedControlFixture : public ::testing::Test {
         [] { return classlib::FromFsPath(std::filesystem::temp_directory_path()) + L"\\"; });
     manager_.reset(classlib::New<skin::TsSkinManager>(nullptr));
     ASSERT_TRUE(manager_->IsDefault());
-    std::ifstream in(TESSARILO_INTERNAL_SKIN_FILE, std::ios::binary);
+    std::ifstream in(testfiles::InternalSkinFile(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_FALSE(bytes.empty()) << TESSARILO_INTERNAL_SKIN_FILE;
+    ASSERT_FALSE(bytes.empty()) << testfiles::InternalSkinFile();
     skin::TsStoredSkin* item = manager_->InternalSkins()->Add();
     item->SetName(L"Tessarilo");
     item->Data().WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));

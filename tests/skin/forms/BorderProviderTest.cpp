@@ -17,6 +17,7 @@
 #include "tests/skin/forms/LayeredPushRecorder.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 #include "tests/support/GdiObjectCount.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin_test {
 
@@ -35,7 +36,7 @@ class BorderProviderTest : public SkinnedFormFixture {
   void SetUp() override {
     SkinnedFormFixture::SetUp();
     for (const char* name : {"Options.dat", "MASTER.BMP", "EXBORDER.BMP"}) {
-      std::ifstream in(fs::path(TESSARILO_EXBORDER_SKIN_DIR) / name, std::ios::binary);
+      std::ifstream in(fs::path(testfiles::ExborderSkinDir()) / name, std::ios::binary);
       ASSERT_TRUE(in) << name;
       WriteFile(Skins() / "ExBorder" / name, std::string(std::istreambuf_iterator<char>(in), {}));
     }

@@ -11,6 +11,7 @@
 #include "skin/core/SkinLookups.h"
 #include "skin/paint/ColorAdjust.h"
 #include "tests/skin/manager/SkinManagerFixture.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin_test {
 namespace {
@@ -24,9 +25,9 @@ class SkinManagerColor : public SkinManagerFixture {
   // A manager holding the program's internal skin, as the main window does.
   std::unique_ptr<TsSkinManager> InternalSkin() {
     auto manager = Manager();
-    std::ifstream in(TESSARILO_INTERNAL_SKIN_FILE, std::ios::binary);
+    std::ifstream in(testfiles::InternalSkinFile(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    EXPECT_FALSE(bytes.empty()) << TESSARILO_INTERNAL_SKIN_FILE;
+    EXPECT_FALSE(bytes.empty()) << testfiles::InternalSkinFile();
     skin::TsStoredSkin* item = manager->InternalSkins()->Add();
     item->SetName(L"Tessarilo");
     item->Data().WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));

@@ -14,6 +14,7 @@
 #include "classlib/core/FileUtilsPath.h"
 #include "classlib/core/Utf8.h"
 #include "skin/manager/sSkinManager.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin::paint::testing {
 
@@ -27,7 +28,7 @@ class InternalSkinFixture : public ::testing::Test {
     classlib::SetProgramFolderSource(
         [] { return classlib::FromFsPath(std::filesystem::temp_directory_path()) + L"\\"; });
     manager_ = std::make_unique<TsSkinManager>(nullptr);
-    std::ifstream in(TESSARILO_INTERNAL_SKIN_FILE, std::ios::binary);
+    std::ifstream in(testfiles::InternalSkinFile(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     TsStoredSkin* item = manager_->InternalSkins()->Add();
     item->SetName(L"Tessarilo");

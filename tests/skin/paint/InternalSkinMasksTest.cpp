@@ -19,6 +19,7 @@
 #include "skin/manager/sStoredSkins.h"
 #include "skin/paint/MaskGlyph.h"
 #include "skin/paint/MaskRect.h"
+#include "tests/support/BuiltFiles.h"
 
 #ifdef _WIN32
 #include "classlib/graphics/Bitmap.h"
@@ -33,9 +34,9 @@ using testing::TPixelGrid;
 // The program's internal skin loaded by the factory's manager.
 TsSkinManager* InternalSkin(testing::TMaskFactory& factory) {
   TsSkinManager* manager = factory.Manager();
-  std::ifstream in(TESSARILO_INTERNAL_SKIN_FILE, std::ios::binary);
+  std::ifstream in(testfiles::InternalSkinFile(), std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-  EXPECT_FALSE(bytes.empty()) << TESSARILO_INTERNAL_SKIN_FILE;
+  EXPECT_FALSE(bytes.empty()) << testfiles::InternalSkinFile();
   TsStoredSkin* item = manager->InternalSkins()->Add();
   item->SetName(L"Tessarilo");
   item->Data().WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));

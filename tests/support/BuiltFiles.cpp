@@ -1,0 +1,11 @@
+#include "tests/support/BuiltFiles.h"
+
+namespace testfiles {
+
+const char* InternalSkinFile() { return TESSARILO_INTERNAL_SKIN_FILE; }
+const char* MarkerSkinFile() { return TESSARILO_MARKER_SKIN_FILE; }
+const char* CaptionSkinFile() { return TESSARILO_CAPTION_SKIN_FILE; }
+const char* ExborderSkinDir() { return TESSARILO_EXBORDER_SKIN_DIR; }
+const char* SourceDir() { return TESSARILO_SOURCE_DIR; }
+
+}  // namespace testfiles

@@ -1,0 +1,14 @@
+#pragma once
+// Files the build makes for the tests (packed skins, generated skin folders)
+// and the source folder. Their absolute paths are compiled into one small
+// file only: a path on every test file's command line would keep the
+// compiler cache of one clone from serving another.
+namespace testfiles {
+
+const char* InternalSkinFile();  // the program's own packed skin
+const char* MarkerSkinFile();    // one flat colour per section
+const char* CaptionSkinFile();   // caption glow, "CAPTION" and "TITLEBAR"
+const char* ExborderSkinDir();   // the extended-border skin's folder
+const char* SourceDir();         // the repository's root
+
+}  // namespace testfiles
