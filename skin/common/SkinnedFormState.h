@@ -82,6 +82,9 @@ class TsSkinnedForm {
   // Set from the first pass of a skin change to the last.
   virtual bool SkinChanging() const = 0;
   virtual void SetSkinChanging(bool value) = 0;
+  // A suspended form paints neither its client nor the picture behind an
+  // MDI client: the window under it is left as it stands.
+  virtual bool Suspended() const = 0;
   // Set by the main-window hook when the form fades out at shut-down.
   virtual bool Hiding() const = 0;
   virtual void SetHiding(bool value) = 0;

@@ -106,6 +106,7 @@ class TestSkinnedForm : public classlib::TForm, public skin::TsSkinnedForm {
   bool DrawNonClientArea() const override { return drawNonClient; }
   bool AllowAnimation() const override { return allowAnimation; }
   bool AllowExtBorders() const override { return true; }
+  bool Suspended() const override { return false; }
   std::uint32_t StateBits() const override { return state; }
   void SetStateBits(std::uint32_t bits) override { state = bits; }
   bool SkinChanging() const override { return skinChanging; }
