@@ -52,8 +52,9 @@ class TsExtBorder {
   virtual void FreeBorderWindow() = 0;
   // Extended-border margins of the skin (left, top, right, bottom).
   virtual RECT Margins() const = 0;
-  // Distance from the border image's top to the form window's top.
+  // Distance from the border image's top (left) to the form window's top (left).
   virtual int TopOffset() const = 0;
+  virtual int LeftOffset() const = 0;
   // The border window's picture around FormPicture (a picture of the form
   // window, controls included) in place of the form's cached frame: what the
   // show, hide and minimize animations carry. Premultiplied; null without a

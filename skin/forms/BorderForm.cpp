@@ -553,7 +553,10 @@ bool TacBorderForm::CarryHideAnimation(TsSkinProvider& provider) {
   TsSkinManager* manager = ManagerOf(owner_);
   HWND border = BorderWindow();
   TsCommonData* data = provider.SkinData();
-  if (!manager || !border || !data || !data->CacheBmp() || !provider.AllowAnimation()) return false;
+  HWND wnd = OwnerWindow();
+  // A form going to the taskbar is not hiding: its owned windows go with it.
+  if (!manager || !border || !wnd || IsIconic(wnd) || !data || !data->CacheBmp() || !provider.AllowAnimation())
+    return false;
   const TacFormHide& hide = *manager->AnimEffects()->FormHide();
   if (!hide.Active() || hide.Time() == 0) return false;
   // The border window stays up (the message is not passed on, so the system
@@ -568,7 +571,7 @@ bool TacBorderForm::CarryHideAnimation(TsSkinProvider& provider) {
   std::unique_ptr<TBitmap> picture = BorderedPicture(data->CacheBmp());
   if (!picture) return true;
   RECT r{};
-  GetWindowRect(OwnerWindow(), &r);
+  GetWindowRect(wnd, &r);
   PushToLayeredWindow(border, *picture, 255, POINT{r.left - LeftOffset(), r.top - TopOffset()});
   SetRegion(MakeRgn(picture->Width(), picture->Height()));
   regionChanged_ = false;

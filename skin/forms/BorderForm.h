@@ -72,7 +72,7 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   RECT Margins() const override;
   int TopOffset() const override;
   std::unique_ptr<classlib::TBitmap> BorderedPicture(classlib::TBitmap* formPicture) override;
-  int LeftOffset() const;
+  int LeftOffset() const override;
   // The picture pushed: the skin's extended frame laid around the form's
   // skinned image, the form at (LeftOffset, TopOffset). Null before the
   // first update.

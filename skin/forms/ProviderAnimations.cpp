@@ -319,12 +319,8 @@ void TsSkinProvider::EndBlendOnMoving() {
     RECT r{};
     GetWindowRect(borderWnd, &r);
     POINT at{r.left, r.top};
-    int left = border->Margins().left;
-    if (TacBorderForm* borderForm = BorderForm()) {
-      borderForm->TakeMovePosition(at);
-      left = borderForm->LeftOffset();
-    }
-    SetWindowPos(wnd, nullptr, at.x + left, at.y + border->TopOffset(), 0, 0,
+    if (TacBorderForm* borderForm = BorderForm()) borderForm->TakeMovePosition(at);
+    SetWindowPos(wnd, nullptr, at.x + border->LeftOffset(), at.y + border->TopOffset(), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
     stateBits_ &= ~sfsBlendMoving;
     if (form_->AlphaBlend()) SetLayeredAlpha(wnd, form_->AlphaBlendValue());

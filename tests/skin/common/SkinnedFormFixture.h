@@ -72,6 +72,7 @@ class TestBorder : public skin::TsExtBorder {
   void FreeBorderWindow() override { window_.reset(); }
   RECT Margins() const override { return margins_; }
   int TopOffset() const override { return margins_.top; }
+  int LeftOffset() const override { return margins_.left; }
   // The form's picture as it is: the fake draws no frame around it.
   std::unique_ptr<classlib::TBitmap> BorderedPicture(classlib::TBitmap* formPicture) override {
     if (!formPicture || formPicture->Empty()) return nullptr;
