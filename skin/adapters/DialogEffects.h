@@ -65,6 +65,7 @@ class TacDialogEffects : public TsSkinnedForm, public TsAnimatedDialog {
   bool DrawNonClientArea() const override { return true; }
   bool AllowAnimation() const override { return true; }
   bool AllowExtBorders() const override { return true; }
+  bool Suspended() const override { return false; }
   std::uint32_t StateBits() const override;
   void SetStateBits(std::uint32_t bits) override { StateWord = bits; }
   bool SkinChanging() const override { return false; }

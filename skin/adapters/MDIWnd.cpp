@@ -55,7 +55,7 @@ bool TacMDIWnd::ChildMaximized() const {
 }
 
 void TacMDIWnd::PaintClientArea(HDC dc) {
-  if (!dc || !FormSkinData) return;
+  if (!dc || !FormSkinData || (Provider && Provider->Suspended())) return;
   RECT client{};
   GetClientRect(CtrlHandle, &client);
   TsSkinManager* manager = FormSkinData->SkinManager();

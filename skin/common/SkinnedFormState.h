@@ -52,8 +52,9 @@ class TsExtBorder {
   virtual void FreeBorderWindow() = 0;
   // Extended-border margins of the skin (left, top, right, bottom).
   virtual RECT Margins() const = 0;
-  // Distance from the border image's top to the form window's top.
+  // Distance from the border image's top (left) to the form window's top (left).
   virtual int TopOffset() const = 0;
+  virtual int LeftOffset() const = 0;
   // The border window's picture around FormPicture (a picture of the form
   // window, controls included) in place of the form's cached frame: what the
   // show, hide and minimize animations carry. Premultiplied; null without a
@@ -82,6 +83,9 @@ class TsSkinnedForm {
   // Set from the first pass of a skin change to the last.
   virtual bool SkinChanging() const = 0;
   virtual void SetSkinChanging(bool value) = 0;
+  // A suspended form paints neither its client nor the picture behind an
+  // MDI client: the window under it is left as it stands.
+  virtual bool Suspended() const = 0;
   // Set by the main-window hook when the form fades out at shut-down.
   virtual bool Hiding() const = 0;
   virtual void SetHiding(bool value) = 0;

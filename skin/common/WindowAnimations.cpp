@@ -83,7 +83,7 @@ FormLayer LayerOver(HWND target, TsExtBorder* border, const TBitmap& image) {
   layer.size = SIZE{image.Width(), image.Height()};
   if (border && border->BorderWindow()) {
     layer.wnd = border->BorderWindow();
-    layer.position.x -= border->Margins().left;
+    layer.position.x -= border->LeftOffset();
     layer.position.y -= border->TopOffset();
   } else {
     layer.aux = NewAuxiliaryWindow(layer.position, layer.size);

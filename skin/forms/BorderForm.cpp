@@ -5,6 +5,7 @@
 #include "classlib/controls/Application.h"
 #include "classlib/controls/Forms.h"
 #include "skin/common/Composition.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/common/sCommonData.h"
 #include "skin/core/MaskValue.h"
 #include "skin/forms/DwmEntries.h"
@@ -319,6 +320,20 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
     owner_->PaintNonClientArea();
     repaint = true;
   }
+  // While an animation owns the window the border shows the whole form,
+  // controls included, from a picture kept for the animation's length; a
+  // new one only when the window has grown beyond it.
+  TBitmap* formPicture = nullptr;
+  if (((state & kAnimationBits) || AnimationRunning()) && !WholeImage) {
+    const int ownerW = ownerRect.right - ownerRect.left, ownerH = ownerRect.bottom - ownerRect.top;
+    if (!wholeForm_ || wholeForm_->Width() < ownerW || wholeForm_->Height() < ownerH) {
+      wholeForm_ = owner_->CreateFormImage(false);
+      repaint = true;
+    }
+    formPicture = wholeForm_.get();
+  } else {
+    wholeForm_.reset();
+  }
   const RECT frame = FrameRect();
   const int w = frame.right, h = frame.bottom;
   const POINT position{ownerRect.left - LeftOffset(), ownerRect.top - TopOffset()};
@@ -331,7 +346,7 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
   if ((!repaint && sameSize && image_) || mouseBusy_ || w <= 0 || h <= 0) {
     SetWindowPos(border, nullptr, position.x, position.y, 0, 0, flags | SWP_NOSIZE | SWP_NOZORDER);
   } else {
-    ComposeImage();
+    ComposeImage(formPicture);
     UpdateBlurBehind(border);
     PushToLayeredWindow(border, *image_, alpha, position);
     if (!(state & 0x80)) {
@@ -475,6 +490,9 @@ void TacBorderForm::SnapMove(WINDOWPOS& position) {
   HWND wnd = OwnerWindow();
   HWND border = BorderWindow();
   if (!provider || !wnd || !border || !(provider->StateBits() & 0x80) || (position.flags & SWP_NOMOVE)) return;
+  // The move ends with the form where its border was last put.
+  movedTo_ = POINT{position.x, position.y};
+  moved_ = true;
   if (!provider->ScreenSnap() || IsZoomed(wnd)) return;
   RECT r{};
   GetWindowRect(border, &r);
@@ -496,6 +514,14 @@ void TacBorderForm::SnapMove(WINDOWPOS& position) {
   SnapToEdge(y, work.top, buffer, 0);
   position.x = x - m.Left + a;
   position.y = y - m.Top + a;
+  movedTo_ = POINT{position.x, position.y};
+}
+
+bool TacBorderForm::TakeMovePosition(POINT& position) {
+  if (!moved_) return false;
+  moved_ = false;
+  position = movedTo_;
+  return true;
 }
 
 void TacBorderForm::OwnerShowWindow(TMessage& message) {
@@ -518,8 +544,39 @@ void TacBorderForm::OwnerShowWindow(TMessage& message) {
       return;
     }
     if (state & kHidingBit) return;
+    if (CarryHideAnimation(*provider)) return;
   }
   aForm_->Inherited(message);
+}
+
+bool TacBorderForm::CarryHideAnimation(TsSkinProvider& provider) {
+  TsSkinManager* manager = ManagerOf(owner_);
+  HWND border = BorderWindow();
+  TsCommonData* data = provider.SkinData();
+  HWND wnd = OwnerWindow();
+  // A form going to the taskbar is not hiding: its owned windows go with it.
+  if (!manager || !border || !wnd || IsIconic(wnd) || !data || !data->CacheBmp() || !provider.AllowAnimation())
+    return false;
+  const TacFormHide& hide = *manager->AnimEffects()->FormHide();
+  if (!hide.Active() || hide.Time() == 0) return false;
+  // The border window stays up (the message is not passed on, so the system
+  // does not hide it with its owner) and shows the whole form in its frame:
+  // the hiding animation runs on it.
+  provider.IncludeState(kHidingBit);
+  std::unique_ptr<TBitmap> whole = provider.CreateFormImage(false);
+  if (whole) {
+    data->CacheBmp()->Assign(whole.get());
+    data->BGChanged = false;
+  }
+  std::unique_ptr<TBitmap> picture = BorderedPicture(data->CacheBmp());
+  if (!picture) return true;
+  RECT r{};
+  GetWindowRect(wnd, &r);
+  PushToLayeredWindow(border, *picture, 255, POINT{r.left - LeftOffset(), r.top - TopOffset()});
+  SetRegion(MakeRgn(picture->Width(), picture->Height()));
+  regionChanged_ = false;
+  SetWindowPos(border, HWND_TOP, 0, 0, 0, 0, 0x65B);
+  return true;
 }
 
 void TacBorderForm::BorderWndProc(TMessage& message) {

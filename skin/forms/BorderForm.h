@@ -20,6 +20,7 @@
 namespace skin {
 
 class TacBorderForm;
+class TsSkinProvider;
 
 // The border window: the library's layered window, owned by the form's
 // window, its messages handled by the border form.
@@ -33,6 +34,7 @@ class TacBorderWindow : public TacLayeredWindow {
 
  private:
   friend class TacBorderForm;
+class TsSkinProvider;
   void Inherited(classlib::TMessage& message) { TacLayeredWindow::WndProc(message); }
   TacBorderForm* border_;
   HWND ownerWindow_;
@@ -70,11 +72,17 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   RECT Margins() const override;
   int TopOffset() const override;
   std::unique_ptr<classlib::TBitmap> BorderedPicture(classlib::TBitmap* formPicture) override;
-  int LeftOffset() const;
+  int LeftOffset() const override;
   // The picture pushed: the skin's extended frame laid around the form's
   // skinned image, the form at (LeftOffset, TopOffset). Null before the
   // first update.
   classlib::TBitmap* Image() const { return image_.get(); }
+  // The whole form's picture kept while an animation runs; null otherwise.
+  classlib::TBitmap* AnimationPicture() const { return wholeForm_.get(); }
+
+  // Where a translucent move last put the border window (snapped), once:
+  // false when it was not moved since.
+  bool TakeMovePosition(POINT& position);
 
   // The hit code of a screen point over the border window; -1 over the shadow.
   int HitTest(POINT screenPoint);
@@ -117,15 +125,22 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   void DoubleClick(int hitCode);
   void SnapMove(WINDOWPOS& position);
   void OwnerShowWindow(classlib::TMessage& message);
+  // The main form hides: the border window takes the whole form's picture
+  // and stays up for the hiding animation. False when no animation is due.
+  bool CarryHideAnimation(TsSkinProvider& provider);
 
   TsSkinnedForm* owner_;
   std::unique_ptr<TacBorderWindow> aForm_;
   std::unique_ptr<classlib::TBitmap> image_;
+  // The whole form's picture an animation is shown with.
+  std::unique_ptr<classlib::TBitmap> wholeForm_;
   bool blurBehind_ = false;
   bool inPositionChange_ = false;
   // The top and height (or left and width) kept by a double-click on a
   // sizing band.
   RECT keptRect_{};
+  POINT movedTo_{};
+  bool moved_ = false;
   bool updating_ = false;
   bool suspended_ = false;
   bool regionChanged_ = false;

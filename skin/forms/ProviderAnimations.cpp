@@ -11,6 +11,7 @@
 #include "skin/core/AnimFrames.h"
 #include "skin/core/AppHooks.h"
 #include "skin/core/MessageUtils.h"
+#include "skin/forms/BorderForm.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormAnimations.h"
 #include "skin/forms/sSkinProvider.h"
@@ -313,10 +314,13 @@ void TsSkinProvider::EndBlendOnMoving() {
     const HWND borderWnd = border->BorderWindow();
     BlitToLayeredWindow(borderWnd, skinData_->CacheBmp(), form_->AlphaBlend() ? form_->AlphaBlendValue() : 255,
                         nullptr);
-    // The form follows the border window to where the drag left it.
+    // The form follows the border window to where the drag left it (the
+    // snapped place the border remembered, else where it stands).
     RECT r{};
     GetWindowRect(borderWnd, &r);
-    SetWindowPos(wnd, nullptr, r.left + border->Margins().left, r.top + border->TopOffset(), 0, 0,
+    POINT at{r.left, r.top};
+    if (TacBorderForm* borderForm = BorderForm()) borderForm->TakeMovePosition(at);
+    SetWindowPos(wnd, nullptr, at.x + border->LeftOffset(), at.y + border->TopOffset(), 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
     stateBits_ &= ~sfsBlendMoving;
     if (form_->AlphaBlend()) SetLayeredAlpha(wnd, form_->AlphaBlendValue());

@@ -218,7 +218,7 @@ void TsSkinProvider::OnPaint(TMessage& message) {
   HDC dc = reinterpret_cast<HDC>(message.WParam);
   const bool own = dc == nullptr;
   if (own) dc = BeginPaint(wnd, &ps);
-  if (dc && !Destroying() && !CoveredByMaximizedChild()) {
+  if (dc && !suspended_ && !Destroying() && !CoveredByMaximizedChild()) {
     skinData_->SetUpdating(!form_->Visible());
     PaintClient(dc, true);
     form_->PaintControls(dc, nullptr);

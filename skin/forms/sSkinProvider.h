@@ -71,6 +71,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   bool AllowAnimation() const override { return allowAnimation_; }
   void SetAllowAnimation(bool value) { allowAnimation_ = value; }
   bool AllowExtBorders() const override { return allowExtBorders_; }
+  bool Suspended() const override { return suspended_; }
+  void SetSuspended(bool value) { suspended_ = value; }
   void SetAllowExtBorders(bool value);
   bool AllowBlendOnMoving() const { return allowBlendOnMoving_; }
   void SetAllowBlendOnMoving(bool value) { allowBlendOnMoving_ = value; }
@@ -452,6 +454,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   bool skinChanging_ = false;
   bool skinRemoved_ = false;
   bool hiding_ = false;
+  bool suspended_ = false;
   std::uint32_t stateBits_ = 0;
   int titleSkinIndex_ = -1;
   int captionSkinIndex_ = -1;

@@ -279,6 +279,14 @@ TEST_F(ChildControlsTest, AdaptedControlsTakeTheSkinThroughTheirControl) {
   EXPECT_EQ(GetBkColor(dc), static_cast<COLORREF>(ColorToRGB(look.Color)));
   EXPECT_EQ(GetTextColor(dc), static_cast<COLORREF>(ColorToRGB(look.FontColor)));
   ReleaseDC(edit_->Handle(), dc);
+  {
+    // And its printed client is the skin's colour, not the system's window colour.
+    PrintedWindow printed(edit_->Handle());
+    const RECT inner{6, 6, printed.Width() - 6, printed.Height() - 6};
+    const int area = (inner.right - inner.left) * (inner.bottom - inner.top);
+    EXPECT_GT(printed.Count(ColorToRGB(look.Color), inner, 2), area / 2);
+    EXPECT_EQ(printed.Count(ColorToRGB(clWindow), inner, 2), 0);
+  }
 
   // The caption's ink is as wide as the control's big font writes it.
   button_->SetBounds(10, 10, 300, 60);

@@ -162,6 +162,36 @@ TEST_F(MDIFormTest, AChildMadeWithoutAProviderIsSkinnedThroughTheClient) {
   EXPECT_TRUE(skinned->SkinData()->Skinned(true));
 }
 
+// A suspended provider leaves the area behind the children unpainted: the
+// client's background stays what lies in the device context.
+TEST_F(MDIFormTest, ASuspendedProviderLeavesTheClientAreaAsItStands) {
+  manager_->SetActive(true);
+  MakeMain();
+  HWND client = main_->ClientHandle();
+  ASSERT_NE(dynamic_cast<TacMDIWnd*>(GetAdapter(client)), nullptr);
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 40, 40);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  constexpr COLORREF kMarker = RGB(0x12, 0xEE, 0x34);
+  auto erased = [&] {
+    HBRUSH brush = CreateSolidBrush(kMarker);
+    RECT all{0, 0, 40, 40};
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    SendMessageW(client, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    return GetPixel(dc, 20, 20);
+  };
+  provider_->SetSuspended(true);
+  EXPECT_EQ(erased(), kMarker);
+  provider_->SetSuspended(false);
+  EXPECT_NE(erased(), kMarker);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
 // A picture (under Xvfb): the skinned frame, the skinned area behind the children and
 // two children with their own skinned frames, the second one active.
 TESSARILO_PICTURE_F(MDIFormTest, PictureOfTheFormWithTwoChildren) {

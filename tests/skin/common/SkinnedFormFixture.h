@@ -72,6 +72,7 @@ class TestBorder : public skin::TsExtBorder {
   void FreeBorderWindow() override { window_.reset(); }
   RECT Margins() const override { return margins_; }
   int TopOffset() const override { return margins_.top; }
+  int LeftOffset() const override { return margins_.left; }
   // The form's picture as it is: the fake draws no frame around it.
   std::unique_ptr<classlib::TBitmap> BorderedPicture(classlib::TBitmap* formPicture) override {
     if (!formPicture || formPicture->Empty()) return nullptr;
@@ -106,6 +107,7 @@ class TestSkinnedForm : public classlib::TForm, public skin::TsSkinnedForm {
   bool DrawNonClientArea() const override { return drawNonClient; }
   bool AllowAnimation() const override { return allowAnimation; }
   bool AllowExtBorders() const override { return true; }
+  bool Suspended() const override { return false; }
   std::uint32_t StateBits() const override { return state; }
   void SetStateBits(std::uint32_t bits) override { state = bits; }
   bool SkinChanging() const override { return skinChanging; }

@@ -202,7 +202,16 @@ TEST_F(BorderProviderTest, HideAndMinimizeAnimationsCarryTheBorder) {
     ASSERT_NE(image, nullptr);
     EXPECT_EQ(image->Width(), b.right - b.left);
     EXPECT_EQ(image->Height(), b.bottom - b.top);
+    TLayeredPushRecorder minimizing;
     TFakeAnimationTimers::RunToEnd(*provider_->MinTimer());
+    ASSERT_FALSE(minimizing.Frames.empty());
+    // The first frame, barely shrunk, still has the shadow at its sides.
+    const TPushedFrame& first = minimizing.Frames.front();
+    EXPECT_EQ(first.Wnd, BorderWnd());
+    const std::uint32_t side = first.At(kMargin / 3, first.Height / 2) >> 24;
+    EXPECT_GT(side, 0u);
+    EXPECT_LT(side, 255u);
+    EXPECT_EQ(first.At(first.Width / 2, first.Height / 2) >> 24, 0xFFu);
     ShowWindow(Wnd(), SW_RESTORE);
     Pump();
   }
@@ -220,6 +229,98 @@ TEST_F(BorderProviderTest, HideAndMinimizeAnimationsCarryTheBorder) {
   EXPECT_EQ(first.Height, b.bottom - b.top);
   EXPECT_GT(first.At(shadowX, shadowY) >> 24, 0u);    // the shadow is there
   EXPECT_EQ(first.At(formX, formY) >> 24, 0xFFu);     // and the form, opaque
+}
+
+// Shown again with the animation, the form fades in inside its extended
+// frame: the border window carries the pictures, shadow and all.
+TEST_F(BorderProviderTest, TheShowAnimationCarriesTheBorder) {
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  form_->Hide();
+  Pump();
+  TacFormShow& show = *manager_->AnimEffects()->FormShow();
+  show.SetTime(60);
+  show.SetMode(atFading);
+  TLayeredPushRecorder pushes;
+  Show();
+  HWND border = BorderWnd();
+  ASSERT_NE(border, nullptr);
+  std::vector<const TPushedFrame*> frames;
+  for (const TPushedFrame& frame : pushes.Frames)
+    if (frame.Wnd == border && frame.Alpha < 255) frames.push_back(&frame);
+  ASSERT_FALSE(frames.empty()) << "no fading frame in the border window";
+  const RECT b = RectOf(border);
+  const RECT f = RectOf(Wnd());
+  const TPushedFrame& first = *frames.front();
+  EXPECT_EQ(first.Width, b.right - b.left);
+  EXPECT_EQ(first.Height, b.bottom - b.top);
+  EXPECT_EQ(first.Rect.left, b.left);
+  EXPECT_EQ(first.Rect.top, b.top);
+  const std::uint32_t shadow = first.At(kMargin / 2, first.Height / 2) >> 24;
+  EXPECT_GT(shadow, 0u);
+  EXPECT_LT(shadow, 255u);
+  EXPECT_EQ(first.At(f.left - b.left + 50, f.top - b.top + 100) >> 24, 0xFFu);
+}
+
+// The main form hidden by the system (its owner closing): the border window
+// stays up with the whole form in its frame, to carry the hiding animation.
+TEST_F(BorderProviderTest, TheMainFormsBorderCarriesItsHidingWhenTheSystemHidesIt) {
+  manager_->AnimEffects()->FormHide()->SetTime(60);
+  TForm* main = nullptr;
+  Application->CreateForm(main);
+  form_.reset(main);
+  ASSERT_EQ(Application->MainForm(), main);
+  main->SetCaption(L"Okno");
+  main->SetBounds(100, 100, 400, 300);
+  provider_ = New<TsSkinProvider>(main);
+  Show();
+  ASSERT_NE(BorderWnd(), nullptr);
+  const RECT b = RectOf(BorderWnd());
+  const RECT f = RectOf(Wnd());
+  TLayeredPushRecorder pushes;
+  SendMessageW(BorderWnd(), WM_SHOWWINDOW, FALSE, SW_PARENTCLOSING);
+  EXPECT_TRUE(IsWindowVisible(BorderWnd()));
+  EXPECT_TRUE(provider_->HasState(0x200));
+  ASSERT_FALSE(pushes.Frames.empty());
+  const TPushedFrame& frame = pushes.Frames.back();
+  EXPECT_EQ(frame.Wnd, BorderWnd());
+  EXPECT_EQ(frame.Width, b.right - b.left);
+  EXPECT_GT(frame.At(kMargin / 2, frame.Height / 2) >> 24, 0u);
+  EXPECT_EQ(frame.At(f.left - b.left + 50, f.top - b.top + 100) >> 24, 0xFFu);
+  // No client hole while it carries the form.
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(BorderWnd(), region), ERROR);
+  EXPECT_TRUE(PtInRegion(region, f.left - b.left + 200, f.top - b.top + 150));
+  DeleteObject(region);
+  provider_->ExcludeState(0x200);
+  // Without the animation the message takes its ordinary course.
+  manager_->AnimEffects()->FormHide()->SetTime(0);
+  pushes.Frames.clear();
+  SendMessageW(BorderWnd(), WM_SHOWWINDOW, FALSE, SW_PARENTCLOSING);
+  EXPECT_FALSE(provider_->HasState(0x200));
+  EXPECT_TRUE(pushes.Frames.empty());
+}
+
+// During an animation the border shows the whole form, controls included,
+// from one picture kept while it runs; the picture goes when it ends.
+TEST_F(BorderProviderTest, AnAnimationKeepsTheWholeFormsPicture) {
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  provider_->IncludeState(0x1000);
+  Border()->UpdateExBorders(true, 255);
+  const TBitmap* kept = Border()->AnimationPicture();
+  ASSERT_NE(kept, nullptr);
+  EXPECT_EQ(kept->Width(), form_->Width());
+  Border()->UpdateExBorders(true, 255);
+  EXPECT_EQ(Border()->AnimationPicture(), kept);
+  // A grown window gets a new one.
+  SetWindowPos(Wnd(), nullptr, 0, 0, form_->Width() + 40, form_->Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Border()->UpdateExBorders(true, 255);
+  ASSERT_NE(Border()->AnimationPicture(), nullptr);
+  EXPECT_EQ(Border()->AnimationPicture()->Width(), form_->Width());
+  provider_->ExcludeState(0x1000);
+  Border()->UpdateExBorders(true, 255);
+  EXPECT_EQ(Border()->AnimationPicture(), nullptr);
 }
 
 // A skin without an "EXBORDER" mask still gets an extended border: the
@@ -366,7 +467,14 @@ TEST_F(BorderProviderTest, TranslucentMoveSnapsTheBorderToTheWorkArea) {
   // Far from every edge it stays where it was put.
   SetWindowPos(BorderWnd(), nullptr, 300, 300, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
   EXPECT_EQ(RectOf(BorderWnd()).left, 300);
-  provider_->SetStateBits(provider_->StateBits() & ~0x80u);
+  // The move ends with the form inside the border where it was last put,
+  // the snapped place, not a frame width off.
+  SetWindowPos(BorderWnd(), nullptr, work.left + 5 - kMargin + kAlign, 300, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  provider_->EndBlendOnMoving();
+  EXPECT_EQ(RectOf(Wnd()).left, work.left - kMargin + kAlign + Border()->LeftOffset());
+  EXPECT_EQ(RectOf(Wnd()).top, 300 + Border()->TopOffset());
+  EXPECT_FALSE(provider_->HasState(0x80));
 }
 
 TEST_F(BorderProviderTest, BlurBehindOnlyUnderComposition) {
