@@ -132,7 +132,7 @@ int TsButtonBase<Base, C>::CurrentState() const {
     if (pushed && (skinData->FMouseAbove || !leftHeld)) return kButtonPressed;
   }
   if (HeldDown()) return kButtonPressed;
-  if (!Designing() && skinData->IsHot()) return kButtonHot;
+  if (!Designing() && skinData->ShowsHot()) return kButtonHot;
   if (this->Default()) return kButtonDefault;
   return kButtonNormal;
 }
@@ -228,7 +228,8 @@ void TsButtonBase<Base, C>::ApplyHueAndSaturation() {
 template <class Base, int C>
 void TsButtonBase<Base, C>::FinishCache(const TacCacheInfo& ci) {
   TsCtrlSkinData* skinData = this->SkinData();
-  if (!this->Enabled())
+  if (this->Enabled()) PaintFocusFrame(*skinData, skinData->CacheBmp(), TRect{0, 0, this->Width(), this->Height()});
+  else
     paint::ApplyDisabledKind(skinData->CacheBmp(), disabledKind_, GetControlColor(this->Parent()), ci,
                              TPoint{this->Left(), this->Top()});
   skinData->BGChanged = false;
