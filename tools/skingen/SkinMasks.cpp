@@ -51,7 +51,7 @@ void AddFrames(TMaskAtlas& a) {
 // Brass marks the keyboard focus alone: the mouse over a control lightens
 // its outline, and the focused control gets its section's focus frame
 // ("FOCUSMASK", drawn over the face, centre left out) on top of any state.
-TRgba HotOutline() { return Rgb(kTextDim, 0.6f); }
+TRgba HotOutline() { return Rgb(kTextDim, 0.85f); }
 
 void FocusFrame(TMaskAtlas& a, const char* section, int w, int h, TBorderWidths borders, TSdf ring) {
   a.AddBorder(section, "FOCUSMASK", w, h, 1, borders, kDrawStretch, [ring](TLayer& l, int) { l.Fill(ring, Rgb(kBrass)); });
