@@ -14,7 +14,7 @@ cd "$root"
 
 # Program and the tests in it that write pictures.
 runs=(
-  "app_tests Picture*:MenuWindowPicturesTest.*:SkinnedMenusTest.CalibreMenuShowsSixColumnsWithTheGapsFilled"
+  "app_tests Picture*:MenuWindowPicturesTest.*:SkinnedMenusTest.CalibreMenuShowsSixColumnsWithTheGapsFilled:SkinnedMenusTest.ALongMenusScrollStripsAreTheSkins:SkinnedMenusTest.ASubmenuOpenedAfterItsArrowKeepsTheMenuFont:FocusLookTest.*"
   "skin_adapters_tests Picture*:DialogHookTest.UnownedMessageBoxGetsSkinnedFrameAndItsCloseButtonCancels:DialogHookTest.OpenDialogChildrenAreAdaptedByClassAndNothingIsLeftBehind:DialogFrameTest.CaptionItemLiesBehindTheTextWhichGlowsOnlyWhileActive:DialogEffectsTest.TranslucentDragMovesTheBorderWindowAndTheDialogFollowsAtTheEnd"
   "skin_forms_tests Picture*:BorderFormTest.PushesTheImageBehindTheFormAndRestoresItsVisibleBit:BorderProviderTest.PushedPictureHasTheShadowAndTheForm:FormAnimations.ASecondFormFliesToTheTaskbarAndBack:FormAnimations.CaptionButtonFades:FormAnimations.ShowingAndHidingFadeAPictureOfTheForm"
   "skin_controls_tests Picture*"

@@ -8,6 +8,7 @@
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/MenuInfo.h"
+#include "skin/forms/MenuScrollStrips.h"
 #include "skin/forms/SkinMenusLayout.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/manager/sSkinManager.h"
@@ -211,6 +212,8 @@ void TacMnuWnd::AdapterWndProc(TMessage& message) {
         PaintFrame();
         FirstFrameDone = true;
       }
+      // The system's arrow strips of a scrolling menu come after its items.
+      if (const TacMenuInfo* info = FindMenuInfo(CtrlHandle)) PaintMenuScrollStrips(CtrlHandle, *info, SkinManager);
       if (HiddenByAlpha) RestoreAlpha();
       return;
     default:

@@ -94,4 +94,10 @@ void PaintSectionItemOnParent(TsCommonData& skinData, TControl* parent, bool /*f
   paint::PaintCornerImages(*manager, *section, state, r, itemBmp);
 }
 
+void PaintFocusFrame(TsCommonData& skinData, TBitmap* bmp, const TRect& r) {
+  const TsMaskData* mask = skinData.FocusMask();
+  if (!mask || !bmp || bmp->Empty() || r.Width() <= 0 || r.Height() <= 0 || !skinData.HasFocus()) return;
+  paint::PaintMaskRect(bmp, r, false, MakeCacheInfo(bmp, 0, 0), *mask, 0, false, skinData.SkinManager());
+}
+
 }  // namespace skin

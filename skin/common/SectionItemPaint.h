@@ -29,4 +29,8 @@ void PaintSectionItem(TsCommonData& skinData, const TacCacheInfo& ci, bool filli
 void PaintSectionItemOnParent(TsCommonData& skinData, classlib::TControl* parent, bool filling, std::int32_t state,
                               const TRect& r, const TPoint& offset, classlib::TBitmap* itemBmp, bool updateCorners);
 
+// The section's focus frame over R of Bmp while the owner has the focus
+// (nothing without a focus mask).
+void PaintFocusFrame(TsCommonData& skinData, classlib::TBitmap* bmp, const TRect& r);
+
 }  // namespace skin

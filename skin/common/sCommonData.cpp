@@ -86,6 +86,13 @@ const TsMaskData* TsCommonData::BorderMask() const {
   return &SkinManager()->Skin()->Masks[static_cast<std::size_t>(BorderIndex)];
 }
 
+const TsMaskData* TsCommonData::FocusMask() const {
+  if (!IndexesCurrent()) return nullptr;
+  const TsSkinManager* manager = SkinManager();
+  const int index = manager->GetMaskIndex(SkinIndex, skinSection_, L"FOCUSMASK");
+  return manager->IsValidImgIndex(index) ? &manager->Skin()->Masks[static_cast<std::size_t>(index)] : nullptr;
+}
+
 const TsGenState* TsCommonData::SectionState(int state) const {
   const TsGeneralData* section = Section();
   if (!section) return nullptr;
@@ -216,6 +223,20 @@ bool TsCommonData::IsHot() const {
       windowed && windowed->HandleAllocated() && windowed->Handle() == GetFocus() &&
       !dynamic_cast<TCustomPanel*>(ownerControl_))
     return true;
+  return FMouseAbove && !InNoHotState(COC);
+}
+
+bool TsCommonData::HasFocus() const {
+  if (FFocused) return true;
+  auto* windowed = dynamic_cast<TWinControl*>(ownerControl_);
+  return windowed && windowed->HandleAllocated() && windowed->Handle() == GetFocus();
+}
+
+bool TsCommonData::ShowsHot() const {
+  if (!FocusMask()) return IsHot();
+  if (!ownerControl_ || OwnerDestroying() || !ownerControl_->Enabled() ||
+      ownerControl_->ComponentState().Contains(csDesigning))
+    return false;
   return FMouseAbove && !InNoHotState(COC);
 }
 

@@ -62,6 +62,11 @@ class TsCommonData : public classlib::TPersistent {
   // --- State
   bool Skinned(bool checkActive = false) const;
   bool IsHot() const;
+  // The keyboard focus: the Focused flag, or the owner's window has it.
+  bool HasFocus() const;
+  // The hot look. A section with a focus frame shows focus apart from the
+  // mouse: only the mouse makes it hot. Any other is hot as IsHot says.
+  bool ShowsHot() const;
   bool ComplexState() const;
   bool ComplexBackground() const;
   bool NeedsParentBG() const;
@@ -71,6 +76,9 @@ class TsCommonData : public classlib::TPersistent {
   // none or the indexes were resolved under a skin that has been replaced.
   const TsGeneralData* Section() const;
   const TsMaskData* BorderMask() const;
+  // The section's focus frame ("FOCUSMASK"), drawn over the face while the
+  // control has the focus; null when the skin gives none.
+  const TsMaskData* FocusMask() const;
   // The state record of the section: normal, or hot when it has one.
   const TsGenState* SectionState(int state) const;
 

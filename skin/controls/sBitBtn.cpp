@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "classlib/graphics/Colors.h"
+#include "skin/common/RedrawBracket.h"
 #include "skin/controls/ButtonGlyph.h"
 #include "skin/paint/ButtonLayout.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -195,9 +196,7 @@ void TsBitBtn::PrepareCache() {
 void TsBitBtn::WndProc(TMessage& m) {
   if (m.Msg == WM_SETTEXT && Showing() && HandleAllocated() && SkinData()->Skinned(false)) {
     StopFadeNow();
-    SendMessageW(Handle(), WM_SETREDRAW, FALSE, 0);
-    TsButtonBase::WndProc(m);
-    SendMessageW(Handle(), WM_SETREDRAW, TRUE, 0);
+    WithRedrawOff(Handle(), [&] { TsButtonBase::WndProc(m); });
     return;
   }
   // A changed spacing redraws the whole image.

@@ -7,6 +7,7 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/common/ParentBorders.h"
+#include "skin/common/RedrawBracket.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/ControlClassCodes.h"
@@ -35,17 +36,6 @@ void CloseGlowOf(TsCommonData* skinData) {
 }
 
 bool FadeActive(const TsFadeTimer* timer) { return timer && timer->Enabled(); }
-
-// Runs Work with the window's redrawing switched off.
-template <class F>
-void WithoutRedraw(HWND wnd, F&& work) {
-  SendMessageW(wnd, WM_SETREDRAW, FALSE, 0);
-  struct TOn {
-    HWND wnd;
-    ~TOn() { SendMessageW(wnd, WM_SETREDRAW, TRUE, 0); }
-  } on{wnd};
-  work();
-}
 
 }  // namespace
 
@@ -142,7 +132,7 @@ int TsButtonBase<Base, C>::CurrentState() const {
     if (pushed && (skinData->FMouseAbove || !leftHeld)) return kButtonPressed;
   }
   if (HeldDown()) return kButtonPressed;
-  if (!Designing() && skinData->IsHot()) return kButtonHot;
+  if (!Designing() && skinData->ShowsHot()) return kButtonHot;
   if (this->Default()) return kButtonDefault;
   return kButtonNormal;
 }
@@ -238,7 +228,8 @@ void TsButtonBase<Base, C>::ApplyHueAndSaturation() {
 template <class Base, int C>
 void TsButtonBase<Base, C>::FinishCache(const TacCacheInfo& ci) {
   TsCtrlSkinData* skinData = this->SkinData();
-  if (!this->Enabled())
+  if (this->Enabled()) PaintFocusFrame(*skinData, skinData->CacheBmp(), TRect{0, 0, this->Width(), this->Height()});
+  else
     paint::ApplyDisabledKind(skinData->CacheBmp(), disabledKind_, GetControlColor(this->Parent()), ci,
                              TPoint{this->Left(), this->Top()});
   skinData->BGChanged = false;
@@ -318,7 +309,7 @@ void TsButtonBase<Base, C>::FocusChanged(TMessage& message, bool gained) {
       return;
     }
     focusRedraw = true;
-    WithoutRedraw(this->Handle(), [&] { Base::WndProc(message); });
+    WithRedrawOff(this->Handle(), [&] { Base::WndProc(message); });
     focusRedraw = false;
     if (FadeActive(fadeTimer_)) DoFadeStep(fadeTimer_);
     else skinData->Invalidate(false);
@@ -329,7 +320,7 @@ void TsButtonBase<Base, C>::FocusChanged(TMessage& message, bool gained) {
     return;
   }
   StopFade(fadeTimer_);
-  WithoutRedraw(this->Handle(), [&] { Base::WndProc(message); });
+  WithRedrawOff(this->Handle(), [&] { Base::WndProc(message); });
   skinData->FFocused = false;
   stateChanged_ = true;
   skinData->Invalidate(false);
@@ -488,7 +479,7 @@ void TsButtonBase<Base, C>::WndProc(TMessage& m) {
       break;
     case CM_FOCUSCHANGED:
       if (this->Visible() && !focusRedraw) {
-        WithoutRedraw(this->Handle(), [&] { Base::WndProc(m); });
+        WithRedrawOff(this->Handle(), [&] { Base::WndProc(m); });
         return;
       }
       break;

@@ -9,6 +9,7 @@
 #include "skin/common/ControlUtils.h"
 #include "skin/common/ParentBackground.h"
 #include "skin/common/ParentBorders.h"
+#include "skin/common/RedrawBracket.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinDataText.h"
 #include "skin/common/ThemeEntries.h"
@@ -385,13 +386,7 @@ void TsCheckBox::SetWindowCheck(TMessage& m) {
     classlib::TCheckBox::WndProc(m);
     return;
   }
-  HRGN pending = CreateRectRgn(0, 0, 0, 0);
-  const bool hadPending = GetUpdateRgn(wnd, pending, FALSE) > NULLREGION;
-  SendMessageW(wnd, WM_SETREDRAW, 0, 0);
-  classlib::TCheckBox::WndProc(m);
-  SendMessageW(wnd, WM_SETREDRAW, 1, 0);
-  if (hadPending) InvalidateRgn(wnd, pending, FALSE);
-  DeleteObject(pending);
+  WithRedrawOff(wnd, [&] { classlib::TCheckBox::WndProc(m); });
 }
 
 void TsCheckBox::Fade(TacAnimatEvent event, std::uint8_t direction) {
@@ -521,9 +516,8 @@ void TsCheckBox::WndProc(TMessage& m) {
       case CM_EXIT:
         if (designing || !Enabled()) break;
         StopFade(fadeTimer_);
-        if (HandleAllocated()) SendMessageW(Handle(), WM_SETREDRAW, 0, 0);
-        TsSkinnedControl::WndProc(m);
-        if (HandleAllocated()) SendMessageW(Handle(), WM_SETREDRAW, 1, 0);
+        if (HandleAllocated()) WithRedrawOff(Handle(), [&] { TsSkinnedControl::WndProc(m); });
+        else TsSkinnedControl::WndProc(m);
         skinData->FFocused = false;
         skinData->FMouseAbove = false;
         skinData->Invalidate(false);

@@ -149,7 +149,7 @@ void TsComboBox::PrepareCache() {
   TBitmap* cache = data.CacheBmp();
   TacCacheInfo ci;
   GetParentCache(&data, ci);
-  const int state = data.FFocused || data.IsHot() ? 1 : 0;
+  const int state = data.ShowsHot() ? 1 : 0;
   const int height = Style() == csSimple ? ItemHeight() + 6 : Height();
   PaintSectionItem(data, ci, true, state, TRect{0, 0, Width(), std::min(height, Height())}, TPoint{0, 0}, cache,
                    false);
@@ -170,6 +170,7 @@ void TsComboBox::PrepareCache() {
     }
     if (button.Width() > 0) PaintButton(cache);
   }
+  if (Enabled()) PaintFocusFrame(data, cache, TRect{0, 0, Width(), std::min(height, Height())});
   if (!Enabled()) {
     GdiFlush();
     paint::ApplyDisabledKind(cache, disabledKind_, GetControlColor(Parent()), ci, TPoint{0, 0});
@@ -182,7 +183,7 @@ void TsComboBox::PaintButton(TBitmap* cache) {
   TsSkinManager* manager = SkinData()->SkinManager();
   if (!manager) return;
   const TRect r = ButtonRect();
-  const int state = dropped_ ? 2 : SkinData()->IsHot() ? 1 : 0;
+  const int state = dropped_ ? 2 : SkinData()->ShowsHot() ? 1 : 0;
   const HDC cacheDC = cache->Canvas()->Handle();
   if (SectionByName(manager, L"COMBOBTN")) {
     auto face = Owned32(r.Width(), r.Height());

@@ -64,10 +64,11 @@ void TsEdit::PrepareCache() {
   if (!cache || cache->Empty()) return;
   const TacCacheInfo ci = ParentCacheInfo(this);
   const TRect all{0, 0, Width(), Height()};
-  const int state = skinData->IsHot() ? 1 : 0;
+  const int state = skinData->ShowsHot() ? 1 : 0;
   if (BorderStyle() == bsSingle) PaintSectionItem(*skinData, ci, true, state, all, TPoint{Left(), Top()}, cache, true);
   else PaintSkinDataBackground(*skinData, ci, state, all, TPoint{Left(), Top()}, cache);
   PaintText();
+  if (Enabled()) PaintFocusFrame(*skinData, cache, all);
   if (!Enabled()) paint::ApplyDisabledKind(cache, disabledKind_, GetControlColor(Parent()), ci, TPoint{Left(), Top()});
   skinData->BGChanged = false;
   skinData->CachePartial = false;
@@ -99,7 +100,7 @@ void TsEdit::PaintText() {
     --r.Right;
   }
   const std::wstring shown = PasswordChar() != 0 ? std::wstring(text.size(), ShownPasswordChar()) : text;
-  PaintSkinDataText(canvas, shown, Enabled(), SkinData()->IsHot(), *SkinData(), flags, r);
+  PaintSkinDataText(canvas, shown, Enabled(), SkinData()->ShowsHot(), *SkinData(), flags, r);
 }
 
 void TsEdit::ExcludeChildControls(HDC dc) {
@@ -114,7 +115,7 @@ void TsEdit::ExcludeChildControls(HDC dc) {
 
 void TsEdit::CopyCacheTo(HDC dc) {
   TsCtrlSkinData* skinData = SkinData();
-  CopyParentCorners(*skinData, skinData->IsHot() ? 1 : 0, 15);
+  CopyParentCorners(*skinData, skinData->ShowsHot() ? 1 : 0, 15);
   if (TBitmap* cache = skinData->CacheBmp(); cache && !cache->Empty())
     BitBlt(dc, 0, 0, Width(), Height(), cache->Canvas()->Handle(), 0, 0, SRCCOPY);
 }
@@ -162,7 +163,7 @@ void TsEdit::PaintBorder() {
   if (skinData->BGChanged || !skinData->CacheBmp() || skinData->CacheBmp()->Empty()) PrepareCache();
   TBitmap* cache = skinData->CacheBmp();
   if (!cache || cache->Empty()) return;
-  CopyParentCorners(*skinData, skinData->IsHot() ? 1 : 0, 15);
+  CopyParentCorners(*skinData, skinData->ShowsHot() ? 1 : 0, 15);
   const int bw = FrameWidth();
   if (bw <= 0) return;
   HDC dc = GetWindowDC(Handle());

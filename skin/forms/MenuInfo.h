@@ -35,6 +35,11 @@ struct TacMenuInfo {
   int TextIndent = 0;
   // The window that got this record's region and frame (once per window).
   HWND PreparedWnd = nullptr;
+  // A pop-up taller than the screen scrolls: the system keeps a strip of
+  // this height above and below the items for its arrows (0: no scrolling),
+  // and whether items lie hidden above or below.
+  int ScrollStrip = 0;
+  bool MoreAbove = false, MoreBelow = false;
 };
 
 // The records, in the order they were built.

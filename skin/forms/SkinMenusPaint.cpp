@@ -11,6 +11,7 @@
 #include "classlib/menus/MenusSubmenuArrow.h"
 #include "skin/common/MainWindowHook.h"
 #include "skin/core/CacheInfo.h"
+#include "skin/forms/MenuScrollStrips.h"
 #include "skin/forms/SkinMenusLayout.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/manager/sSkinManager.h"
@@ -232,6 +233,20 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas* canvas, const TRect& re
   const int extra = InFirstColumn(*item) ? ExtraLineWidth(*info) : 0;
   const POINT offset = wnd ? MenuClientOffset(wnd) : POINT{kSystemFrame, kSystemFrame};
   TBitmap* bmp = info->Bmp.get();
+  // Selecting an item that must scroll into view makes the system draw its
+  // arrow strips just before the item: the skin's go over them afterwards.
+  struct Strips {
+    HWND wnd;
+    TacMenuInfo* info;
+    TsSkinManager* manager;
+    ~Strips() {
+      if (wnd) PaintMenuScrollStrips(wnd, *info, manager);
+    }
+  } strips{wnd, info, manager_};
+  if (wnd) {
+    const TRect drawn{rect.Left + offset.x, rect.Top + offset.y, rect.Right + offset.x, rect.Bottom + offset.y};
+    MeasureMenuScrolling(wnd, *item, drawn, *info);
+  }
 
   if (wnd && bmp && !bmp->Empty()) {
     if (HDC dc = GetWindowDC(wnd)) {
@@ -445,6 +460,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     ic->Font()->SetName(GlyphFace(ic, L'4'));
     TRect arrow{4, 0, itemBmp->Width() - 4, itemBmp->Height()};
     paintText(L"4", arrow, (rtl ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_VCENTER);
+    itemFontKey_ = -1;  // the glyph font replaced the menu font
     MarkSubmenuArrowDrawn();
   }
   if (OnDrawItem) OnDrawItem(item, ic, TRect{0, 0, itemBmp->Width(), itemBmp->Height()}, state, smNormal);

@@ -10,7 +10,9 @@
 #include "AppTestFolder.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/menus/Clipboard.h"
+#include "classlib/menus/MenusFont.h"
 #include "skin/forms/MenuInfo.h"
+#include "skin/forms/MenuScrollStrips.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 #include "tests/support/Pictures.h"
@@ -24,6 +26,7 @@ using namespace classlib;
 struct TMenuLook {
   std::function<void(HWND)> look, hot;
   int downs = 1;  // keys down before `hot` looks
+  int limit = 40;  // ticks before the menu is closed in any case
   int ticks = 0;
   bool seen = false;
 };
@@ -33,7 +36,7 @@ void CALLBACK LookAtMenu(HWND, UINT, UINT_PTR timer, DWORD) {
   TMenuLook& l = *g_look;
   ++l.ticks;
   const HWND wnd = FindWindowW(L"#32768", nullptr);
-  if (l.ticks > 40) {
+  if (l.ticks > l.limit) {
     KillTimer(nullptr, timer);
     EndMenu();
     return;
@@ -213,6 +216,150 @@ TEST_F(SkinnedMenusTest, TheSubmenuArrowIsTheSkinsNotTheSystemsWhiteBox) {
   ASSERT_TRUE(ShowAndLook([&] { f.PopupMenu18->Popup(100, 100); }, look));
   EXPECT_EQ(whites, 0);
   EXPECT_GT(marks, 0) << "no arrow at all";
+}
+
+// A pop-up taller than the screen scrolls: the system keeps a strip for
+// its arrows above and below the items, which shows the skin (the pop-up's
+// background and the skin's arrows), never the system's white; scrolled
+// to its end, the last item stands whole above the lower strip.
+TEST_F(SkinnedMenusTest, ALongMenusScrollStripsAreTheSkins) {
+  app::TForm1& f = Window();
+  auto* menu = new TPopupMenu(&f);
+  constexpr int kItems = 90;
+  for (int i = 0; i < kItems; ++i) {
+    auto* item = new TMenuItem(menu);
+    item->SetCaption(L"Pozycja " + std::to_wstring(i + 1));
+    menu->Items()->Add(item);
+  }
+  menus_->HookPopupMenu(menu, true);
+  struct TStrips {
+    int height = 0, whites = -1, arrowPixels = 0, groundMismatches = -1;
+    bool moreAbove = false, moreBelow = false, lastWhole = false;
+  };
+  auto strips = [](HWND wnd, const wchar_t* picture) {
+    TStrips s;
+    const skin::TacMenuInfo* info = skin::FindMenuInfo(wnd);
+    if (!info || !info->Bmp) return s;
+    auto shot = Capture(wnd);
+    SavePicture(wnd, picture);
+    s.height = info->ScrollStrip;
+    s.moreAbove = info->MoreAbove;
+    s.moreBelow = info->MoreBelow;
+    s.whites = s.groundMismatches = 0;
+    const auto pixel = [&](TBitmap* b, int x, int y) {
+      return reinterpret_cast<const std::uint32_t*>(b->ScanLine(y))[x] & 0xFFFFFF;
+    };
+    for (const bool top : {true, false}) {
+      const TRect r = skin::MenuScrollStrip(wnd, *info, top);
+      for (int y = r.Top; y < r.Bottom; ++y)
+        for (int x = r.Left; x < r.Right; ++x) {
+          const std::uint32_t p = pixel(shot.get(), x, y);
+          s.whites += (p & 0xF0F0F0) == 0xF0F0F0;
+          if (p != pixel(info->Bmp.get(), x, y)) {
+            // Only the arrow, in the strip's middle, differs from the background.
+            if (std::abs(x - (r.Left + r.Right) / 2) < 10) ++s.arrowPixels;
+            else ++s.groundMismatches;
+          }
+        }
+      // Just above the lower strip: the selected (last) item's brass.
+      if (!top) {
+        const int x = (r.Left + r.Right) / 2 + 20;
+        s.lastWhole = pixel(shot.get(), x, r.Top - 2) != pixel(info->Bmp.get(), x, r.Top - 2) &&
+                      pixel(shot.get(), x, r.Top - 18) != pixel(info->Bmp.get(), x, r.Top - 18);
+      }
+    }
+    return s;
+  };
+  TStrips opened, atEnd;
+  TMenuLook look;
+  look.downs = kItems;
+  look.limit = 40 + kItems;
+  look.look = [&](HWND wnd) { opened = strips(wnd, L"menu-long-opened.png"); };
+  look.hot = [&](HWND wnd) { atEnd = strips(wnd, L"menu-long-at-end.png"); };
+  ASSERT_TRUE(ShowAndLook([&] { menu->Popup(100, 10); }, look));
+  delete menu;
+  ASSERT_GT(opened.height, 0) << "the menu does not scroll";
+  EXPECT_EQ(opened.whites, 0);
+  EXPECT_EQ(opened.groundMismatches, 0);
+  EXPECT_GT(opened.arrowPixels, 0);
+  EXPECT_FALSE(opened.moreAbove);
+  EXPECT_TRUE(opened.moreBelow);
+  ASSERT_GT(atEnd.height, 0);
+  EXPECT_EQ(atEnd.whites, 0);
+  EXPECT_EQ(atEnd.groundMismatches, 0);
+  EXPECT_TRUE(atEnd.moreAbove);
+  EXPECT_FALSE(atEnd.moreBelow);
+  EXPECT_TRUE(atEnd.lastWhole);
+}
+
+// Steps run one per timer tick while a menu is open, each given the top
+// open menu window; the menu closes after the last.
+std::vector<std::function<void(HWND)>>* g_steps = nullptr;
+size_t g_step = 0;
+
+void CALLBACK RunMenuStep(HWND, UINT, UINT_PTR timer, DWORD) {
+  const HWND wnd = FindWindowW(L"#32768", nullptr);
+  if (g_steps && g_step >= g_steps->size()) {
+    KillTimer(nullptr, timer);
+    EndMenu();
+    return;
+  }
+  if (!g_steps || !wnd || !IsWindowVisible(wnd)) return;
+  UpdateWindow(wnd);
+  (*g_steps)[g_step++](wnd);
+}
+
+size_t RunMenuSteps(const std::function<void()>& open, std::vector<std::function<void(HWND)>> steps) {
+  g_steps = &steps;
+  g_step = 0;
+  const UINT_PTR timer = SetTimer(nullptr, 0, 60, RunMenuStep);
+  open();
+  KillTimer(nullptr, timer);
+  g_steps = nullptr;
+  return g_step;
+}
+
+std::function<void(HWND)> Key(WPARAM key) {
+  return [key](HWND wnd) { PostMessageW(wnd, WM_KEYDOWN, key, 0); };
+}
+
+// The addresses' submenu, opened from the item that drew its arrow in the
+// glyph font, writes its captions in the menu font: as wide as that font
+// makes them, not a row of missing-glyph boxes.
+TEST_F(SkinnedMenusTest, ASubmenuOpenedAfterItsArrowKeepsTheMenuFont) {
+  app::TForm1& f = Window();
+  f.Memo1->SetText(L"Serwis: https://tessarilo.example/serwis");
+  int drawn = -1, want = -2;
+  auto measure = [&](HWND wnd) {
+    const skin::TacMenuInfo* info = skin::FindMenuInfo(wnd);
+    if (!info || f.Adresyinternetowe1->Count() == 0) return;
+    auto shot = Capture(wnd);
+    SavePicture(wnd, L"menu-addresses-submenu.png");
+    TMenuItem* first = f.Adresyinternetowe1->Items(0);
+    TBitmap font;
+    font.SetSize(1, 1);
+    SelectMenuFont(*font.Canvas(), false);
+    want = font.Canvas()->TextWidth(first->Caption());
+    RECT w{}, r{};
+    GetWindowRect(wnd, &w);
+    GetMenuItemRect(nullptr, f.Adresyinternetowe1->Handle(), 0, &r);
+    OffsetRect(&r, -w.left, -w.top);
+    const auto pixel = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(shot->ScanLine(y))[x] & 0xFFFFFF; };
+    // Inside the item's face (plain or selected), clear of its rounded ends.
+    const std::uint32_t ground = pixel(r.left + info->TextIndent - 2, (r.top + r.bottom) / 2);
+    int left = r.right, right = -1;
+    for (int y = r.top + 3; y < r.bottom - 3; ++y)
+      for (int x = r.left + info->TextIndent; x < r.right - 8; ++x)
+        if (pixel(x, y) != ground) left = std::min(left, x), right = std::max(right, x);
+    drawn = right >= left ? right - left + 1 : 0;
+  };
+  // Up selects the last item (the addresses), Right opens its submenu.
+  std::vector<std::function<void(HWND)>> steps = {Key(VK_UP), Key(VK_RIGHT), measure};
+  EXPECT_EQ(RunMenuSteps([&] { f.PopupMenu18->Popup(100, 100); }, steps), steps.size());
+  // The inked width stays within the text's advance (its last letter's
+  // side bearing aside); boxes run wider.
+  EXPECT_LE(drawn, want);
+  EXPECT_GE(drawn, want - 12);
 }
 
 TESSARILO_PICTURE_F(SkinnedMenusTest, PicturesOfTheProgramsMenus) {

@@ -48,6 +48,15 @@ void AddFrames(TMaskAtlas& a) {
 
 // ---- buttons ----------------------------------------------------------------
 
+// Brass marks the keyboard focus alone: the mouse over a control lightens
+// its outline, and the focused control gets its section's focus frame
+// ("FOCUSMASK", drawn over the face, centre left out) on top of any state.
+TRgba HotOutline() { return Rgb(kTextDim, 0.85f); }
+
+void FocusFrame(TMaskAtlas& a, const char* section, int w, int h, TBorderWidths borders, TSdf ring) {
+  a.AddBorder(section, "FOCUSMASK", w, h, 1, borders, kDrawStretch, [ring](TLayer& l, int) { l.Fill(ring, Rgb(kBrass)); });
+}
+
 // Push buttons: 0 normal, 1 hot, 2 pressed, 3 default. A disabled button is
 // the normal image dimmed by the control's disabled look.
 void PaintButton(TLayer& l, int f) {
@@ -57,10 +66,10 @@ void PaintButton(TLayer& l, int f) {
     case 0:
     case 3:
       Box(l, shape, VerticalGradient(Rgb(kButtonTop), Rgb(kButtonBottom), 0, h),
-          f == 3 ? Rgb(kBrass) : Rgb(kLineLight), f == 3 ? 1.5f : 1.0f);
+          f == 3 ? Rgb(kTextDim) : Rgb(kLineLight), f == 3 ? 1.5f : 1.0f);
       break;
     case 1:
-      Box(l, shape, VerticalGradient(Rgb(kButtonHotTop), Rgb(kButtonHotBottom), 0, h), Rgb(kBrass, 0.75f));
+      Box(l, shape, VerticalGradient(Rgb(kButtonHotTop), Rgb(kButtonHotBottom), 0, h), HotOutline());
       break;
     default:
       Box(l, shape, VerticalGradient(Rgb(kButtonDownTop), Rgb(kButtonDownBottom), 0, h), Rgb(kBrass));
@@ -71,6 +80,7 @@ void PaintButton(TLayer& l, int f) {
 
 void AddButtons(TMaskAtlas& a) {
   a.AddBorder("BUTTON", "BORDERSMASK", 24, 24, 4, {6, 6, 6, 6}, kDrawStretch | kDrawCentre, PaintButton);
+  FocusFrame(a, "BUTTON", 24, 24, {6, 6, 6, 6}, Stroke(RoundRect(0.75f, 0.75f, 23.25f, 23.25f, 4.5f), 1.5f));
   // Page buttons: rounded top, square bottom; the chosen page (pressed) gets
   // the panel's colour and a brass line on top.
   a.AddBorder("TABTOP", "BORDERSMASK", 24, 24, 3, {6, 6, 6, 6}, kDrawStretch | kDrawCentre, [](TLayer& l, int f) {
@@ -79,6 +89,8 @@ void AddButtons(TMaskAtlas& a) {
     Box(l, shape, Solid(Rgb(fill[f])), Rgb(f == 0 ? kLine : kLineLight));
     if (f == 2) l.Fill(Subtract(RoundRect(0, 0, 24, 30, 5), RoundRect(-1, 2, 25, 31, 0)), Rgb(kBrass));
   });
+  // A ring inside the page button, open towards the page.
+  FocusFrame(a, "TABTOP", 24, 24, {6, 6, 6, 6}, Stroke(RoundRect(3.5f, 3.5f, 20.5f, 34, 3), 1));
   // Checked icons of menu items (state 2), hot (1); nothing in state 0.
   a.AddBorder("SPEEDBUTTON_SMALL", "BORDERSMASK", 12, 12, 3, {4, 4, 4, 4}, kDrawNothingInState0 | kDrawCentre,
               [](TLayer& l, int f) {
@@ -92,15 +104,18 @@ void AddButtons(TMaskAtlas& a) {
 // ---- edits, combo box, selection ---------------------------------------------
 
 void AddFields(TMaskAtlas& a) {
-  // Edits: 0 normal, 1 focused or hot.
+  // Edits: 0 normal, 1 hot; the focus frame fills the two-pixel edge the
+  // edit's own frame shows.
   a.AddBorder("EDIT", "BORDERSMASK", 12, 12, 2, {5, 5, 5, 5}, kDrawCentre, [](TLayer& l, int f) {
-    Box(l, Whole(l, 4), Solid(Rgb(f ? kFieldHot : kField)), f ? Rgb(kBrass) : Rgb(kLineLight));
+    Box(l, Whole(l, 4), Solid(Rgb(f ? kFieldHot : kField)), f ? HotOutline() : Rgb(kLineLight));
   });
+  FocusFrame(a, "EDIT", 12, 12, {5, 5, 5, 5}, Stroke(RoundRect(1, 1, 11, 11, 3), 2));
   // Combo boxes: 0 normal, 1 hot, 2 dropped down.
   a.AddBorder("COMBOBOX", "BORDERSMASK", 12, 12, 3, {5, 5, 5, 5}, kDrawCentre, [](TLayer& l, int f) {
-    const TRgba outline[] = {Rgb(kLineLight), Rgb(kBrass, 0.75f), Rgb(kBrass)};
+    const TRgba outline[] = {Rgb(kLineLight), HotOutline(), Rgb(kBrass)};
     Box(l, Whole(l, 4), Solid(Rgb(f ? kFieldHot : kField)), outline[f]);
   });
+  FocusFrame(a, "COMBOBOX", 12, 12, {5, 5, 5, 5}, Stroke(RoundRect(1, 1, 11, 11, 3), 2));
   a.AddGlyph("COMBOBOX", "GLYPHMASK", 14, 14, 3, [](TLayer& l, int f) {
     const unsigned colour[] = {kTextDim, kText, kBrass};
     l.Fill(Union(Capsule(3.5f, 5.5f, 7, 9, 0.9f), Capsule(7, 9, 10.5f, 5.5f, 0.9f)), Rgb(colour[f]));
@@ -112,6 +127,7 @@ void AddFields(TMaskAtlas& a) {
   a.AddAlias("COMBOBTN", "GLYPHMASK", "COMBOBOX", "GLYPHMASK");
   a.AddAlias("DRAGBAR", "BORDERSMASK", "COMBOBOX", "BORDERSMASK");
   a.AddAlias("DRAGBAR", "GLYPHMASK", "COMBOBOX", "GLYPHMASK");
+  a.AddAlias("DRAGBAR", "FOCUSMASK", "COMBOBOX", "FOCUSMASK");
   a.AddBorder("SELECTION", "BORDERSMASK", 12, 12, 2, {5, 5, 5, 5}, kDrawCentre, [](TLayer& l, int f) {
     l.Fill(Whole(l, 4), Rgb(f ? kBrassLight : kBrass));
   });
@@ -119,7 +135,7 @@ void AddFields(TMaskAtlas& a) {
 
 // ---- check boxes and radio buttons (0 normal, 1 hot, 2 pressed) --------------
 
-TRgba CheckOutline(int f) { return f == 0 ? Rgb(kLineLight) : f == 1 ? Rgb(kBrass, 0.8f) : Rgb(kBrass); }
+TRgba CheckOutline(int f) { return f == 0 ? Rgb(kLineLight) : f == 1 ? HotOutline() : Rgb(kBrass); }
 unsigned BrassOf(int f) { return f == 1 ? kBrassLight : f == 2 ? kBrassDark : kBrass; }
 
 TSdf Tick(float x, float y, float scale, float halfWidth) {

@@ -235,6 +235,8 @@ TEST_F(SkinButtonTest, AReleaseDuringThePressFadeShowsThePressAtOnceThenFadesOut
   UpdateWindow(button->Handle());
   const TPoint inner = InnerPoint(button, button->SkinData());
   const TColor normal = WindowPixel(button, inner);
+  const TPoint edge{button->Width() / 2, 1};
+  const TColor normalEdge = WindowPixel(button, edge);
   const auto pressedLook = [](TColor c) {
     return ChannelsBetween(c, PaletteColour(palette::kButtonDownTop), PaletteColour(palette::kButtonDownBottom));
   };
@@ -250,11 +252,14 @@ TEST_F(SkinButtonTest, AReleaseDuringThePressFadeShowsThePressAtOnceThenFadesOut
   EXPECT_TRUE(pressedLook(from)) << ColourText(from);
   for (int frames = 0; button->FadeTimer() && frames < 100; ++frames) button->FadeTimer()->Timer();
   EXPECT_EQ(button->FadeTimer(), nullptr);
-  // Released (focused now, so in the hot look), the window shows the cache.
+  // Released and focused now: the normal face (the mouse made it hot, not
+  // the focus) under the skin's focus frame; the window shows the cache.
+  ASSERT_TRUE(button->Focused());
   const TColor released = WindowPixel(button, inner);
   EXPECT_FALSE(pressedLook(released)) << ColourText(released);
-  EXPECT_NE(released, normal);
+  EXPECT_EQ(released, normal);
   EXPECT_EQ(released, CachePixel(button->SkinData(), inner));
+  EXPECT_NE(WindowPixel(button, edge), normalEdge);
 }
 
 TEST_F(SkinButtonTest, WithTheSkinOffButtonsDrawTheSystemLookAndTakeTheSkinBack) {
