@@ -5,6 +5,7 @@
 #include "classlib/controls/Shape.h"
 #include "skin/adapters/ScrollWnd.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/forms/BorderForm.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 #include "tests/skin/adapters/FormAdapterFixture.h"
@@ -133,6 +134,29 @@ TEST_F(FormScrollBarsTest, APageDownOnTheSkinnedBarMovesTheClient) {
   // The shape shows where it went; the thumb stands at the bar's end.
   EXPECT_EQ(WindowPixel(Wnd(), origin.x + 50, origin.y + 300 - position + 20), kShapeColour);
   EXPECT_EQ(GetScrollPos(Wnd(), SB_VERT), position);
+}
+
+TEST_F(FormScrollBarsTest, TheExtendedBorderLeavesTheBarsShowing) {
+  manager_->SetExtendedBorders(true);
+  MakeForm(500, 400);
+  ASSERT_NE(provider_->BorderForm(), nullptr);
+  HWND border = provider_->BorderForm()->BorderWindow();
+  ASSERT_NE(border, nullptr);
+  provider_->BorderForm()->UpdateExBorders(true, 255);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(border, region), ERROR);
+  // The middle of each bar, in the border window's coordinates.
+  RECT form, frame, client;
+  GetWindowRect(Wnd(), &form);
+  GetWindowRect(border, &frame);
+  GetClientRect(Wnd(), &client);
+  const POINT origin = ClientOrigin();
+  const int x = form.left - frame.left + origin.x, y = form.top - frame.top + origin.y;
+  const POINT vertical{x + client.right + provider_->VertScrollBarSize() / 2, y + client.bottom / 2};
+  const POINT horizontal{x + client.right / 2, y + client.bottom + provider_->HorzScrollBarSize() / 2};
+  EXPECT_FALSE(PtInRegion(region, vertical.x, vertical.y));
+  EXPECT_FALSE(PtInRegion(region, horizontal.x, horizontal.y));
+  DeleteObject(region);
 }
 
 }  // namespace
