@@ -9,6 +9,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 #include "tests/skin/adapters/FormAdapterFixture.h"
+#include "tests/skin/adapters/ScreenShot.h"
 
 namespace skin_test {
 
@@ -97,13 +98,29 @@ TEST_F(FormScrollBarsTest, AFormReachingBelowItsClientGetsASkinnedVerticalBarInI
   EXPECT_EQ(track, SectionColour(L"SCROLLBAR2V"));
 }
 
-TEST_F(FormScrollBarsTest, TheClientOffsetsAreWhereTheClientLiesWithBothBars) {
+TEST_F(FormScrollBarsTest, TheClientOffsetsAndTheBarsBackgroundComeFromTheFormWithBothBars) {
   MakeForm(500, 400);
   ASSERT_GT(provider_->VertScrollBarSize(), 0);
   ASSERT_GT(provider_->HorzScrollBarSize(), 0);
   const POINT origin = ClientOrigin();
   EXPECT_EQ(provider_->ClientOffsetX(), origin.x);
   EXPECT_EQ(provider_->ClientOffsetY(), origin.y);
+  // Behind the bars' rounded parts and in their corner lies the form's
+  // picture, never the skin's key colour.
+  RECT client;
+  GetClientRect(Wnd(), &client);
+  const RECT bars{origin.x, origin.y, origin.x + client.right + provider_->VertScrollBarSize(),
+                  origin.y + client.bottom + provider_->HorzScrollBarSize()};
+  MemoryDC copy(bars.right, bars.bottom);
+  HDC window = GetWindowDC(Wnd());
+  BitBlt(copy.Handle(), 0, 0, bars.right, bars.bottom, window, 0, 0, SRCCOPY);
+  ReleaseDC(Wnd(), window);
+  int keyed = 0;
+  for (int y = bars.top; y < bars.bottom; ++y)
+    for (int x = bars.left; x < bars.right; ++x)
+      if ((x >= origin.x + client.right || y >= origin.y + client.bottom) && GetPixel(copy.Handle(), x, y) == RGB(255, 0, 255))
+        ++keyed;
+  EXPECT_EQ(keyed, 0);
   // The form's picture of its client lands on the client.
   const LRESULT both = SendMessageW(Wnd(), SkinCommandMessage, SkinCommandWParam(scClientOffset), 0);
   EXPECT_EQ(LOWORD(both), origin.x);
@@ -157,6 +174,18 @@ TEST_F(FormScrollBarsTest, TheExtendedBorderLeavesTheBarsShowing) {
   EXPECT_FALSE(PtInRegion(region, vertical.x, vertical.y));
   EXPECT_FALSE(PtInRegion(region, horizontal.x, horizontal.y));
   DeleteObject(region);
+}
+
+// A picture of an auto-scrolling form with both bars, scrolled part way
+// (scripts/pictures.sh, under Xvfb).
+TESSARILO_PICTURE_F(FormScrollBarsTest, AutoScrollingFormWithBothBars) {
+  MakeForm(500, 400);
+  SendMessageW(Wnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 60), 0);
+  SendMessageW(Wnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), 0);
+  RECT area;
+  GetWindowRect(Wnd(), &area);
+  InflateRect(&area, 12, 12);
+  ShootShown(Wnd(), area, test_support::PicturePath(L"form-auto-scroll.png"));
 }
 
 }  // namespace
