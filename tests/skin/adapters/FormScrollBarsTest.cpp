@@ -176,6 +176,23 @@ TEST_F(FormScrollBarsTest, TheExtendedBorderLeavesTheBarsShowing) {
   DeleteObject(region);
 }
 
+TEST_F(FormScrollBarsTest, AWindowMadeAnewGetsItsBarsAnewAndTheSkinsRemovalTakesThem) {
+  MakeForm(20, 400);
+  const HWND before = Wnd();
+  form_->RecreateWnd();
+  form_->HandleNeeded();
+  Pump();
+  ASSERT_NE(Wnd(), before);
+  ASSERT_NE(provider_->FormScrollBars(), nullptr);
+  EXPECT_EQ(provider_->FormScrollBars()->Window(), Wnd());
+  EXPECT_GT(provider_->VertScrollBarSize(), 0);
+  manager_->SetActive(false);
+  Pump();
+  EXPECT_EQ(provider_->FormScrollBars(), nullptr);
+  EXPECT_EQ(GetAdapter(Wnd()), nullptr);
+  EXPECT_TRUE(GetWindowLongW(Wnd(), GWL_STYLE) & WS_VSCROLL) << "the system's bar is back";
+}
+
 // A picture of an auto-scrolling form with both bars, scrolled part way
 // (scripts/pictures.sh, under Xvfb).
 TESSARILO_PICTURE_F(FormScrollBarsTest, AutoScrollingFormWithBothBars) {
