@@ -90,6 +90,8 @@ class TControl : public TComponent {
   void SetAlign(TAlign value);
   TAnchors Anchors() const { return anchors_; }
   void SetAnchors(TAnchors value) { anchors_ = value; }
+  TDragKind DragKind() const { return dragKind_; }
+  void SetDragKind(TDragKind value) { dragKind_ = value; }
   TSizeConstraints* Constraints() const { return constraints_.get(); }
   TCursor Cursor() const { return cursor_; }
   void SetCursor(TCursor value);
@@ -191,6 +193,7 @@ class TControl : public TComponent {
   bool takingParentFont_ = false;
   TAlign align_ = alNone;
   TAnchors anchors_{akLeft, akTop};
+  TDragKind dragKind_ = dkDrag;
   std::unique_ptr<TSizeConstraints> constraints_;
   TCursor cursor_ = crDefault;
   TPopupMenu* popupMenu_ = nullptr;

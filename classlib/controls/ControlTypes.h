@@ -15,6 +15,8 @@ namespace classlib {
 
 enum TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient, alCustom };
 enum TAnchorKind { akLeft, akTop, akRight, akBottom };
+// How a control is dragged: moved as a drag image, or docked into another control.
+enum TDragKind { dkDrag, dkDock };
 using TAnchors = TSet<TAnchorKind>;
 
 enum TControlStyleItem {

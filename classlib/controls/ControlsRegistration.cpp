@@ -45,6 +45,7 @@ const TIdentMap& ModalResultIdents() {
 }
 
 void RegisterEnums() {
+  RegisterEnum<TDragKind>({L"dkDrag", L"dkDock"});
   RegisterEnum<TAlign>({L"alNone", L"alTop", L"alBottom", L"alLeft", L"alRight", L"alClient", L"alCustom"});
   RegisterEnum<TAnchorKind>({L"akLeft", L"akTop", L"akRight", L"akBottom"});
   RegisterEnum<TBiDiMode>({L"bdLeftToRight", L"bdRightToLeft", L"bdRightToLeftNoAlign", L"bdRightToLeftReadingOnly"});
@@ -82,6 +83,7 @@ void RegisterBaseControls() {
       .Integer(L"Height", &TControl::Height, &TControl::SetHeight)
       .Enum(L"Align", &TControl::Align, &TControl::SetAlign, alNone)
       .Set(L"Anchors", &TControl::Anchors, &TControl::SetAnchors, TAnchors{akLeft, akTop})
+      .Enum(L"DragKind", &TControl::DragKind, &TControl::SetDragKind, dkDrag)
       .Enum(L"BiDiMode", &TControl::BiDiMode, &TControl::SetBiDiMode, bdLeftToRight)
       .Integer(L"Color", &TControl::Color, &TControl::SetColor)
       .Idents(ColorIdents())
@@ -126,7 +128,9 @@ void RegisterBaseControls() {
 }
 
 void RegisterForms() {
-  Properties<TCustomForm, TWinControl>()
+  Properties<TScrollingWinControl, TWinControl>().Boolean(L"AutoScroll", &TScrollingWinControl::AutoScroll,
+                                                          &TScrollingWinControl::SetAutoScroll, false);
+  Properties<TCustomForm, TScrollingWinControl>()
       .Set(L"BorderIcons", &TCustomForm::BorderIcons, &TCustomForm::SetBorderIcons,
            TBorderIcons{biSystemMenu, biMinimize, biMaximize})
       .Enum(L"BorderStyle", &TCustomForm::BorderStyle, &TCustomForm::SetBorderStyle, bsSizeable)

@@ -56,7 +56,7 @@ TRect TMonitor::WorkareaRect() const {
 }
 
 TCustomForm::TCustomForm(TComponent* owner, bool createNew)
-    : TWinControl(owner), createNew_(createNew), icon_(std::make_unique<TIcon>()),
+    : TScrollingWinControl(owner), createNew_(createNew), icon_(std::make_unique<TIcon>()),
       canvas_(std::make_unique<TCanvas>()) {
   Application->Initialize();
   ControlStyle() = TControlStyle{csAcceptsControls, csCaptureMouse, csClickEvents, csSetCaption, csDoubleClicks};
@@ -469,9 +469,9 @@ void TCustomForm::WndProc(TMessage& m) {
             (position_ == poMainFormCenter && !Application->MainForm()))
           CenterOnWorkArea();
         DoShow();
-        TWinControl::WndProc(m);
+        TScrollingWinControl::WndProc(m);
       } else {
-        TWinControl::WndProc(m);
+        TScrollingWinControl::WndProc(m);
         DoHide();
       }
       return;
@@ -529,7 +529,7 @@ void TCustomForm::WndProc(TMessage& m) {
     default:
       break;
   }
-  TWinControl::WndProc(m);
+  TScrollingWinControl::WndProc(m);
 }
 
 void TCustomForm::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {

@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-#include "classlib/controls/WinControl.h"
+#include "classlib/controls/ScrollingWinControl.h"
 #include "classlib/graphics/Canvas.h"
 #include "classlib/graphics/Icon.h"
 
@@ -48,7 +48,7 @@ class TMonitor {
 // WM_DRAWITEM of menu items, WM_INITMENUPOPUP, WM_MENUSELECT) go to the menu
 // layer's DispatchMenuMessage through the virtual DispatchMenu; a skin
 // provider that swaps WindowProc sees them first.
-class TCustomForm : public TWinControl {
+class TCustomForm : public TScrollingWinControl {
  public:
   explicit TCustomForm(TComponent* owner, bool createNew = false);
   ~TCustomForm() override;

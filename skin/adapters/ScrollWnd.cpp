@@ -94,8 +94,19 @@ TRect ToWindow(const RECT& screen, const RECT& window) {
                screen.bottom - window.top};
 }
 
-// The parent's background behind a rectangle of the window.
-TacCacheInfo ParentBackground(HWND wnd, TPoint& offset, const TRect& inWindow) {
+// The parent's background behind a rectangle of the window. A skinned
+// form's own bars lie on the form's frame: behind them is the form's
+// whole-window picture.
+TacCacheInfo ParentBackground(const TacScrollWnd* adapter, HWND wnd, TPoint& offset, const TRect& inWindow) {
+  if (TsCommonData* data = adapter->SkinData; data && data->ProviderForm()) {
+    TBitmap* image = data->CacheBmp();
+    RECT wr{};
+    GetWindowRect(wnd, &wr);
+    if (image && image->Width() >= wr.right - wr.left && image->Height() >= wr.bottom - wr.top) {
+      offset = TPoint{inWindow.Left, inWindow.Top};
+      return MakeCacheInfo(image, 0, 0);
+    }
+  }
   TacCacheInfo ci;
   GetParentCacheHwnd(wnd, ci);
   RECT wr{};
@@ -144,7 +155,7 @@ void PaintBar(TacScrollWnd* adapter, TacScrollBar* bar, HWND wnd, HDC dc, const 
 
   std::unique_ptr<TBitmap> bmp(paint::NewBitmap32(r.Width(), r.Height()));
   TPoint offset;
-  const TacCacheInfo ci = ParentBackground(wnd, offset, r);
+  const TacCacheInfo ci = ParentBackground(adapter, wnd, offset, r);
   const RECT local{0, 0, r.Width(), r.Height()};
   const TBarMetrics metrics = MetricsOf(bar, local);
   const int s = metrics.Length;
@@ -227,7 +238,7 @@ void PaintCorner(TacScrollWnd* adapter, HWND wnd, HDC dc) {
   if (r.Width() <= 0 || r.Height() <= 0) return;
   std::unique_ptr<TBitmap> bmp(paint::NewBitmap32(r.Width(), r.Height()));
   TPoint offset;
-  const TacCacheInfo ci = ParentBackground(wnd, offset, r);
+  const TacCacheInfo ci = ParentBackground(adapter, wnd, offset, r);
   if (ci.Ready && ci.Bmp)
     BitBlt(bmp->Canvas()->Handle(), 0, 0, r.Width(), r.Height(), ci.Bmp->Canvas()->Handle(), offset.X + ci.X,
            offset.Y + ci.Y, SRCCOPY);

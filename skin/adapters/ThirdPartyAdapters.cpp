@@ -13,8 +13,11 @@
 #include "skin/adapters/TrackWnd.h"
 #include "skin/adapters/VirtualTreeWnd.h"
 #include "skin/adapters/MDIWnd.h"
+#include "skin/adapters/FlatScrollBars.h"
+#include "skin/adapters/ScrollWnd.h"
 #include "skin/forms/sSystemMenu.h"
 #include "skin/forms/CtrlAdapter.h"
+#include "skin/forms/FormScrollBars.h"
 #include "skin/forms/MDIForm.h"
 #include "skin/forms/sSkinProvider.h"
 
@@ -36,6 +39,28 @@ class AdaptedWindow final : public TacAdaptedWindow {
 
  private:
   std::unique_ptr<TacMainWnd> adapter_;
+};
+
+// The provider's view of its form's scroll-bar adapter.
+class FormScrollBars final : public TacFormScrollBars {
+ public:
+  explicit FormScrollBars(TacScrollWnd* adapter) : adapter_(adapter) {}
+  ~FormScrollBars() override {
+    // The form keeps its window: the bars' strips go back to the system.
+    const HWND wnd = adapter_->CtrlHandle;
+    DetachScrollBars(wnd, true, wnd && IsWindowVisible(wnd), adapter_);
+  }
+  bool Destroyed() const override { return adapter_->Destroyed; }
+  HWND Window() const override { return adapter_->CtrlHandle; }
+  int HorzBarSize() const override { return Size(adapter_->HorzBar.get()); }
+  int VertBarSize() const override { return Size(adapter_->VertBar.get()); }
+  void Refresh(bool repaint) override { RefreshScrollBars(adapter_, repaint); }
+
+ private:
+  static int Size(const TacScrollBar* bar) {
+    return bar && bar->ScrollVisible ? GetScrollBarSize(bar, true, true) : 0;
+  }
+  TacScrollWnd* adapter_;
 };
 
 }  // namespace
@@ -79,6 +104,15 @@ void InstallThirdPartyAdapters() {
     if (!adapter) return nullptr;
     return std::make_unique<AdaptedWindow>(std::move(adapter));
   });
+  // An auto-scrolling form's own bars, over the provider in its procedure.
+  FormScrollServices().Make = [](HWND form, TsSkinManager* manager,
+                                 TsCommonData* skinData) -> std::unique_ptr<TacFormScrollBars> {
+    return std::make_unique<FormScrollBars>(MakeAdapter<TacScrollWnd>(form, true, L"", manager, skinData));
+  };
+  FormScrollServices().FlatScrollBars = [](HWND form, bool skinned) {
+    if (skinned) UninitializeFlatScrollBars(form);
+    else InitializeFlatScrollBars(form);
+  };
   // The MDI client of a skinned main form: the area behind the children
   // takes the form's skinned picture.
   SetMDIClientAdapterMaker([](HWND client, TsSkinManager* manager, classlib::TCustomForm* form,

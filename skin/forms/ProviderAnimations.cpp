@@ -510,6 +510,7 @@ bool TsSkinProvider::AnimationMessage(TMessage& message) {
       // The MDI client is made after the form's window: wrap it once shown.
       if (Skinned()) LinkMdiForm();
       RegisterInSkinEditor(FormHandle());
+      if (drawNonClientArea_) UpdateFormScrollBars();
       ShowingForShow();
       return true;
     }

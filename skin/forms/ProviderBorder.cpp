@@ -50,7 +50,8 @@ void TsSkinProvider::UpdateBorderForm() {
     POINT origin{0, 0};
     ClientToScreen(wnd, &origin);
     const int x = origin.x - window.left + border->LeftOffset(), y = origin.y - window.top + border->TopOffset();
-    return RECT{x, y, x + client.right, y + client.bottom};
+    // The form's own skinned bars stand beside the client: they show too.
+    return RECT{x, y, x + client.right + VertScrollBarSize(), y + client.bottom + HorzScrollBarSize()};
   };
   border->OnExtHitTest = [this](TMessage& message) {
     if (OnExtHitTest) OnExtHitTest(message);

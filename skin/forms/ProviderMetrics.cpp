@@ -89,14 +89,14 @@ int TsSkinProvider::UserButtonWidth(const TsTitleButton& button) const {
 int TsSkinProvider::ClientOffsetX() const {
   HWND wnd = FormHandle();
   if (!wnd) return 0;
-  return (WndWidth(wnd) - WndClientWidth(wnd)) / 2;
+  return (WndWidth(wnd) - WndClientWidth(wnd) - VertScrollBarSize()) / 2;
 }
 
 int TsSkinProvider::ClientOffsetY() const {
   HWND wnd = FormHandle();
   if (!wnd) return 0;
   const bool bordered = (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_BORDER) != 0;
-  return WndHeight(wnd) - WndClientHeight(wnd) - (bordered ? FrameWithBorderWidth(true) : 0);
+  return WndHeight(wnd) - WndClientHeight(wnd) - (bordered ? FrameWithBorderWidth(true) : 0) - HorzScrollBarSize();
 }
 
 int TsSkinProvider::ClientTop() const {
@@ -107,7 +107,7 @@ int TsSkinProvider::ClientTop() const {
   int top = WndHeight(wnd) - WndClientHeight(wnd) - (counted ? InnerFrameWithBorderWidth(true) : 0);
   top = std::max(0, top);
   if (Iconic()) top += InnerFrameWidth(wnd, ExtBorder(), true);
-  return top;
+  return top - HorzScrollBarSize();
 }
 
 int TsSkinProvider::FormWidth() const {
@@ -273,6 +273,7 @@ void TsSkinProvider::SetDrawNonClientArea(bool value) {
       UpdateMenu();
       UpdateBorderForm();
       RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_ERASE);
+      UpdateFormScrollBars();
     }
     return;
   }
@@ -280,6 +281,7 @@ void TsSkinProvider::SetDrawNonClientArea(bool value) {
   // bar and the style all go back to it.
   DropBorderForm();
   if (TMainMenu* menu = form_->Menu()) HookMainMenuForSkin(Manager(), menu, false);
+  FreeFormScrollBars();
   menuHooked_ = false;
   if (wnd) SetWindowTheme(wnd, nullptr, nullptr);
   HideSysMenuStyle(false);

@@ -4,6 +4,8 @@
 
 #include "classlib/controls/CanvasPaintScope.h"
 #include "skin/common/BackgroundQueries.h"
+#include "skin/common/SkinBroadcasts.h"
+#include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormMetrics.h"
@@ -53,6 +55,11 @@ void TsSkinProvider::ApplyWindowRegion(bool repaint) {
   // Another component may veto the first region.
   if (!paintedOnce_ && SendMessageW(wnd, RegionVetoMessage, RegionVetoCode, 0) == static_cast<LRESULT>(RegionVetoCode))
     return;
+  // A form docked into another control shows whole inside it.
+  if (form_->Parent() && form_->DragKind() == dkDock) {
+    SetWindowRgn(wnd, nullptr, FALSE);
+    return;
+  }
   struct Flag {
     bool& flag;
     explicit Flag(bool& f) : flag(f) { flag = true; }
@@ -139,7 +146,16 @@ void TsSkinProvider::OnSize(TMessage& message) {
     skinData_->BGChanged = true;
     if (drawNonClientArea_) SendToWndProc(WM_NCPAINT, 1, 0);
   }
+  // Maximizing changes the client height, minimizing its width: the
+  // children that show the form's picture behind them take it anew.
+  RECT client{};
+  GetClientRect(wnd, &client);
+  if (!skinData_->Updating() && ((message.WParam == SIZE_MAXIMIZED && client.bottom != lastClientHeight_) ||
+                                 (message.WParam == SIZE_MINIMIZED && client.right != lastClientWidth_)))
+    BroadcastToControls(form_, SkinCommand(scParentChanged, 0, 1));
   if (PaintShowing()) RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOFRAME);
+  // The form's own bars follow its new size (their range and page changed).
+  if (scrollWnd_ && PaintShowing()) scrollWnd_->Refresh(true);
   // A maximized MDI child's buttons and caption live in the frame's menu line.
   if (form_->FormStyle() == fsMDIChild && Zoomed())
     if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->FormHandle()) {
@@ -147,7 +163,6 @@ void TsSkinProvider::OnSize(TMessage& message) {
       main->menuRows_ = -1;
       RedrawWindow(main->FormHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
     }
-  RECT client{};
   GetClientRect(wnd, &client);
   lastClientWidth_ = client.right;
   lastClientHeight_ = client.bottom;
@@ -246,6 +261,16 @@ void TsSkinProvider::OnPrint(TMessage& message) {
     IntersectClipRect(dc, 0, 0, client.right, client.bottom);
     PaintClient(dc, false);
     form_->PaintControls(dc, nullptr);
+    // The MDI client prints its own part (its bars, its area) where it lies.
+    if (HWND client = form_->FormStyle() == fsMDIForm ? form_->ClientHandle() : nullptr) {
+      RECT at{};
+      GetWindowRect(client, &at);
+      MapWindowPoints(HWND_DESKTOP, wnd, reinterpret_cast<POINT*>(&at), 2);
+      const int inner = SaveDC(dc);
+      OffsetViewportOrgEx(dc, at.left, at.top, nullptr);
+      SendMessageW(client, WM_PRINT, message.WParam, parts);
+      RestoreDC(dc, inner);
+    }
     // Last the form's own painting, onto the printed client.
     if (form_->OnPaint) {
       TCanvasPaintScope scope(*form_->Canvas(), dc);

@@ -131,6 +131,8 @@ TsSkinProvider::~TsSkinProvider() {
   hideSnapshot_.reset();
   StopTitleAnimations();
   borderForm_.reset();
+  // The bars' adapter stands over this provider in the form's procedure.
+  scrollWnd_.reset();
   // The timers and fade windows point at the form and this provider.
   anims_.reset();
   if (hooked_) {
@@ -309,6 +311,7 @@ void TsSkinProvider::ReleaseAdapter() {
 
 void TsSkinProvider::RemoveSkin() {
   TMessage copy{SkinCommandMessage, SkinCommandWParam(scRemoveSkin), reinterpret_cast<LPARAM>(Manager()), 0};
+  FreeFormScrollBars();
   DropBorderForm();
   ReleaseAdapter();
   if (mdiForm_) mdiForm_->DetachClient();
@@ -403,6 +406,7 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       skinData_->SetUpdating(false);
       if (systemMenu_) systemMenu_->UpdateItems(false);
       AdaptControls(nullptr);
+      if (drawNonClientArea_) UpdateFormScrollBars();
       if (form_->Visible()) UpdateBorderForm();
       if (borderForm_) borderForm_->UpdateExBorders(true, 255);
       return;
@@ -480,6 +484,7 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       return;
     case WM_ACTIVATE:
       CallOld(message);
+      if (Showing() && !scrollWnd_ && drawNonClientArea_) UpdateFormScrollBars();
       if (Showing() && LOWORD(message.WParam) == WA_ACTIVE) {
         SkinMenus(true);
         if (systemMenu_) systemMenu_->UpdateItems(false);
@@ -597,6 +602,15 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       StopTitleAnimations();
       CallOld(message);
       return;
+    case WM_HSCROLL:
+    case WM_VSCROLL: {
+      const auto alive = alive_;
+      CallOld(message);
+      // The form moved its bar through the system, which draws the bar
+      // its own way: the skin's is painted over it again.
+      if (*alive && scrollWnd_ && !message.LParam) scrollWnd_->Refresh(true);
+      return;
+    }
     case WM_SETICON: {
       if (!Showing() || !message.LParam) {
         CallOld(message);
@@ -647,6 +661,7 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
         if (!*alive) return;
         // The window stands now (the notice may come before it is made).
         UpdateBorderForm();
+        if (drawNonClientArea_) UpdateFormScrollBars();
         if (borderForm_) borderForm_->UpdateExBorders(true, 255);
       } else {
         const auto alive = alive_;
@@ -779,7 +794,8 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       return;
     case 0xB03A:
       CallOld(message);
-      // The form's window is made anew: the frame is refreshed for it.
+      // The form's window is made anew: the frame and its bars are refreshed for it.
+      FreeFormScrollBars();
       if (Manager()) SendSkinCommandToWnd(FormHandle(), scRefresh, reinterpret_cast<LPARAM>(Manager()));
       return;
     case CM_RECREATEWND: {
@@ -891,7 +907,10 @@ void TsSkinProvider::OnParentNotify(TMessage& message) {
   }
   const auto alive = alive_;
   CallOld(message);
-  if (!*alive || event != WM_CREATE) return;
+  if (!*alive) return;
+  // A child made or gone may change how far the form scrolls.
+  if (scrollWnd_ && drawNonClientArea_) scrollWnd_->Refresh(true);
+  if (event != WM_CREATE) return;
   // A window put on the form at run time is skinned before it first paints.
   HWND child = reinterpret_cast<HWND>(message.LParam);
   if (!child || !IsWindow(child)) return;

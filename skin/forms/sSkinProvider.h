@@ -25,6 +25,7 @@
 #include "skin/common/sCommonData.h"
 #include "skin/forms/CaptionText.h"
 #include "skin/forms/CtrlAdapter.h"
+#include "skin/forms/FormScrollBars.h"
 #include "skin/forms/MDIForm.h"
 #include "skin/forms/sSystemMenu.h"
 #include "skin/forms/sTitleObjects.h"
@@ -43,6 +44,7 @@ enum TsResizeMode { rmStandard, rmBorder };
 // Bits of the provider's state word besides the shared ones.
 inline constexpr std::uint32_t sfsBlendMoving = 0x0080;   // translucent moving runs: no rebuild
 inline constexpr std::uint32_t sfsInNcActivate = 0x8000;  // inside WM_NCACTIVATE
+inline constexpr std::uint32_t sfsScrollRebuild = 0x20000; // the form's scroll-bar adapter is being made
 
 // The library's hit codes beyond the system's.
 inline constexpr int htUserButton = 1000;  // + index of the user title button
@@ -116,6 +118,15 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void AdaptControls(classlib::TWinControl* root);
   // Restores every adapted control and frees the adapter.
   void ReleaseAdapter();
+  // --- The form's own skinned scroll bars (an auto-scrolling form)
+  // Makes the scroll-bar adapter of an auto-scrolling form while it is
+  // skinned, frees it otherwise.
+  void UpdateFormScrollBars();
+  void FreeFormScrollBars();
+  TacFormScrollBars* FormScrollBars() const { return scrollWnd_.get(); }
+  // The thickness of the form's skinned bar while it shows, else 0.
+  int HorzScrollBarSize() const { return scrollWnd_ ? scrollWnd_->HorzBarSize() : 0; }
+  int VertScrollBarSize() const { return scrollWnd_ ? scrollWnd_->VertBarSize() : 0; }
   // The MDI support of an MDI main form (null for other forms).
   TsMDIForm* MDIForm() const { return mdiForm_.get(); }
 
@@ -490,6 +501,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // Tells the provider's closures that it is gone (nested loops check it).
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
   // Last: freed first, while the form and the skin data still stand.
+  std::unique_ptr<TacFormScrollBars> scrollWnd_;
   std::unique_ptr<TsMDIForm> mdiForm_;
   std::unique_ptr<TacCtrlAdapter> adapter_;
   std::unique_ptr<TacBorderForm> borderForm_;

@@ -558,4 +558,36 @@ TEST_F(MDIFormTest, AChildHearingItsActivationRepaintsTheFramesMenuLine) {
   }
 }
 
+TEST_F(MDIFormTest, APrintOfTheFrameHoldsWhatItsClientPrints) {
+  manager_->SetActive(true);
+  MakeMain();
+  TForm* child = AddChild(L"Karta", 10, true);
+  // A client that may scroll, with a child beyond its right edge: it shows
+  // its horizontal bar.
+  child->SetBounds(700, 20, 230, 170);
+  HWND client = main_->ClientHandle();
+  SetWindowLongW(client, GWL_STYLE, GetWindowLongW(client, GWL_STYLE) | WS_HSCROLL | WS_VSCROLL);
+  using CalcScroll = void(WINAPI*)(HWND, INT);
+  const auto calc = reinterpret_cast<CalcScroll>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "CalcChildScroll"));
+  ASSERT_NE(calc, nullptr);
+  calc(client, SB_BOTH);
+  Pump();
+  ASSERT_TRUE(GetWindowLongW(client, GWL_STYLE) & WS_HSCROLL);
+  auto* adapter = static_cast<TacScrollWnd*>(GetAdapter(client));
+  ASSERT_NE(adapter, nullptr);
+  RECT bar, frame;
+  HorzScrollBarRect(adapter, client, bar);
+  GetWindowRect(main_->Handle(), &frame);
+  OffsetRect(&bar, -frame.left, -frame.top);
+  // The track after the thumb (the thumb stands at the left end).
+  const int arrow = GetScrollBarSize(adapter->HorzBar.get(), false, true);
+  const POINT track{bar.right - arrow - 4, (bar.top + bar.bottom) / 2};
+  const int section = manager_->GetSkinIndex(L"SCROLLBAR2H");
+  ASSERT_GE(section, 0);
+  const TColor c = manager_->Skin()->Sections[static_cast<size_t>(section)].Props[0].Color;
+  const COLORREF expected = RGB(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  PrintedWindow printed(main_->Handle());
+  EXPECT_EQ(printed.At(track.x, track.y), expected) << std::hex << printed.At(track.x, track.y);
+}
+
 }  // namespace skin_test

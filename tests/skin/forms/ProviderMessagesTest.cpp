@@ -5,6 +5,7 @@
 // caption buttons back, a form the skin editor started registers with it.
 #include <windows.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "classlib/menus/Menus.h"
@@ -200,6 +201,68 @@ TEST_F(ProviderMessagesTest, APaintCopyOfTheFaceCoversWhereItsChildrenStand) {
   DeleteDC(dc);
   DestroyWindow(child);
 }
+
+TEST_F(ProviderMessagesTest, ADockedFormShowsWholeWhileAParentedOneKeepsItsCorners) {
+  for (const TDragKind kind : {dkDrag, dkDock}) {
+    MakeForm();
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    ASSERT_NE(GetWindowRgn(Wnd(), region), ERROR) << "the skin's corners are cut";
+    std::unique_ptr<TForm> host(New<TForm>(Application));
+    host->SetBounds(40, 40, 600, 500);
+    host->Show();
+    form_->SetDragKind(kind);
+    form_->SetParent(host.get());
+    Pump();
+    provider_->ApplyWindowRegion(false);
+    EXPECT_EQ(GetWindowRgn(Wnd(), region) == ERROR, kind == dkDock) << kind;
+    DeleteObject(region);
+    form_->SetParent(nullptr);
+    form_.reset();
+  }
+}
+
+namespace {
+
+// A skinned child that notes the library's commands it hears.
+class CommandListener : public TWinControl {
+ public:
+  using TWinControl::TWinControl;
+  std::vector<std::pair<std::uint16_t, std::uint16_t>> Heard;
+
+ protected:
+  void WndProc(TMessage& message) override {
+    if (message.Msg == skin::SkinCommandMessage) {
+      Heard.emplace_back(skin::SkinCommandCode(message.WParam), skin::SkinCommandLow(message.WParam));
+      // Broadcasts reach the windows that count as skinned.
+      if (skin::SkinCommandCode(message.WParam) == skin::scIsSkinned) {
+        message.Result = 1;
+        return;
+      }
+    }
+    TWinControl::WndProc(message);
+  }
+};
+
+}  // namespace
+
+TEST_F(ProviderMessagesTest, MaximizingTellsTheChildrenTheirBackgroundChanged) {
+  MakeForm();
+  auto* child = New<CommandListener>(form_.get());
+  child->SetParent(form_.get());
+  child->SetBounds(10, 10, 50, 30);
+  Pump();
+  const auto parentChanged = [&] {
+    return std::count(child->Heard.begin(), child->Heard.end(),
+                      std::pair<std::uint16_t, std::uint16_t>{skin::scParentChanged, 1});
+  };
+  form_->SetBounds(100, 100, 420, 300);  // a plain resize tells nothing
+  Pump();
+  EXPECT_EQ(parentChanged(), 0);
+  ShowWindow(Wnd(), SW_MAXIMIZE);
+  Pump();
+  EXPECT_EQ(parentChanged(), 1);
+}
+
 
 }  // namespace skin_test
 #endif

@@ -1,0 +1,209 @@
+// An auto-scrolling form under its provider: the form's own scroll bars are
+// drawn by the skin in its frame, the provider's client offsets leave room
+// for them, and scrolling through a skinned bar moves the client.
+#include "classlib/controls/Forms.h"
+#include "classlib/controls/Shape.h"
+#include "skin/adapters/ScrollWnd.h"
+#include "skin/core/SkinCommand.h"
+#include "skin/forms/BorderForm.h"
+#include "skin/forms/sSkinProvider.h"
+#include "skin/manager/sSkinManager.h"
+#include "tests/skin/adapters/FormAdapterFixture.h"
+#include "tests/skin/adapters/ScreenShot.h"
+
+namespace skin_test {
+
+using namespace classlib;
+using namespace skin;
+using namespace skin::adapters;
+
+namespace {
+
+constexpr COLORREF kShapeColour = RGB(0xE0, 0x10, 0x90);
+
+class FormScrollBarsTest : public FormAdapterFixture {
+ protected:
+  void SetUp() override {
+    FormAdapterFixture::SetUp();
+    manager_->SetExtendedBorders(false);
+    manager_->SetActive(true);
+    // Presses on the bars start no repeat.
+    ScrollPlatform().SetTimer = [](HWND, UINT_PTR id, UINT) { return id; };
+    ScrollPlatform().KillTimer = [](HWND, UINT_PTR) {};
+  }
+  void TearDown() override {
+    form_.reset();
+    FormAdapterFixture::TearDown();
+  }
+  // A shown auto-scrolling form with a provider and a shape at (X, Y).
+  void MakeForm(int x, int y) {
+    form_.reset(New<TForm>(Application));
+    form_->SetBounds(80, 80, 360, 260);
+    form_->SetCaption(L"Okno");
+    form_->SetAutoScroll(true);
+    shape_ = New<TShape>(form_.get());
+    shape_->SetParent(form_.get());
+    shape_->SetBounds(x, y, 60, 40);
+    shape_->Brush()->SetColor(static_cast<TColor>(kShapeColour));
+    shape_->Pen()->SetColor(static_cast<TColor>(kShapeColour));
+    provider_ = New<TsSkinProvider>(form_.get());
+    form_->Show();
+    Pump();
+    UpdateWindow(form_->Handle());
+  }
+  HWND Wnd() const { return form_->Handle(); }
+  // Where the system put the client area inside the window.
+  POINT ClientOrigin() const {
+    POINT p{0, 0};
+    ClientToScreen(Wnd(), &p);
+    RECT r;
+    GetWindowRect(Wnd(), &r);
+    return POINT{p.x - r.left, p.y - r.top};
+  }
+  // The vertical bar's rectangle in window coordinates.
+  RECT VBarInWindow() const {
+    auto* adapter = static_cast<TacScrollWnd*>(GetAdapter(Wnd()));
+    RECT v, r;
+    VertScrollBarRect(adapter, Wnd(), v);
+    GetWindowRect(Wnd(), &r);
+    OffsetRect(&v, -r.left, -r.top);
+    return v;
+  }
+  COLORREF SectionColour(const wchar_t* name) const {
+    const int index = manager_->GetSkinIndex(name);
+    const TColor c = manager_->Skin()->Sections[static_cast<size_t>(index)].Props[0].Color;
+    return RGB(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF);
+  }
+
+  std::unique_ptr<TForm> form_;
+  TShape* shape_ = nullptr;
+  TsSkinProvider* provider_ = nullptr;
+};
+
+TEST_F(FormScrollBarsTest, AFormReachingBelowItsClientGetsASkinnedVerticalBarInItsFrame) {
+  MakeForm(20, 400);
+  ASSERT_NE(provider_->FormScrollBars(), nullptr);
+  EXPECT_TRUE(GetWindowLongW(Wnd(), GWL_STYLE) & WS_VSCROLL);
+  EXPECT_GT(provider_->VertScrollBarSize(), 0);
+  EXPECT_EQ(provider_->HorzScrollBarSize(), 0);
+  EXPECT_EQ(form_->VertScrollBar()->Range(), 440);
+  // The bar stands right of the client area, in the skin's track colour
+  // below the thumb (the thumb is at the top).
+  const RECT v = VBarInWindow();
+  RECT client;
+  GetClientRect(Wnd(), &client);
+  EXPECT_EQ(v.left, ClientOrigin().x + client.right);
+  const int arrow = GetScrollBarSize(static_cast<TacScrollWnd*>(GetAdapter(Wnd()))->VertBar.get(), false, true);
+  const COLORREF track = WindowPixel(Wnd(), (v.left + v.right) / 2, v.bottom - arrow - 4);
+  EXPECT_EQ(track, SectionColour(L"SCROLLBAR2V"));
+}
+
+TEST_F(FormScrollBarsTest, TheClientOffsetsAndTheBarsBackgroundComeFromTheFormWithBothBars) {
+  MakeForm(500, 400);
+  ASSERT_GT(provider_->VertScrollBarSize(), 0);
+  ASSERT_GT(provider_->HorzScrollBarSize(), 0);
+  const POINT origin = ClientOrigin();
+  EXPECT_EQ(provider_->ClientOffsetX(), origin.x);
+  EXPECT_EQ(provider_->ClientOffsetY(), origin.y);
+  // Behind the bars' rounded parts and in their corner lies the form's
+  // picture, never the skin's key colour.
+  RECT client;
+  GetClientRect(Wnd(), &client);
+  const RECT bars{origin.x, origin.y, origin.x + client.right + provider_->VertScrollBarSize(),
+                  origin.y + client.bottom + provider_->HorzScrollBarSize()};
+  MemoryDC copy(bars.right, bars.bottom);
+  HDC window = GetWindowDC(Wnd());
+  BitBlt(copy.Handle(), 0, 0, bars.right, bars.bottom, window, 0, 0, SRCCOPY);
+  ReleaseDC(Wnd(), window);
+  int keyed = 0;
+  for (int y = bars.top; y < bars.bottom; ++y)
+    for (int x = bars.left; x < bars.right; ++x)
+      if ((x >= origin.x + client.right || y >= origin.y + client.bottom) && GetPixel(copy.Handle(), x, y) == RGB(255, 0, 255))
+        ++keyed;
+  EXPECT_EQ(keyed, 0);
+  // The form's picture of its client lands on the client.
+  const LRESULT both = SendMessageW(Wnd(), SkinCommandMessage, SkinCommandWParam(scClientOffset), 0);
+  EXPECT_EQ(LOWORD(both), origin.x);
+  EXPECT_EQ(HIWORD(both), origin.y);
+}
+
+TEST_F(FormScrollBarsTest, APageDownOnTheSkinnedBarMovesTheClient) {
+  MakeForm(20, 300);
+  const POINT origin = ClientOrigin();
+  RECT client;
+  GetClientRect(Wnd(), &client);
+  ASSERT_LT(client.bottom, 300);  // the shape is below the client at first
+  // A press on the track below the thumb, then the release.
+  const RECT v = VBarInWindow();
+  const int arrow = GetScrollBarSize(static_cast<TacScrollWnd*>(GetAdapter(Wnd()))->VertBar.get(), false, true);
+  RECT wr;
+  GetWindowRect(Wnd(), &wr);
+  const POINT press{wr.left + (v.left + v.right) / 2, wr.top + v.bottom - arrow - 2};
+  SendMessageW(Wnd(), WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(press.x, press.y));
+  POINT at = press;
+  ScreenToClient(Wnd(), &at);
+  SendMessageW(Wnd(), WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+  Pump();
+  UpdateWindow(Wnd());
+  const int position = form_->VertScrollBar()->Position();
+  EXPECT_EQ(position, 340 - client.bottom);  // a page is more than the rest: the end
+  EXPECT_EQ(shape_->Top(), 300 - position);
+  // The shape shows where it went; the thumb stands at the bar's end.
+  EXPECT_EQ(WindowPixel(Wnd(), origin.x + 50, origin.y + 300 - position + 20), kShapeColour);
+  EXPECT_EQ(GetScrollPos(Wnd(), SB_VERT), position);
+}
+
+TEST_F(FormScrollBarsTest, TheExtendedBorderLeavesTheBarsShowing) {
+  manager_->SetExtendedBorders(true);
+  MakeForm(500, 400);
+  ASSERT_NE(provider_->BorderForm(), nullptr);
+  HWND border = provider_->BorderForm()->BorderWindow();
+  ASSERT_NE(border, nullptr);
+  provider_->BorderForm()->UpdateExBorders(true, 255);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(border, region), ERROR);
+  // The middle of each bar, in the border window's coordinates.
+  RECT form, frame, client;
+  GetWindowRect(Wnd(), &form);
+  GetWindowRect(border, &frame);
+  GetClientRect(Wnd(), &client);
+  const POINT origin = ClientOrigin();
+  const int x = form.left - frame.left + origin.x, y = form.top - frame.top + origin.y;
+  const POINT vertical{x + client.right + provider_->VertScrollBarSize() / 2, y + client.bottom / 2};
+  const POINT horizontal{x + client.right / 2, y + client.bottom + provider_->HorzScrollBarSize() / 2};
+  EXPECT_FALSE(PtInRegion(region, vertical.x, vertical.y));
+  EXPECT_FALSE(PtInRegion(region, horizontal.x, horizontal.y));
+  DeleteObject(region);
+}
+
+TEST_F(FormScrollBarsTest, AWindowMadeAnewGetsItsBarsAnewAndTheSkinsRemovalTakesThem) {
+  MakeForm(20, 400);
+  const HWND before = Wnd();
+  form_->RecreateWnd();
+  form_->HandleNeeded();
+  Pump();
+  ASSERT_NE(Wnd(), before);
+  ASSERT_NE(provider_->FormScrollBars(), nullptr);
+  EXPECT_EQ(provider_->FormScrollBars()->Window(), Wnd());
+  EXPECT_GT(provider_->VertScrollBarSize(), 0);
+  manager_->SetActive(false);
+  Pump();
+  EXPECT_EQ(provider_->FormScrollBars(), nullptr);
+  EXPECT_EQ(GetAdapter(Wnd()), nullptr);
+  EXPECT_TRUE(GetWindowLongW(Wnd(), GWL_STYLE) & WS_VSCROLL) << "the system's bar is back";
+}
+
+// A picture of an auto-scrolling form with both bars, scrolled part way
+// (scripts/pictures.sh, under Xvfb).
+TESSARILO_PICTURE_F(FormScrollBarsTest, AutoScrollingFormWithBothBars) {
+  MakeForm(500, 400);
+  SendMessageW(Wnd(), WM_VSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 60), 0);
+  SendMessageW(Wnd(), WM_HSCROLL, MAKEWPARAM(SB_THUMBPOSITION, 90), 0);
+  RECT area;
+  GetWindowRect(Wnd(), &area);
+  InflateRect(&area, 12, 12);
+  ShootShown(Wnd(), area, test_support::PicturePath(L"form-auto-scroll.png"));
+}
+
+}  // namespace
+}  // namespace skin_test
