@@ -55,6 +55,9 @@ class FormScrollBars final : public TacFormScrollBars {
   int HorzBarSize() const override { return Size(adapter_->HorzBar.get()); }
   int VertBarSize() const override { return Size(adapter_->VertBar.get()); }
   void Refresh(bool repaint) override { RefreshScrollBars(adapter_, repaint); }
+  void PaintTo(HDC dc) override {
+    if (dc) PaintScrollBars(adapter_, adapter_->CtrlHandle, dc);
+  }
 
  private:
   static int Size(const TacScrollBar* bar) {

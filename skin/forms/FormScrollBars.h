@@ -18,6 +18,8 @@ class TacFormScrollBars : public TacAdaptedWindow {
   virtual int VertBarSize() const = 0;
   // Reads the window's scroll information again, painting the bars with Repaint.
   virtual void Refresh(bool repaint) = 0;
+  // Paints the bars into a DC laid out as the window (a print of the form).
+  virtual void PaintTo(HDC dc) = 0;
 };
 
 struct TacFormScrollServices {

@@ -252,7 +252,11 @@ void TsSkinProvider::OnPrint(TMessage& message) {
   skinData_->SetUpdating(false);
   // The library's own picture requests (the animations') name no parts: the whole form.
   const LPARAM parts = message.LParam ? message.LParam : (PRF_NONCLIENT | PRF_CLIENT);
-  if (drawNonClientArea_ && HasBorder() && (parts & PRF_NONCLIENT)) BlitFormImage(dc);
+  if (drawNonClientArea_ && HasBorder() && (parts & PRF_NONCLIENT)) {
+    BlitFormImage(dc);
+    // The form's own bars are no part of the image: they print themselves.
+    if (scrollWnd_) scrollWnd_->PaintTo(dc);
+  }
   if (parts & PRF_CLIENT) {
     const int saved = SaveDC(dc);
     OffsetViewportOrgEx(dc, ClientOffsetX(), ClientOffsetY(), nullptr);

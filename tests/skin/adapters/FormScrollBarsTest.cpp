@@ -94,8 +94,11 @@ TEST_F(FormScrollBarsTest, AFormReachingBelowItsClientGetsASkinnedVerticalBarInI
   GetClientRect(Wnd(), &client);
   EXPECT_EQ(v.left, ClientOrigin().x + client.right);
   const int arrow = GetScrollBarSize(static_cast<TacScrollWnd*>(GetAdapter(Wnd()))->VertBar.get(), false, true);
-  const COLORREF track = WindowPixel(Wnd(), (v.left + v.right) / 2, v.bottom - arrow - 4);
-  EXPECT_EQ(track, SectionColour(L"SCROLLBAR2V"));
+  const POINT at{(v.left + v.right) / 2, v.bottom - arrow - 4};
+  EXPECT_EQ(WindowPixel(Wnd(), at.x, at.y), SectionColour(L"SCROLLBAR2V"));
+  // A print of the form (the animations' picture of it) holds the bar too.
+  PrintedWindow printed(Wnd());
+  EXPECT_EQ(printed.At(at.x, at.y), SectionColour(L"SCROLLBAR2V"));
 }
 
 TEST_F(FormScrollBarsTest, TheClientOffsetsAndTheBarsBackgroundComeFromTheFormWithBothBars) {
