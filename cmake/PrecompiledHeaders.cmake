@@ -1,7 +1,12 @@
 # Windows builds: nearly every file parses <windows.h> (with the compiler's
 # intrinsics headers it pulls in) and the standard library before a line of
 # its own; test files also Google Test. A precompiled header parses them
-# once, which saves about a third of a typical file's build.
+# once, which saves about a tenth of a typical file's build when few files
+# build at a time. Loading the header is mostly memory traffic, though, and
+# many compilers loading it at once wait on memory: on 16 test files, 2 jobs
+# took 44 s with it and 52 s without, 8 jobs 19 s with it and 15 s without.
+# So by default the header is used only where the build has at most 4 cores
+# (TESSARILO_PRECOMPILED_HEADERS: AUTO, ON or OFF).
 # Portable code stays free of <windows.h> all the same: the native build,
 # which has no such header, proves it.
 
@@ -16,8 +21,34 @@ function(tessarilo_targets_below dir out)
   set(${out} ${_targets} PARENT_SCOPE)
 endfunction()
 
+set(TESSARILO_PRECOMPILED_HEADERS AUTO CACHE STRING
+  "Precompiled headers in the Windows build: AUTO (with at most 4 cores), ON or OFF")
+
+function(tessarilo_precompiled_headers_pay out)
+  set(_use ${TESSARILO_PRECOMPILED_HEADERS})
+  if(_use STREQUAL "AUTO")
+    # The cores this process may use (a pinned build sees its own share).
+    execute_process(COMMAND nproc OUTPUT_VARIABLE _cores OUTPUT_STRIP_TRAILING_WHITESPACE
+      RESULT_VARIABLE _failed)
+    if(_failed OR NOT _cores MATCHES "^[0-9]+$")
+      cmake_host_system_information(RESULT _cores QUERY NUMBER_OF_LOGICAL_CORES)
+    endif()
+    if(_cores LESS_EQUAL 4)
+      set(_use ON)
+    else()
+      set(_use OFF)
+    endif()
+  endif()
+  set(${out} ${_use} PARENT_SCOPE)
+endfunction()
+
 function(tessarilo_precompile_common_headers)
   if(NOT TESSARILO_WINDOWS)
+    return()
+  endif()
+  tessarilo_precompiled_headers_pay(_pay)
+  message(STATUS "Precompiled headers: ${_pay}")
+  if(NOT _pay)
     return()
   endif()
   set(_common <windows.h> <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <string> <vector>)
@@ -34,9 +65,9 @@ function(tessarilo_precompile_common_headers)
   add_library(tessarilo_pch_code STATIC ${_empty})
   target_precompile_headers(tessarilo_pch_code PRIVATE ${_common})
   add_library(tessarilo_pch_tests STATIC ${_empty})
-  target_link_libraries(tessarilo_pch_tests PRIVATE GTest::gmock)
+  target_link_libraries(tessarilo_pch_tests PRIVATE GTest::gtest)
   target_precompile_headers(tessarilo_pch_tests PRIVATE ${_common}
-    "$<$<COMPILE_LANGUAGE:CXX>:<gmock/gmock.h>>" "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h>>")
+    "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h>>")
 
   foreach(_target IN LISTS _targets)
     get_target_property(_type ${_target} TYPE)

@@ -44,7 +44,7 @@ endfunction()
 function(tessarilo_add_gtest target)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LOCKS" ${ARGN})
   add_executable(${target} ${T_SOURCES})
-  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
+  target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest_main)
 
   tessarilo_count_cases(_cases ${T_SOURCES})
   math(EXPR _shards "(${_cases} + ${TESSARILO_CASES_PER_SHARD} - 1) / ${TESSARILO_CASES_PER_SHARD}")
