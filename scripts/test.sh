@@ -17,39 +17,20 @@ phase_done() {
 
 scripts/setup.sh || exit 1
 phase_done setup
-build() {
-  cmake --preset "$1" >/dev/null && cmake --build --preset "$1" -j "$jobs"
-}
-build windows || exit 1
-phase_done build-windows
-
-# The Windows tests mostly wait: on Wine, and on one another where they share
-# the desktop. They run while the other presets build; their output follows.
-windows_log=build/windows/test-output.log
-windows_started=$SECONDS
-( ctest --preset windows -j "$jobs" --output-on-failure >"$windows_log" 2>&1
-  echo $? >"$windows_log.status"
-  echo $((SECONDS - windows_started)) >"$windows_log.seconds" ) &
-windows_tests=$!
-
-status=0
-build native || { wait "$windows_tests"; exit 1; }
-phase_done build-native
-echo "== native tests (sanitizers on)"
-ctest --preset native -j "$jobs" --output-on-failure || status=1
-phase_done native-tests
 # Benchmarks and fuzz targets are built too, so they never rot; they run by hand.
-for preset in bench fuzz; do
-  build "$preset" || status=1
+for preset in native windows bench fuzz; do
+  cmake --preset "$preset" >/dev/null || exit 1
+  cmake --build --preset "$preset" -j "$jobs" || exit 1
   phase_done "build-$preset"
 done
 
-wait "$windows_tests"
-echo "== windows tests (under Wine, while the presets above built)"
-cat "$windows_log"
-[ "$(cat "$windows_log.status" 2>/dev/null)" = 0 ] || status=1
-timing+=("windows-tests $(cat "$windows_log.seconds" 2>/dev/null) s (alongside)")
-phase_done waiting-for-windows-tests
+status=0
+echo "== native tests (sanitizers on)"
+ctest --preset native -j "$jobs" --output-on-failure || status=1
+phase_done native-tests
+echo "== windows tests (under Wine)"
+ctest --preset windows -j "$jobs" --output-on-failure || status=1
+phase_done windows-tests
 
 echo "== time: ${timing[*]}; total $((SECONDS - started)) s on $jobs cores"
 if command -v ccache >/dev/null; then ccache --show-stats 2>/dev/null | grep -iE '^ *(hits|misses)' | tr -s ' ' | paste -sd ';' | sed 's/^/== compiler cache: /'; fi
