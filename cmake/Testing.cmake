@@ -34,6 +34,48 @@ function(tessarilo_count_cases out)
   set(${out} ${_count} PARENT_SCOPE)
 endfunction()
 
+# Test files compiled together, a few to a translation unit. Most of a test
+# file's build is parsing the same headers (<windows.h>, Google Test, the
+# library under test): a unit of 8 files parses them once instead of 8 times.
+# The units include the files by their path below the source folder, so a
+# unit's text is the same in every clone and the compiler cache serves
+# another clone too. Files of one unit share a translation unit: names in
+# their anonymous namespaces must not collide. 1 compiles each file alone.
+set(TESSARILO_TEST_FILES_PER_UNIT 8 CACHE STRING "Test files compiled as one translation unit")
+
+function(tessarilo_test_units target out)
+  set(_units)
+  set(_batch)
+  set(_members)
+  set(_index 0)
+  set(_sources ${ARGN})
+  list(LENGTH _sources _left)
+  foreach(_source IN LISTS _sources)
+    math(EXPR _left "${_left} - 1")
+    get_filename_component(_path ${_source} ABSOLUTE)
+    if(NOT _path MATCHES "\\.cpp$" OR TESSARILO_TEST_FILES_PER_UNIT LESS_EQUAL 1)
+      list(APPEND _units ${_source})
+    else()
+      file(RELATIVE_PATH _relative ${CMAKE_SOURCE_DIR} ${_path})
+      string(APPEND _batch "#include \"${_relative}\"\n")
+      list(APPEND _members ${_path})
+    endif()
+    list(LENGTH _members _count)
+    if(_count GREATER_EQUAL TESSARILO_TEST_FILES_PER_UNIT OR (_left EQUAL 0 AND _count GREATER 0))
+      set(_unit ${CMAKE_CURRENT_BINARY_DIR}/${target}_units/unit${_index}.cpp)
+      file(CONFIGURE OUTPUT ${_unit} CONTENT "// Test files compiled together.\n${_batch}" @ONLY)
+      list(APPEND _units ${_unit})
+      # Listed for editors, compiled through the unit.
+      set_source_files_properties(${_members} PROPERTIES HEADER_FILE_ONLY ON)
+      list(APPEND _units ${_members})
+      math(EXPR _index "${_index} + 1")
+      set(_batch)
+      set(_members)
+    endif()
+  endforeach()
+  set(${out} ${_units} PARENT_SCOPE)
+endfunction()
+
 # tessarilo_add_gtest(target SOURCES ... [LIBS ...] [LOCKS ...])
 # LOCKS names shared things the tests must not use in parallel with other tests
 # holding the same lock: "desktop" (keyboard focus, injected input),
@@ -43,7 +85,8 @@ endfunction()
 # failed cases.
 function(tessarilo_add_gtest target)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS;LOCKS" ${ARGN})
-  add_executable(${target} ${T_SOURCES})
+  tessarilo_test_units(${target} _units ${T_SOURCES})
+  add_executable(${target} ${_units})
   target_link_libraries(${target} PRIVATE ${T_LIBS} GTest::gtest_main)
 
   tessarilo_count_cases(_cases ${T_SOURCES})

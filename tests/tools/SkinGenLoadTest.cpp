@@ -25,7 +25,7 @@ std::string ReadBytes(const fs::path& file) {
   return bytes.str();
 }
 
-std::wstring Widen(std::string_view s) { return {s.begin(), s.end()}; }
+std::wstring WideName(std::string_view s) { return {s.begin(), s.end()}; }
 
 class LoadedSkin : public ::testing::Test {
  protected:
@@ -53,10 +53,10 @@ TEST_F(LoadedSkin, ReadsVersionAndMasterBitmapWithTransparentKeyPixels) {
 }
 
 TEST_F(LoadedSkin, FindsEverySectionAndMaskTheProgramUses) {
-  for (std::string_view s : skingen::kRequiredSections) EXPECT_GE(skin::GetSkinIndex(*model_, Widen(s)), 0) << s;
+  for (std::string_view s : skingen::kRequiredSections) EXPECT_GE(skin::GetSkinIndex(*model_, WideName(s)), 0) << s;
   for (const auto& m : skingen::kRequiredMasks) {
-    const int section = skin::GetSkinIndex(*model_, Widen(m.section));
-    const int index = skin::GetMaskIndex(*model_, section, Widen(m.section), Widen(m.mask));
+    const int section = skin::GetSkinIndex(*model_, WideName(m.section));
+    const int index = skin::GetMaskIndex(*model_, section, WideName(m.section), WideName(m.mask));
     ASSERT_GE(index, 0) << m.section << "." << m.mask;
     const skin::TsMaskData& mask = model_->Masks[index];
     EXPECT_GE(mask.ImageCount, 1);
@@ -92,8 +92,8 @@ TEST_F(LoadedSkin, FillsTheCachedIndexesOfWellKnownItems) {
 // behind the control; the square form frame has none.
 TEST_F(LoadedSkin, RoundedBordersGetKeyedCorners) {
   auto corner = [](const char* section) {
-    const int s = skin::GetSkinIndex(*model_, Widen(section));
-    return model_->Masks[skin::GetMaskIndex(*model_, s, Widen(section), L"BORDERSMASK")].CornerType;
+    const int s = skin::GetSkinIndex(*model_, WideName(section));
+    return model_->Masks[skin::GetMaskIndex(*model_, s, WideName(section), L"BORDERSMASK")].CornerType;
   };
   EXPECT_EQ(corner("BUTTON"), 1);
   EXPECT_EQ(corner("EDIT"), 1);

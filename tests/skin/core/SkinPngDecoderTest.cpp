@@ -19,7 +19,7 @@ using pngtest::Ihdr;
 using pngtest::PngFile;
 using pngtest::Zlib;
 
-struct Loaded {
+struct DecodedPng {
   TPngMemoryTarget image;
   TColorManager colors;
 };
@@ -34,8 +34,8 @@ void LoadInto(const Bytes& file, TColorManager& colors, TPngMemoryTarget& image,
   EXPECT_EQ(stream.Position(), static_cast<int64_t>(file.size()));
 }
 
-std::unique_ptr<Loaded> Load(const Bytes& file) {
-  auto l = std::make_unique<Loaded>();
+std::unique_ptr<DecodedPng> Load(const Bytes& file) {
+  auto l = std::make_unique<DecodedPng>();
   LoadInto(file, l->colors, l->image);
   return l;
 }
@@ -327,7 +327,7 @@ TEST(SkinPngDecoder, PixelsByColourType) {
 
 TEST(SkinPngDecoder, AncillaryChunks) {
   auto loaded = [](int depth, int colorType, const std::function<void(PngFile&)>& extra) {
-    auto l = std::make_unique<Loaded>();
+    auto l = std::make_unique<DecodedPng>();
     classlib::TMemoryStream stream;
     const Bytes file = File(2, 2, depth, colorType, extra);
     stream.WriteBuffer(file.data(), static_cast<int64_t>(file.size()));

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "skin/common/WindowAnimations.h"
+#include "skin/core/MessageUtils.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
 namespace skin_test {
@@ -205,6 +207,8 @@ TEST_F(CaptionCommandsTest, AHideWithoutAnAnimationKeepsNoSnapshot) {
   EXPECT_FALSE(provider_->HasHideSnapshot());
   // Hidden and minimized forms prepare nothing.
   EXPECT_FALSE(provider_->HideAnimationWanted());
+  // A hide animation still under way would cut short the next test's show.
+  for (int i = 0; i < 100 && HideAnimationRunning(); ++i) DelayWithMessages(12);
 }
 
 TEST_F(CaptionCommandsTest, MenuLineMetricsFollowTheBar) {

@@ -15,7 +15,7 @@ TEST(PixelView, OfTheBitmapLibrarysBitmapIsTopDownWithoutPadding) {
   ASSERT_TRUE(view.Is32());
   EXPECT_EQ(view.Stride, 12);
   EXPECT_EQ(view.Pixel32(2, 1), 0x11223344u);
-  EXPECT_FALSE(ViewOf(nullptr).Valid());
+  EXPECT_FALSE(ViewOf(static_cast<const bmp32::TCustomBitmap32*>(nullptr)).Valid());
   bmp32::TCustomBitmap32 empty;
   EXPECT_FALSE(ViewOf(&empty).Valid());
 }
