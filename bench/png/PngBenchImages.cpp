@@ -119,7 +119,6 @@ std::vector<uint8_t> LibpngEncode(const TRawImage& image, const TLibpngWriteSett
   png_set_write_fn(p, &out, AppendBytes, FlushNothing);
   if (settings.CompressionLevel >= 0) png_set_compression_level(p, settings.CompressionLevel);
   if (settings.Filters >= 0) png_set_filter(p, PNG_FILTER_TYPE_BASE, settings.Filters);
-  if (settings.DefaultStrategy) png_set_compression_strategy(p, Z_DEFAULT_STRATEGY);
   const int colorType = image.Channels == 1 ? PNG_COLOR_TYPE_PALETTE
                         : image.Channels == 4 ? PNG_COLOR_TYPE_RGB_ALPHA
                                               : PNG_COLOR_TYPE_RGB;

@@ -29,7 +29,6 @@ TRawImage MakePalettePhoto(uint32_t width, uint32_t height);
 struct TLibpngWriteSettings {
   int CompressionLevel = -1;      // -1: libpng's default
   int Filters = -1;               // PNG_FILTER_* mask; -1: libpng's default
-  bool DefaultStrategy = false;   // zlib's default strategy, as our writer uses
   bool Interlaced = false;
 };
 

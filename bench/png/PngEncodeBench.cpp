@@ -1,12 +1,12 @@
 // Encoding: the card screenshot (1200 x 820 RGB, zlib level 0, filter sub)
 // and a 4096 x 4096 RGB photo (level 7, the default filter set: sub only),
 // our portable writer (row conversion, filters, IDAT writer) from the stored
-// layout against libpng from RGB rows, with the same settings (zlib's
-// default strategy, as ours). Then all five filters at levels 6 and 9 on a
-// 2048 x 1536 photo and the screenshot, against libpng with every filter
-// and the same strategy, and against libpng's own defaults at that level
-// (every filter, zlib's filtered strategy): file_bytes compares the sizes. Before timing, our output is decoded by libpng and must give the
-// source pixels exactly.
+// layout against libpng from RGB rows with the same level and filters and
+// libpng's own zlib settings (for filtered rows zlib's filtered strategy,
+// as ours). Then all five filters at levels 6 and 9 on a 2048 x 1536 photo
+// and the screenshot, against libpng with every filter, which is its
+// default for these images: file_bytes compares the sizes. Before timing,
+// our output is decoded by libpng and must give the source pixels exactly.
 #include <benchmark/benchmark.h>
 
 #include <png.h>
@@ -102,13 +102,10 @@ void EncodeOurs(const TEncodeSource& source, int level, uint8_t filters, classli
   png::WriteChunk(stream, "IEND", nullptr, 0);
 }
 
-// Filters: ours as a flag set, or 0 for libpng's own choice of filters and
-// strategy; otherwise zlib's default strategy, as ours.
 std::vector<uint8_t> EncodeLibpng(const TEncodeSource& source, int level, uint8_t filters, std::vector<uint8_t> out) {
   pngbench::TLibpngWriteSettings settings;
   settings.CompressionLevel = level;
   settings.Filters = filters == png::pfSub ? PNG_FILTER_SUB : PNG_ALL_FILTERS;
-  settings.DefaultStrategy = filters != 0;
   return pngbench::LibpngEncode(source.Raw, settings, std::move(out));
 }
 
@@ -150,15 +147,11 @@ BENCHMARK_CAPTURE(BenchOurs, Photo4096x4096_L7_sub, Photo, 7, png::pfSub)->Unit(
 BENCHMARK_CAPTURE(BenchLibpng, Photo4096x4096_L7_sub, Photo, 7, png::pfSub)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchOurs, Photo2048x1536_L6_all, SmallPhoto, 6, kAllFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchLibpng, Photo2048x1536_L6_all, SmallPhoto, 6, kAllFilters)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchLibpng, Photo2048x1536_L6_defaults, SmallPhoto, 6, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchOurs, Photo2048x1536_L9_all, SmallPhoto, 9, kAllFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchLibpng, Photo2048x1536_L9_all, SmallPhoto, 9, kAllFilters)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchLibpng, Photo2048x1536_L9_defaults, SmallPhoto, 9, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchOurs, Screenshot1200x820_L6_all, Screenshot, 6, kAllFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchLibpng, Screenshot1200x820_L6_all, Screenshot, 6, kAllFilters)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchLibpng, Screenshot1200x820_L6_defaults, Screenshot, 6, 0)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchOurs, Screenshot1200x820_L9_all, Screenshot, 9, kAllFilters)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchLibpng, Screenshot1200x820_L9_all, Screenshot, 9, kAllFilters)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BenchLibpng, Screenshot1200x820_L9_defaults, Screenshot, 9, 0)->Unit(benchmark::kMillisecond);
 
 }  // namespace
