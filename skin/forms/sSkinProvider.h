@@ -354,6 +354,11 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void OnPaint(classlib::TMessage& message);
   void OnPrint(classlib::TMessage& message);
   void OnSize(classlib::TMessage& message);
+  // Before a form shrinks, the border window's region takes the new size.
+  void ShrinkBorderAhead(int width, int height);
+  bool ShrinksWithBorder(const WINDOWPOS& position) const;
+  // Either of the form's own skinned bars shows.
+  bool FormBarsVisible() const;
   void OnNcHitTest(classlib::TMessage& message);
   void OnNcActivate(classlib::TMessage& message);
   void OnSetText(classlib::TMessage& message);
