@@ -96,6 +96,25 @@ void TacMDIWnd::PaintClientFrame(HDC dc) {
   paint::FillFrameColor(dc, all, paint::TFrameWidths{edge, edge, edge, edge}, GetBGColor(FormSkinData, 0, Form()));
 }
 
+bool TacMDIWnd::ChildrenReachBeyond() const {
+  RECT client{};
+  GetClientRect(CtrlHandle, &client);
+  MapWindowPoints(CtrlHandle, nullptr, reinterpret_cast<POINT*>(&client), 2);
+  for (HWND child = GetWindow(CtrlHandle, GW_CHILD); child; child = GetWindow(child, GW_HWNDNEXT)) {
+    RECT r{};
+    if (!IsWindowVisible(child) || !GetWindowRect(child, &r)) continue;
+    if (r.left < client.left || r.top < client.top || r.right > client.right || r.bottom > client.bottom) return true;
+  }
+  return false;
+}
+
+void TacMDIWnd::FollowBarStyles() {
+  const LONG_PTR style = GetWindowLongPtrW(CtrlHandle, GWL_STYLE);
+  VertBar->ScrollVisible = (style & WS_VSCROLL) != 0;
+  HorzBar->ScrollVisible = (style & WS_HSCROLL) != 0;
+  RefreshScrollBars(this, true);
+}
+
 void TacMDIWnd::AdapterWndProc(TMessage& message) {
   if (Destroyed) {
     TacBaseWnd::AdapterWndProc(message);
@@ -206,6 +225,32 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       CallPrev(message);
       FormSkinData->BGChanged = true;
       return;
+    case kMdiClientInternal: {
+      // The system sizes the client's bars here, but only while one of their
+      // styles is left, and a bar it hides loses its style: a client of a
+      // class-library form (made with both) gets them back while the system
+      // asks when a child reaches beyond it. A bar left with nothing to
+      // scroll is hidden, and the frame is measured for what stays.
+      const LONG_PTR before = GetWindowLongPtrW(CtrlHandle, GWL_STYLE);
+      if (MDIForm && !(before & (WS_HSCROLL | WS_VSCROLL)) && ChildrenReachBeyond()) {
+        IgnoreStyleChange = true;
+        SetWindowLongPtrW(CtrlHandle, GWL_STYLE, before | WS_HSCROLL | WS_VSCROLL);
+        IgnoreStyleChange = false;
+      }
+      TacBaseWnd::AdapterWndProc(message);
+      if (Destroyed) return;
+      for (const int bar : {SB_HORZ, SB_VERT}) {
+        SCROLLINFO si{};
+        si.cbSize = sizeof si;
+        si.fMask = SIF_RANGE;
+        if (GetScrollInfo(CtrlHandle, bar, &si) && si.nMax <= si.nMin) ShowScrollBar(CtrlHandle, bar, FALSE);
+      }
+      if (GetWindowLongPtrW(CtrlHandle, GWL_STYLE) != before)
+        SetWindowPos(CtrlHandle, nullptr, 0, 0, 0, 0,
+                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+      FollowBarStyles();
+      return;
+    }
     case WM_MDIACTIVATE:
     case WM_MDIMAXIMIZE:
     case WM_MDIRESTORE:
@@ -219,10 +264,7 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
   TacBaseWnd::AdapterWndProc(message);
   if (Destroyed) return;
   if (message.Msg == kMdiClientInternal || message.Msg == WM_PARENTNOTIFY) {
-    const LONG_PTR style = GetWindowLongPtrW(CtrlHandle, GWL_STYLE);
-    VertBar->ScrollVisible = (style & WS_VSCROLL) != 0;
-    HorzBar->ScrollVisible = (style & WS_HSCROLL) != 0;
-    RefreshScrollBars(this, true);
+    FollowBarStyles();
   } else if (message.Msg == WM_MDIREFRESHMENU && Provider) {
     RedrawWindow(Form(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
   }

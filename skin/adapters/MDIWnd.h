@@ -40,6 +40,10 @@ class TacMDIWnd : public TacBaseWnd {
   bool ChildMaximized() const;
   HWND Form() const;
   void PaintClientFrame(HDC dc);
+  // A visible child lies beyond the client area.
+  bool ChildrenReachBeyond() const;
+  // The bars show as the client's style says.
+  void FollowBarStyles();
 };
 
 }  // namespace skin::adapters

@@ -88,6 +88,8 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   int HitTest(POINT screenPoint);
   // Puts back the region a pass-through cut.
   void RestoreRgn();
+  // The border window's region (the system owns one it accepts).
+  void SetRegion(HRGN region);
   bool RegionChanged() const { return regionChanged_; }
 
   // The caption button under a point of the border window (hit code, 0
@@ -114,7 +116,6 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   int FrameWidth() const;
   TBorderHitInput HitInput(POINT borderPoint) const;
   void PassThrough(POINT screenPoint);
-  void SetRegion(HRGN region);
   // Where the skin's frame lies in the picture: the form's rectangle
   // widened by the margins.
   RECT FrameRect() const;

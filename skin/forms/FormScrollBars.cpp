@@ -32,6 +32,8 @@ void TsSkinProvider::UpdateFormScrollBars() {
   }
 }
 
+bool TsSkinProvider::FormBarsVisible() const { return VertScrollBarSize() > 0 || HorzScrollBarSize() > 0; }
+
 void TsSkinProvider::FreeFormScrollBars() {
   if (!scrollWnd_) return;
   scrollWnd_.reset();

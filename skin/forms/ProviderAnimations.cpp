@@ -141,6 +141,53 @@ bool TsSkinProvider::RunHideAnimation() {
   return true;
 }
 
+// ---- The hide of a form the skin does not draw --------------------------------
+
+bool TsSkinProvider::UnskinnedHideWanted() const {
+  TsSkinManager* manager = Manager();
+  HWND wnd = FormHandle();
+  if (!manager || !manager->Active() || !wnd || Destroying() || !paint::LayeredWindowsAvailable()) return false;
+  if (!allowAnimation_ || !drawNonClientArea_ || IsIconic(wnd) || hiding_ || HideAnimationRunning() ||
+      SystemCommandState() == scsMinimizing)
+    return false;
+  const TacFormHide* hide = manager->AnimEffects()->FormHide();
+  return hide->Active() && hide->Time() != 0 && form_->FormStyle() != fsMDIChild && !form_->Parent();
+}
+
+// The skin draws nothing of this form: what fades is a print of the window
+// as the system draws it, frame and controls, taken while it still shows.
+void TsSkinProvider::PrintUnskinnedPicture() {
+  HWND wnd = FormHandle();
+  RECT window{};
+  if (!GetWindowRect(wnd, &window) || window.right <= window.left || window.bottom <= window.top) return;
+  if (!skinData_->CacheBmp()) skinData_->InitCacheBmp();
+  TBitmap* image = skinData_->CacheBmp();
+  image->SetPixelFormat(pf32bit);
+  image->SetSize(window.right - window.left, window.bottom - window.top);
+  HDC dc = image->Canvas()->Handle();
+  SendMessageW(wnd, WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT);
+  POINT client{0, 0};
+  ClientToScreen(wnd, &client);
+  form_->PaintTo(dc, client.x - window.left, client.y - window.top);
+  GdiFlush();
+  unskinnedPicture_ = true;
+}
+
+void TsSkinProvider::HideUnskinned(TMessage& message) {
+  unskinnedPicture_ = false;
+  const auto* position = reinterpret_cast<const WINDOWPOS*>(message.LParam);
+  if (position && (position->flags & SWP_HIDEWINDOW) && UnskinnedHideWanted()) {
+    const auto alive = alive_;
+    hiding_ = true;
+    AnimHideForm(*this);
+    if (!*alive) return;
+    hiding_ = false;
+    SetAlphaHidden(FormHandle(), false);
+  }
+  // The print was for this hide only: an unskinned form keeps no picture.
+  skinData_->EmptyCache();
+}
+
 // ---- The form's picture -----------------------------------------------------
 
 std::unique_ptr<TBitmap> TsSkinProvider::CreateFormImage(bool freeCache) {

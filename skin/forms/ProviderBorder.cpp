@@ -71,6 +71,17 @@ void TsSkinProvider::DropBorderForm() {
   captionLayoutChanged_ = true;
 }
 
+void TsSkinProvider::ShrinkBorderAhead(int width, int height) {
+  HWND border = borderForm_ ? borderForm_->BorderWindow() : nullptr;
+  HWND wnd = FormHandle();
+  RECT b{}, f{};
+  if (!border || !wnd || !GetWindowRect(border, &b) || !GetWindowRect(wnd, &f)) return;
+  // The border window stays wider and taller than its form by its margins.
+  const int w = width + (b.right - b.left) - (f.right - f.left), h = height + (b.bottom - b.top) - (f.bottom - f.top);
+  if (w <= 0 || h <= 0) return;
+  borderForm_->SetRegion(borderForm_->MakeRgn(w, h));
+}
+
 int TsSkinProvider::HitCodeAt(POINT screenPoint) {
   return borderForm_ && borderForm_->BorderWindow() ? borderForm_->HitTest(screenPoint) : FrameHitTest(screenPoint);
 }

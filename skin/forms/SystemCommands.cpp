@@ -125,8 +125,21 @@ void TsSkinProvider::OnWindowPosChanging(TMessage& message) {
     // when this prepared it.
     hideSnapshot_ = MakeHideSnapshot();
     hidePrepared_ = true;
+  } else if (ShrinksWithBorder(*position)) {
+    // The old frame must not show beyond the new size while the form shrinks
+    // (not while its own bars show: their strips would be cut).
+    ShrinkBorderAhead(position->cx, position->cy);
   }
   CallOld(message);
+}
+
+bool TsSkinProvider::ShrinksWithBorder(const WINDOWPOS& position) const {
+  TsSkinManager* manager = Manager();
+  if (!manager || !paint::LayeredWindowsAvailable() || !drawNonClientArea_ || hiding_ || HideAnimationRunning())
+    return false;
+  if (!borderForm_ || !borderForm_->BorderWindow() || position.cx <= 0 || position.cy <= 0) return false;
+  if (!(position.flags & SWP_NOACTIVATE) || (position.flags & (SWP_NOMOVE | SWP_NOSIZE))) return false;
+  return (position.cx < lastClientWidth_ || position.cy < lastClientHeight_) && !FormBarsVisible();
 }
 
 void TsSkinProvider::OnWindowPosChanged(TMessage& message) {

@@ -375,7 +375,13 @@ void TsSkinProvider::UnskinnedMessage(TMessage& message) {
       return;
     }
   }
+  if (message.Msg == WM_WINDOWPOSCHANGING) {
+    const auto* position = reinterpret_cast<const WINDOWPOS*>(message.LParam);
+    if (position && (position->flags & SWP_HIDEWINDOW) && UnskinnedHideWanted()) PrintUnskinnedPicture();
+  }
+  const auto alive = alive_;
   CallOld(message);
+  if (*alive && message.Msg == WM_WINDOWPOSCHANGED && unskinnedPicture_) HideUnskinned(message);
 }
 
 void TsSkinProvider::SkinnedCommand(TMessage& message) {

@@ -328,6 +328,11 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The one rule for preparing a hide and running its animation.
   bool HideAnimationWanted() const;
   bool HasHideSnapshot() const { return hideSnapshot_ != nullptr; }
+  // The hide animation of a form that counts as unskinned under an active
+  // skin: the rule, the print taken before the window hides, and the fade.
+  bool UnskinnedHideWanted() const;
+  void PrintUnskinnedPicture();
+  void HideUnskinned(classlib::TMessage& message);
 
   // Passes a message to the provider's window procedure.
   LRESULT SendToWndProc(UINT msg, WPARAM wParam, LPARAM lParam);
@@ -354,6 +359,11 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void OnPaint(classlib::TMessage& message);
   void OnPrint(classlib::TMessage& message);
   void OnSize(classlib::TMessage& message);
+  // Before a form shrinks, the border window's region takes the new size.
+  void ShrinkBorderAhead(int width, int height);
+  bool ShrinksWithBorder(const WINDOWPOS& position) const;
+  // Either of the form's own skinned bars shows.
+  bool FormBarsVisible() const;
   void OnNcHitTest(classlib::TMessage& message);
   void OnNcActivate(classlib::TMessage& message);
   void OnSetText(classlib::TMessage& message);
@@ -480,6 +490,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   classlib::TWndMethod coverOldProc_;
   std::unique_ptr<classlib::TWinControl> hideSnapshot_;
   bool hidePrepared_ = false;
+  bool unskinnedPicture_ = false;  // a print waits for the hide that follows
   bool menuHooked_ = false;
   bool inMenuLoop_ = false;
   // The form's component and control counts at the last WM_NOTIFY walk.

@@ -20,6 +20,7 @@
 #include "skin/manager/sSkinManager.h"
 #include "tools/skingen/MarkerSkin.h"
 #include "tests/support/BuiltFiles.h"
+#include "tests/support/MemoryDC.h"
 
 namespace skin_test {
 
@@ -33,30 +34,7 @@ inline const skingen::marker::TMarkerSection& MarkerSection(const char* name) {
   throw std::runtime_error(name);
 }
 
-// A memory DC over a screen-compatible bitmap, for printing windows into.
-class MemoryDC {
- public:
-  MemoryDC(int width, int height) {
-    HDC screen = GetDC(nullptr);
-    dc_ = CreateCompatibleDC(screen);
-    bmp_ = CreateCompatibleBitmap(screen, width, height);
-    ReleaseDC(nullptr, screen);
-    old_ = SelectObject(dc_, bmp_);
-  }
-  ~MemoryDC() {
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  MemoryDC(const MemoryDC&) = delete;
-  MemoryDC& operator=(const MemoryDC&) = delete;
-  HDC Handle() const { return dc_; }
-
- private:
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ old_;
-};
+using test_support::MemoryDC;
 
 inline void RegisterTestClass(const wchar_t* name, WNDPROC proc) {
   WNDCLASSW wc{};

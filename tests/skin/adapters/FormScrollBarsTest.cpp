@@ -1,8 +1,11 @@
 // An auto-scrolling form under its provider: the form's own scroll bars are
 // drawn by the skin in its frame, the provider's client offsets leave room
 // for them, and scrolling through a skinned bar moves the client.
+#include <functional>
+
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/Shape.h"
+#include "classlib/menus/Menus.h"
 #include "skin/adapters/ScrollWnd.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/BorderForm.h"
@@ -35,12 +38,20 @@ class FormScrollBarsTest : public FormAdapterFixture {
     form_.reset();
     FormAdapterFixture::TearDown();
   }
-  // A shown auto-scrolling form with a provider and a shape at (X, Y).
-  void MakeForm(int x, int y) {
+  // A shown auto-scrolling form with a provider and a shape at (X, Y);
+  // with Menu a menu bar of one item.
+  void MakeForm(int x, int y, bool menu = false) {
     form_.reset(New<TForm>(Application));
     form_->SetBounds(80, 80, 360, 260);
     form_->SetCaption(L"Okno");
     form_->SetAutoScroll(true);
+    if (menu) {
+      auto* bar = New<TMainMenu>(form_.get());
+      auto* file = New<TMenuItem>(form_.get());
+      file->SetCaption(L"Plik");
+      bar->Items()->Add(file);
+      form_->SetMenu(bar);
+    }
     shape_ = New<TShape>(form_.get());
     shape_->SetParent(form_.get());
     shape_->SetBounds(x, y, 60, 40);
@@ -68,6 +79,51 @@ class FormScrollBarsTest : public FormAdapterFixture {
     GetWindowRect(Wnd(), &r);
     OffsetRect(&v, -r.left, -r.top);
     return v;
+  }
+  // A form with an extended border (both bars with Bars), sized once since
+  // it showed; its border window.
+  HWND MakeBorderedForm(bool bars) {
+    MakeForm(bars ? 500 : 20, bars ? 400 : 20);
+    if (!provider_->BorderForm()) return nullptr;
+    form_->SetBounds(80, 80, 370, 270);
+    Pump();
+    return provider_->BorderForm()->BorderWindow();
+  }
+  // Pixels of the key colour where the bars and their corner show.
+  int KeyedPixelsOfTheBars() const {
+    const POINT origin = ClientOrigin();
+    RECT client;
+    GetClientRect(Wnd(), &client);
+    const RECT bars{origin.x, origin.y, origin.x + client.right + provider_->VertScrollBarSize(),
+                    origin.y + client.bottom + provider_->HorzScrollBarSize()};
+    MemoryDC copy(bars.right, bars.bottom);
+    HDC window = GetWindowDC(Wnd());
+    BitBlt(copy.Handle(), 0, 0, bars.right, bars.bottom, window, 0, 0, SRCCOPY);
+    ReleaseDC(Wnd(), window);
+    int keyed = 0;
+    for (int y = bars.top; y < bars.bottom; ++y)
+      for (int x = bars.left; x < bars.right; ++x)
+        if ((x >= origin.x + client.right || y >= origin.y + client.bottom) &&
+            GetPixel(copy.Handle(), x, y) == RGB(255, 0, 255))
+          ++keyed;
+    return keyed;
+  }
+  // Whether a point of the border window (its own coordinates) lies in its region.
+  static bool InRegion(HWND border, POINT p) {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool inside = GetWindowRgn(border, region) != ERROR && PtInRegion(region, p.x, p.y);
+    DeleteObject(region);
+    return inside;
+  }
+  // The middle of the vertical bar in the border window's coordinates.
+  POINT VBarInBorder(HWND border) const {
+    RECT form, frame, client;
+    GetWindowRect(Wnd(), &form);
+    GetWindowRect(border, &frame);
+    GetClientRect(Wnd(), &client);
+    const POINT origin = ClientOrigin();
+    return POINT{form.left - frame.left + origin.x + client.right + provider_->VertScrollBarSize() / 2,
+                 form.top - frame.top + origin.y + client.bottom / 2};
   }
   COLORREF SectionColour(const wchar_t* name) const {
     const int index = manager_->GetSkinIndex(name);
@@ -110,20 +166,7 @@ TEST_F(FormScrollBarsTest, TheClientOffsetsAndTheBarsBackgroundComeFromTheFormWi
   EXPECT_EQ(provider_->ClientOffsetY(), origin.y);
   // Behind the bars' rounded parts and in their corner lies the form's
   // picture, never the skin's key colour.
-  RECT client;
-  GetClientRect(Wnd(), &client);
-  const RECT bars{origin.x, origin.y, origin.x + client.right + provider_->VertScrollBarSize(),
-                  origin.y + client.bottom + provider_->HorzScrollBarSize()};
-  MemoryDC copy(bars.right, bars.bottom);
-  HDC window = GetWindowDC(Wnd());
-  BitBlt(copy.Handle(), 0, 0, bars.right, bars.bottom, window, 0, 0, SRCCOPY);
-  ReleaseDC(Wnd(), window);
-  int keyed = 0;
-  for (int y = bars.top; y < bars.bottom; ++y)
-    for (int x = bars.left; x < bars.right; ++x)
-      if ((x >= origin.x + client.right || y >= origin.y + client.bottom) && GetPixel(copy.Handle(), x, y) == RGB(255, 0, 255))
-        ++keyed;
-  EXPECT_EQ(keyed, 0);
+  EXPECT_EQ(KeyedPixelsOfTheBars(), 0);
   // The form's picture of its client lands on the client.
   const LRESULT both = SendMessageW(Wnd(), SkinCommandMessage, SkinCommandWParam(scClientOffset), 0);
   EXPECT_EQ(LOWORD(both), origin.x);
@@ -177,6 +220,96 @@ TEST_F(FormScrollBarsTest, TheExtendedBorderLeavesTheBarsShowing) {
   EXPECT_FALSE(PtInRegion(region, vertical.x, vertical.y));
   EXPECT_FALSE(PtInRegion(region, horizontal.x, horizontal.y));
   DeleteObject(region);
+  // The picture behind them is the form's, where the window stands in it
+  // (the border's margins lie outside the form's picture).
+  EXPECT_EQ(KeyedPixelsOfTheBars(), 0);
+  RECT h{}, v{};
+  auto* adapter = static_cast<TacScrollWnd*>(GetAdapter(Wnd()));
+  HorzScrollBarRect(adapter, Wnd(), h);
+  VertScrollBarRect(adapter, Wnd(), v);
+  const POINT corner{v.left - form.left + 1, h.top - form.top + 1};
+  const std::uint32_t cached =
+      reinterpret_cast<const std::uint32_t*>(provider_->SkinData()->CacheBmp()->ScanLine(corner.y))[corner.x];
+  EXPECT_EQ(WindowPixel(Wnd(), corner.x, corner.y), RGB((cached >> 16) & 0xFF, (cached >> 8) & 0xFF, cached & 0xFF));
+}
+
+// The menu line counts its rows from where the client begins: the
+// horizontal bar below the client adds none.
+TEST_F(FormScrollBarsTest, TheMenuLineKeepsOneRowAboveAFormWithBothBars) {
+  MakeForm(500, 400, true);
+  ASSERT_GT(provider_->HorzScrollBarSize(), 0);
+  ASSERT_TRUE(provider_->MenuLineVisible());
+  EXPECT_EQ(provider_->MenuRows(), 1);
+  EXPECT_EQ(provider_->ClientOffsetY(), ClientOrigin().y);
+}
+
+namespace {
+
+// Runs after the window procedure of every WM_SIZE of the thread.
+std::function<void(HWND)>& AfterSize() {
+  static std::function<void(HWND)> work;
+  return work;
+}
+
+LRESULT CALLBACK AfterSizeHook(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* m = reinterpret_cast<const CWPRETSTRUCT*>(lParam);
+  if (code == HC_ACTION && m->message == WM_SIZE && AfterSize()) AfterSize()(m->hwnd);
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+// A form with an extended border that takes a new size has its border
+// window placed by the time it hears the size, the bars' new strips in the
+// border window's hole.
+TEST_F(FormScrollBarsTest, TheBorderWindowFollowsANewSizeAtOnceLeavingTheBarsUncovered) {
+  manager_->SetExtendedBorders(true);
+  for (const bool bars : {false, true}) {
+    const HWND border = MakeBorderedForm(bars);
+    ASSERT_NE(border, nullptr);
+    ASSERT_EQ(provider_->VertScrollBarSize() > 0 && provider_->HorzScrollBarSize() > 0, bars);
+    RECT during{};
+    bool barCovered = true;
+    AfterSize() = [&](HWND wnd) {
+      if (wnd != Wnd() || during.right != 0) return;  // the first one
+      GetWindowRect(border, &during);
+      barCovered = InRegion(border, VBarInBorder(border));
+    };
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROCRET, AfterSizeHook, nullptr, GetCurrentThreadId());
+    form_->SetBounds(80, 80, 430, 330);
+    UnhookWindowsHookEx(hook);
+    AfterSize() = nullptr;
+    Pump();
+    RECT after{};
+    GetWindowRect(border, &after);
+    EXPECT_EQ(during.right - during.left, after.right - after.left) << bars;
+    EXPECT_EQ(during.bottom - during.top, after.bottom - after.top) << bars;
+    if (bars) EXPECT_FALSE(barCovered);
+    form_.reset();
+  }
+}
+
+// Before a form with an extended border shrinks, its border window's region
+// takes the new size, so no old frame shows beyond it; not while the form's
+// own bars show (the cut would take their strips).
+TEST_F(FormScrollBarsTest, AShrinkingFormCutsItsBorderWindowAheadUnlessItsBarsShow) {
+  manager_->SetExtendedBorders(true);
+  for (const bool bars : {false, true}) {
+    const HWND border = MakeBorderedForm(bars);
+    ASSERT_NE(border, nullptr);
+    ASSERT_EQ(provider_->VertScrollBarSize() > 0, bars);
+    RECT form{}, frame{};
+    GetWindowRect(Wnd(), &form);
+    GetWindowRect(border, &frame);
+    // On the form's right frame, beyond where the border ends after the shrink.
+    const POINT edge{form.right - frame.left - 2, form.top - frame.top + (form.bottom - form.top) / 2};
+    ASSERT_TRUE(InRegion(border, edge));
+    WINDOWPOS position{Wnd(), nullptr, form.left, form.top, form.right - form.left - 120, form.bottom - form.top - 120,
+                       SWP_NOACTIVATE | SWP_NOZORDER};
+    SendMessageW(Wnd(), WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&position));
+    EXPECT_EQ(InRegion(border, edge), bars) << bars;
+    form_.reset();
+  }
 }
 
 TEST_F(FormScrollBarsTest, AWindowMadeAnewGetsItsBarsAnewAndTheSkinsRemovalTakesThem) {

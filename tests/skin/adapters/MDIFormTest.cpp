@@ -590,4 +590,32 @@ TEST_F(MDIFormTest, APrintOfTheFrameHoldsWhatItsClientPrints) {
   EXPECT_EQ(printed.At(track.x, track.y), expected) << std::hex << printed.At(track.x, track.y);
 }
 
+// A child moved beyond the client's right edge gives the client its
+// horizontal bar again (hidden while the children fitted); scrolling it
+// moves the children.
+TEST_F(MDIFormTest, AChildBeyondTheClientGivesItABarThatScrollsTheChildren) {
+  manager_->SetActive(true);
+  MakeMain();
+  TForm* child = AddChild(L"Karta", 10, true);
+  HWND client = main_->ClientHandle();
+  EXPECT_FALSE(GetWindowLongW(client, GWL_STYLE) & (WS_HSCROLL | WS_VSCROLL)) << "nothing to scroll";
+  child->SetBounds(700, 20, 230, 170);
+  Pump();
+  EXPECT_TRUE(GetWindowLongW(client, GWL_STYLE) & WS_HSCROLL);
+  auto* adapter = static_cast<TacScrollWnd*>(GetAdapter(client));
+  ASSERT_NE(adapter, nullptr);
+  EXPECT_TRUE(adapter->HorzBar->ScrollVisible);
+  RECT before{}, after{};
+  GetWindowRect(child->Handle(), &before);
+  SendMessageW(client, WM_HSCROLL, MAKEWPARAM(SB_LINERIGHT, 0), 0);
+  Pump();
+  GetWindowRect(child->Handle(), &after);
+  EXPECT_LT(after.left, before.left);
+  // Back inside, the bar goes.
+  child->SetBounds(10, 10, 220, 160);
+  Pump();
+  EXPECT_FALSE(GetWindowLongW(client, GWL_STYLE) & WS_HSCROLL);
+  EXPECT_FALSE(adapter->HorzBar->ScrollVisible);
+}
+
 }  // namespace skin_test

@@ -7,6 +7,7 @@
 
 #include <set>
 
+#include "classlib/controls/Shape.h"
 #include "skin/common/FadeTimer.h"
 #include "skin/common/WindowAnimations.h"
 #include "skin/core/MessageUtils.h"
@@ -431,6 +432,48 @@ TEST_F(FormAnimations, ShowingAndHidingFadeAPictureOfTheForm) {
     skin_test::SaveFramesOverCheckerboard({&pushes.Frames[1], &pushes.Frames[pushes.Frames.size() - 2]},
                                           dir + L"\\form-hide-frames.png");
   }
+}
+
+// A form that counts as unskinned under the active skin (its section is
+// missing) has no skinned picture: it fades out a print of itself as the
+// system draws it, its controls included, and keeps no picture after.
+TEST_F(FormAnimations, AnUnskinnedFormHidesWithAPrintOfItself) {
+  TacFormHide& hide = *manager_->AnimEffects()->FormHide();
+  hide.SetTime(60);
+  hide.SetMode(atFading);
+  MakeForm(classlib::bsSizeable, false);
+  provider_->SkinData()->SetSkinSection(L"BRAKSEKCJI");
+  constexpr COLORREF kFace = RGB(0x10, 0xC0, 0x30), kShape = RGB(0xE0, 0x10, 0x90);
+  form_->SetColor(static_cast<classlib::TColor>(kFace));
+  auto* shape = classlib::New<classlib::TShape>(form_.get());
+  shape->SetParent(form_.get());
+  shape->SetBounds(100, 60, 40, 30);
+  shape->Brush()->SetColor(static_cast<classlib::TColor>(kShape));
+  shape->Pen()->SetColor(static_cast<classlib::TColor>(kShape));
+  Show();
+  ASSERT_FALSE(provider_->SkinData()->Skinned(true));
+  RECT window{};
+  GetWindowRect(Wnd(), &window);
+  POINT client{0, 0};
+  ClientToScreen(Wnd(), &client);
+  const int cx = client.x - window.left, cy = client.y - window.top;
+  skin_test::TLayeredPushRecorder pushes;
+  form_->Hide();
+  for (int i = 0; i < 100 && HideAnimationRunning(); ++i) DelayWithMessages(12);
+  EXPECT_FALSE(HideAnimationRunning());
+  ASSERT_GE(pushes.Frames.size(), 3u);
+  const TPushedFrame& first = pushes.Frames.front();
+  EXPECT_EQ(first.Alpha, 255);
+  EXPECT_EQ(first.Rect.left, window.left);
+  EXPECT_EQ(first.Width, window.right - window.left);
+  const auto rgb = [](std::uint32_t p) { return RGB((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF); };
+  EXPECT_EQ(rgb(first.At(cx + 20, cy + 20)), kFace);
+  EXPECT_EQ(rgb(first.At(cx + 120, cy + 75)), kShape);
+  EXPECT_EQ(first.At(cx + 20, cy + 20) >> 24, 255u);
+  EXPECT_LT(pushes.Frames.back().Alpha, 255);
+  const classlib::TBitmap* kept = provider_->SkinData()->CacheBmp();
+  EXPECT_TRUE(!kept || kept->Empty());
+  EXPECT_FALSE(Layered(Wnd()));
 }
 
 TEST_F(FormAnimations, AParentedFormLeavesNoStandInWhenHidden) {

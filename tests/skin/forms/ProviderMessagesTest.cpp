@@ -12,6 +12,7 @@
 #include "skin/common/Composition.h"
 #include "skin/forms/SkinMenusLink.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
+#include "tests/support/MemoryDC.h"
 
 namespace skin_test {
 
@@ -183,23 +184,31 @@ TEST_F(ProviderMessagesTest, APaintCopyOfTheFaceCoversWhereItsChildrenStand) {
   HWND child = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 20, 20, 60, 40, Wnd(), nullptr, nullptr, nullptr);
   ASSERT_NE(child, nullptr);
   Pump();
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, 200, 200);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(dc, bmp);
-  RECT all{0, 0, 200, 200};
-  HBRUSH magenta = CreateSolidBrush(RGB(0xFF, 0, 0xFF));
-  FillRect(dc, &all, magenta);
-  DeleteObject(magenta);
+  test_support::MemoryDC copy(200, 200);
+  copy.Fill(RGB(0xFF, 0, 0xFF));
+  HDC dc = copy.Handle();
   // The request for a copy names its DC twice.
   EXPECT_EQ(SendMessageW(Wnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dc)), 1);
   EXPECT_NE(GetPixel(dc, 50, 40), RGB(0xFF, 0, 0xFF)) << "under the child";
   EXPECT_NE(GetPixel(dc, 150, 150), RGB(0xFF, 0, 0xFF));
-  SelectObject(dc, old);
-  DeleteObject(bmp);
-  DeleteDC(dc);
   DestroyWindow(child);
+}
+
+// A suspended provider (a show animation holds the form's drawing) paints
+// nothing of the client: the DC keeps what it held.
+TEST_F(ProviderMessagesTest, ASuspendedProviderLeavesTheClientUnpainted) {
+  MakeForm();
+  constexpr COLORREF kMarker = RGB(0x12, 0xEE, 0x34);
+  test_support::MemoryDC dc(100, 100);
+  const auto painted = [&] {
+    dc.Fill(kMarker);
+    SendMessageW(Wnd(), WM_PAINT, reinterpret_cast<WPARAM>(dc.Handle()), 0);
+    return GetPixel(dc.Handle(), 50, 50);
+  };
+  provider_->SetSuspended(true);
+  EXPECT_EQ(painted(), kMarker);
+  provider_->SetSuspended(false);
+  EXPECT_NE(painted(), kMarker);
 }
 
 TEST_F(ProviderMessagesTest, ADockedFormShowsWholeWhileAParentedOneKeepsItsCorners) {
