@@ -9,6 +9,7 @@
 #include "skin/manager/sSkinManager.h"
 #include "tests/skin/forms/FakeAnimationTimers.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
+#include "tests/support/Pictures.h"
 
 namespace app_test {
 
@@ -84,6 +85,10 @@ TEST_F(FormAnimationsOnTheProgram, TheTitleButtonsFadeInWithoutTheSkinsKeyColour
       fade.PrepareImage();
       const TBitmap* image = fade.Image();
       ASSERT_NE(image, nullptr);
+      if (!test_support::PicturesDir().empty())
+        test_support::SavePng(const_cast<TBitmap*>(image),
+                              test_support::PicturePath(L"title-button-" + std::to_wstring(hit) + L"-state-" +
+                                                        std::to_wstring(state) + L".png"));
       int opaque = 0, keyed = 0;
       for (int y = 0; y < image->Height(); ++y)
         for (int x = 0; x < image->Width(); ++x) {
