@@ -111,6 +111,54 @@ TEST_F(FormAnimationsOnTheProgram, TheTitleButtonsFadeInWithoutTheSkinsKeyColour
     }
 }
 
+// Without the glow the states are painted straight into the window: no
+// state shows the skin's key colour at the buttons' rounded corners.
+TEST_F(FormAnimationsOnTheProgram, TheTitleButtonsOnTheWindowShowNoKeyColourInAnyState) {
+  app::TForm1& form = Form();
+  form.sSkinManager1->Effects()->SetAllowGlowing(false);
+  form.Show();
+  Pump();
+  const HWND wnd = form.Handle();
+  skin::TsSkinProvider& provider = *form.sSkinProvider1;
+  RECT window{};
+  GetWindowRect(wnd, &window);
+  const POINT client{(window.left + window.right) / 2, (window.top + window.bottom) / 2};
+  for (const int hit : {HTMINBUTTON, HTCLOSE}) {
+    const RECT r = provider.SystemButton(hit).Rect;
+    const POINT centre = ScreenCentre(wnd, r);
+    const auto keyed = [&] {
+      int count = 0;
+      HDC dc = GetWindowDC(wnd);
+      for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+          const COLORREF p = GetPixel(dc, x, y);
+          const int red = GetRValue(p), green = GetGValue(p), blue = GetBValue(p);
+          count += std::min(red, blue) - green > 80 && std::abs(red - blue) < 60;
+        }
+      ReleaseDC(wnd, dc);
+      return count;
+    };
+    SCOPED_TRACE(::testing::Message() << "button " << hit);
+    EXPECT_EQ(keyed(), 0) << "normal";
+    SetCursorPos(centre.x, centre.y);
+    SendMessageW(wnd, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), MAKELPARAM(centre.x, centre.y));
+    ASSERT_EQ(provider.SystemButton(hit).State, 1);
+    EXPECT_EQ(keyed(), 0) << "hot";
+    SendMessageW(wnd, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), MAKELPARAM(centre.x, centre.y));
+    ASSERT_EQ(provider.SystemButton(hit).State, 2);
+    EXPECT_EQ(keyed(), 0) << "pressed";
+    // Released away from the button: nothing runs.
+    SetCursorPos(client.x, client.y);
+    POINT at = client;
+    ScreenToClient(wnd, &at);
+    SendMessageW(wnd, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    SendMessageW(wnd, WM_NCMOUSEMOVE, HTCLIENT, MAKELPARAM(client.x, client.y));
+    Pump();
+  }
+  EXPECT_TRUE(IsWindowVisible(wnd));
+  EXPECT_FALSE(IsIconic(wnd));
+}
+
 TEST_F(FormAnimationsOnTheProgram, TheAboutWindowMinimizesToTheTaskbarAndBackAndHidesWithoutAStandIn) {
   app::TForm1& form = Form();
   app::Form1 = &form;
