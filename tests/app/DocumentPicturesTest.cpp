@@ -106,11 +106,19 @@ TESSARILO_PICTURE_F(DocumentPicturesTest, ButtonStatesAndCalibreMenu) {
 }
 
 TESSARILO_PICTURE_F(DocumentPicturesTest, CardPagesInTheSkin) {
-  MakeCard(L"Omega", "[Dane]\r\n");
+  MakeCard(L"Omega", "[Ogolne]\r\nKosztZakupu=1234\r\n[Koperta]\r\nAntyrefleks=2\r\n");
   app::TForm1& f = Form();
   f.SetBounds(20, 20, f.Width(), f.Height());
   f.Show();
-  Pick(L"Omega");
+  // Chosen with the keyboard in the dropped list, costs hidden.
+  f.sComboBox1->SetFocus();
+  const HWND combo = f.sComboBox1->Handle();
+  SendMessageW(combo, CB_SHOWDROPDOWN, TRUE, 0);
+  SendMessageW(combo, WM_KEYDOWN, VK_DOWN, 0);
+  SendMessageW(combo, WM_KEYDOWN, VK_RETURN, 0);
+  Settle();
+  f.Ukryjkosztyzakupu1->SetChecked(true);
+  f.Ukryjkosztyzakupu1Click(nullptr);
   f.sCheckBox2->SetChecked(true);
   f.sCheckBox8->SetChecked(true);
   f.sCheckBox13->SetChecked(true);

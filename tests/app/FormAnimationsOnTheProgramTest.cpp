@@ -9,6 +9,7 @@
 #include "skin/manager/sSkinManager.h"
 #include "tests/skin/forms/FakeAnimationTimers.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
+#include "tests/support/Pictures.h"
 
 namespace app_test {
 
@@ -84,6 +85,10 @@ TEST_F(FormAnimationsOnTheProgram, TheTitleButtonsFadeInWithoutTheSkinsKeyColour
       fade.PrepareImage();
       const TBitmap* image = fade.Image();
       ASSERT_NE(image, nullptr);
+      if (!test_support::PicturesDir().empty())
+        test_support::SavePng(const_cast<TBitmap*>(image),
+                              test_support::PicturePath(L"title-button-" + std::to_wstring(hit) + L"-state-" +
+                                                        std::to_wstring(state) + L".png"));
       int opaque = 0, keyed = 0;
       for (int y = 0; y < image->Height(); ++y)
         for (int x = 0; x < image->Width(); ++x) {
@@ -104,6 +109,54 @@ TEST_F(FormAnimationsOnTheProgram, TheTitleButtonsFadeInWithoutTheSkinsKeyColour
       EXPECT_GT(opaque, 0);
       EXPECT_EQ(keyed, 0);
     }
+}
+
+// Without the glow the states are painted straight into the window: no
+// state shows the skin's key colour at the buttons' rounded corners.
+TEST_F(FormAnimationsOnTheProgram, TheTitleButtonsOnTheWindowShowNoKeyColourInAnyState) {
+  app::TForm1& form = Form();
+  form.sSkinManager1->Effects()->SetAllowGlowing(false);
+  form.Show();
+  Pump();
+  const HWND wnd = form.Handle();
+  skin::TsSkinProvider& provider = *form.sSkinProvider1;
+  RECT window{};
+  GetWindowRect(wnd, &window);
+  const POINT client{(window.left + window.right) / 2, (window.top + window.bottom) / 2};
+  for (const int hit : {HTMINBUTTON, HTCLOSE}) {
+    const RECT r = provider.SystemButton(hit).Rect;
+    const POINT centre = ScreenCentre(wnd, r);
+    const auto keyed = [&] {
+      int count = 0;
+      HDC dc = GetWindowDC(wnd);
+      for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+          const COLORREF p = GetPixel(dc, x, y);
+          const int red = GetRValue(p), green = GetGValue(p), blue = GetBValue(p);
+          count += std::min(red, blue) - green > 80 && std::abs(red - blue) < 60;
+        }
+      ReleaseDC(wnd, dc);
+      return count;
+    };
+    SCOPED_TRACE(::testing::Message() << "button " << hit);
+    EXPECT_EQ(keyed(), 0) << "normal";
+    SetCursorPos(centre.x, centre.y);
+    SendMessageW(wnd, WM_NCMOUSEMOVE, static_cast<WPARAM>(hit), MAKELPARAM(centre.x, centre.y));
+    ASSERT_EQ(provider.SystemButton(hit).State, 1);
+    EXPECT_EQ(keyed(), 0) << "hot";
+    SendMessageW(wnd, WM_NCLBUTTONDOWN, static_cast<WPARAM>(hit), MAKELPARAM(centre.x, centre.y));
+    ASSERT_EQ(provider.SystemButton(hit).State, 2);
+    EXPECT_EQ(keyed(), 0) << "pressed";
+    // Released away from the button: nothing runs.
+    SetCursorPos(client.x, client.y);
+    POINT at = client;
+    ScreenToClient(wnd, &at);
+    SendMessageW(wnd, WM_LBUTTONUP, 0, MAKELPARAM(at.x, at.y));
+    SendMessageW(wnd, WM_NCMOUSEMOVE, HTCLIENT, MAKELPARAM(client.x, client.y));
+    Pump();
+  }
+  EXPECT_TRUE(IsWindowVisible(wnd));
+  EXPECT_FALSE(IsIconic(wnd));
 }
 
 TEST_F(FormAnimationsOnTheProgram, TheAboutWindowMinimizesToTheTaskbarAndBackAndHidesWithoutAStandIn) {

@@ -218,7 +218,7 @@ TEST_F(CheckBoxTest, AutoSizeFollowsCheckSizeMarginsTextAndIndent) {
   EXPECT_EQ(box->Width(), 18 + 2 * 6);
 }
 
-TEST_F(CheckBoxTest, TheDottedFocusFrameKeepsAMarginFromTheCaption) {
+TEST_F(CheckBoxTest, TheDottedFocusFrameComesWithTheFocusNotTheMouseAndKeepsAMargin) {
   TsCheckBox* box = AddBox();
   TsCheckBox* other = AddBox(L"Inny");
   other->SetTop(60);
@@ -232,21 +232,27 @@ TEST_F(CheckBoxTest, TheDottedFocusFrameKeepsAMarginFromTheCaption) {
   };
   other->SetFocus();
   const auto plain = cache();
+  // The mouse alone: the hot caption, no focus frame.
+  box->Perform(CM_MOUSEENTER, 0, 0);
+  const auto hovered = cache();
+  box->Perform(CM_MOUSELEAVE, 0, 0);
   box->SetFocus();
   ASSERT_TRUE(box->Focused());
   const auto focused = cache();
   const int from = box->CheckRect().Right + 1;
-  int frameLeft = box->Width(), textLeft = box->Width();
+  int frameLeft = box->Width(), textLeft = box->Width(), hoverLeft = box->Width();
   for (int y = 0; y < box->Height(); ++y)
     for (int x = from; x < box->Width(); ++x) {
       const size_t row = static_cast<size_t>(y), column = static_cast<size_t>(x);
       if (focused[row][column] != plain[row][column]) frameLeft = std::min(frameLeft, x);
+      if (hovered[row][column] != plain[row][column]) hoverLeft = std::min(hoverLeft, x);
       // Ink of the caption: unlike the ground at the row's right end.
       if (ChannelDistance(plain[row][column], plain[row][plain[row].size() - 2]) > 60) textLeft = std::min(textLeft, x);
     }
   ASSERT_LT(frameLeft, box->Width()) << "no focus frame";
   ASSERT_LT(textLeft, box->Width()) << "no caption";
   EXPECT_GE(textLeft - frameLeft, 3) << "frame at " << frameLeft << ", caption at " << textLeft;
+  EXPECT_GE(hoverLeft, textLeft) << "the mouse over the box draws a frame at " << hoverLeft;
 }
 
 TEST_F(CheckBoxTest, ImageListOfWideImagesGivesThreeFramesByState) {
