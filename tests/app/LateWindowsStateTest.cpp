@@ -120,6 +120,11 @@ class LateWindowsStateTest : public AppTestFolder {
       for (skin::TsButton* tab : tabs) tab->Click();
     }
     Choose(road, 2);
+    // The focus stays where each road leaves it, and a focused field draws its
+    // frame: compare the pages with the focus in one place.
+    form.sComboBox1->SetFocus();
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
     std::vector<std::wstring> seen;
     for (int i = 0; i < 3; ++i) {
       tabs[i]->Click();
