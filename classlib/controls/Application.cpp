@@ -24,10 +24,8 @@ std::unique_ptr<TStream> OpenRcDataResource(const std::wstring& name) {
   HGLOBAL loaded = LoadResource(module, info);
   const void* data = loaded ? LockResource(loaded) : nullptr;
   if (!data) return nullptr;
-  auto stream = std::make_unique<TMemoryStream>();
-  stream->WriteBuffer(data, SizeofResource(module, info));
-  stream->SetPosition(0);
-  return stream;
+  // The resource stays mapped with the program: read in place, not copied.
+  return std::make_unique<TReadOnlyMemoryStream>(std::string_view(static_cast<const char*>(data), SizeofResource(module, info)));
 }
 
 std::wstring ModuleFolder() {

@@ -281,6 +281,10 @@ void ReadComponentResource(TComponent* root, const std::wstring& resourceName) {
                                                   static_cast<size_t>(memory->Size() - position)));
     return;
   }
+  if (auto* fixed = dynamic_cast<TReadOnlyMemoryStream*>(stream.get())) {
+    ReadComponentFromBytes(root, fixed->Bytes().substr(static_cast<size_t>(std::min(fixed->Position(), fixed->Size()))));
+    return;
+  }
   const std::vector<uint8_t> bytes = stream->ReadRemaining();
   ReadComponentFromBytes(root, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
 }

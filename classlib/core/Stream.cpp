@@ -45,13 +45,31 @@ std::vector<uint8_t> TStream::ReadRemaining() {
   return bytes;
 }
 
-int64_t TMemoryStream::Read(void* buffer, int64_t count) {
-  const int64_t left = Size() - position_;
+namespace {
+
+// Reading and seeking over bytes in memory, as both memory streams do.
+int64_t ReadFrom(const uint8_t* data, int64_t size, int64_t& position, void* buffer, int64_t count) {
+  const int64_t left = size - position;
   if (count <= 0 || left <= 0) return 0;
   count = std::min(count, left);
-  std::memcpy(buffer, data_.data() + position_, static_cast<size_t>(count));
-  position_ += count;
+  std::memcpy(buffer, data + position, static_cast<size_t>(count));
+  position += count;
   return count;
+}
+
+// Past the end is allowed (a later write fills the gap); before the start is not.
+int64_t SeekWithin(int64_t size, int64_t& position, int64_t offset, TSeekOrigin origin) {
+  int64_t base = 0;
+  if (origin == TSeekOrigin::soCurrent) base = position;
+  if (origin == TSeekOrigin::soEnd) base = size;
+  position = std::max<int64_t>(0, base + offset);
+  return position;
+}
+
+}  // namespace
+
+int64_t TMemoryStream::Read(void* buffer, int64_t count) {
+  return ReadFrom(data_.data(), Size(), position_, buffer, count);
 }
 
 int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
@@ -63,18 +81,25 @@ int64_t TMemoryStream::Write(const void* buffer, int64_t count) {
 }
 
 int64_t TMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
-  int64_t base = 0;
-  if (origin == TSeekOrigin::soCurrent) base = position_;
-  if (origin == TSeekOrigin::soEnd) base = Size();
-  // Past the end is allowed (a later write fills the gap); before the start is not.
-  position_ = std::max<int64_t>(0, base + offset);
-  return position_;
+  return SeekWithin(Size(), position_, offset, origin);
 }
 
 void TMemoryStream::SetSize(int64_t newSize) {
   data_.resize(static_cast<size_t>(std::max<int64_t>(0, newSize)));
   position_ = std::min(position_, Size());
 }
+
+int64_t TReadOnlyMemoryStream::Read(void* buffer, int64_t count) {
+  return ReadFrom(reinterpret_cast<const uint8_t*>(bytes_.data()), Size(), position_, buffer, count);
+}
+
+int64_t TReadOnlyMemoryStream::Write(const void*, int64_t) { throw EWriteError(L"Stream write error"); }
+
+int64_t TReadOnlyMemoryStream::Seek(int64_t offset, TSeekOrigin origin) {
+  return SeekWithin(Size(), position_, offset, origin);
+}
+
+void TReadOnlyMemoryStream::SetSize(int64_t) { throw EWriteError(L"Stream write error"); }
 
 void TMemoryStream::Clear() {
   data_.clear();

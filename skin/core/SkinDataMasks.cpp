@@ -15,8 +15,9 @@ using Bitmap = std::shared_ptr<bmp32::TCustomBitmap32>;
 
 // The image named `name`, or null when there is none (or it is empty).
 Bitmap ReadBitmap(const TsSkinFiles& files, const std::wstring& name) {
-  std::string bytes;
-  if (name.empty() || !files.Read(name, bytes)) return nullptr;
+  std::string holder;
+  std::string_view bytes;
+  if (name.empty() || !files.View(name, holder, bytes)) return nullptr;
   Bitmap bitmap = DecodeSkinBitmap(bytes);
   return bitmap->Width() > 0 ? bitmap : nullptr;
 }

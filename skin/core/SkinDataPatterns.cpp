@@ -20,8 +20,9 @@ bool NamesJpeg(const std::wstring& upperValue) {
 
 // The decoded JPEG, or null when the file is missing or empty.
 std::shared_ptr<bmp32::TCustomBitmap32> ReadJpeg(const TsSkinFiles& files, const std::wstring& name) {
-  std::string bytes;
-  if (!files.Read(name, bytes)) return nullptr;
+  std::string holder;
+  std::string_view bytes;
+  if (!files.View(name, holder, bytes)) return nullptr;
   auto image = DecodeSkinJpeg(bytes);
   return image->Width() > 0 ? image : nullptr;
 }

@@ -3,6 +3,7 @@
 // entries of a packed skin held in memory. The loader asks by the name the
 // description writes.
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -15,6 +16,10 @@ class TsSkinFiles {
   virtual ~TsSkinFiles() = default;
   // False when there is no such file or entry.
   virtual bool Read(const std::wstring& name, std::string& bytes) const = 0;
+  // The bytes of `name` where they already lie in memory, else read into
+  // `holder`, which keeps them while `bytes` is in use. False when there is
+  // no such file or entry.
+  virtual bool View(const std::wstring& name, std::string& holder, std::string_view& bytes) const;
 };
 
 // Files of a folder: a name without ":" is taken relative to `skinPath`
@@ -39,8 +44,11 @@ class TsSkinMemoryFiles : public TsSkinFiles {
   explicit TsSkinMemoryFiles(std::vector<Entry> entries) : entries_(std::move(entries)) {}
   void Add(std::wstring name, std::string bytes) { entries_.emplace_back(std::move(name), std::move(bytes)); }
   bool Read(const std::wstring& name, std::string& bytes) const override;
+  bool View(const std::wstring& name, std::string& holder, std::string_view& bytes) const override;
 
  private:
+  const std::string* Find(const std::wstring& name) const;
+
   std::vector<Entry> entries_;
 };
 
@@ -50,6 +58,7 @@ class TsSkinPackedFiles : public TsSkinFiles {
  public:
   explicit TsSkinPackedFiles(const TacSkinConvertor& convertor) : convertor_(convertor) {}
   bool Read(const std::wstring& name, std::string& bytes) const override;
+  bool View(const std::wstring& name, std::string& holder, std::string_view& bytes) const override;
 
  private:
   const TacSkinConvertor& convertor_;

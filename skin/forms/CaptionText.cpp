@@ -37,16 +37,21 @@ void PaintCaptionText(TBitmap* image, paint::TGlowMask& glow, const TCaptionText
   const int top = p.R.top + (p.R.bottom - p.R.top - h) / 2;
   const TRect rect{left, top, left + w, top + h};
   if (SectionAt(p.Manager, p.CaptionIndex)) {
-    // The item is laid over a copy of the title so that it may let the
-    // title through.
     const TRect item{std::max(0, left - 4), std::max(0, top - 2), std::min(image->Width(), left + w + 4),
                      std::min(image->Height(), top + h + 2)};
     if (item.Width() > 0 && item.Height() > 0) {
-      const std::unique_ptr<TBitmap> under(paint::NewBitmap32(image->Width(), image->Height()));
-      BitBlt(under->Canvas()->Handle(), 0, 0, image->Width(), image->Height(), canvas->Handle(), 0, 0, SRCCOPY);
+      // The item is painted in a picture of its own size, over a copy of the
+      // title's pixels behind it, and put back: its see-through pixels show
+      // the title at their own place, and no window-sized copy is made.
+      const int w = item.Width(), h = item.Height();
+      const std::unique_ptr<TBitmap> under(paint::NewBitmap32(w, h));
+      const std::unique_ptr<TBitmap> face(paint::NewBitmap32(w, h));
+      BitBlt(under->Canvas()->Handle(), 0, 0, w, h, canvas->Handle(), item.Left, item.Top, SRCCOPY);
+      BitBlt(face->Canvas()->Handle(), 0, 0, w, h, under->Canvas()->Handle(), 0, 0, SRCCOPY);
       paint::PaintSectionItemByIndex(p.CaptionIndex, L"CAPTION", MakeCacheInfo(under.get(), 0, 0), true,
-                                     SectionState(p.Manager, p.CaptionIndex, p.Active), item,
-                                     TPoint{item.Left, item.Top}, image, p.Manager, {});
+                                     SectionState(p.Manager, p.CaptionIndex, p.Active), TRect{0, 0, w, h},
+                                     TPoint{0, 0}, face.get(), p.Manager, {});
+      BitBlt(canvas->Handle(), item.Left, item.Top, w, h, face->Canvas()->Handle(), 0, 0, SRCCOPY);
     }
   }
   const TsGeneralData* title = SectionAt(p.Manager, p.TitleIndex);

@@ -2,11 +2,10 @@
 
 #include "skin/forms/BorderForm.h"
 
-#include <shellapi.h>
-
 #include <algorithm>
 
 #include "classlib/controls/Application.h"
+#include "classlib/core/CommandLine.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/PropertyRegistry.h"
 #include "skin/common/BackgroundQueries.h"
@@ -43,13 +42,11 @@ constexpr WPARAM kSkinEditorRegister = 3;
 bool editorPreview = false;
 HWND editorRegistered = nullptr;
 
+// Split by our own rules: the shell library would load with its
+// dependencies at every start for this one call.
 std::wstring CommandLineFirstArgument() {
-  int count = 0;
-  LPWSTR* args = CommandLineToArgvW(GetCommandLineW(), &count);
-  if (!args) return {};
-  std::wstring first = count > 1 ? args[1] : L"";
-  LocalFree(args);
-  return first;
+  const std::vector<std::wstring> args = classlib::SplitCommandLine(GetCommandLineW());
+  return args.size() > 1 ? args[1] : L"";
 }
 
 std::function<std::wstring()>& FirstArgumentSource() {

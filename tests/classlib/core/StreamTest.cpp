@@ -50,6 +50,24 @@ TEST(Stream, MemoryStreamSeeksGrowsAndShrinks) {
   EXPECT_EQ(m.Size(), 0);
 }
 
+TEST(Stream, ReadOnlyMemoryStreamReadsInPlaceAndRefusesWrites) {
+  const std::string bytes = "Tessarilo";
+  TReadOnlyMemoryStream m(bytes);
+  EXPECT_EQ(m.Size(), 9);
+  char out[16] = {};
+  EXPECT_EQ(m.Read(out, 4), 4);
+  EXPECT_EQ(std::string(out, 4), "Tess");
+  EXPECT_EQ(m.Seek(-2, TSeekOrigin::soEnd), 7);
+  EXPECT_EQ(m.Read(out, 16), 2);  // only what is left
+  EXPECT_EQ(std::string(out, 2), "lo");
+  EXPECT_EQ(m.Read(out, 1), 0);
+  EXPECT_EQ(m.Seek(-20, TSeekOrigin::soCurrent), 0);
+  EXPECT_EQ(m.Bytes().data(), bytes.data());  // no copy
+  EXPECT_THROW(m.Write("x", 1), EWriteError);
+  EXPECT_THROW(m.SetSize(0), EWriteError);
+  EXPECT_EQ(bytes, "Tessarilo");
+}
+
 TEST(Stream, CopyFromCopiesACountOrTheWholeSource) {
   TMemoryStream source;
   Fill(source, "0123456789");
