@@ -221,6 +221,10 @@ void TWinControl::CreateSubClass(TCreateParams& p, const wchar_t* systemClass) {
 
 void TWinControl::CreateHandle() {
   if (handle_) return;
+  // Making the parent's window makes the windows of its visible children,
+  // this one's among them: making another here would leave that one behind.
+  if (TWinControl* parent = Parent()) parent->HandleNeeded();
+  if (handle_) return;
   CreateWnd();
   PlaceAmongSiblings();
   if (HFONT font = Font()->Handle()) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);

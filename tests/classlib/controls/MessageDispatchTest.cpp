@@ -185,5 +185,34 @@ TEST(Invalidate, SendsNoticeWithAndWithoutHandle) {
   panel->SetParent(nullptr);
 }
 
+
+// A control on a hidden panel asked for its window before the panel has one:
+// the panel's window is made first, with this control's among its children,
+// and that is the one window the control gets.
+TEST(LateWindows, AChildAskedForItsWindowBeforeItsParentHasOneGetsOneWindow) {
+  Application->Initialize();
+  FormPtr form(New<TForm>(nullptr, true));  // no window yet
+  auto* page = new TPanel(form.get());
+  page->SetVisible(false);
+  page->SetBounds(10, 10, 200, 150);
+  page->SetParent(form.get());
+  auto* field = new TPanel(form.get());
+  field->SetBounds(5, 5, 80, 40);
+  field->SetParent(page);
+  ASSERT_FALSE(page->HandleAllocated());
+  const HWND window = field->Handle();
+  ASSERT_TRUE(page->HandleAllocated());
+  EXPECT_EQ(GetParent(window), page->Handle());
+  std::vector<HWND> children;
+  EnumChildWindows(
+      page->Handle(),
+      [](HWND child, LPARAM list) {
+        reinterpret_cast<std::vector<HWND>*>(list)->push_back(child);
+        return TRUE;
+      },
+      reinterpret_cast<LPARAM>(&children));
+  EXPECT_EQ(children, std::vector<HWND>{window});
+}
+
 }  // namespace classlib_test
 #endif
