@@ -354,6 +354,11 @@ void TacEditWnd::AdapterWndProc(TMessage& message) {
     case WM_SIZE:
       NcPaintNow(CtrlHandle);
       break;
+    case WM_PAINT:
+      // An edit that paints itself redraws the system's bar over ours
+      // (a memo shown for the first time does).
+      if (!message.WParam && Visible(CtrlHandle) && !IgnoreStyleChange) PaintScrollBars(this, CtrlHandle, nullptr);
+      break;
     case WM_MOUSEMOVE:
       TrackMouse();
       if (GetCapture() == CtrlHandle && !SkinData->Updating()) RefreshScrollBars(this, true);
