@@ -89,7 +89,12 @@ class TLoader {
 
   void ReadBody(TComponent* component, TFormObject& node) {
     for (TFormProperty& p : node.Properties) ReadProperty(component, p, node.Name);
-    for (TFormObject& child : node.Children) ReadChild(component, child);
+    // A child read is done with: its part of the description goes before the
+    // next one is read.
+    for (TFormObject& child : node.Children) {
+      ReadChild(component, child);
+      child = TFormObject();
+    }
   }
 
   void ReadChild(TComponent* parent, TFormObject& node) {
