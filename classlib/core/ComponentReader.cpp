@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "classlib/core/Collection.h"
@@ -11,6 +12,7 @@
 #include "classlib/core/PropertyRegistry.h"
 #include "classlib/core/PublishedProps.h"
 #include "classlib/core/ResourceStream.h"
+#include "classlib/core/Stream.h"
 
 namespace classlib {
 
@@ -47,7 +49,7 @@ class TLoader {
  public:
   explicit TLoader(TComponent* root) : root_(root) {}
 
-  void Load(const TFormObject& description) {
+  void Load(TFormObject& description) {
     try {
       if (!SameText(root_->ClassName(), description.ClassName))
         ParserError(description.Line, L"Class " + description.ClassName + L" does not match " + root_->ClassName());
@@ -72,7 +74,7 @@ class TLoader {
     int line;
   };
 
-  void Begin(TComponent* component, const TFormObject&) {
+  void Begin(TComponent* component, TFormObject&) {
     component->SetLoadingState(true, true);
     loaded_.push_back(component);
   }
@@ -85,12 +87,17 @@ class TLoader {
     }
   }
 
-  void ReadBody(TComponent* component, const TFormObject& node) {
-    for (const TFormProperty& p : node.Properties) ReadProperty(component, p, node.Name);
-    for (const TFormObject& child : node.Children) ReadChild(component, child);
+  void ReadBody(TComponent* component, TFormObject& node) {
+    for (TFormProperty& p : node.Properties) ReadProperty(component, p, node.Name);
+    // A child read is done with: its part of the description goes before the
+    // next one is read.
+    for (TFormObject& child : node.Children) {
+      ReadChild(component, child);
+      child = TFormObject();
+    }
   }
 
-  void ReadChild(TComponent* parent, const TFormObject& node) {
+  void ReadChild(TComponent* parent, TFormObject& node) {
     const TClassInfo* info = GetClass(node.ClassName);
     if (!info || !info->Factory) ParserError(node.Line, L"Class " + node.ClassName + L" not found");
     TComponent* child = nullptr;
@@ -114,7 +121,7 @@ class TLoader {
     child->SetLoadingState(true, false);
   }
 
-  void ReadProperty(TObject* instance, const TFormProperty& property, const std::wstring& owner) {
+  void ReadProperty(TObject* instance, TFormProperty& property, const std::wstring& owner) {
     const int line = property.Line;
     std::wstring_view path = property.Name;
     // Walk owned sub-objects: Font.Height, Items.Strings.
@@ -162,8 +169,8 @@ class TLoader {
     info.SetOrd(instance, value);
   }
 
-  void Apply(TObject* instance, const TPropInfo& info, const TFormProperty& property, const std::wstring& owner) {
-    const TFormValue& v = property.Value;
+  void Apply(TObject* instance, const TPropInfo& info, TFormProperty& property, const std::wstring& owner) {
+    TFormValue& v = property.Value;
     switch (info.Kind) {
       case TPropKind::Integer:
         if (v.Kind == TFormValueKind::Integer) return SetOrdinal(instance, info, property, v.Integer);
@@ -217,13 +224,13 @@ class TLoader {
     }
   }
 
-  void ReadCollection(TCollection* collection, const TFormValue& value, const std::wstring& owner) {
+  void ReadCollection(TCollection* collection, TFormValue& value, const std::wstring& owner) {
     collection->BeginUpdate();
     try {
       collection->Clear();
-      for (const TFormItem& item : value.Items) {
+      for (TFormItem& item : value.Items) {
         TCollectionItem* added = collection->Add();
-        for (const TFormProperty& p : item.Properties) ReadProperty(added, p, owner);
+        for (TFormProperty& p : item.Properties) ReadProperty(added, p, owner);
       }
     } catch (...) {
       collection->EndUpdate();
@@ -232,12 +239,14 @@ class TLoader {
     collection->EndUpdate();
   }
 
-  void ApplyDefined(const TDefinedPropertyFinder& finder, const TFormProperty& property) {
+  void ApplyDefined(const TDefinedPropertyFinder& finder, TFormProperty& property) {
     if (finder.BinaryReader()) {
       if (property.Value.Kind != TFormValueKind::Binary) Invalid(property);
-      TMemoryStream stream;
-      stream.WriteBuffer(property.Value.Bytes.data(), static_cast<int64_t>(property.Value.Bytes.size()));
-      stream.SetPosition(0);
+      // Read where the bytes lie, and let them go once read: a stored
+      // picture need not stay in memory twice while the rest of the form
+      // (its skin among it) loads.
+      std::vector<uint8_t> bytes = std::move(property.Value.Bytes);
+      TReadOnlyMemoryStream stream(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
       finder.BinaryReader()(stream);
     } else if (finder.Reader()) {
       finder.Reader()(property.Value);
@@ -265,7 +274,7 @@ class TLoader {
 
 }  // namespace
 
-void ReadComponent(TComponent* root, const TFormObject& description) { TLoader(root).Load(description); }
+void ReadComponent(TComponent* root, TFormObject description) { TLoader(root).Load(description); }
 
 void ReadComponentFromText(TComponent* root, std::wstring_view text) { ReadComponent(root, ParseFormText(text)); }
 
@@ -290,11 +299,11 @@ void ReadComponentResource(TComponent* root, const std::wstring& resourceName) {
 }
 
 TComponent* CreateComponentFromText(std::wstring_view text, TComponent* owner) {
-  const TFormObject description = ParseFormText(text);
+  TFormObject description = ParseFormText(text);
   const TClassInfo* info = GetClass(description.ClassName);
   if (!info || !info->Factory) ParserError(description.Line, L"Class " + description.ClassName + L" not found");
   std::unique_ptr<TComponent> root(info->Factory(owner));
-  ReadComponent(root.get(), description);
+  ReadComponent(root.get(), std::move(description));
   return root.release();
 }
 

@@ -21,7 +21,9 @@
 
 namespace classlib {
 
-void ReadComponent(TComponent* root, const TFormObject& description);
+// The description is taken over: binary values (stored pictures, skins) are
+// freed as soon as their property has read them.
+void ReadComponent(TComponent* root, TFormObject description);
 void ReadComponentFromText(TComponent* root, std::wstring_view text);
 // The description as UTF-8 bytes, e.g. an RCDATA resource.
 void ReadComponentFromBytes(TComponent* root, std::string_view bytes);
