@@ -17,10 +17,14 @@ phase_done() {
 
 scripts/setup.sh || exit 1
 phase_done setup
-# Benchmarks and fuzz targets are built too, so they never rot; they run by hand.
+# Benchmarks and fuzz targets are built too, so they never rot; they run by
+# hand. Those two presets build their own programs only (the tools and
+# libraries nothing of theirs needs are built by the first two).
 for preset in native windows bench fuzz; do
+  targets=()
+  case $preset in bench | fuzz) targets=(--target "${preset}_targets") ;; esac
   cmake --preset "$preset" >/dev/null || exit 1
-  cmake --build --preset "$preset" -j "$jobs" || exit 1
+  cmake --build --preset "$preset" -j "$jobs" "${targets[@]}" || exit 1
   phase_done "build-$preset"
 done
 
