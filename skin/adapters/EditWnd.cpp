@@ -252,7 +252,11 @@ void TacEditWnd::AdapterWndProc(TMessage& message) {
     case WM_NCPAINT: {
       if (!Visible(CtrlHandle) || IgnoreStyleChange) break;
       message.Result = 0;
-      if (AnimationRunning() || SkinData->Updating()) return;
+      if (AnimationRunning() || SkinData->Updating()) {
+        FramePending = true;
+        return;
+      }
+      FramePending = false;
       HDC dc = GetWindowDC(CtrlHandle);
       if (!dc) return;
       if (NothingToPaint(dc)) {
@@ -355,9 +359,12 @@ void TacEditWnd::AdapterWndProc(TMessage& message) {
       NcPaintNow(CtrlHandle);
       break;
     case WM_PAINT:
-      // An edit that paints itself redraws the system's bar over ours
-      // (a memo shown for the first time does).
-      if (!message.WParam && Visible(CtrlHandle) && !IgnoreStyleChange) PaintScrollBars(this, CtrlHandle, nullptr);
+      // A window shown while its parent's picture was being made has no
+      // frame yet; and an edit that paints itself draws the system's bar
+      // over ours.
+      if (message.WParam || !Visible(CtrlHandle) || IgnoreStyleChange) break;
+      if (FramePending) NcPaintNow(CtrlHandle);
+      else PaintScrollBars(this, CtrlHandle, nullptr);
       break;
     case WM_MOUSEMOVE:
       TrackMouse();

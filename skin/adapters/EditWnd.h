@@ -30,6 +30,10 @@ class TacEditWnd : public TacBaseWnd {
   TColor BorderColor = 0;
 
  protected:
+  // A frame paint was passed over while the parent's picture was being
+  // made: the next paint of the client makes it up.
+  bool FramePending = false;
+
   void MeasureGeometry();
   // The cache outside the window's client area and scroll bars into DC.
   void CopyFrameBand(HDC dc);

@@ -69,32 +69,39 @@ TEST_F(SkinnedMemosTest, NotesAndReportTakeTheSkinsEditColours) {
 }
 
 
-// The notes page shown for the first time: the memo's bar on the screen is
-// the skin's, as the memo prints it, not the system's the edit draws when
-// it paints itself.
-TEST_F(SkinnedMemosTest, TheNotesBarOnTheScreenIsTheSkinsAtTheFirstShowing) {
+// The notes page shown for the first time, after the main page: the memo's
+// frame and bar on the screen are the skin's, as the memo prints them, not
+// what the main page left there nor the system's bar the edit draws when it
+// paints itself.
+TEST_F(SkinnedMemosTest, TheNotesFrameAndBarOnTheScreenAreTheSkinsAtTheFirstShowing) {
   MakeCard(L"Nurek");
   app::TForm1& form = Form();
   form.Show();
   Pick(L"Nurek");
+  Application->ProcessMessages();
   form.sButton1Click(form.sButton4);  // the notes page
   Application->ProcessMessages();
   const HWND memo = form.Memo1->Handle();
   RECT bounds{};
   GetWindowRect(memo, &bounds);
   const int width = bounds.right - bounds.left, height = bounds.bottom - bounds.top;
-  const POINT onBar{width - GetSystemMetrics(SM_CXVSCROLL) / 2 - 2, height / 2};
-  HDC screen = GetWindowDC(memo);
-  const COLORREF shown = GetPixel(screen, onBar.x, onBar.y);
-  ReleaseDC(memo, screen);
   std::unique_ptr<TBitmap> printed(New<TBitmap>());
   printed->SetPixelFormat(pf24bit);
   printed->SetSize(width, height);
   SendMessageW(memo, WM_PRINT, reinterpret_cast<WPARAM>(printed->Canvas()->Handle()),
                PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
-  EXPECT_EQ(shown, GetPixel(printed->Canvas()->Handle(), onBar.x, onBar.y));
-  EXPECT_NE(shown, GetSysColor(COLOR_BTNFACE));
+  HDC screen = GetWindowDC(memo);
+  const POINT onBar{width - GetSystemMetrics(SM_CXVSCROLL) / 2 - 2, height / 2};
+  EXPECT_EQ(GetPixel(screen, onBar.x, onBar.y), GetPixel(printed->Canvas()->Handle(), onBar.x, onBar.y));
+  EXPECT_NE(GetPixel(screen, onBar.x, onBar.y), GetSysColor(COLOR_BTNFACE));
+  int differing = 0;
+  for (int y = height - 2; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (GetPixel(screen, x, y) != GetPixel(printed->Canvas()->Handle(), x, y)) ++differing;
+  ReleaseDC(memo, screen);
+  EXPECT_EQ(differing, 0) << "pixels of the bottom frame rows unlike the printed frame";
 }
+
 
 }  // namespace app_test
 #endif
