@@ -136,6 +136,17 @@ void TsComboBox::RepaintClosedBox() {
   }
 }
 
+void TsComboBox::PaintHandler(TMessage& message) {
+  // Printing (PaintTo: the about window's cover, the card screenshot) shows
+  // the skinned box, not the system's.
+  if (message.Msg == WM_PRINTCLIENT && message.WParam && SkinData()->Skinned()) {
+    SkinData()->SetUpdating(false);
+    PaintClosedBox(reinterpret_cast<HDC>(message.WParam));
+    return;
+  }
+  TsSkinnedControl::PaintHandler(message);
+}
+
 void TsComboBox::PaintClosedBox(HDC dc) {
   TsCommonData& data = *SkinData();
   if (data.Updating()) return;

@@ -68,6 +68,7 @@ class TsComboBox : public TsSkinnedControl<classlib::TComboBox, COC_TsComboBox> 
   void CreateWindowDone() override;
   void DrawItem(int index, const classlib::TRect& rect, classlib::TOwnerDrawState state) override;
   void EditWndProc(classlib::TMessage& message) override;
+  void PaintHandler(classlib::TMessage& message) override;
 
  private:
   bool Swallowed(const classlib::TMessage& message) const;

@@ -90,6 +90,31 @@ TEST_F(ComboBoxTest, TheCardListIsOwnerDrawnWithItsItemHeight) {
   EXPECT_EQ(combo_->ButtonRect().Width(), 0);
 }
 
+// Printing the form (the about window's cover, the card screenshot) shows
+// the box as it looks, its skinned button included, not the system's box.
+TEST_F(ComboBoxTest, PaintingTheFormShowsTheSkinnedBox) {
+  AddCards();
+  combo_->SetItemIndex(1);
+  std::unique_ptr<TBitmap> form(New<TBitmap>());
+  form->SetPixelFormat(pf24bit);
+  form->SetSize(form_->ClientWidth(), form_->ClientHeight());
+  form_->PaintTo(form->Canvas()->Handle(), 0, 0);
+  std::unique_ptr<TBitmap> box(New<TBitmap>());
+  box->SetPixelFormat(pf24bit);
+  box->SetSize(combo_->Width(), combo_->Height());
+  SendMessageW(combo_->Handle(), WM_PRINT, reinterpret_cast<WPARAM>(box->Canvas()->Handle()), PRF_CLIENT);
+  const TRect button = combo_->ButtonRect();
+  int differing = 0;
+  for (int y = 4; y < combo_->Height() - 4; y += 2)
+    for (int x = 8; x < combo_->Width() - 4; x += 4)
+      if (GetPixel(form->Canvas()->Handle(), combo_->Left() + x, combo_->Top() + y) !=
+          GetPixel(box->Canvas()->Handle(), x, y))
+        ++differing;
+  EXPECT_EQ(differing, 0);
+  EXPECT_NE(GetPixel(form->Canvas()->Handle(), combo_->Left() + button.Left + 3, combo_->Top() + combo_->Height() / 2),
+            GetSysColor(COLOR_BTNFACE));
+}
+
 TEST_F(ComboBoxTest, EmptyOrDisabledBoxPaintsItsBackgroundOnly) {
   combo_->SetEnabled(false);  // as at start: no cards yet
   ASSERT_EQ(combo_->ItemIndex(), -1);
