@@ -27,6 +27,8 @@ std::unique_ptr<skin::TacSkinConvertor> Unpack() {
   auto source = std::make_unique<classlib::TMemoryStream>();
   source->WriteBuffer(PackedBytes().data(), static_cast<int64_t>(PackedBytes().size()));
   auto convertor = std::make_unique<skin::TacSkinConvertor>();
+  // As the program loads it: the images inflate as they are decoded.
+  convertor->KeepImagesPacked = true;
   convertor->SetSource(std::move(source));
   skin::ReadPackedSkin(convertor);
   return convertor;

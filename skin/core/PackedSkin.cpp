@@ -49,15 +49,22 @@ std::wstring ReadName(TStream& source) {
 }
 
 // Inflates one entry's zlib stream, which must end right after `size` bytes;
-// the source is left at the stream's first byte after its trailer.
-std::unique_ptr<classlib::TMemoryStream> ReadBody(TStream& source, const std::wstring& name, int32_t size) {
-  auto body = std::make_unique<classlib::TMemoryStream>();
+// the source is left at the stream's first byte after its trailer. Without
+// `keep` the bytes are only checked and null is returned.
+std::unique_ptr<classlib::TMemoryStream> ReadBody(TStream& source, const std::wstring& name, int32_t size,
+                                                  bool keep) {
+  std::unique_ptr<classlib::TMemoryStream> body;
   TZDecompressionStream inflater(source);
-  // Inflated straight into the body's memory, sized once.
-  if (size > 0) {
-    body->SetSize(size);
-    inflater.ReadBuffer(body->Memory(), size);
-    body->SetPosition(size);
+  if (keep) {
+    // Inflated straight into the body's memory, sized once.
+    body = std::make_unique<classlib::TMemoryStream>();
+    if (size > 0) {
+      body->SetSize(size);
+      inflater.ReadBuffer(body->Memory(), size);
+      body->SetPosition(size);
+    }
+  } else {
+    inflater.Seek(size, classlib::TSeekOrigin::soBeginning);
   }
   uint8_t extra;
   if (inflater.Read(&extra, 1) != 0 || !inflater.AtStreamEnd())
@@ -101,13 +108,20 @@ void ReadPackedSkin(std::unique_ptr<TacSkinConvertor>& convertor) {
     total += size;
     if (size < 0 || size > kMaxPackedEntrySize || total > kMaxPackedTotalSize)
       RaiseDamaged(L"\"" + name + L"\" declares an impossible size of " + std::to_wstring(size) + L" bytes");
-    auto body = ReadBody(*source, name, size);
-    if (classlib::SameText(name, L"Options.dat")) {
+    const int64_t packedAt = source->Position();
+    const bool isOptions = classlib::SameText(name, L"Options.dat");
+    auto body = ReadBody(*source, name, size, isOptions || !convertor->KeepImagesPacked);
+    if (isOptions) {
       if (convertor->Options) RaiseDamaged(L"it holds \"Options.dat\" twice");
       convertor->Options = std::move(body);
     } else {
       const bool isBitmap = classlib::SameText(classlib::ExtractFileExt(name), L".BMP");
-      convertor->Images.push_back({std::move(name), isBitmap, std::move(body)});
+      TacImageItem item{std::move(name), isBitmap, std::move(body)};
+      if (!item.Data) {
+        item.PackedAt = packedAt;
+        item.UnpackedSize = size;
+      }
+      convertor->Images.push_back(std::move(item));
       convertor->ImageCount = static_cast<int>(convertor->Images.size());
     }
   }

@@ -29,6 +29,10 @@ struct TacImageItem {
   std::wstring Name;  // as stored, case kept
   bool IsBitmap = false;  // the name's extension is ".bmp" in any case
   std::unique_ptr<classlib::TMemoryStream> Data;  // the unpacked body, positioned at its end
+  // With KeepImagesPacked: no Data; the body's zlib stream starts here in the
+  // source and inflates to UnpackedSize bytes.
+  int64_t PackedAt = -1;
+  int32_t UnpackedSize = 0;
 };
 using TacImageItems = std::vector<TacImageItem>;
 
@@ -40,6 +44,10 @@ class TacSkinConvertor : public classlib::TPersistent {
   int ImageCount = 0;  // the image entries read
   TacImageItems Images;  // in file order
   std::unique_ptr<classlib::TMemoryStream> Options;  // the unpacked "Options.dat"
+  // Images are checked as they are read but left packed in the source, to be
+  // inflated when asked for: a large image then never lies whole in memory
+  // beside its decoded bitmap. The source must stay until they are read.
+  bool KeepImagesPacked = false;
 
   // The stream ReadPackedSkin parses. An owned source is freed by
   // ClearPackedSkin; a borrowed one (an internal skin's stored data) is only

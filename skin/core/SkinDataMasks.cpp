@@ -15,10 +15,11 @@ using Bitmap = std::shared_ptr<bmp32::TCustomBitmap32>;
 
 // The image named `name`, or null when there is none (or it is empty).
 Bitmap ReadBitmap(const TsSkinFiles& files, const std::wstring& name) {
+  if (name.empty()) return nullptr;
   std::string holder;
-  std::string_view bytes;
-  if (name.empty() || !files.View(name, holder, bytes)) return nullptr;
-  Bitmap bitmap = DecodeSkinBitmap(bytes);
+  const std::unique_ptr<classlib::TStream> stream = files.Open(name, holder);
+  if (!stream) return nullptr;
+  Bitmap bitmap = DecodeSkinBitmap(*stream);
   return bitmap->Width() > 0 ? bitmap : nullptr;
 }
 

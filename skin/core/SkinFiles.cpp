@@ -3,6 +3,7 @@
 #include "classlib/core/ConvertText.h"
 #include "classlib/core/FileUtilsIO.h"
 #include "skin/core/PackedSkin.h"
+#include "skin/core/ZDecompressionStream.h"
 
 namespace skin {
 
@@ -18,6 +19,12 @@ bool TsSkinFiles::View(const std::wstring& name, std::string& holder, std::strin
   if (!Read(name, holder)) return false;
   bytes = holder;
   return true;
+}
+
+std::unique_ptr<classlib::TStream> TsSkinFiles::Open(const std::wstring& name, std::string& holder) const {
+  std::string_view bytes;
+  if (!View(name, holder, bytes)) return nullptr;
+  return std::make_unique<classlib::TReadOnlyMemoryStream>(bytes);
 }
 
 const std::string* TsSkinMemoryFiles::Find(const std::wstring& name) const {
@@ -41,28 +48,62 @@ bool TsSkinMemoryFiles::View(const std::wstring& name, std::string&, std::string
 
 namespace {
 
-// The bytes of the packed entry named `name`, or null.
-const std::vector<std::uint8_t>* FindPacked(const TacSkinConvertor& convertor, const std::wstring& name) {
+// The image entry named `name`, or null.
+const TacImageItem* FindPacked(const TacSkinConvertor& convertor, const std::wstring& name) {
   const std::wstring upperName = classlib::AnsiUpperCase(name);
   for (const TacImageItem& item : convertor.Images)
-    if (item.Data && classlib::AnsiUpperCase(item.Name) == upperName) return &item.Data->Bytes();
+    if ((item.Data || item.PackedAt >= 0) && classlib::AnsiUpperCase(item.Name) == upperName) return &item;
   return nullptr;
+}
+
+// An entry left packed, inflating from the container's source. ReadPackedSkin
+// has checked that it inflates to exactly its declared size, which is
+// therefore its Size without inflating it all.
+class TPackedEntryStream : public TZDecompressionStream {
+ public:
+  TPackedEntryStream(classlib::TStream& source, int64_t size) : TZDecompressionStream(source), size_(size) {}
+  int64_t Size() override { return size_; }
+
+ private:
+  int64_t size_;
+};
+
+std::unique_ptr<classlib::TStream> OpenPacked(const TacSkinConvertor& convertor, const TacImageItem& item) {
+  classlib::TStream& source = *convertor.Source();
+  source.SetPosition(item.PackedAt);
+  return std::make_unique<TPackedEntryStream>(source, item.UnpackedSize);
 }
 
 }  // namespace
 
 bool TsSkinPackedFiles::Read(const std::wstring& name, std::string& bytes) const {
-  const std::vector<std::uint8_t>* found = FindPacked(convertor_, name);
-  if (found) bytes.assign(found->begin(), found->end());
-  return found != nullptr;
+  const TacImageItem* found = FindPacked(convertor_, name);
+  if (!found) return false;
+  if (found->Data) {
+    bytes.assign(found->Data->Bytes().begin(), found->Data->Bytes().end());
+  } else {
+    bytes.assign(static_cast<size_t>(found->UnpackedSize), '\0');
+    OpenPacked(convertor_, *found)->ReadBuffer(bytes.data(), found->UnpackedSize);
+  }
+  return true;
 }
 
-// The unpacked entries stay with the convertor for the whole load: images
-// decode straight from them.
-bool TsSkinPackedFiles::View(const std::wstring& name, std::string&, std::string_view& bytes) const {
-  const std::vector<std::uint8_t>* found = FindPacked(convertor_, name);
-  if (found) bytes = std::string_view(reinterpret_cast<const char*>(found->data()), found->size());
-  return found != nullptr;
+// Unpacked entries stay with the convertor for the whole load: images decode
+// straight from them.
+bool TsSkinPackedFiles::View(const std::wstring& name, std::string& holder, std::string_view& bytes) const {
+  const TacImageItem* found = FindPacked(convertor_, name);
+  if (!found) return false;
+  if (found->Data)
+    bytes = std::string_view(reinterpret_cast<const char*>(found->Data->Memory()), found->Data->Bytes().size());
+  else if (Read(name, holder))
+    bytes = holder;
+  return true;
+}
+
+std::unique_ptr<classlib::TStream> TsSkinPackedFiles::Open(const std::wstring& name, std::string& holder) const {
+  const TacImageItem* found = FindPacked(convertor_, name);
+  if (found && !found->Data) return OpenPacked(convertor_, *found);
+  return TsSkinFiles::Open(name, holder);
 }
 
 }  // namespace skin

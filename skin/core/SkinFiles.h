@@ -2,10 +2,13 @@
 // Where a skin's images come from: the files of a skin folder, or the
 // entries of a packed skin held in memory. The loader asks by the name the
 // description writes.
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
+
+#include "classlib/core/Stream.h"
 
 namespace skin {
 
@@ -20,6 +23,10 @@ class TsSkinFiles {
   // `holder`, which keeps them while `bytes` is in use. False when there is
   // no such file or entry.
   virtual bool View(const std::wstring& name, std::string& holder, std::string_view& bytes) const;
+  // A stream over the bytes of `name`, at its start, whose Size is cheap; null
+  // when there is no such file or entry. It reads from `holder` when they had
+  // to be read whole; `holder` must outlive it.
+  virtual std::unique_ptr<classlib::TStream> Open(const std::wstring& name, std::string& holder) const;
 };
 
 // Files of a folder: a name without ":" is taken relative to `skinPath`
@@ -59,6 +66,8 @@ class TsSkinPackedFiles : public TsSkinFiles {
   explicit TsSkinPackedFiles(const TacSkinConvertor& convertor) : convertor_(convertor) {}
   bool Read(const std::wstring& name, std::string& bytes) const override;
   bool View(const std::wstring& name, std::string& holder, std::string_view& bytes) const override;
+  // An entry kept packed inflates as it is read.
+  std::unique_ptr<classlib::TStream> Open(const std::wstring& name, std::string& holder) const override;
 
  private:
   const TacSkinConvertor& convertor_;

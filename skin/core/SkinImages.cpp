@@ -1,7 +1,9 @@
 #include "skin/core/SkinImages.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <string>
 #include <span>
 #include <vector>
 
@@ -35,16 +37,36 @@ bool IsPng(std::string_view bytes) { return bytes.size() >= 4 && bytes.substr(0,
 }  // namespace
 
 std::shared_ptr<bmp32::TCustomBitmap32> DecodeSkinBitmap(std::string_view bytes) {
+  // PNG data is wanted whole, and here it already is.
   if (IsPng(bytes)) return DecodeSkinPng(bytes);
-  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
-  if (bytes.size() < 26 || data[0] != 'B' || data[1] != 'M') Invalid(L"no BMP signature");
-  const std::uint32_t offBits = U32(data + 10);
-  const std::uint32_t headerSize = U32(data + 14);
+  classlib::TReadOnlyMemoryStream stream(bytes);
+  return DecodeSkinBitmap(stream);
+}
+
+// The BMP is read front to back, a row at a time, so that a stream that
+// inflates as it goes never holds the whole file.
+std::shared_ptr<bmp32::TCustomBitmap32> DecodeSkinBitmap(classlib::TStream& stream) {
+  const std::int64_t size = stream.Size();
+  // The file header and the part of the info header common to every kind.
+  std::uint8_t front[26];
+  const std::int64_t frontSize = std::min<std::int64_t>(size, sizeof front);
+  stream.ReadBuffer(front, frontSize);
+  if (IsPng(std::string_view(reinterpret_cast<const char*>(front), static_cast<std::size_t>(frontSize)))) {
+    std::string whole(static_cast<std::size_t>(size), '\0');
+    std::memcpy(whole.data(), front, static_cast<std::size_t>(frontSize));
+    stream.ReadBuffer(whole.data() + frontSize, size - frontSize);
+    return DecodeSkinPng(whole);
+  }
+  if (size < 26 || front[0] != 'B' || front[1] != 'M') Invalid(L"no BMP signature");
+  const std::uint32_t offBits = U32(front + 10);
+  const std::uint32_t headerSize = U32(front + 14);
   if (headerSize != 12 && headerSize != 40 && headerSize != 52 && headerSize != 56 && headerSize != 108 &&
       headerSize != 124)
     Invalid(L"unknown header size");
-  if (bytes.size() < 14 + std::size_t{headerSize}) Invalid(L"the data is truncated");
-  const std::uint8_t* h = data + 14;
+  if (size < 14 + std::int64_t{headerSize}) Invalid(L"the data is truncated");
+  std::uint8_t h[124];
+  std::memcpy(h, front + 14, 12);
+  stream.ReadBuffer(h + 12, headerSize - 12);
   std::int64_t width, height;
   std::uint32_t planes, bits, compression = 0, colorsUsed = 0;
   std::size_t entrySize = 4;
@@ -78,26 +100,32 @@ std::shared_ptr<bmp32::TCustomBitmap32> DecodeSkinBitmap(std::string_view bytes)
     const std::uint32_t maxColors = 1u << bits;
     const std::uint32_t count = colorsUsed == 0 ? maxColors : colorsUsed;
     if (count > maxColors) Invalid(L"too many palette entries");
-    const std::size_t start = 14 + headerSize;
-    if (bytes.size() < start + count * entrySize) Invalid(L"the data is truncated");
+    const std::int64_t start = 14 + headerSize;
+    if (size < start + std::int64_t{count} * static_cast<std::int64_t>(entrySize)) Invalid(L"the data is truncated");
+    std::vector<std::uint8_t> entries(count * entrySize);
+    stream.ReadBuffer(entries.data(), static_cast<std::int64_t>(entries.size()));
     for (std::uint32_t i = 0; i < count; ++i) {
-      const std::uint8_t* e = data + start + i * entrySize;
+      const std::uint8_t* e = entries.data() + i * entrySize;
       palette.push_back(Opaque(e[0], e[1], e[2]));
     }
   }
   const std::size_t stride = static_cast<std::size_t>((width * bits + 31) / 32) * 4;
-  const std::size_t pixelStart = offBits != 0 ? offBits : 14 + headerSize + palette.size() * entrySize;
-  if (pixelStart > bytes.size() || bytes.size() - pixelStart < stride * static_cast<std::size_t>(height))
+  const std::int64_t pixelStart = offBits != 0 ? offBits : 14 + headerSize + palette.size() * entrySize;
+  if (pixelStart > size || static_cast<std::uint64_t>(size - pixelStart) < stride * static_cast<std::uint64_t>(height))
     Invalid(L"the data is truncated");
 
   auto bitmap = std::make_shared<bmp32::TCustomBitmap32>();
   bitmap->SetSize(static_cast<std::int32_t>(width), static_cast<std::int32_t>(height));
-  for (std::int64_t y = 0; y < height; ++y) {
-    const std::uint8_t* row = data + pixelStart + stride * static_cast<std::size_t>(topDown ? y : height - 1 - y);
-    TColor32* out = bitmap->ScanLine(static_cast<std::int32_t>(y));
+  // Pixels that start inside the headers are read from there again.
+  if (pixelStart < stream.Position()) stream.SetPosition(0);
+  if (pixelStart != stream.Position()) stream.SetPosition(pixelStart);
+  std::vector<std::uint8_t> row(stride);
+  for (std::int64_t i = 0; i < height; ++i) {
+    stream.ReadBuffer(row.data(), static_cast<std::int64_t>(stride));
+    TColor32* out = bitmap->ScanLine(static_cast<std::int32_t>(topDown ? i : height - 1 - i));
     for (std::int64_t x = 0; x < width; ++x) {
       switch (bits) {
-        case 32: out[x] = U32(row + x * 4); break;
+        case 32: out[x] = U32(row.data() + x * 4); break;
         case 24: out[x] = Opaque(row[x * 3], row[x * 3 + 1], row[x * 3 + 2]); break;
         default: {
           const std::int64_t bit = x * bits;

@@ -8,6 +8,7 @@
 
 #include "bitmap/Bmp32.h"
 #include "classlib/core/Exception.h"
+#include "classlib/core/Stream.h"
 
 namespace skin {
 
@@ -18,6 +19,9 @@ CLASSLIB_EXCEPTION(ESkinImageError, classlib::Exception);
 // file keeps its alpha. PNG data goes through the library's PNG reader
 // (DecodeSkinPng).
 std::shared_ptr<bmp32::TCustomBitmap32> DecodeSkinBitmap(std::string_view bytes);
+// The same, read from the stream's start; its Size must be cheap (an
+// inflating entry tells the size its container declares).
+std::shared_ptr<bmp32::TCustomBitmap32> DecodeSkinBitmap(classlib::TStream& stream);
 
 // A JPEG file, every pixel with alpha 255.
 std::shared_ptr<bmp32::TCustomBitmap32> DecodeSkinJpeg(std::string_view bytes);

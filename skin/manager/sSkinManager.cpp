@@ -316,9 +316,11 @@ void TsSkinManager::LoadSkin() {
   }
   TsStoredSkin& stored = *internalSkins_->Items(index);
   if (stored.Data().Size() == 0) throw ESkinLoadError(L"The internal skin \"" + skinName_ + L"\" holds no data");
-  // The stored bytes are read in place, never copied.
+  // The stored bytes are read in place, never copied, and the images inflate
+  // from them as they are decoded.
   auto convertor = std::make_unique<TacSkinConvertor>();
   ConvertorScope clear{convertor};
+  convertor->KeepImagesPacked = true;
   convertor->BorrowSource(&stored.Data());
   ReadPackedSkin(convertor);
   if (!convertor->Options) throw ESkinLoadError(L"The internal skin \"" + skinName_ + L"\" has no Options.dat");
@@ -330,9 +332,12 @@ void TsSkinManager::LoadPackedSkin() {
   if (!active_) return;
   FlagScope loading(loading_);
   FlagScope globalLoading(skinLoading);
-  std::unique_ptr<TacSkinConvertor> convertor;
+  // The file's packed bytes stay for the load: the images inflate from them as
+  // they are decoded.
+  auto convertor = std::make_unique<TacSkinConvertor>();
   ConvertorScope clear{convertor};
-  LoadPackedSkinFile(SkinFileName(NormalDir(skinDirectory_) + skinName_ + L".asz"), convertor, true);
+  convertor->KeepImagesPacked = true;
+  LoadPackedSkinFile(SkinFileName(NormalDir(skinDirectory_) + skinName_ + L".asz"), convertor, false);
   if (!convertor || !convertor->Options) throw ESkinLoadError(L"The skin \"" + skinName_ + L"\" has no Options.dat");
   BuildSkin(TsSkinOptions::FromBytes(L"Options.dat", BytesOf(*convertor->Options)), TsSkinPackedFiles(*convertor),
             GetSkinDirectory());

@@ -33,8 +33,9 @@ std::unique_ptr<TacSkinConvertor> Read(const Bytes& data) {
 }
 
 // The message of the exception reading `data` raises ("" when none).
-std::wstring ReadError(const Bytes& data) {
+std::wstring ReadError(const Bytes& data, bool keepImagesPacked = false) {
   auto convertor = ConvertorOver(data);
+  convertor->KeepImagesPacked = keepImagesPacked;
   try {
     skin::ReadPackedSkin(convertor);
   } catch (const classlib::Exception& error) {
@@ -134,12 +135,19 @@ TEST(PackedSkin, DamagedContainersAreRejected) {
       {"no Options.dat", Container(1, {Entry("A.BMP", kOptions)}), L"no \"Options.dat\""},
       {"two Options.dat", Container(2, {options, Entry("OPTIONS.DAT", kOptions)}), L"\"Options.dat\" twice"},
       {"count above the entries", Container(2, {options, Bytes(20, 0)}), L""},
+      {"image size above its stream's", Container(2, {options, Entry("A.BMP", 100, stream)}), L"Stream read error"},
+      {"image size below its stream's", Container(2, {options, Entry("A.BMP", 10, stream)}), L"declared 10 bytes"},
+      {"corrupt image", Container(2, {options, Entry("A.BMP", 26, corrupt)}), L"data error"},
+      {"image cut short", Container(2, {options, Entry("A.BMP", 26, cut)}), L"declared 26 bytes"},
   };
-  for (const auto& c : cases) {
-    const std::wstring message = ReadError(c.data);
-    EXPECT_FALSE(message.empty()) << c.what;
-    EXPECT_NE(message.find(c.message), std::wstring::npos) << c.what << ": " << classlib::Exception(message).what();
-  }
+  // Images left packed are checked all the same, before anything decodes them.
+  for (const bool keepImagesPacked : {false, true})
+    for (const auto& c : cases) {
+      const std::wstring message = ReadError(c.data, keepImagesPacked);
+      EXPECT_FALSE(message.empty()) << c.what << (keepImagesPacked ? " (kept packed)" : "");
+      EXPECT_NE(message.find(c.message), std::wstring::npos)
+          << c.what << (keepImagesPacked ? " (kept packed)" : "") << ": " << classlib::Exception(message).what();
+    }
 }
 
 TEST(PackedSkin, FailureKeepsTheEntriesReadSoFarCounted) {
