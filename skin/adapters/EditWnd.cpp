@@ -308,7 +308,7 @@ void TacEditWnd::AdapterWndProc(TMessage& message) {
         EndPaint(CtrlHandle, &ps);
         return;
       }
-      if (!dc) PaintScrollBars(this, CtrlHandle, nullptr);
+      // The bars are painted once the edit has painted itself (below).
       if (!ParamsChanged) ApplySkinParams();
       break;
     }

@@ -139,7 +139,8 @@ void LoadPackedSkinFile(const std::wstring& fileName, std::unique_ptr<TacSkinCon
   source->LoadFromFile(fileName);
   convertor->SetSource(std::move(source));
   ReadPackedSkin(convertor);
-  if (freeSource) convertor->ReleaseSource();
+  // Images kept packed are read from the source later.
+  if (freeSource && !convertor->KeepImagesPacked) convertor->ReleaseSource();
 }
 
 void ClearPackedSkin(TacSkinConvertor& convertor) {

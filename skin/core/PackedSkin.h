@@ -69,7 +69,7 @@ void ReadPackedSkin(std::unique_ptr<TacSkinConvertor>& convertor);
 
 // Reads a packed skin file into the convertor (created when null, emptied
 // otherwise); does nothing when the file does not exist. With freeSource the
-// file's bytes are dropped once parsed.
+// file's bytes are dropped once parsed, unless the images are kept packed.
 void LoadPackedSkinFile(const std::wstring& fileName, std::unique_ptr<TacSkinConvertor>& convertor,
                         bool freeSource);
 
