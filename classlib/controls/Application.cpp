@@ -9,6 +9,7 @@
 #include "classlib/controls/CallbackGuard.h"
 #include "classlib/controls/ControlsRegistration.h"
 #include "classlib/controls/Forms.h"
+#include "classlib/controls/ProgramResource.h"
 #include "classlib/controls/UtilWindow.h"
 #include "classlib/menus/Menus.h"
 #include "classlib/menus/MessageBox.h"
@@ -17,29 +18,7 @@ namespace classlib {
 
 namespace {
 
-std::unique_ptr<TStream> OpenRcDataResource(const std::wstring& name) {
-  HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC info = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10));
-  if (!info) return nullptr;
-  HGLOBAL loaded = LoadResource(module, info);
-  const void* data = loaded ? LockResource(loaded) : nullptr;
-  if (!data) return nullptr;
-  // The resource stays mapped with the program: read in place, not copied.
-  return std::make_unique<TReadOnlyMemoryStream>(std::string_view(static_cast<const char*>(data), SizeofResource(module, info)));
-}
-
-std::wstring ModuleFolder() {
-  std::wstring path(MAX_PATH, L'\0');
-  for (;;) {
-    const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
-    if (n < path.size()) {
-      path.resize(n);
-      break;
-    }
-    path.resize(path.size() * 2);
-  }
-  return ExtractFilePath(path);
-}
+std::wstring ModuleFolder() { return ExtractFilePath(ProgramFileName()); }
 
 std::wstring DescribeCurrentException(bool& abort) {
   abort = false;
@@ -82,7 +61,7 @@ TApplication::~TApplication() {
 void TApplication::Initialize() {
   if (initialized_) return;
   initialized_ = true;
-  SetResourceOpener(OpenRcDataResource);
+  SetResourceOpener(OpenProgramResource);
   SetProgramFolderSource(ModuleFolder);
   wchar_t separator[4] = {};
   if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) > 0 && separator[0])

@@ -281,21 +281,23 @@ void ReadComponentFromText(TComponent* root, std::wstring_view text) { ReadCompo
 void ReadComponentFromBytes(TComponent* root, std::string_view bytes) { ReadComponent(root, ParseFormBytes(bytes)); }
 
 void ReadComponentResource(TComponent* root, const std::wstring& resourceName) {
-  const std::unique_ptr<TStream> stream = OpenResourceStream(resourceName);
+  std::unique_ptr<TStream> stream = OpenResourceStream(resourceName);
   // A description with stored pictures runs to megabytes: read a memory
-  // stream's bytes where they lie instead of copying them once more.
+  // stream's bytes where they lie instead of copying them once more, and
+  // let them go once parsed, before the components load.
+  TFormObject description;
   if (auto* memory = dynamic_cast<TMemoryStream*>(stream.get())) {
     const int64_t position = memory->Position();
-    ReadComponentFromBytes(root, std::string_view(reinterpret_cast<const char*>(memory->Memory()) + position,
-                                                  static_cast<size_t>(memory->Size() - position)));
-    return;
+    description = ParseFormBytes(std::string_view(reinterpret_cast<const char*>(memory->Memory()) + position,
+                                                 static_cast<size_t>(memory->Size() - position)));
+  } else if (auto* fixed = dynamic_cast<TReadOnlyMemoryStream*>(stream.get())) {
+    description = ParseFormBytes(fixed->Bytes().substr(static_cast<size_t>(std::min(fixed->Position(), fixed->Size()))));
+  } else {
+    const std::vector<uint8_t> bytes = stream->ReadRemaining();
+    description = ParseFormBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
-  if (auto* fixed = dynamic_cast<TReadOnlyMemoryStream*>(stream.get())) {
-    ReadComponentFromBytes(root, fixed->Bytes().substr(static_cast<size_t>(std::min(fixed->Position(), fixed->Size()))));
-    return;
-  }
-  const std::vector<uint8_t> bytes = stream->ReadRemaining();
-  ReadComponentFromBytes(root, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+  stream.reset();
+  ReadComponent(root, std::move(description));
 }
 
 TComponent* CreateComponentFromText(std::wstring_view text, TComponent* owner) {

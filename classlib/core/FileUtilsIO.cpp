@@ -3,8 +3,6 @@
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <system_error>
 
 #include "classlib/core/FileUtilsPath.h"
@@ -29,11 +27,15 @@ WriteProgressHook& CurrentWriteProgressHook() {
   return hook;
 }
 
-std::FILE* OpenForWriting(const fs::path& path) {
+// Plain stdio rather than a file stream: a stream would, on first use,
+// initialise the runtime's whole locale machinery for one byte copy.
+// `mode` is "rb" or "wb".
+std::FILE* OpenBinary(const fs::path& path, const char (&mode)[3]) {
 #ifdef _WIN32
-  return _wfopen(path.c_str(), L"wb");
+  const wchar_t wide[3] = {static_cast<wchar_t>(mode[0]), static_cast<wchar_t>(mode[1]), 0};
+  return _wfopen(path.c_str(), wide);
 #else
-  return std::fopen(path.c_str(), "wb");
+  return std::fopen(path.c_str(), mode);
 #endif
 }
 
@@ -62,7 +64,7 @@ class TemporaryFile {
   TemporaryFile(const TemporaryFile&) = delete;
   TemporaryFile& operator=(const TemporaryFile&) = delete;
 
-  bool Open() { return (file_ = OpenForWriting(path_)) != nullptr; }
+  bool Open() { return (file_ = OpenBinary(path_, "wb")) != nullptr; }
   std::FILE* File() const { return file_; }
   bool Close() {
     const bool closed = std::fclose(file_) == 0;
@@ -88,10 +90,17 @@ bool TryReadFileBytes(const std::wstring& name, std::string& bytes) {
   const fs::path path = ToFsPath(name);
   std::error_code error;
   if (!fs::is_regular_file(path, error)) return false;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return false;
+  std::FILE* file = OpenBinary(path, "rb");
+  if (!file) return false;
+  std::string content;
+  const auto size = fs::file_size(path, error);
+  if (!error) content.reserve(static_cast<std::size_t>(size));
+  char block[kBlockSize];
+  std::size_t got;
+  while ((got = std::fread(block, 1, sizeof block, file)) > 0) content.append(block, got);
+  const bool failed = std::ferror(file) != 0;
+  std::fclose(file);
+  if (failed) return false;
   bytes = std::move(content);
   return true;
 }

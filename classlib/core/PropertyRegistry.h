@@ -30,6 +30,7 @@
 #include <vector>
 
 #include "classlib/core/Component.h"
+#include "classlib/core/PropAccessor.h"
 #include "classlib/core/Set.h"
 
 namespace classlib {
@@ -69,26 +70,26 @@ struct TPropInfo {
 
   // Ordinal kinds: Integer, Enumeration (the value's position), Set (bit
   // mask of element positions), Boolean (0 or 1).
-  std::function<int64_t(const TObject*)> GetOrd;
-  std::function<void(TObject*, int64_t)> SetOrd;
-  std::function<double(const TObject*)> GetFloat;
-  std::function<void(TObject*, double)> SetFloat;
-  std::function<std::wstring(const TObject*)> GetStr;
-  std::function<void(TObject*, const std::wstring&)> SetStr;
+  TPropAccessor<int64_t(const TObject*)> GetOrd;
+  TPropAccessor<void(TObject*, int64_t)> SetOrd;
+  TPropAccessor<double(const TObject*)> GetFloat;
+  TPropAccessor<void(TObject*, double)> SetFloat;
+  TPropAccessor<std::wstring(const TObject*)> GetStr;
+  TPropAccessor<void(TObject*, const std::wstring&)> SetStr;
   // Object (an owned sub-object, setter optional) and Component (a
   // reference); the setter returns false for an object of the wrong class.
-  std::function<TObject*(const TObject*)> GetSubObject;
-  std::function<bool(TObject*, TObject*)> SetSubObject;
+  TPropAccessor<TObject*(const TObject*)> GetSubObject;
+  TPropAccessor<bool(TObject*, TObject*)> SetSubObject;
   // Method: the bound std::function in a std::any, the name of the form
   // method bound (empty when none or not a named one), and the setter, which
   // takes a std::function of the event's exact type (an empty any clears)
   // and returns false for any other type.
-  std::function<std::any(const TObject*)> GetMethod;
-  std::function<std::wstring(const TObject*)> GetMethodName;
-  std::function<bool(TObject*, const std::any&)> SetMethod;
+  TPropAccessor<std::any(const TObject*)> GetMethod;
+  TPropAccessor<std::wstring(const TObject*)> GetMethodName;
+  TPropAccessor<bool(TObject*, const std::any&)> SetMethod;
 
   // Written only when this is empty or answers true.
-  std::function<bool(const TObject*)> Stored;
+  TPropAccessor<bool(const TObject*)> Stored;
 
   bool IsOrdinal() const;
   // The value differs from the default and the stored test passes.

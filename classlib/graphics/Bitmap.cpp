@@ -513,15 +513,14 @@ void TBitmap::LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE) {
 }
 
 void TBitmap::ReadData(TStream& stream) {
-  TMemoryStream block;
-  ReadSizedBlock(stream, block);
-  if (block.Size() == 0) {
+  const std::unique_ptr<TStream> block = OpenSizedBlock(stream);
+  if (block->Size() == 0) {
     Assign(nullptr);
     return;
   }
   // Stored data is always BMP: derived graphics that read another format
   // through LoadFromStream still read their stored form here.
-  TBitmap::LoadFromStream(block);
+  TBitmap::LoadFromStream(*block);
 }
 
 }  // namespace classlib

@@ -76,14 +76,35 @@ void TGraphic::LoadFromClipboardFormat(UINT, HANDLE, HPALETTE) {
   throw EInvalidGraphic(L"Unsupported clipboard format");
 }
 
-void ReadSizedBlock(TStream& stream, TMemoryStream& block) {
+namespace {
+
+uint32_t ReadBlockSize(TStream& stream) {
   uint8_t prefix[4];
   stream.ReadBuffer(prefix, 4);
   const uint32_t size = prefix[0] | (prefix[1] << 8) | (prefix[2] << 16) | (static_cast<uint32_t>(prefix[3]) << 24);
   if (size > stream.Size() - stream.Position()) throw EInvalidGraphic(L"Picture data is truncated");
+  return size;
+}
+
+}  // namespace
+
+void ReadSizedBlock(TStream& stream, TMemoryStream& block) {
+  const uint32_t size = ReadBlockSize(stream);
   block.SetSize(size);
   stream.ReadBuffer(block.Memory(), size);
   block.SetPosition(0);
+}
+
+std::unique_ptr<TStream> OpenSizedBlock(TStream& stream) {
+  if (auto* view = dynamic_cast<TReadOnlyMemoryStream*>(&stream)) {
+    const uint32_t size = ReadBlockSize(stream);
+    const auto at = static_cast<size_t>(stream.Position());
+    stream.Seek(size, TSeekOrigin::soCurrent);
+    return std::make_unique<TReadOnlyMemoryStream>(view->Bytes().substr(at, size));
+  }
+  auto block = std::make_unique<TMemoryStream>();
+  ReadSizedBlock(stream, *block);
+  return block;
 }
 
 void WriteSizedBlock(TStream& stream, const TMemoryStream& block) {
@@ -94,11 +115,7 @@ void WriteSizedBlock(TStream& stream, const TMemoryStream& block) {
   stream.WriteBuffer(block.Bytes().data(), size);
 }
 
-void TGraphic::ReadData(TStream& stream) {
-  TMemoryStream block;
-  ReadSizedBlock(stream, block);
-  LoadFromStream(block);
-}
+void TGraphic::ReadData(TStream& stream) { LoadFromStream(*OpenSizedBlock(stream)); }
 
 void TGraphic::WriteData(TStream& stream) {
   TMemoryStream block;

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "classlib/core/Persistent.h"
@@ -102,6 +103,11 @@ class TGraphic : public TPersistent {
 // byte count, then that many bytes. The reader refuses a count larger than
 // the bytes left in the stream.
 void ReadSizedBlock(TStream& stream, TMemoryStream& block);
+// The sized block at the stream's position as a stream of its own, the
+// position moved past it: over the bytes where they lie when the stream is
+// a read-only view of memory (a picture stored in a form description), so
+// they are not copied once more; else a copy.
+std::unique_ptr<TStream> OpenSizedBlock(TStream& stream);
 void WriteSizedBlock(TStream& stream, const TMemoryStream& block);
 
 }  // namespace classlib

@@ -1,0 +1,21 @@
+#pragma once
+// The program's own RCDATA resources, read from its file.
+#include <memory>
+#include <string>
+
+#include "classlib/core/Stream.h"
+
+namespace classlib {
+
+// The path of the running program's file.
+std::wstring ProgramFileName();
+
+// The RCDATA resource `name` of the program as a stream of its bytes, or null
+// when there is none. The bytes are read from the program's file rather than
+// through its mapped image: a form description is read once, and pages of
+// the image once touched stay in the program's memory for as long as it
+// runs, where a read copy is freed after. Where the file cannot be read, the
+// stream reads the mapped bytes in place.
+std::unique_ptr<TStream> OpenProgramResource(const std::wstring& name);
+
+}  // namespace classlib
