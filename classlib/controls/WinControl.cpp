@@ -238,7 +238,7 @@ void TWinControl::CreateParams(TCreateParams& p) {
   p.WndParent = Parent() ? Parent()->Handle() : parentWindow_;
   p.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   p.WindowClass.lpfnWndProc = ControlWindowProc;
-  p.WindowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  p.WindowClass.hCursor = CursorHandle(crArrow);
   p.WindowClass.hInstance = GetModuleHandleW(nullptr);
   p.WinClassName = ClassName();
 }
