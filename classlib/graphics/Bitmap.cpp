@@ -513,15 +513,15 @@ void TBitmap::LoadFromClipboardFormat(UINT format, HANDLE data, HPALETTE) {
 }
 
 void TBitmap::ReadData(TStream& stream) {
-  TMemoryStream block;
-  ReadSizedBlock(stream, block);
-  if (block.Size() == 0) {
-    Assign(nullptr);
-    return;
-  }
-  // Stored data is always BMP: derived graphics that read another format
-  // through LoadFromStream still read their stored form here.
-  TBitmap::LoadFromStream(block);
+  ReadSizedBlock(stream, [this](TStream& block) {
+    if (block.Size() == 0) {
+      Assign(nullptr);
+      return;
+    }
+    // Stored data is always BMP: derived graphics that read another format
+    // through LoadFromStream still read their stored form here.
+    TBitmap::LoadFromStream(block);
+  });
 }
 
 }  // namespace classlib

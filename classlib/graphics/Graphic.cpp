@@ -76,14 +76,23 @@ void TGraphic::LoadFromClipboardFormat(UINT, HANDLE, HPALETTE) {
   throw EInvalidGraphic(L"Unsupported clipboard format");
 }
 
-void ReadSizedBlock(TStream& stream, TMemoryStream& block) {
+void ReadSizedBlock(TStream& stream, const std::function<void(TStream& block)>& read) {
   uint8_t prefix[4];
   stream.ReadBuffer(prefix, 4);
   const uint32_t size = prefix[0] | (prefix[1] << 8) | (prefix[2] << 16) | (static_cast<uint32_t>(prefix[3]) << 24);
   if (size > stream.Size() - stream.Position()) throw EInvalidGraphic(L"Picture data is truncated");
+  if (auto* memory = dynamic_cast<TReadOnlyMemoryStream*>(&stream)) {
+    const int64_t start = memory->Position();
+    memory->SetPosition(start + size);
+    TReadOnlyMemoryStream block(memory->Bytes().substr(static_cast<size_t>(start), size));
+    read(block);
+    return;
+  }
+  TMemoryStream block;
   block.SetSize(size);
   stream.ReadBuffer(block.Memory(), size);
   block.SetPosition(0);
+  read(block);
 }
 
 void WriteSizedBlock(TStream& stream, const TMemoryStream& block) {
@@ -95,9 +104,7 @@ void WriteSizedBlock(TStream& stream, const TMemoryStream& block) {
 }
 
 void TGraphic::ReadData(TStream& stream) {
-  TMemoryStream block;
-  ReadSizedBlock(stream, block);
-  LoadFromStream(block);
+  ReadSizedBlock(stream, [this](TStream& block) { LoadFromStream(block); });
 }
 
 void TGraphic::WriteData(TStream& stream) {

@@ -100,8 +100,11 @@ class TGraphic : public TPersistent {
 
 // The length-prefixed form used by ReadData/WriteData: a 32-bit little-endian
 // byte count, then that many bytes. The reader refuses a count larger than
-// the bytes left in the stream.
-void ReadSizedBlock(TStream& stream, TMemoryStream& block);
+// the bytes left in the stream, and hands `read` the block as a stream of its
+// own: the bytes where they lie when the stream holds them in memory (a
+// picture stored in a form description, read while the form loads), else a
+// copy.
+void ReadSizedBlock(TStream& stream, const std::function<void(TStream& block)>& read);
 void WriteSizedBlock(TStream& stream, const TMemoryStream& block);
 
 }  // namespace classlib
