@@ -1,11 +1,19 @@
 #include "classlib/controls/ControlTypes.h"
 
+#include <atomic>
+
 namespace classlib {
 
 HCURSOR CursorHandle(TCursor cursor) {
+  if (cursor == crNone) return nullptr;
+  // A system cursor is shared and lives as long as the process: each is
+  // asked for once (every window class of a control names one, and each
+  // asking searches the system's resources anew).
+  static std::atomic<HCURSOR> loaded[23] = {};
+  std::atomic<HCURSOR>& slot = loaded[cursor < 0 && cursor >= -22 ? -cursor : 0];
+  if (HCURSOR known = slot.load(std::memory_order_relaxed)) return known;
   const wchar_t* id = IDC_ARROW;
   switch (cursor) {
-    case crNone: return nullptr;
     case crCross: id = IDC_CROSS; break;
     case crIBeam: id = IDC_IBEAM; break;
     case crSizeNESW: id = IDC_SIZENESW; break;
@@ -21,7 +29,9 @@ HCURSOR CursorHandle(TCursor cursor) {
     case crSizeAll: id = IDC_SIZEALL; break;
     default: break;
   }
-  return LoadCursorW(nullptr, id);
+  HCURSOR handle = LoadCursorW(nullptr, id);
+  slot.store(handle, std::memory_order_relaxed);
+  return handle;
 }
 
 bool IsAccel(wchar_t key, const std::wstring& text) {

@@ -1,6 +1,7 @@
 #include "classlib/controls/Label.h"
 
 #include "classlib/controls/WinControl.h"
+#include "classlib/graphics/MeasuringDC.h"
 
 namespace classlib {
 
@@ -104,12 +105,11 @@ void TCustomLabel::Paint() {
 }
 
 bool TCustomLabel::CanAutoSize(int& newWidth, int& newHeight) {
-  HDC dc = GetDC(nullptr);
-  Canvas()->SetHandle(dc);
+  const TMeasuringDC dc;
+  Canvas()->SetHandle(dc.Handle());
   TRect r = Rect(0, 0, wordWrap_ ? Width() : 0, 0);
   DoDrawText(r, TextFlags() | DT_CALCRECT);
   Canvas()->SetHandle(nullptr);
-  ReleaseDC(nullptr, dc);
   if (!wordWrap_) newWidth = r.Width();
   newHeight = r.Height();
   return true;

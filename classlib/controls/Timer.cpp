@@ -20,19 +20,7 @@ TTimerArmHook SetTimerArmHook(TTimerArmHook hook) {
   return old;
 }
 
-TTimer::TTimer(TComponent* owner) : TComponent(owner) {
-  window_ = AllocateHWnd([this](TMessage& m) {
-    if (m.Msg == WM_TIMER) {
-      try {
-        Timer();
-      } catch (...) {
-        Application->HandleException(this);
-      }
-      return;
-    }
-    m.Result = DefWindowProcW(window_, m.Msg, m.WParam, m.LParam);
-  });
-}
+TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
 
 TTimer::~TTimer() {
   enabled_ = false;
@@ -46,8 +34,23 @@ void TTimer::UpdateTimer() {
     hook(*this, armed);
     return;
   }
-  KillTimer(window_, 1);
-  if (armed) SetTimer(window_, 1, interval_, nullptr);
+  if (window_) KillTimer(window_, 1);
+  if (!armed) return;
+  // The window comes with the first arming: a form's timers that wait
+  // disabled cost no window while the form opens.
+  if (!window_)
+    window_ = AllocateHWnd([this](TMessage& m) {
+      if (m.Msg == WM_TIMER) {
+        try {
+          Timer();
+        } catch (...) {
+          Application->HandleException(this);
+        }
+        return;
+      }
+      m.Result = DefWindowProcW(window_, m.Msg, m.WParam, m.LParam);
+    });
+  SetTimer(window_, 1, interval_, nullptr);
 }
 
 void TTimer::SetEnabled(bool value) {

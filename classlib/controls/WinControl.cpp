@@ -3,6 +3,7 @@
 #include <windowsx.h>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "classlib/controls/CallbackGuard.h"
 #include "classlib/controls/Forms.h"
@@ -12,8 +13,42 @@ namespace classlib {
 
 namespace {
 
-const wchar_t kControlProperty[] = L"ClasslibControl";
 thread_local TWinControl* creatingControl = nullptr;
+
+// The control bound to each window, answered here: a window property would
+// be asked of the window server on every message (under Wine a round trip
+// of its own, some 40 µs, a few hundred times before the main window shows).
+class TControlTable {
+ public:
+  TWinControl* Find(HWND window) {
+    AcquireSRWLockShared(&lock_);
+    const auto found = controls_.find(window);
+    TWinControl* control = found == controls_.end() ? nullptr : found->second;
+    ReleaseSRWLockShared(&lock_);
+    return control;
+  }
+  void Bind(HWND window, TWinControl* control) {
+    AcquireSRWLockExclusive(&lock_);
+    controls_[window] = control;
+    ReleaseSRWLockExclusive(&lock_);
+  }
+  // Only the control's own binding goes: another may have taken the window since.
+  void Unbind(HWND window, TWinControl* control) {
+    AcquireSRWLockExclusive(&lock_);
+    if (const auto found = controls_.find(window); found != controls_.end() && found->second == control)
+      controls_.erase(found);
+    ReleaseSRWLockExclusive(&lock_);
+  }
+
+ private:
+  SRWLOCK lock_ = SRWLOCK_INIT;
+  std::unordered_map<HWND, TWinControl*> controls_;
+};
+
+TControlTable& BoundControls() {
+  static TControlTable table;
+  return table;
+}
 
 // Native controls (buttons, check boxes) clip their printing to their client
 // rectangle mapped back through the DC, which a moved viewport empties: each
@@ -68,7 +103,7 @@ void ForgetControl(TControl* control) {
 TControl* MouseControl() { return mouseControl; }
 
 LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM lParam) {
-  auto* control = static_cast<TWinControl*>(GetPropW(window, kControlProperty));
+  TWinControl* control = BoundControls().Find(window);
   if (!control) {
     control = creatingControl;
     if (!control) return DefWindowProcW(window, msg, wParam, lParam);
@@ -87,8 +122,7 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
 }
 
 TWinControl* FindControl(HWND window) {
-  if (!window) return nullptr;
-  return static_cast<TWinControl*>(GetPropW(window, kControlProperty));
+  return window ? BoundControls().Find(window) : nullptr;
 }
 
 namespace {
@@ -180,12 +214,12 @@ void TWinControl::SetParentWindow(HWND value) {
 
 void TWinControl::BindHandle(HWND handle) {
   handle_ = handle;
-  SetPropW(handle, kControlProperty, this);
+  BoundControls().Bind(handle, this);
 }
 
 void TWinControl::UnbindHandle() {
   if (!handle_) return;
-  RemovePropW(handle_, kControlProperty);
+  BoundControls().Unbind(handle_, this);
   handle_ = nullptr;
   trackingLeave_ = false;
 }
@@ -204,7 +238,7 @@ void TWinControl::CreateParams(TCreateParams& p) {
   p.WndParent = Parent() ? Parent()->Handle() : parentWindow_;
   p.WindowClass.style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS;
   p.WindowClass.lpfnWndProc = ControlWindowProc;
-  p.WindowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+  p.WindowClass.hCursor = CursorHandle(crArrow);
   p.WindowClass.hInstance = GetModuleHandleW(nullptr);
   p.WinClassName = ClassName();
 }

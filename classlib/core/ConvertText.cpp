@@ -87,7 +87,14 @@ int CompareText(std::wstring_view a, std::wstring_view b) {
   return a.size() < b.size() ? -1 : 1;
 }
 
-bool SameText(std::wstring_view a, std::wstring_view b) { return CompareText(a, b) == 0; }
+// Names of different lengths differ at once: the form reader asks this of
+// each registered property name in turn for every property it reads.
+bool SameText(std::wstring_view a, std::wstring_view b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i)
+    if (a[i] != b[i] && AsciiUpper(a[i]) != AsciiUpper(b[i])) return false;
+  return true;
+}
 
 bool AnsiSameText(std::wstring_view a, std::wstring_view b) {
   if (a.size() != b.size()) return false;

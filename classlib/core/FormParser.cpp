@@ -1,5 +1,6 @@
 #include "classlib/core/FormParser.h"
 
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <string>
@@ -24,7 +25,7 @@ bool IsIdentStart(wchar_t c) {
 }
 bool IsIdentChar(wchar_t c) { return IsIdentStart(c) || (c >= L'0' && c <= L'9'); }
 bool IsDigit(wchar_t c) { return c >= L'0' && c <= L'9'; }
-int HexDigit(wchar_t c) {
+constexpr int HexDigit(wchar_t c) {
   if (c >= L'0' && c <= L'9') return c - L'0';
   if (c >= L'A' && c <= L'F') return c - L'A' + 10;
   if (c >= L'a' && c <= L'f') return c - L'a' + 10;
@@ -33,6 +34,19 @@ int HexDigit(wchar_t c) {
 
 using TBinaryBlocks = std::vector<std::vector<uint8_t>>;
 
+// What each byte is inside a binary value: its digit, or one of these.
+enum : uint8_t { kLineFeed = 16, kCarriageReturn, kBlank, kOther };
+constexpr std::array<uint8_t, 256> kBinaryClass = [] {
+  std::array<uint8_t, 256> table{};
+  table.fill(kOther);
+  for (int c = 0; c < 256; ++c)
+    if (const int d = HexDigit(static_cast<wchar_t>(c)); d >= 0) table[static_cast<size_t>(c)] = static_cast<uint8_t>(d);
+  table['\n'] = kLineFeed;
+  table['\r'] = kCarriageReturn;
+  table[' '] = table['\t'] = kBlank;
+  return table;
+}();
+
 // Binary values read straight from the description's bytes, each replaced in
 // the text by "{#" and its index, with the line breaks it spanned so that
 // line numbers stay: the bulk of a description with stored pictures never
@@ -40,35 +54,41 @@ using TBinaryBlocks = std::vector<std::vector<uint8_t>>;
 // digit pairs and blanks stays in the text for the parser to report (and
 // none is lifted when such a block starts with "{#").
 std::string LiftBinaryBlocks(std::string_view bytes, TBinaryBlocks& blocks) {
+  const auto* at = reinterpret_cast<const unsigned char*>(bytes.data());
   std::string out;
   size_t copied = 0;
   bool inString = false;
   for (size_t i = 0; i < bytes.size(); ++i) {
     if (bytes[i] == '\'') inString = !inString;
     if (inString || bytes[i] != '{') continue;
-    std::vector<uint8_t> data;
-    if (const size_t close = bytes.find('}', i); close != std::string_view::npos) data.reserve((close - i) / 2);
+    // A whole value is digit pairs and blanks up to the first '}'.
+    const size_t close = bytes.find('}', i);
+    bool whole = close != std::string_view::npos;
+    std::vector<uint8_t> data(whole ? (close - i) / 2 : 0);
+    size_t count = 0;
     int high = -1;
     size_t lines = 0;
-    size_t j = i + 1;
-    bool whole = false;
-    for (; j < bytes.size(); ++j) {
-      const char c = bytes[j];
-      if (const int d = HexDigit(static_cast<unsigned char>(c)); d >= 0) {
-        if (high < 0) {
-          high = d;
+    for (size_t j = i + 1; whole && j < close; ++j) {
+      const uint8_t kind = kBinaryClass[at[j]];
+      if (kind < 16) {
+        // The bulk of a value is lines of digit pairs (stored pictures run
+        // to megabytes): a pair at once.
+        if (high < 0 && j + 1 < close && kBinaryClass[at[j + 1]] < 16) {
+          data[count++] = static_cast<uint8_t>(kind << 4 | kBinaryClass[at[j + 1]]);
+          ++j;
+        } else if (high < 0) {
+          high = kind;
         } else {
-          data.push_back(static_cast<uint8_t>(high * 16 + d));
+          data[count++] = static_cast<uint8_t>(high << 4 | kind);
           high = -1;
         }
-      } else if (c == '\n' || (c == '\r' && (j + 1 == bytes.size() || bytes[j + 1] != '\n'))) {
+      } else if (kind == kLineFeed || (kind == kCarriageReturn && at[j + 1] != '\n')) {
         ++lines;
-      } else if (c != ' ' && c != '\t' && c != '\r') {
-        whole = c == '}' && high < 0;
-        break;
+      } else if (kind == kOther) {
+        whole = false;
       }
     }
-    if (!whole) {
+    if (!whole || high >= 0) {
       // A value that begins like a lifted one would read as one: keep the
       // whole text as it is.
       if (i + 1 < bytes.size() && bytes[i + 1] == '#') {
@@ -77,13 +97,14 @@ std::string LiftBinaryBlocks(std::string_view bytes, TBinaryBlocks& blocks) {
       }
       continue;
     }
+    data.resize(count);
     out.append(bytes.substr(copied, i - copied));
     out += "{#" + std::to_string(blocks.size());
     out.append(lines, '\n');
     out += '}';
     blocks.push_back(std::move(data));
-    copied = j + 1;
-    i = j;
+    copied = close + 1;
+    i = close;
   }
   if (copied == 0) return std::string(bytes);
   out.append(bytes.substr(copied));

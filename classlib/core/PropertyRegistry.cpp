@@ -17,6 +17,11 @@ struct TRegistry {
   std::map<std::wstring, TClassInfo*> byName;  // upper-case names
   std::map<std::type_index, const TClassInfo*> resolved;  // unregistered types -> nearest base
   std::map<std::type_index, std::unique_ptr<TEnumNames>> enums;
+  // The class last asked for by ClassInfoOf: a form's reader asks again and
+  // again for the object it is filling, and a type's map key compares the
+  // types' mangled names.
+  const std::type_info* lastType = nullptr;
+  const TClassInfo* lastInfo = nullptr;
   std::mutex mutex;
 
   TRegistry();
@@ -65,6 +70,7 @@ TClassInfo& TRegistry::Ensure(std::type_index type, const std::wstring& name, st
   classes.emplace(type, std::move(info));
   byName[UpperCase(name)] = &result;
   resolved.clear();  // a nearer base may now exist
+  lastType = nullptr;
   return result;
 }
 
@@ -171,15 +177,18 @@ const TClassInfo* ClassInfoOf(const TObject* instance) {
   if (!instance) return nullptr;
   TRegistry& r = Registry();
   std::lock_guard<std::mutex> lock(r.mutex);
-  const std::type_index type = typeid(*instance);
-  if (const auto it = r.classes.find(type); it != r.classes.end()) return it->second.get();
-  if (const auto it = r.resolved.find(type); it != r.resolved.end()) return it->second;
+  const std::type_info& typeInfo = typeid(*instance);
+  if (&typeInfo == r.lastType) return r.lastInfo;
+  r.lastType = &typeInfo;
+  const std::type_index type = typeInfo;
+  if (const auto it = r.classes.find(type); it != r.classes.end()) return r.lastInfo = it->second.get();
+  if (const auto it = r.resolved.find(type); it != r.resolved.end()) return r.lastInfo = it->second;
   // An unregistered class: the deepest registered class it derives from.
   const TClassInfo* best = nullptr;
   for (const auto& [t, info] : r.classes)
     if ((!best || info->Depth() > best->Depth()) && info->IsInstance(instance)) best = info.get();
   r.resolved[type] = best;
-  return best;
+  return r.lastInfo = best;
 }
 
 const TClassInfo* GetClass(std::wstring_view name) {

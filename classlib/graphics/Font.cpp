@@ -59,7 +59,9 @@ void TFont::SetStyle(TFontStyles style) {
 void TFont::SetColor(TColor color) {
   if (color == color_) return;
   color_ = color;
-  Changed();
+  // The colour is no part of the system's font: the handle stays, and a
+  // window given it keeps its measurements.
+  TGraphicsObject::Changed();
 }
 
 void TFont::SetCharset(TFontCharset charset) {

@@ -102,7 +102,9 @@ void TsComboBox::CreateParams(TCreateParams& params) {
 
 void TsComboBox::CreateWindowDone() {
   TsSkinnedControl::CreateWindowDone();
-  KeepItemHeight();
+  // A box given its font (the window's making sends it before this) has
+  // been given its heights with it: each setting lays the box out anew.
+  if (!SendMessageW(Handle(), WM_GETFONT, 0, 0)) KeepItemHeight();
   if (VisualThemesActive()) SendMessageW(Handle(), kSetMinVisible, static_cast<WPARAM>(DropDownCount()), 0);
   SkinData()->Loaded();
 }
@@ -434,6 +436,15 @@ void TsComboBox::AfterMessage(const TMessage& m) {
 
 void TsComboBox::WndProc(TMessage& m) {
   if (m.Msg == SkinCommandMessage && HandleSkinCommand(m)) return;
+  // The font the box has already (a change of its colour alone, as the skin
+  // gives its text colour): the system would measure and lay out the box
+  // again for nothing. Only the picture changes.
+  if (m.Msg == WM_SETFONT && HandleAllocated() &&
+      m.WParam == static_cast<WPARAM>(SendMessageW(Handle(), WM_GETFONT, 0, 0))) {
+    RepaintClosedBox();
+    m.Result = 0;
+    return;
+  }
   if (Swallowed(m)) {
     m.Result = 0;
     return;

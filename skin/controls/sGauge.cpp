@@ -170,7 +170,10 @@ void TsGauge::Loaded() {
   if (!Designing() && animated_) StartTimer(true);
 }
 
-void TsGauge::StartTimer(bool on) { timer_->SetEnabled(on); }
+// The gleam sweeps only where it can be seen: a hidden gauge (the main
+// form's, until a save flashes it) keeps its timer off, and the timer's
+// window waits until it is first shown.
+void TsGauge::StartTimer(bool on) { timer_->SetEnabled(on && Visible()); }
 
 void TsGauge::DropBarImage() { barImage_.reset(); }
 
@@ -206,6 +209,7 @@ void TsGauge::WndProc(TMessage& m) {
     }
   }
   TsSkinnedControl::WndProc(m);
+  if (m.Msg == CM_VISIBLECHANGED && animated_ && !Designing()) StartTimer(true);
 }
 
 // --- Painting

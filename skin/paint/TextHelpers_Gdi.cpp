@@ -1,6 +1,7 @@
 #include "skin/paint/TextHelpers_Gdi.h"
 
 #include "classlib/graphics/Canvas.h"
+#include "classlib/graphics/MeasuringDC.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/ColorAdjust.h"
 #include "skin/paint/SectionLookup.h"
@@ -21,13 +22,12 @@ std::int32_t acDrawText(HDC dc, const std::wstring& text, TRect& r, std::uint32_
 }
 
 classlib::TSize GetTextSize(HFONT font, const std::wstring& text) {
-  const HDC screen = GetDC(nullptr);
-  if (!screen) return {};
-  const HGDIOBJ old = font ? SelectObject(screen, font) : nullptr;
+  const classlib::TMeasuringDC dc;
+  if (!dc.Handle()) return {};
+  const HGDIOBJ old = font ? SelectObject(dc.Handle(), font) : nullptr;
   SIZE size{};
-  const bool measured = GetTextExtentPoint32W(screen, text.c_str(), static_cast<int>(text.size()), &size) != 0;
-  if (old) SelectObject(screen, old);
-  ReleaseDC(nullptr, screen);
+  const bool measured = GetTextExtentPoint32W(dc.Handle(), text.c_str(), static_cast<int>(text.size()), &size) != 0;
+  if (old) SelectObject(dc.Handle(), old);
   return measured ? classlib::TSize{size.cx, size.cy} : classlib::TSize{};
 }
 

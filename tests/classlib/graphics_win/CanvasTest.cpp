@@ -65,6 +65,20 @@ TEST(Canvas, FontHandleIsMadeAgainAfterAChange) {
   EXPECT_EQ(lf.lfCharSet, EASTEUROPE_CHARSET);
 }
 
+// The colour is drawn with the text, not kept in the system's font: a window
+// given the font keeps it, and a canvas draws in the new colour all the same.
+TEST(Canvas, FontColourKeepsTheHandle) {
+  TFont font;
+  int changes = 0;
+  font.SetOnChange([&](TObject*) { ++changes; });
+  const HFONT before = font.Handle();
+  font.SetColor(clRed);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(font.Handle(), before);
+  font.SetHeight(-20);
+  EXPECT_NE(font.Handle(), before);
+}
+
 TEST(Canvas, FontSizeFollowsThePixelsPerInch) {
   TFont font;
   font.SetSize(9);

@@ -81,6 +81,13 @@ TEST_F(ComboBoxTest, TheCardListIsOwnerDrawnWithItsItemHeight) {
   combo_->Font()->SetSize(14);
   EXPECT_EQ(combo_->Height(), 38);
   EXPECT_EQ(SendMessageW(combo_->Handle(), CB_GETITEMHEIGHT, 0, 0), 32);
+  const LRESULT boxHeight = SendMessageW(combo_->Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
+  // A new colour alone (the skin's text colour) leaves the box as it is.
+  combo_->Font()->SetColor(clRed);
+  EXPECT_EQ(combo_->Height(), 38);
+  EXPECT_EQ(SendMessageW(combo_->Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), boxHeight);
+  EXPECT_EQ(SendMessageW(combo_->Handle(), CB_GETITEMHEIGHT, 0, 0), 32);
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(combo_->Handle(), WM_GETFONT, 0, 0)), combo_->Font()->Handle());
   EXPECT_EQ(combo_->DropDownCount(), 16);
   const TRect button = combo_->ButtonRect();
   EXPECT_EQ(button.Width(), GetSystemMetrics(SM_CXVSCROLL) + 1);

@@ -300,6 +300,23 @@ TEST_F(SkinnedGaugeTest, HighlightSweepsOnlyOverAStartedBar) {
   EXPECT_GT(lighter, 3);
 }
 
+// The gleam's timer runs only while the gauge can be seen: a hidden gauge
+// (the main form's, until a save flashes it) arms none.
+TEST_F(SkinnedGaugeTest, OnlyAShownGaugeArmsItsTimer) {
+  std::vector<bool> armings;  // nothing but the gauge arms a timer in between
+  const TTimerArmHook old = SetTimerArmHook([&](TTimer&, bool armed) { armings.push_back(armed); });
+  gauge_->SetAnimated(false);
+  gauge_->SetVisible(false);
+  gauge_->SetAnimated(true);
+  EXPECT_EQ(std::count(armings.begin(), armings.end(), true), 0);
+  gauge_->SetVisible(true);
+  ASSERT_FALSE(armings.empty());
+  EXPECT_TRUE(armings.back());
+  gauge_->SetVisible(false);
+  EXPECT_FALSE(armings.back());
+  SetTimerArmHook(old);
+}
+
 TEST_F(SkinnedGaugeTest, MissingHighlightPictureIsLookedForOnceAndSweepsNothing) {
   int asked = 0;
   SetResourceOpener([&](const std::wstring& name) -> std::unique_ptr<TStream> {
