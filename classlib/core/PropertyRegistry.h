@@ -17,10 +17,10 @@
 // Registration is not thread-safe; do it at start-up.
 #include <any>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -100,7 +100,10 @@ struct TClassInfo {
   std::wstring Name;
   std::type_index Type = typeid(void);
   const TClassInfo* Parent = nullptr;
-  std::deque<TPropInfo> Properties;  // this class's own, in registration order
+  // This class's own, in registration order; they stay where they are as
+  // more are added. A list, not a deque: a deque allocates a map and a block
+  // even for none, and a block per property of this size.
+  std::list<TPropInfo> Properties;
   std::function<TComponent*(TComponent* owner)> Factory;  // creatable classes only
   std::function<bool(const TObject*)> IsInstance;
 
