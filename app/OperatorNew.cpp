@@ -1,15 +1,30 @@
 // The program's operator new: large blocks in pages of their own (OwnPages.h),
-// the rest from the C runtime's heap. The array, sized and non-throwing forms
-// of the standard library call these.
+// short-lived ones in an arena (ShortLivedArena.h), the rest from the C
+// runtime's heap. The array, sized and non-throwing forms of the standard
+// library call these.
 #include <cstdlib>
 #include <new>
 
 #include "app/OwnPages.h"
+#include "app/ShortLivedArena.h"
+#include "classlib/core/ShortLivedAllocations.h"
+
+namespace {
+
+const bool arenaInstalled =
+    (classlib::SetShortLivedAllocationHandler({app::BeginShortLived, app::EndShortLived}), true);
+
+void* Allocate(size_t size) noexcept {
+  if (size >= app::kOwnPagesFrom) return app::AllocateOwnPages(size);
+  if (void* block = app::AllocateShortLived(size)) return block;
+  return std::malloc(size ? size : 1);
+}
+
+}  // namespace
 
 void* operator new(size_t size) {
   for (;;) {
-    void* block = size >= app::kOwnPagesFrom ? app::AllocateOwnPages(size) : std::malloc(size ? size : 1);
-    if (block) return block;
+    if (void* block = Allocate(size)) return block;
     std::new_handler handler = std::get_new_handler();
     if (!handler) throw std::bad_alloc();
     handler();
@@ -17,7 +32,7 @@ void* operator new(size_t size) {
 }
 
 void operator delete(void* block) noexcept {
-  if (!app::ReleaseOwnPages(block)) std::free(block);
+  if (!app::ReleaseShortLived(block) && !app::ReleaseOwnPages(block)) std::free(block);
 }
 
 void operator delete(void* block, size_t) noexcept { operator delete(block); }

@@ -1,17 +1,23 @@
 #ifdef _WIN32
-// Large blocks live in pages of their own and go back to the system when
-// freed; everything else stays with the C runtime's heap.
+// The program's operator new: large blocks live in pages of their own and
+// short-lived ones in an arena, both going back to the system when freed;
+// everything else stays with the C runtime's heap.
 #include <windows.h>
 
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <string>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "AppTestFolder.h"
 #include "app/OwnPages.h"
+#include "app/ShortLivedArena.h"
+#include "classlib/core/ShortLivedAllocations.h"
 
 namespace app_test {
 
@@ -73,6 +79,61 @@ TEST(OwnPages, OperatorNewHandsLargeBlocksToTheSystem) {
   EXPECT_EQ(Query(arrayAt).AllocationBase, static_cast<void*>(array));
   delete[] array;
   EXPECT_EQ(Query(arrayAt).State, static_cast<DWORD>(MEM_FREE));
+}
+
+TEST(ShortLivedArena, BlocksLieInTheArenaUntilTheLastIsFreed) {
+  EXPECT_EQ(app::AllocateShortLived(16), nullptr) << "outside a short-lived stretch";
+  std::vector<void*> blocks;
+  blocks.reserve(6);  // not in the arena
+  app::BeginShortLived();
+  for (size_t size : {0, 1, 24, 1000, 50000, 7}) {
+    void* block = app::AllocateShortLived(size);
+    ASSERT_NE(block, nullptr) << size;
+    EXPECT_EQ(At(block) % 16, 0u);
+    std::memset(block, 0x5A, size);
+    blocks.push_back(block);
+  }
+  void* other = nullptr;
+  std::thread([&] { other = app::AllocateShortLived(16); }).join();
+  EXPECT_EQ(other, nullptr) << "another thread's blocks stay in the heap";
+  app::EndShortLived();
+  EXPECT_EQ(app::AllocateShortLived(16), nullptr);
+
+  const uintptr_t first = At(blocks.front());
+  for (size_t i = 1; i < blocks.size(); ++i) EXPECT_GT(At(blocks[i]), At(blocks[i - 1]));
+  for (void* block : blocks) {
+    EXPECT_TRUE(app::ShortLivedArenaInUse());
+    EXPECT_TRUE(app::ReleaseShortLived(block));
+  }
+  EXPECT_FALSE(app::ShortLivedArenaInUse());
+  EXPECT_EQ(Query(first).State, static_cast<DWORD>(MEM_FREE));
+
+  void* heap = std::malloc(16);
+  EXPECT_FALSE(app::ReleaseShortLived(heap));
+  std::free(heap);
+}
+
+// classlib::TShortLivedAllocations reaches the arena through operator new.
+TEST(ShortLivedArena, OperatorNewUsesItWhileAStretchLasts) {
+  std::wstring* kept = nullptr;
+  {
+    const classlib::TShortLivedAllocations stretch;
+    kept = new std::wstring(100, L'x');
+    EXPECT_TRUE(app::ShortLivedArenaInUse());
+  }
+  auto* later = new std::wstring(100, L'y');
+  delete kept;
+  EXPECT_FALSE(app::ShortLivedArenaInUse());
+  EXPECT_EQ(*later, std::wstring(100, L'y'));
+  delete later;
+}
+
+// Nothing the main window's description was parsed into outlives its reading:
+// a component keeping a piece of it would keep the whole arena.
+using ShortLivedArenaForm = AppTestFolder;
+TEST_F(ShortLivedArenaForm, NothingOfTheParsedDescriptionStays) {
+  Form();
+  EXPECT_FALSE(app::ShortLivedArenaInUse());
 }
 
 }  // namespace app_test
