@@ -61,8 +61,12 @@ std::wstring ProgramFileName() {
 }
 
 std::unique_ptr<TStream> OpenProgramResource(const std::wstring& name) {
+  return OpenProgramResourceOfType(name.c_str(), MAKEINTRESOURCEW(10) /* RT_RCDATA */);
+}
+
+std::unique_ptr<TStream> OpenProgramResourceOfType(const wchar_t* name, const wchar_t* type) {
   HMODULE module = GetModuleHandleW(nullptr);
-  HRSRC info = FindResourceW(module, name.c_str(), MAKEINTRESOURCEW(10));
+  HRSRC info = FindResourceW(module, name, type);
   if (!info) return nullptr;
   HGLOBAL loaded = LoadResource(module, info);
   const void* data = loaded ? LockResource(loaded) : nullptr;

@@ -17,5 +17,8 @@ std::wstring ProgramFileName();
 // runs, where a read copy is freed after. Where the file cannot be read, the
 // stream reads the mapped bytes in place.
 std::unique_ptr<TStream> OpenProgramResource(const std::wstring& name);
+// The same for a resource of any type; name and type may be numbers
+// (MAKEINTRESOURCEW).
+std::unique_ptr<TStream> OpenProgramResourceOfType(const wchar_t* name, const wchar_t* type);
 
 }  // namespace classlib

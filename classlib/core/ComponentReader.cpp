@@ -1,6 +1,7 @@
 #include "classlib/core/ComponentReader.h"
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "classlib/core/PropertyRegistry.h"
 #include "classlib/core/PublishedProps.h"
 #include "classlib/core/ResourceStream.h"
+#include "classlib/core/ShortLivedAllocations.h"
 #include "classlib/core/Stream.h"
 
 namespace classlib {
@@ -284,8 +286,10 @@ void ReadComponentResource(TComponent* root, const std::wstring& resourceName) {
   std::unique_ptr<TStream> stream = OpenResourceStream(resourceName);
   // A description with stored pictures runs to megabytes: read a memory
   // stream's bytes where they lie instead of copying them once more, and
-  // let them go once parsed, before the components load.
+  // let them go once parsed, before the components load. The parsed
+  // description is short-lived (ShortLivedAllocations.h).
   TFormObject description;
+  std::optional<TShortLivedAllocations> parsing(std::in_place);
   if (auto* memory = dynamic_cast<TMemoryStream*>(stream.get())) {
     const int64_t position = memory->Position();
     description = ParseFormBytes(std::string_view(reinterpret_cast<const char*>(memory->Memory()) + position,
@@ -296,6 +300,7 @@ void ReadComponentResource(TComponent* root, const std::wstring& resourceName) {
     const std::vector<uint8_t> bytes = stream->ReadRemaining();
     description = ParseFormBytes(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
   }
+  parsing.reset();
   stream.reset();
   ReadComponent(root, std::move(description));
 }

@@ -18,17 +18,23 @@ class TPropAccessor;
 template <class R, class... Args>
 class TPropAccessor<R(Args...)> {
  public:
-  TPropAccessor() = default;
-  TPropAccessor(std::nullptr_t) {}  // NOLINT: empty, as a std::function
+  // No constructors: the accessors of the kinds of property lie over one
+  // another in an anonymous union (PropertyRegistry.h), which zeroes them;
+  // zeroed, an accessor is empty. Set by assignment, as a std::function.
   template <class F, class = std::enable_if_t<!std::is_same_v<std::decay_t<F>, TPropAccessor> &&
                                                std::is_invocable_r_v<R, const F&, Args...>>>
-  TPropAccessor(F callable) {  // NOLINT: assigned from callables as a std::function
+  TPropAccessor& operator=(F callable) {
     // Copied as bytes with the accessor: what a trivial copy constructor does.
     static_assert(std::is_trivially_copy_constructible_v<F> && std::is_trivially_destructible_v<F> &&
                       sizeof(F) <= kStorage && alignof(F) <= alignof(void*),
                   "a property accessor holds a member function pointer or a small lambda");
     ::new (static_cast<void*>(storage_)) F(callable);
     call_ = &Invoke<F>;
+    return *this;
+  }
+  TPropAccessor& operator=(std::nullptr_t) {
+    call_ = nullptr;
+    return *this;
   }
 
   R operator()(Args... args) const { return call_(storage_, std::forward<Args>(args)...); }
@@ -43,8 +49,8 @@ class TPropAccessor<R(Args...)> {
   }
 
   static constexpr std::size_t kStorage = 2 * sizeof(void*);  // a member function pointer
-  R (*call_)(const void*, Args...) = nullptr;
-  alignas(void*) unsigned char storage_[kStorage] = {};
+  R (*call_)(const void*, Args...);
+  alignas(void*) unsigned char storage_[kStorage];
 };
 
 }  // namespace classlib

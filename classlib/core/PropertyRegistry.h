@@ -17,10 +17,10 @@
 // Registration is not thread-safe; do it at start-up.
 #include <any>
 #include <cstdint>
-#include <deque>
 #include <functional>
 #include <initializer_list>
 #include <limits>
+#include <list>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -68,28 +68,45 @@ struct TPropInfo {
   std::optional<double> FloatDefault;
   std::wstring StrDefault;
 
-  // Ordinal kinds: Integer, Enumeration (the value's position), Set (bit
-  // mask of element positions), Boolean (0 or 1).
-  TPropAccessor<int64_t(const TObject*)> GetOrd;
-  TPropAccessor<void(TObject*, int64_t)> SetOrd;
-  TPropAccessor<double(const TObject*)> GetFloat;
-  TPropAccessor<void(TObject*, double)> SetFloat;
-  TPropAccessor<std::wstring(const TObject*)> GetStr;
-  TPropAccessor<void(TObject*, const std::wstring&)> SetStr;
-  // Object (an owned sub-object, setter optional) and Component (a
-  // reference); the setter returns false for an object of the wrong class.
-  TPropAccessor<TObject*(const TObject*)> GetSubObject;
-  TPropAccessor<bool(TObject*, TObject*)> SetSubObject;
-  // Method: the bound std::function in a std::any, the name of the form
-  // method bound (empty when none or not a named one), and the setter, which
-  // takes a std::function of the event's exact type (an empty any clears)
-  // and returns false for any other type.
-  TPropAccessor<std::any(const TObject*)> GetMethod;
-  TPropAccessor<std::wstring(const TObject*)> GetMethodName;
-  TPropAccessor<bool(TObject*, const std::any&)> SetMethod;
+  // The accessors of the property's kind, over one another: a property has
+  // those of its kind only, and several hundred are registered at start-up.
+  // Ask only those of the property's Kind; the others read as its own.
+  union {
+    // Ordinal kinds: Integer, Enumeration (the value's position), Set (bit
+    // mask of element positions), Boolean (0 or 1).
+    struct {
+      TPropAccessor<int64_t(const TObject*)> GetOrd;
+      TPropAccessor<void(TObject*, int64_t)> SetOrd;
+    };
+    struct {
+      TPropAccessor<double(const TObject*)> GetFloat;
+      TPropAccessor<void(TObject*, double)> SetFloat;
+    };
+    struct {
+      TPropAccessor<std::wstring(const TObject*)> GetStr;
+      TPropAccessor<void(TObject*, const std::wstring&)> SetStr;
+    };
+    // Object (an owned sub-object, setter optional) and Component (a
+    // reference); the setter returns false for an object of the wrong class.
+    struct {
+      TPropAccessor<TObject*(const TObject*)> GetSubObject;
+      TPropAccessor<bool(TObject*, TObject*)> SetSubObject;
+    };
+    // Method: the bound std::function in a std::any, the name of the form
+    // method bound (empty when none or not a named one), and the setter, which
+    // takes a std::function of the event's exact type (an empty any clears)
+    // and returns false for any other type.
+    struct {
+      TPropAccessor<std::any(const TObject*)> GetMethod;
+      TPropAccessor<std::wstring(const TObject*)> GetMethodName;
+      TPropAccessor<bool(TObject*, const std::any&)> SetMethod;
+    };
+    // All empty until the kind's are set.
+    unsigned char accessorBytes_[3 * sizeof(TPropAccessor<void()>)] = {};
+  };
 
   // Written only when this is empty or answers true.
-  TPropAccessor<bool(const TObject*)> Stored;
+  TPropAccessor<bool(const TObject*)> Stored{};
 
   bool IsOrdinal() const;
   // The value differs from the default and the stored test passes.
@@ -100,7 +117,10 @@ struct TClassInfo {
   std::wstring Name;
   std::type_index Type = typeid(void);
   const TClassInfo* Parent = nullptr;
-  std::deque<TPropInfo> Properties;  // this class's own, in registration order
+  // This class's own, in registration order; they stay where they are as
+  // more are added. A list, not a deque: a deque allocates a map and a block
+  // even for none, and a block per property of this size.
+  std::list<TPropInfo> Properties;
   std::function<TComponent*(TComponent* owner)> Factory;  // creatable classes only
   std::function<bool(const TObject*)> IsInstance;
 

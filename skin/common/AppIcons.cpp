@@ -2,8 +2,12 @@
 
 #include <windows.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "classlib/controls/ProgramResource.h"
 
 namespace skin {
 
@@ -32,6 +36,16 @@ std::unique_ptr<classlib::TIcon> IconOf(HANDLE handle) {
   return icon;
 }
 
+// A group's image drawn for a size, as LoadImageW picks and scales it.
+HICON GroupIcon(HMODULE module, std::vector<uint8_t>& directory, int width, int height) {
+  const int id = LookupIconIdFromDirectoryEx(directory.data(), TRUE, width, height, LR_DEFAULTCOLOR);
+  HRSRC info = id ? FindResourceW(module, MAKEINTRESOURCEW(id), MAKEINTRESOURCEW(3) /* RT_ICON */) : nullptr;
+  HGLOBAL loaded = info ? LoadResource(module, info) : nullptr;
+  auto* bits = static_cast<BYTE*>(loaded ? LockResource(loaded) : nullptr);
+  if (!bits) return nullptr;
+  return CreateIconFromResourceEx(bits, SizeofResource(module, info), TRUE, 0x00030000, width, height, LR_DEFAULTCOLOR);
+}
+
 // The program file's first icon group, the one the shell shows for it, at
 // the system's small and large sizes: each size takes the group's image
 // drawn for it. Null when the file carries no icon.
@@ -42,9 +56,17 @@ struct AppIcons {
     EnumResourceNamesW(module, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */, TakeFirstGroup,
                        reinterpret_cast<LONG_PTR>(&first));
     if (!first.found) return;
-    const LPCWSTR group = first.Resource();
-    small = IconOf(LoadImageW(module, group, IMAGE_ICON, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    large = IconOf(LoadImageW(module, group, IMAGE_ICON, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON), 0));
+    // The group's directory is read from the program's file: it lies at the
+    // end of the resources, past the form descriptions, and reading it
+    // through the mapped image kept up to two 64 KiB windows of them
+    // resident. The images lie at their start, beside the resource directory.
+    const std::unique_ptr<classlib::TStream> stream =
+        classlib::OpenProgramResourceOfType(first.Resource(), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+    if (!stream) return;
+    std::vector<uint8_t> directory = stream->ReadRemaining();
+    if (directory.empty()) return;
+    small = IconOf(GroupIcon(module, directory, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)));
+    large = IconOf(GroupIcon(module, directory, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
   }
   std::unique_ptr<classlib::TIcon> small, large;
 };

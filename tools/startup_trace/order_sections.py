@@ -124,15 +124,27 @@ if runtime_file:
             archive, member = parts[0].split(":")[:2]
             members.setdefault(parts[2], f"*{archive.rsplit('/', 1)[-1]}:{member}(.text)")
 
+# Code reached only through virtual calls, which neither the trace nor the
+# direct calls see: the thunks that adjust `this` for a placed function's
+# other bases, and the type information's searches behind a dynamic_cast.
+thunk = re.compile(r"^\.text\$_ZT(?:h|v)(?:n?\d+_)+")
+thunks_of = {}
+for section in known:
+    if thunk.match(section):
+        thunks_of.setdefault(thunk.sub(".text$_Z", section), []).append(section)
+type_info_search = re.compile(r"^\.text\$_ZNK10__cxxabiv1\d+__(?:si_|vmi_)?class_type_info\d+__do_")
+companions = {".text$__dynamic_cast": sorted(s for s in known if type_info_search.match(s))}
+
 listed = []
 placed_sections = set()
 for address in order:
     names = names_at[address]
     found = sections_of(names) or [members[name] for name in names if name in members][:1]
     for section in found:
-        if section not in placed_sections:
-            placed_sections.add(section)
-            listed.append(section)
+        for placing in [section] + sorted(thunks_of.get(section, [])) + companions.get(section, []):
+            if placing not in placed_sections:
+                placed_sections.add(placing)
+                listed.append(placing)
 with open(out_file, "w") as out:
     out.write("/* Functions tessarilo.exe calls while it starts, in the order of their\n"
               "   first calls; written by scripts/startup-order.sh. The static\n"
