@@ -323,6 +323,16 @@ void TCustomForm::CreateParams(TCreateParams& p) {
   if (Application->MainForm() == this || !Application->MainForm()) p.ExStyle |= WS_EX_APPWINDOW;
 }
 
+void TCustomForm::CreateWnd() {
+  // A hidden form that is centred as it shows is made where it will show:
+  // moving it there as it shows costs a move of its window (about 0.6 ms
+  // under Wine before the main window shows).
+  if (!Visible() && !Parent() && formStyle_ != fsMDIChild &&
+      (position_ == poScreenCenter || position_ == poDesktopCenter))
+    CenterOnWorkArea();
+  TScrollingWinControl::CreateWnd();
+}
+
 void TCustomForm::CreateWindowDone() {
   HWND h = Handle();
   if (formStyle_ == fsMDIForm) CreateMDIClient();

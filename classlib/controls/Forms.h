@@ -128,6 +128,7 @@ class TCustomForm : public TScrollingWinControl {
  protected:
   void WndProc(TMessage& message) override;
   void CreateParams(TCreateParams& params) override;
+  void CreateWnd() override;
   void CreateWindowDone() override;
   void PaintWindow(HDC dc) override;
   int ShowCommand() const override;

@@ -264,8 +264,11 @@ void TWinControl::CreateHandle() {
   if (HFONT font = Font()->Handle()) SendMessageW(handle_, WM_SETFONT, reinterpret_cast<WPARAM>(font), 0);
   // Hidden children get their windows when they are first shown or asked
   // for: a form with many hidden pages opens without making their windows.
-  for (TControl* c : std::vector<TControl*>(controls_))
-    if (auto* w = dynamic_cast<TWinControl*>(c); w && w->Visible()) w->CreateHandle();
+  // The last first: the system puts each new child window at the bottom,
+  // which is then already below its later siblings' windows, its place.
+  const std::vector<TControl*> children(controls_);
+  for (auto it = children.rbegin(); it != children.rend(); ++it)
+    if (auto* w = dynamic_cast<TWinControl*>(*it); w && w->Visible()) w->CreateHandle();
   Realign();
   CreateWindowDone();
   if (!Parent() || Parent()->showing_) ApplyShowing(IsWindowVisible(handle_) != FALSE);
@@ -290,6 +293,10 @@ void TWinControl::PlaceAmongSiblings() {
       break;
     }
   }
+  // Moving a window to where it lies already still costs the window
+  // server's work and two messages to the window.
+  const HWND above = GetWindow(handle_, GW_HWNDPREV);
+  if (below == HWND_TOP ? !above : above == below) return;
   SetWindowPos(handle_, below, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
 }
 

@@ -70,6 +70,16 @@ class LateWindowsTest : public MainAndAboutFolder {
   }
 };
 
+// The windows made with the main window stack as their controls are listed,
+// whatever order they were made in.
+TEST_F(LateWindowsTest, TheWindowsMadeWithTheFormStackInTheirPlace) {
+  TForm1& form = Shown();
+  std::vector<TWinControl*> parents{&form};
+  for (int i = 0; i < form.ComponentCount(); ++i)
+    if (auto* w = dynamic_cast<TWinControl*>(form.Components(i)); w && w->HandleAllocated()) parents.push_back(w);
+  for (TWinControl* parent : parents) EXPECT_EQ(MisplacedChildren(parent), L"") << WideToUtf8(parent->Name());
+}
+
 // Every control of both windows that has no window yet once the windows are
 // shown gets one when it is shown, in its place among its siblings.
 TEST_F(LateWindowsTest, EveryLateWindowStacksInItsPlace) {

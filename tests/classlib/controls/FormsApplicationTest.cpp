@@ -221,6 +221,30 @@ TEST(Screen, KnowsFormsAndWorkArea) {
   for (int i = 0; i < Screen->FormCount(); ++i) EXPECT_NE(Screen->Forms(i), raw);
 }
 
+// A form centred on the screen has its window made where it will show, and
+// is centred again as it shows when its size changed in between.
+TEST(FormPosition, ACentredFormIsMadeWhereItShows) {
+  Application->Initialize();
+  FormPtr form(New<TForm>(nullptr, true));
+  form->SetBorderStyle(bsSingle);
+  form->SetPosition(poScreenCenter);
+  form->SetClientWidth(300);
+  form->SetClientHeight(200);
+  const TRect area = Screen->WorkAreaRect();
+  const auto expectCentred = [&](const char* when) {
+    RECT r;
+    GetWindowRect(form->Handle(), &r);
+    EXPECT_EQ(r.left, area.Left + (area.Width() - (r.right - r.left)) / 2) << when;
+    EXPECT_EQ(r.top, area.Top + (area.Height() - (r.bottom - r.top)) / 2) << when;
+  };
+  form->HandleNeeded();
+  expectCentred("made");
+  form->SetClientWidth(420);
+  form->Show();
+  Pump();
+  expectCentred("shown");
+}
+
 TEST(Application, HookSeesApplicationWindowMessagesFirst) {
   std::vector<UINT> seen;
   const int id = Application->HookMainWindow([&](TMessage& m) {
