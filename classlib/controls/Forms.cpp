@@ -497,6 +497,17 @@ void TCustomForm::WndProc(TMessage& m) {
       if (activating) {
         Screen->SetActiveForm(this);
         if (OnActivate) OnActivate(this);
+        // A form shown for the first time, with no control of its own
+        // chosen, gives the keyboard to its first stop in tab order.
+        if (!activeControl_ && !HIWORD(m.WParam)) {
+          std::vector<TWinControl*> stops;
+          CollectTabStops(this, stops);
+          for (TWinControl* stop : stops)
+            if (stop->CanFocus()) {
+              activeControl_ = stop;
+              break;
+            }
+        }
         if (activeControl_ && activeControl_->HandleAllocated() && activeControl_->CanFocus() &&
             !HIWORD(m.WParam)) {
           ::SetFocus(activeControl_->Handle());

@@ -40,6 +40,29 @@ TEST(ShowModal, ReturnsModalResultAndDisablesOtherForms) {
   EXPECT_EQ(closes, 1);
 }
 
+TEST(ShowModal, TheFirstStopInTabOrderHasTheKeyboard) {
+  FormPtr mainForm = MakeShownForm();
+  FormPtr dialog(New<TForm>(nullptr, true));
+  auto* later = new TButton(dialog.get());
+  later->SetParent(dialog.get());
+  later->SetTabOrder(1);
+  auto* first = new TButton(dialog.get());
+  first->SetParent(dialog.get());
+  first->SetTabOrder(0);
+  first->SetTop(40);
+  HWND focused = nullptr;
+  TTimer timer(nullptr);
+  timer.SetInterval(10);
+  timer.SetOnTimer([&](TObject*) {
+    timer.SetEnabled(false);
+    focused = GetFocus();
+    dialog->SetModalResult(mrOk);
+  });
+  EXPECT_EQ(dialog->ShowModal(), mrOk);
+  EXPECT_EQ(focused, first->Handle());
+  EXPECT_EQ(dialog->ActiveControl(), first);
+}
+
 TEST(ShowModal, ClosingTheWindowGivesCancel) {
   FormPtr mainForm = MakeShownForm();
   FormPtr dialog(New<TForm>(nullptr, true));

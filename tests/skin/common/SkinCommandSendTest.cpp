@@ -190,6 +190,9 @@ TEST_F(SkinCommandSendTest, FocusAndHoverMakeAControlHot) {
   TsEdit* edit = Add<TsEdit>(nullptr);
   edit->SetTabStop(true);
   form_->Show();
+  // The form shows with the keyboard on its first stop, the edit: the test
+  // starts with it on the form itself.
+  ::SetFocus(form_->Handle());
   TsCommonData& data = *edit->SkinData();
   EXPECT_FALSE(data.IsHot());
   edit->Perform(CM_MOUSEENTER);
