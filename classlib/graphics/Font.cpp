@@ -59,7 +59,7 @@ void TFont::SetStyle(TFontStyles style) {
 void TFont::SetColor(TColor color) {
   if (color == color_) return;
   color_ = color;
-  // The colour is no part of the system's font: the handle stays, and a
+  // The colour does not belong to the system's font: the handle stays, and a
   // window given it keeps its measurements.
   TGraphicsObject::Changed();
 }

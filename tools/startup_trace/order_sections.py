@@ -25,9 +25,9 @@ def read_symbols(path):
     """Address -> the names given to it (functions and their sections)."""
     names = {}
     for line in open(path):
-        parts = line.split()
-        if len(parts) == 3 and parts[1] in "Tt":
-            names.setdefault(int(parts[0], 16), []).append(parts[2])
+        fields = line.split()
+        if len(fields) == 3 and fields[1] in "Tt":
+            names.setdefault(int(fields[0], 16), []).append(fields[2])
     return names
 
 
@@ -119,10 +119,10 @@ def sections_of(names):
 members = {}
 if runtime_file:
     for line in open(runtime_file):
-        parts = line.split()
-        if len(parts) == 3 and parts[1] in "Tt" and parts[0].count(":") >= 2:
-            archive, member = parts[0].split(":")[:2]
-            members.setdefault(parts[2], f"*{archive.rsplit('/', 1)[-1]}:{member}(.text)")
+        fields = line.split()
+        if len(fields) == 3 and fields[1] in "Tt" and fields[0].count(":") >= 2:
+            archive, member = fields[0].split(":")[:2]
+            members.setdefault(fields[2], f"*{archive.rsplit('/', 1)[-1]}:{member}(.text)")
 
 # Code reached only through virtual calls, which neither the trace nor the
 # direct calls see: the thunks that adjust `this` for a placed function's
