@@ -497,8 +497,8 @@ void TCustomForm::WndProc(TMessage& m) {
       if (activating) {
         Screen->SetActiveForm(this);
         if (OnActivate) OnActivate(this);
-        // A form shown for the first time, with no control of its own
-        // chosen, gives the keyboard to its first stop in tab order.
+        // A form activated with no control of its own chosen yet (its
+        // first showing) gives the keyboard to its first stop in tab order.
         if (!activeControl_ && !HIWORD(m.WParam)) {
           std::vector<TWinControl*> stops;
           CollectTabStops(this, stops);

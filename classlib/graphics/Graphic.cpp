@@ -86,14 +86,14 @@ uint32_t ReadBlockSize(TStream& stream) {
   return size;
 }
 
-}  // namespace
-
 void ReadSizedBlock(TStream& stream, TMemoryStream& block) {
   const uint32_t size = ReadBlockSize(stream);
   block.SetSize(size);
   stream.ReadBuffer(block.Memory(), size);
   block.SetPosition(0);
 }
+
+}  // namespace
 
 std::unique_ptr<TStream> OpenSizedBlock(TStream& stream) {
   if (auto* view = dynamic_cast<TReadOnlyMemoryStream*>(&stream)) {

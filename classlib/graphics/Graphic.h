@@ -102,9 +102,8 @@ class TGraphic : public TPersistent {
 // The length-prefixed form used by ReadData/WriteData: a 32-bit little-endian
 // byte count, then that many bytes. The reader refuses a count larger than
 // the bytes left in the stream.
-void ReadSizedBlock(TStream& stream, TMemoryStream& block);
-// The sized block at the stream's position as a stream of its own, the
-// position moved past it: over the bytes where they lie when the stream is
+// OpenSizedBlock gives the sized block at the stream's position as a stream
+// of its own, the position moved past it: over the bytes where they lie when the stream is
 // a read-only view of memory (a picture stored in a form description), so
 // they are not copied once more; else a copy.
 std::unique_ptr<TStream> OpenSizedBlock(TStream& stream);
