@@ -2,7 +2,6 @@
 
 #include <windows.h>
 
-#include <algorithm>
 #include <cstdint>
 
 namespace classlib {
@@ -28,22 +27,37 @@ int64_t FileOffsetOf(HMODULE module, const void* data, size_t size) {
   return -1;
 }
 
-bool ReadFileBytes(const std::wstring& path, int64_t offset, size_t size, TMemoryStream& into) {
+// A read-only view of part of a file, unmapped with the stream.
+class TFileViewStream : public TReadOnlyMemoryStream {
+ public:
+  TFileViewStream(void* view, std::string_view bytes) : TReadOnlyMemoryStream(bytes), view_(view) {}
+  ~TFileViewStream() override { UnmapViewOfFile(view_); }
+  TFileViewStream(const TFileViewStream&) = delete;
+  TFileViewStream& operator=(const TFileViewStream&) = delete;
+
+ private:
+  void* view_;
+};
+
+// `size` bytes of the file from `offset` on, mapped; null when the file
+// cannot be mapped.
+std::unique_ptr<TStream> MapFileBytes(const std::wstring& path, int64_t offset, size_t size) {
   HANDLE file = CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
                             FILE_ATTRIBUTE_NORMAL, nullptr);
-  if (file == INVALID_HANDLE_VALUE) return false;
-  into.SetSize(static_cast<int64_t>(size));
-  LARGE_INTEGER at;
-  at.QuadPart = offset;
-  bool read = SetFilePointerEx(file, at, nullptr, FILE_BEGIN) != 0;
-  for (size_t done = 0; read && done < size;) {
-    DWORD got = 0;
-    const DWORD ask = static_cast<DWORD>(std::min<size_t>(size - done, 1u << 20));
-    read = ReadFile(file, into.Memory() + done, ask, &got, nullptr) && got > 0;
-    done += got;
-  }
+  if (file == INVALID_HANDLE_VALUE) return nullptr;
+  HANDLE mapping = CreateFileMappingW(file, nullptr, PAGE_READONLY, 0, 0, nullptr);
   CloseHandle(file);
-  return read;
+  if (!mapping) return nullptr;
+  // A view starts on the system's allocation boundary.
+  SYSTEM_INFO system;
+  GetSystemInfo(&system);
+  const int64_t start = offset - offset % system.dwAllocationGranularity;
+  const size_t lead = static_cast<size_t>(offset - start);
+  void* view = MapViewOfFile(mapping, FILE_MAP_READ, static_cast<DWORD>(start >> 32),
+                             static_cast<DWORD>(start & 0xFFFFFFFF), lead + size);
+  CloseHandle(mapping);
+  if (!view) return nullptr;
+  return std::make_unique<TFileViewStream>(view, std::string_view(static_cast<const char*>(view) + lead, size));
 }
 
 }  // namespace
@@ -73,8 +87,7 @@ std::unique_ptr<TStream> OpenProgramResourceOfType(const wchar_t* name, const wc
   if (!data) return nullptr;
   const size_t size = SizeofResource(module, info);
   if (const int64_t offset = FileOffsetOf(module, data, size); offset >= 0) {
-    auto copy = std::make_unique<TMemoryStream>();
-    if (ReadFileBytes(ProgramFileName(), offset, size, *copy)) return copy;
+    if (std::unique_ptr<TStream> view = MapFileBytes(ProgramFileName(), offset, size)) return view;
   }
   return std::make_unique<TReadOnlyMemoryStream>(std::string_view(static_cast<const char*>(data), size));
 }

@@ -35,19 +35,29 @@ TEST(ResourceForm, ReadsItsDescriptionBeforeOnCreate) {
   EXPECT_EQ(form->ClientHeight(), 120);
 }
 
-// Read from the program's file, the resource has the bytes the loader maps.
-TEST(ResourceForm, ProgramResourceReadsTheMappedBytesFromTheFile) {
+// The resource's bytes come from a view of the program's file of their own,
+// not from the loaded image (whose touched pages stay resident), and the
+// view goes with the stream.
+TEST(ResourceForm, ProgramResourceIsAViewOfTheFileLetGoWithTheStream) {
   HMODULE module = GetModuleHandleW(nullptr);
   HRSRC info = FindResourceW(module, L"TRESOURCEDFORM", MAKEINTRESOURCEW(10));
   ASSERT_NE(info, nullptr);
   const auto* mapped = static_cast<const char*>(LockResource(LoadResource(module, info)));
   const std::string expected(mapped, SizeofResource(module, info));
 
-  const std::unique_ptr<TStream> stream = OpenProgramResource(L"TRESOURCEDFORM");
+  std::unique_ptr<TStream> stream = OpenProgramResource(L"TRESOURCEDFORM");
   ASSERT_NE(stream, nullptr);
-  auto* read = dynamic_cast<TMemoryStream*>(stream.get());
-  ASSERT_NE(read, nullptr) << "read through the mapped image, not from the file";
-  EXPECT_EQ(std::string(reinterpret_cast<const char*>(read->Memory()), static_cast<size_t>(read->Size())), expected);
+  auto* view = dynamic_cast<TReadOnlyMemoryStream*>(stream.get());
+  ASSERT_NE(view, nullptr);
+  EXPECT_EQ(std::string(view->Bytes()), expected);
+  MEMORY_BASIC_INFORMATION region{};
+  ASSERT_EQ(VirtualQuery(view->Bytes().data(), &region, sizeof region), sizeof region);
+  EXPECT_EQ(region.Type, static_cast<DWORD>(MEM_MAPPED)) << "read through the loaded image, not a view of the file";
+  const void* viewBase = region.AllocationBase;
+
+  stream.reset();
+  ASSERT_EQ(VirtualQuery(viewBase, &region, sizeof region), sizeof region);
+  EXPECT_EQ(region.State, static_cast<DWORD>(MEM_FREE)) << "the view outlived its stream";
   EXPECT_EQ(OpenProgramResource(L"NO_SUCH_RESOURCE"), nullptr);
 }
 
