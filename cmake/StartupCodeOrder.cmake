@@ -11,6 +11,11 @@
 # function it does not name (new, renamed) only lands among the rest, so a
 # stale list costs memory, never correctness.
 #
+# The read-only data is gathered the same way: app/StartupData.ld names the
+# objects of that code (written by the same script from the program's link
+# map, tessarilo.map beside its build files), whose constants, virtual
+# tables and type information then lead the read-only data.
+#
 # TESSARILO_TRACE_STARTUP=ON builds that traced program instead: every
 # function reports its first call (tools/startup_trace/TraceHook.c).
 option(TESSARILO_TRACE_STARTUP "Build tessarilo.exe to record the functions it calls (scripts/startup-order.sh)" OFF)
@@ -25,9 +30,10 @@ if(TESSARILO_WINDOWS)
   endif()
 endif()
 
-# tessarilo_order_startup_code(target order_list): links `target` with the
-# linker's default script, the sections of `order_list` placed first.
-function(tessarilo_order_startup_code target order_list)
+# tessarilo_order_startup_code(target order_list data_list): links `target`
+# with the linker's default script, the code sections of `order_list` and
+# the read-only data of `data_list` placed first, and writes its link map.
+function(tessarilo_order_startup_code target order_list data_list)
   if(TESSARILO_TRACE_STARTUP)
     # An object of its own: every library calls it, and it is not traced.
     add_library(${target}_trace_hook OBJECT ${CMAKE_SOURCE_DIR}/tools/startup_trace/TraceHook.c)
@@ -48,10 +54,17 @@ function(tessarilo_order_startup_code target order_list)
     return()
   endif()
   string(REPLACE "${_anchor}" "    INCLUDE \"${order_list}\"\n${_anchor}" _script "${_script}")
+  set(_data_anchor "  {\n    *(.rdata)\n")
+  string(FIND "${_script}" "${_data_anchor}" _at)
+  if(_at LESS 0)
+    message(WARNING "The linker's default script has no '*(.rdata)' line: ${target} links without its start-up data order")
+  else()
+    string(REPLACE "${_data_anchor}" "  {\n    INCLUDE \"${data_list}\"\n    *(.rdata)\n" _script "${_script}")
+  endif()
   set(_out ${CMAKE_CURRENT_BINARY_DIR}/${target}.ld)
   file(WRITE ${_out}.new "${_script}\n")
   file(COPY_FILE ${_out}.new ${_out} ONLY_IF_DIFFERENT)
   file(REMOVE ${_out}.new)
-  target_link_options(${target} PRIVATE -Wl,-T,${_out})
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_out} ${order_list})
+  target_link_options(${target} PRIVATE -Wl,-T,${_out} -Wl,-Map,${CMAKE_CURRENT_BINARY_DIR}/${target}.map)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${_out} ${order_list} ${data_list})
 endfunction()

@@ -120,7 +120,8 @@ members = {}
 if runtime_file:
     for line in open(runtime_file):
         fields = line.split()
-        if len(fields) == 3 and fields[1] in "Tt" and fields[0].count(":") >= 2:
+        # Section symbols (".text") name no function: every object has one.
+        if len(fields) == 3 and fields[1] in "Tt" and fields[0].count(":") >= 2 and not fields[2].startswith("."):
             archive, member = fields[0].split(":")[:2]
             members.setdefault(fields[2], f"*{archive.rsplit('/', 1)[-1]}:{member}(.text)")
 
@@ -135,6 +136,25 @@ for section in known:
 type_info_search = re.compile(r"^\.text\$_ZNK10__cxxabiv1\d+__(?:si_|vmi_)?class_type_info\d+__do_")
 companions = {".text$__dynamic_cast": sorted(s for s in known if type_info_search.match(s))}
 
+# Runtime code that runs before the program's own or is reached through the
+# import table, which neither the trace nor the direct calls see: the entry
+# point and thread-local storage set-up, static guards and thread exit keys,
+# the CPU feature probe, zlib's allocator (called through a pointer), the
+# threads library the runtime's locks stand on, and the stubs that jump to
+# imported functions.
+RUNTIME_START = [
+    "*crt2u.o(.text)",
+    "*libmingw32.a:*(.text)",
+    "*libmsvcrt.a:*(.text)",
+    "*libgcc.a:cpuinfo.o(.text)",
+    "*libmingwex.a:*ldexp.o(.text)",
+    "*libz.a:zutil.o(.text)",
+    "*libpthread.a:*(.text)",
+    "*libstdc++.a:guard.o(.text .text$*)",
+    "*libstdc++.a:atexit_thread.o(.text .text$*)",
+    "*.a:*s[0-9][0-9][0-9][0-9][0-9].o(.text)",
+]
+
 listed = []
 placed_sections = set()
 for address in order:
@@ -148,7 +168,9 @@ for address in order:
 with open(out_file, "w") as out:
     out.write("/* Functions tessarilo.exe calls while it starts, in the order of their\n"
               "   first calls; written by scripts/startup-order.sh. The static\n"
-              "   constructors all run first. */\n"
+              "   constructors all run first, with the C runtime's start-up (which\n"
+              "   no trace sees) and the import stubs. */\n"
               "    *(.text.startup .text.startup.*)\n")
+    out.writelines(f"    {section}\n" for section in RUNTIME_START)
     out.writelines(f"    {section}\n" if section.startswith("*") else f"    *({section})\n" for section in listed)
 print(f"{out_file}: {len(listed)} functions")
