@@ -1,31 +1,22 @@
 #include "classlib/core/Object.h"
 
-#include <cxxabi.h>
-
-#include <cstdlib>
 #include <map>
 #include <mutex>
 #include <typeindex>
+
+#include "classlib/core/MangledName.h"
 
 namespace classlib {
 
 namespace {
 
-std::wstring Demangle(const char* mangled) {
-  int status = 0;
-  char* plain = abi::__cxa_demangle(mangled, nullptr, nullptr, &status);
-  std::string name = (status == 0 && plain) ? plain : mangled;
-  std::free(plain);
-  // Drop namespaces and enclosing classes, but not the colons of a template
-  // argument list.
-  size_t depth = 0, start = 0;
-  for (size_t i = 0; i < name.size(); ++i) {
-    if (name[i] == '<') ++depth;
-    else if (name[i] == '>' && depth > 0) --depth;
-    else if (depth == 0 && name[i] == ':' && i + 1 < name.size() && name[i + 1] == ':') start = i + 2;
-  }
-  name = name.substr(start);
-  return std::wstring(name.begin(), name.end());
+// Class names are read directly where they can be, which covers the classes
+// a program registers: the runtime's demangler is large, and its code would
+// be paged in at every start-up for them.
+std::wstring ClassNameFromMangled(const char* mangled) {
+  std::optional<std::string> name = ReadMangledClassName(mangled);
+  if (!name) name = DemangleClassName(mangled);
+  return std::wstring(name->begin(), name->end());
 }
 
 }  // namespace
@@ -35,7 +26,7 @@ std::wstring ClassNameOf(const std::type_info& type) {
   static std::map<std::type_index, std::wstring> names;
   std::lock_guard<std::mutex> lock(mutex);
   auto it = names.find(type);
-  if (it == names.end()) it = names.emplace(type, Demangle(type.name())).first;
+  if (it == names.end()) it = names.emplace(type, ClassNameFromMangled(type.name())).first;
   return it->second;
 }
 
