@@ -190,6 +190,7 @@ class TParser {
       object.ClassName = std::move(first);
     }
     // Properties, then nested objects, then 'end'.
+    const size_t firstProperty = properties_.size();
     for (;;) {
       const std::wstring next = PeekIdent();
       if (next.empty()) Fail(AtEnd() ? L"'end' expected" : L"Identifier expected");
@@ -204,12 +205,15 @@ class TParser {
         line_ = line;
         if (!isProperty) break;
       }
-      object.Properties.push_back(ParseProperty(depth));
+      properties_.push_back(ParseProperty(depth));
     }
+    object.Properties = TakeFrom(properties_, firstProperty);
+    const size_t firstChild = children_.size();
     while (!SameText(PeekIdent(), L"end")) {
       if (AtEnd()) Fail(L"'end' expected");
-      object.Children.push_back(ParseObject(depth + 1));
+      children_.push_back(ParseObject(depth + 1));
     }
+    object.Children = TakeFrom(children_, firstChild);
     Ident(false);  // end
     return object;
   }
@@ -394,6 +398,7 @@ class TParser {
     ++pos_;  // <
     TFormValue value;
     value.Kind = TFormValueKind::Collection;
+    const size_t firstItem = items_.size();
     for (;;) {
       SkipBlanks();
       if (Peek() == L'>') break;
@@ -401,13 +406,16 @@ class TParser {
       TFormItem item;
       item.Line = line_;
       if (!SameText(Ident(false), L"item")) Fail(L"'item' expected");
+      const size_t firstProperty = properties_.size();
       while (!SameText(PeekIdent(), L"end")) {
         if (AtEnd()) Fail(L"'end' expected");
-        item.Properties.push_back(ParseProperty(depth + 1));
+        properties_.push_back(ParseProperty(depth + 1));
       }
+      item.Properties = TakeFrom(properties_, firstProperty);
       Ident(false);  // end
-      value.Items.push_back(std::move(item));
+      items_.push_back(std::move(item));
     }
+    value.Items = TakeFrom(items_, firstItem);
     ++pos_;
     return value;
   }
@@ -456,10 +464,28 @@ class TParser {
     return TFormValue::MakeBinary(std::move((*blocks_)[index]));
   }
 
+  // The lists of a block are gathered at the top of these stacks, shared by
+  // all levels, and moved into lists of their own length once the block is
+  // read. Grown in place by doubling, the lists of a description left about
+  // as much memory again behind them: a parsed description is short-lived
+  // (ShortLivedAllocations.h), and the arena a program may keep such blocks
+  // in does not reuse what is freed before all of it is.
+  template <class T>
+  static std::vector<T> TakeFrom(std::vector<T>& stack, size_t first) {
+    std::vector<T> taken;
+    taken.reserve(stack.size() - first);
+    for (size_t i = first; i < stack.size(); ++i) taken.push_back(std::move(stack[i]));
+    stack.resize(first);
+    return taken;
+  }
+
   std::wstring_view text_;
   TBinaryBlocks* blocks_;
   size_t pos_ = 0;
   int line_ = 1;
+  std::vector<TFormProperty> properties_;
+  std::vector<TFormObject> children_;
+  std::vector<TFormItem> items_;
 };
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "skin/core/ZDecompressionStream.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace skin {
 
@@ -34,7 +35,7 @@ EZLibError::EZLibError(std::wstring message, int errorCode)
     : Exception(std::move(message)), errorCode_(errorCode) {}
 
 TCustomZStream::TCustomZStream(classlib::TStream& source)
-    : source_(source), sourcePosition_(source.Position()), buffer_(kReadAhead) {}
+    : source_(source), sourcePosition_(source.Position()), buffer_(new uint8_t[kReadAhead]) {}
 
 void TCustomZStream::DoProgress() {
   if (OnProgress) OnProgress(this);
@@ -42,7 +43,7 @@ void TCustomZStream::DoProgress() {
 
 TZDecompressionStream::TZDecompressionStream(classlib::TStream& source)
     : TCustomZStream(source), startPosition_(sourcePosition_) {
-  zs_.next_in = buffer_.data();
+  zs_.next_in = buffer_.get();
   zs_.avail_in = 0;
   const int result = inflateInit(&zs_);
   if (result < 0) throw EZDecompressionError(result);
@@ -57,9 +58,9 @@ int64_t TZDecompressionStream::Read(void* buffer, int64_t count) {
   if (source_.Position() != sourcePosition_) source_.SetPosition(sourcePosition_);
   while (left > 0 && lastResult_ != Z_STREAM_END) {
     if (zs_.avail_in == 0) {
-      const int64_t got = source_.Read(buffer_.data(), static_cast<int64_t>(buffer_.size()));
+      const int64_t got = source_.Read(buffer_.get(), static_cast<int64_t>(kReadAhead));
       if (got > 0) {
-        zs_.next_in = buffer_.data();
+        zs_.next_in = buffer_.get();
         zs_.avail_in = static_cast<uInt>(got);
         sourcePosition_ = source_.Position();
         DoProgress();
@@ -98,7 +99,7 @@ int64_t TZDecompressionStream::Seek(int64_t offset, classlib::TSeekOrigin origin
   if (offset == 0 && origin == TSeekOrigin::soBeginning) {
     const int result = inflateReset(&zs_);
     if (result < 0) throw EZDecompressionError(result);
-    zs_.next_in = buffer_.data();
+    zs_.next_in = buffer_.get();
     zs_.avail_in = 0;
     // Back to where this stream began, not to the start of the source: the
     // source may hold other data in front of it.

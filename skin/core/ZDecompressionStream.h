@@ -4,8 +4,8 @@
 #include <zlib.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
-#include <vector>
 
 #include "classlib/core/Exception.h"
 #include "classlib/core/Object.h"
@@ -45,7 +45,9 @@ class TCustomZStream : public classlib::TStream {
   // Where the source was left by the last read from it.
   int64_t sourcePosition_;
   z_stream zs_{};
-  std::vector<uint8_t> buffer_;
+  // The read-ahead, left uninitialised: a short source touches only the
+  // pages it fills.
+  std::unique_ptr<uint8_t[]> buffer_;
 };
 
 // Reads the zlib stream that starts at the source's position when created.
