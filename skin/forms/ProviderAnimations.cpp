@@ -28,16 +28,6 @@ namespace {
 // How long the end of a session waits for running control fades.
 constexpr ULONGLONG SessionEndFadeWaitMs = 500;
 
-int ButtonSlot(int hitCode) {
-  switch (hitCode) {
-    case HTMINBUTTON: return 0;
-    case HTMAXBUTTON: return 1;
-    case HTCLOSE: return 2;
-    case HTHELP: return 3;
-    default: return -1;
-  }
-}
-
 // The system's own minimize animation is off while ours runs.
 class SystemMinMaxAnimationOff {
  public:
@@ -76,7 +66,7 @@ void RemoveLayered(HWND wnd) {
 // ---- Title-button fades -----------------------------------------------------
 
 void TsSkinProvider::StartTitleButtonAnimation(TsTitleButtonState& button, int state, int steps, bool glow) {
-  if (!FormHandle() || button.HitCode >= htMdiClose && button.HitCode <= htMdiMinimize) return;
+  if (!FormHandle() || (button.HitCode >= htMdiClose && button.HitCode <= htMdiMinimize)) return;
   if (!button.Animation && state == 0) return;  // nothing shown, nothing to fade out
   if (!button.Animation) {
     button.Animation.reset(New<TacSBAnimation>(nullptr));

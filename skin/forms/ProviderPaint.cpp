@@ -76,7 +76,6 @@ void TsSkinProvider::PaintNonClientArea() {
   if (!wnd || !manager) return;
   if (!skinData_->CacheBmp()) skinData_->InitCacheBmp();
   TBitmap* image = skinData_->CacheBmp();
-  const int f = FrameWidthOf(wnd, ExtBorder(), true);
   const int c = ProviderCaptionHeight(true);
   const int y0 = InnerFrameWidth(wnd, ExtBorder(), true) + c;
   const int w = FormWidth();
