@@ -12,9 +12,11 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <tuple>
 
 #include "bitmap/Bmp32.h"
 #include "classlib/core/IniDocument.h"
+#include "tools/skingen/MaskAtlas.h"
 #include "tools/skingen/RequiredSkinItems.h"
 #include "tools/skingen/SkinGenerator.h"
 #include "tests/support/BuiltFiles.h"
@@ -172,6 +174,41 @@ TEST_F(GeneratedSkin, EveryMaskHoldsWholeFramesInsideTheMasterBitmap) {
       EXPECT_LE(m.drawMode, 7);
     }
   }
+}
+
+TEST_F(GeneratedSkin, MasksOfDifferentPixelsNeverOverlap) {
+  // Aliases name the same rectangle as their mask; any other two are apart.
+  std::set<std::tuple<int, int, int, int>> places;
+  for (const auto& [name, m] : Masks()) places.insert({m.left, m.top, m.right, m.bottom});
+  for (auto a = places.begin(); a != places.end(); ++a)
+    for (auto b = std::next(a); b != places.end(); ++b) {
+      const auto [al, at, ar, ab] = *a;
+      const auto [bl, bt, br, bb] = *b;
+      EXPECT_TRUE(ar <= bl || br <= al || ab <= bt || bb <= at)
+          << al << "," << at << "-" << ar << "," << ab << " and " << bl << "," << bt << "-" << br << "," << bb;
+    }
+}
+
+TEST(MaskAtlas, PacksTheTallestFirstAndPutsAliasesOnTheirMasksPixels) {
+  skingen::TMaskAtlas atlas(64);
+  const auto none = [](skingen::TLayer&, int) {};
+  atlas.AddGlyph("A", "LOW", 10, 5, 1, none);
+  atlas.AddGlyph("B", "TALL", 10, 20, 2, none);
+  atlas.AddAlias("C", "SAME", "A", "LOW");
+  atlas.AddGlyph("D", "WIDE", 44, 5, 1, none);
+  EXPECT_THROW(atlas.Entries(), std::logic_error);  // nothing placed yet
+  atlas.Pack();
+  std::map<std::string, std::pair<int, int>> at;
+  for (const skingen::TMaskEntry& e : atlas.Entries()) at[e.section] = {e.left, e.top};
+  // The tall one opens the first shelf (its frames and their mask images 40
+  // rows, 2 of key colour around); the wide low one, the wider first among
+  // equal heights, does not fit beside it and opens the second shelf, where
+  // the narrow one still fits.
+  EXPECT_EQ(at["B"], std::make_pair(2, 2));
+  EXPECT_EQ(at["D"], std::make_pair(2, 44));
+  EXPECT_EQ(at["A"], std::make_pair(48, 44));
+  EXPECT_EQ(at["C"], at["A"]);
+  EXPECT_EQ(atlas.Height(), 54);
 }
 
 // Mask rows are grey levels; a skin pixel hidden by its mask (255) is the

@@ -49,6 +49,7 @@ void GenerateCaptionSkin(const std::filesystem::path& folder) {
   options.Set("FORMTITLE", "GSIZE", kGlowSize);
   options.Set("FORMTITLE", "GCOL", SkinColour(kGlowColour));
   Section(options, "CAPTION", kCaptionColour, kCaptionHotColour, kTitleFont, kTitleHotFont);
+  atlas.Pack();
   for (const TMaskEntry& e : atlas.Entries()) options.Set(e.section, e.key, MaskValue(e));
   WriteSkinFolder(folder, options, atlas);
 }

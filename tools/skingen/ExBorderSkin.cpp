@@ -67,6 +67,7 @@ void GenerateExBorderSkin(const std::filesystem::path& folder) {
   options.Set("FORMTITLE", "HOTCOLOR", SkinColour(kTitleColour));
   options.Set("FORMTITLE", "FONTCOLOR", SkinColour(0xFFFFFF));
   options.Set("FORMTITLE", "HOTFONTCOLOR", SkinColour(0xFFFFFF));
+  atlas.Pack();
   for (const TMaskEntry& e : atlas.Entries()) options.Set(e.section, e.key, MaskValue(e));
   WriteSkinFolder(folder, options, atlas);
 

@@ -70,6 +70,7 @@ void GenerateMarkerSkin(const std::filesystem::path& folder) {
     else
       atlas.AddGlyph(mask.section, mask.key, mask.width, mask.height, kFrames, painter);
   }
+  atlas.Pack();
   for (const TMaskEntry& e : atlas.Entries()) options.Set(e.section, e.key, MaskValue(e));
   WriteSkinFolder(folder, options, atlas);
 }

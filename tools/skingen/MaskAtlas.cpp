@@ -61,32 +61,69 @@ void TMaskAtlas::AddAlias(const std::string& section, const std::string& key,
   e.section = section;
   e.key = key;
   e.paint = nullptr;
+  e.aliasOf = it->aliasOf >= 0 ? it->aliasOf : static_cast<int>(it - entries_.begin());
   entries_.push_back(std::move(e));
+  packed_ = false;
 }
 
 void TMaskAtlas::Add(TMaskEntry e) {
-  Place(e);
-  entries_.push_back(std::move(e));
-}
-
-void TMaskAtlas::Place(TMaskEntry& e) {
   // The format holds one digit for the frame count and four for coordinates.
   if (e.frames < 1 || e.frames > 9) throw std::logic_error("frame count out of range: " + e.key);
-  const int w = e.frameWidth * e.frames, h = e.frameHeight * 2;
-  if (w + kGap > width_) throw std::logic_error("mask wider than the master bitmap: " + e.key);
-  if (shelfX_ + w + kGap > width_) {
-    shelfTop_ += shelfHeight_;
-    shelfX_ = 0;
-    shelfHeight_ = 0;
+  if (e.frameWidth * e.frames + kGap > width_) throw std::logic_error("mask wider than the master bitmap: " + e.key);
+  entries_.push_back(std::move(e));
+  packed_ = false;
+}
+
+void TMaskAtlas::Pack() {
+  std::vector<size_t> order;
+  for (size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].aliasOf < 0) order.push_back(i);
+  // Taller first, then wider; equal ones keep the order they were added in.
+  std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+    const TMaskEntry &x = entries_[a], &y = entries_[b];
+    if (x.frameHeight != y.frameHeight) return x.frameHeight > y.frameHeight;
+    return x.frameWidth * x.frames > y.frameWidth * y.frames;
+  });
+  int shelfX = 0, shelfTop = 0, shelfHeight = 0;
+  for (size_t i : order) {
+    TMaskEntry& e = entries_[i];
+    const int w = e.frameWidth * e.frames, h = e.frameHeight * 2;
+    if (shelfX + w + kGap > width_) {
+      shelfTop += shelfHeight;
+      shelfX = 0;
+      shelfHeight = 0;
+    }
+    e.left = shelfX + kGap;
+    e.top = shelfTop + kGap;
+    shelfX += w + kGap;
+    shelfHeight = std::max(shelfHeight, h + kGap);
+    if (e.Bottom() > 9999) throw std::logic_error("master bitmap too high");
   }
-  e.left = shelfX_ + kGap;
-  e.top = shelfTop_ + kGap;
-  shelfX_ += w + kGap;
-  shelfHeight_ = std::max(shelfHeight_, h + kGap);
-  if (e.Bottom() > 9999) throw std::logic_error("master bitmap too high");
+  for (TMaskEntry& e : entries_) {
+    if (e.aliasOf < 0) continue;
+    e.left = entries_[static_cast<size_t>(e.aliasOf)].left;
+    e.top = entries_[static_cast<size_t>(e.aliasOf)].top;
+  }
+  height_ = shelfTop + shelfHeight;
+  packed_ = true;
+}
+
+void TMaskAtlas::CheckPacked() const {
+  if (!packed_) throw std::logic_error("the masks are not placed: Pack the atlas first");
+}
+
+const std::vector<TMaskEntry>& TMaskAtlas::Entries() const {
+  CheckPacked();
+  return entries_;
+}
+
+int TMaskAtlas::Height() const {
+  CheckPacked();
+  return height_;
 }
 
 void TMaskAtlas::Render(bmp32::TCustomBitmap32& master) const {
+  CheckPacked();
   master.SetSize(width_, Height() + kGap);
   master.Clear(kKeyPixel);
   for (const TMaskEntry& e : entries_) {

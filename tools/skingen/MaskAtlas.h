@@ -33,6 +33,7 @@ struct TMaskEntry {
   int drawMode = 0;      // borders only
   int left = 0, top = 0; // place in the master bitmap
   TFramePainter paint;   // empty for an alias of another mask's pixels
+  int aliasOf = -1;      // the entry an alias names the pixels of
 
   int Right() const { return left + frameWidth * frames; }
   int Bottom() const { return top + frameHeight * 2; }
@@ -50,19 +51,26 @@ class TMaskAtlas {
   void AddAlias(const std::string& section, const std::string& key, const std::string& ofSection,
                 const std::string& ofKey);
 
-  const std::vector<TMaskEntry>& Entries() const { return entries_; }
+  // Places the masks once all are added: the tallest first, on shelves from
+  // the top, so that a shelf holds masks of about one height and the master
+  // bitmap (which the program decodes and keeps) wastes less of its height.
+  void Pack();
+
+  // These need the masks placed.
+  const std::vector<TMaskEntry>& Entries() const;
   int Width() const { return width_; }
-  int Height() const { return shelfTop_ + shelfHeight_; }
+  int Height() const;
 
   // Draws every mask into a bitmap of the atlas size, key colour elsewhere.
   void Render(bmp32::TCustomBitmap32& master) const;
 
  private:
   void Add(TMaskEntry entry);
-  void Place(TMaskEntry& entry);
+  void CheckPacked() const;
 
   int width_;
-  int shelfX_ = 0, shelfTop_ = 0, shelfHeight_ = 0;
+  int height_ = 0;
+  bool packed_ = false;
   std::vector<TMaskEntry> entries_;
 };
 

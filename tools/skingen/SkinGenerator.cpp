@@ -30,6 +30,7 @@ void CheckComplete(const TOptionsFile& options, const TMaskAtlas& atlas) {
 TMaskAtlas SkinAtlas() {
   TMaskAtlas atlas(kMasterWidth);
   AddSkinMasks(atlas);
+  atlas.Pack();
   return atlas;
 }
 
