@@ -119,7 +119,7 @@ TEST_F(ChildControlsTest, EachKindMakesItsAdapterClass) {
   for (const Case& c : cases) {
     HWND wnd = Child(c.cls, c.style, 10, 10, 150, 80);
     std::unique_ptr<TacMainWnd> adapter = MakeThirdPartyAdapter(c.kind, wnd, L"", manager_.get(), nullptr);
-    if (!c.adapter) EXPECT_EQ(adapter, nullptr) << c.kind;
+    if (!c.adapter) { EXPECT_EQ(adapter, nullptr) << c.kind; }
     else {
       ASSERT_NE(adapter, nullptr) << c.kind;
       EXPECT_EQ(typeid(*adapter), *c.adapter) << c.kind;
@@ -146,7 +146,7 @@ TEST_F(ChildControlsTest, ListedButtonIsAdaptedOnceAndLabelTakesTheFontColour) {
 
   EXPECT_TRUE(label_->Transparent());
   const TColor font = manager_->GetGlobalFontColor();
-  if (font != SkinKeyColor) EXPECT_EQ(label_->Font()->Color(), font);
+  if (font != SkinKeyColor) { EXPECT_EQ(label_->Font()->Color(), font); }
   else EXPECT_EQ(label_->Font()->Color(), 0x00123456);
 
   // Out-of-range indexes answer nil and are ignored.

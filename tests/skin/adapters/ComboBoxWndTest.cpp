@@ -111,7 +111,7 @@ TEST_F(ComboBoxWndTest, TheButtonIsPaintedFromItsSectionAtTheRightOrLeft) {
     RECT wr;
     GetWindowRect(combo_, &wr);
     EXPECT_EQ(b.right - b.left, GetSystemMetrics(SM_CXVSCROLL));
-    if (ex) EXPECT_EQ(b.left, 2);
+    if (ex) { EXPECT_EQ(b.left, 2); }
     else EXPECT_EQ(b.right, wr.right - wr.left - 2);
     MemoryDC dc(wr.right - wr.left, wr.bottom - wr.top);
     SendMessageW(combo_, WM_PRINT, reinterpret_cast<WPARAM>(dc.Handle()), PRF_CLIENT | PRF_NONCLIENT);

@@ -117,7 +117,7 @@ TEST_F(FormDialogCaptionTest, FormAndDialogDrawTheSameCaptionStrip) {
     // Green glows around the active caption and covers its item; the
     // inactive one shows its item bare.
     EXPECT_EQ(Dominant(formImage, strip, 1) > 0, active);
-    if (!active) EXPECT_TRUE(BoxOf(formImage, band, caption::kCaptionColour).has_value());
+    if (!active) { EXPECT_TRUE(BoxOf(formImage, band, caption::kCaptionColour).has_value()); }
   }
   // The title's top right corner is the form's "TITLEBAR" piece, frame 1.
   classlib::TBitmap* image = provider->SkinData()->CacheBmp();

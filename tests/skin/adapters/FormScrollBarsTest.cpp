@@ -284,7 +284,7 @@ TEST_F(FormScrollBarsTest, TheBorderWindowFollowsANewSizeAtOnceLeavingTheBarsUnc
     GetWindowRect(border, &after);
     EXPECT_EQ(during.right - during.left, after.right - after.left) << bars;
     EXPECT_EQ(during.bottom - during.top, after.bottom - after.top) << bars;
-    if (bars) EXPECT_FALSE(barCovered);
+    if (bars) { EXPECT_FALSE(barCovered); }
     form_.reset();
   }
 }

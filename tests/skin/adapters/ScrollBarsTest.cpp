@@ -328,7 +328,7 @@ TEST_F(ScrollBarsTest, TheCornerGripsOnlyAtATopLevelParentsClientCorner) {
     ASSERT_EQ(v.bottom, h.top);
     const POINT corner{(v.left + v.right) / 2, (h.top + h.bottom) / 2};
     const LRESULT hit = SendMessageW(c.wnd, WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y));
-    if (c.grip) EXPECT_EQ(hit, HTBOTTOMRIGHT);
+    if (c.grip) { EXPECT_EQ(hit, HTBOTTOMRIGHT); }
     else EXPECT_NE(hit, HTBOTTOMRIGHT);
     SendMessageW(c.wnd, WM_NCPAINT, 1, 0);
     // The grip sits in the corner's bottom-right pixels.

@@ -65,8 +65,8 @@ TEST_F(TrackBarsTest, EveryStyleAndShapePaintsWithoutRaising) {
     const bool vertical = c.style & TBS_VERT;
     const COLORREF thumb = MaskColour(vertical ? "SLIDERVMASK" : "SLIDERMASK");
     const COLORREF tick = MaskColour(vertical ? "TICKVERT" : "TICKHORZ");
-    if (c.thumb >= 0) EXPECT_EQ(image.Count(thumb, 8) > 0, c.thumb == 1) << c.what;
-    if (c.ticks >= 0) EXPECT_EQ(image.Count(tick) > 0, c.ticks == 1) << c.what;
+    if (c.thumb >= 0) { EXPECT_EQ(image.Count(thumb, 8) > 0, c.thumb == 1) << c.what; }
+    if (c.ticks >= 0) { EXPECT_EQ(image.Count(tick) > 0, c.ticks == 1) << c.what; }
     DestroyWindow(wnd);
   }
   EXPECT_TRUE(raised_.empty());

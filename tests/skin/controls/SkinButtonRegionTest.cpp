@@ -122,11 +122,11 @@ TEST_F(SkinButtonRegionTest, RegionsAreHandedOverOrDeletedOverManyPaintsAndOnRem
     paint(0);
     const DWORD settled = test_support::LiveGdiObjects();
     for (int i = 1; i <= paints; ++i) paint(i);
-    if (check) EXPECT_EQ(test_support::LiveGdiObjects(), settled);
+    if (check) { EXPECT_EQ(test_support::LiveGdiObjects(), settled); }
     // The skin taken away: the window region goes, no region is left over.
     SendMessageW(button->Handle(), skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scRemoveSkin),
                  reinterpret_cast<LPARAM>(shaped_.get()));
-    if (check) EXPECT_EQ(RegionKind(button->Handle()), ERROR);
+    if (check) { EXPECT_EQ(RegionKind(button->Handle()), ERROR); }
     // A region set aside by printing goes with its button.
     Print(bitBtn);
     delete button;

@@ -297,7 +297,7 @@ TEST_F(FormAnimations, AUserTitleButtonsGlyphIsInItsFadeImage) {
     const auto at = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(pixels->ScanLine(y))[x]; };
     const int left = (w - g) / 2, top = (h - g) / 2;
     EXPECT_EQ(at(left + 2, top + 1), 0xFF000000u | c.colour);
-    if (c.format == classlib::pf24bit) EXPECT_NE(at(left, top + g - 1), 0xFFFF00FFu);  // the key stays out
+    if (c.format == classlib::pf24bit) { EXPECT_NE(at(left, top + g - 1), 0xFFFF00FFu); }  // the key stays out
   }
 }
 

@@ -176,7 +176,7 @@ TEST_F(OutlineDragTest, LosingTheCaptureEscOrTheFormEndsTheDrag) {
     EXPECT_FALSE(OutlineDrag().Dragging) << way;
     EXPECT_EQ(surface_.released, surface_.acquired) << way;
     EXPECT_EQ(surface_.Pixels(), before) << way;
-    if (way != kFreed) EXPECT_TRUE(Same(start, WindowRect())) << way;
+    if (way != kFreed) { EXPECT_TRUE(Same(start, WindowRect())) << way; }
   }
 }
 

@@ -38,7 +38,7 @@ TEST(SkinMenusKinds, CaptionsTellTheItemKind) {
   };
   for (const Case& c : cases) {
     EXPECT_EQ(skin::PopupItemKind(c.caption), c.kind) << classlib::WideToUtf8(c.caption);
-    if (c.word) EXPECT_EQ(skin::CaptionItemText(c.caption), c.word);
+    if (c.word) { EXPECT_EQ(skin::CaptionItemText(c.caption), c.word); }
   }
 }
 

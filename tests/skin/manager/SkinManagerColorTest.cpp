@@ -120,7 +120,7 @@ TEST_F(SkinManagerColor, KeptTitleButtonsNoColourAndMalformedGradientsSurviveAHu
   for (int y = 0; y < 20; ++y)
     for (int x = 2; x < 60; ++x) {
       const std::size_t i = static_cast<std::size_t>(y * 60 + x);
-      if (x >= 30 && x < 40) EXPECT_EQ(after[i], pixels[i]) << x << "," << y;
+      if (x >= 30 && x < 40) { EXPECT_EQ(after[i], pixels[i]) << x << "," << y; }
       else EXPECT_NE(after[i], pixels[i]) << x << "," << y;
     }
   const TsGeneralData& panel = Section(*manager, L"PANEL");

@@ -54,7 +54,7 @@ TEST(TileTexture, ModeZeroTilesTheWholeRectangleWithCutLastTiles) {
   for (std::int32_t y = 0; y < 8; ++y)
     for (std::int32_t x = 0; x < 9; ++x) {
       const bool inside = x >= 1 && x < 8 && y >= 1 && y < 6;
-      if (inside) EXPECT_TRUE(TiledAt(t.Image, x, y, 1, 1)) << x << "," << y;
+      if (inside) { EXPECT_TRUE(TiledAt(t.Image, x, y, 1, 1)) << x << "," << y; }
       else EXPECT_EQ(t.Image.At(x, y), Untouched) << x << "," << y;
     }
 }
@@ -80,7 +80,7 @@ TEST(TileTexture, StripModesDrawOneTileDeepAndLeaveTheRestOfTheRectangle) {
     for (std::int32_t y = r.Top; y < r.Bottom; ++y)
       for (std::int32_t x = r.Left; x < r.Right; ++x) {
         const bool drawn = x >= c.Drawn.Left && x < c.Drawn.Right && y >= c.Drawn.Top && y < c.Drawn.Bottom;
-        if (drawn) EXPECT_TRUE(TiledAt(t.Image, x, y, 1, c.OriginY)) << int(c.Mode) << ":" << x << "," << y;
+        if (drawn) { EXPECT_TRUE(TiledAt(t.Image, x, y, 1, c.OriginY)) << int(c.Mode) << ":" << x << "," << y; }
         else EXPECT_EQ(t.Image.At(x, y), Untouched) << int(c.Mode) << ":" << x << "," << y;
       }
   }
