@@ -1,6 +1,5 @@
 #include "skin/adapters/EditWnd.h"
 
-#include <uxtheme.h>
 #include <windowsx.h>
 
 #include <algorithm>
@@ -11,6 +10,7 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/common/ThemeEntries.h"
 #include "skin/core/PropertyUtils.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
@@ -93,7 +93,7 @@ void TacEditWnd::Create(HWND handle, bool repaint, const std::wstring& skinSecti
   const bool quietList = dynamic_cast<TacComboListWnd*>(this) && !repaint;
   const TControl* owner = skinData ? skinData->OwnerControl() : nullptr;
   if (skinSection != L"DIALOG" && !quietList && !(owner && HasProperty(owner, L"UseXPThemes")))
-    SetWindowTheme(handle, L" ", L" ");
+    acSetWindowTheme(handle, L" ", L" ");
   CtrlHandle = handle;
   FrameRect.top = -1;
   InitSkinData(handle, skinManager, skinData);

@@ -1,13 +1,12 @@
 #include "skin/adapters/GridWnd.h"
 
-#include <uxtheme.h>
-
 #include <string>
 #include <vector>
 
 #include "classlib/graphics/Colors.h"
 #include "skin/adapters/AdapterSupport.h"
 #include "skin/common/ControlUtils.h"
+#include "skin/common/ThemeEntries.h"
 #include "skin/core/PropertyUtils.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/ColorAdjust.h"
@@ -67,7 +66,7 @@ void SetColor(TObject* grid, const wchar_t* path, TColor value) {
 }  // namespace
 
 bool& GridEhFlatFixedCells() {
-  static bool value = LOBYTE(LOWORD(GetVersion())) < 6 && IsThemeActive();
+  static bool value = LOBYTE(LOWORD(GetVersion())) < 6 && VisualThemesActive();
   return value;
 }
 

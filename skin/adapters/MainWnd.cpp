@@ -1,7 +1,5 @@
 #include "skin/adapters/MainWnd.h"
 
-#include <uxtheme.h>
-
 #include "classlib/controls/Application.h"
 #include "classlib/controls/WinControl.h"
 #include "skin/adapters/AdapterSupport.h"
@@ -10,6 +8,7 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/HotTracking.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/common/ThemeEntries.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/SkinableMenusLink.h"
 #include "skin/manager/sSkinManager.h"
@@ -105,7 +104,7 @@ void TacMainWnd::Create(HWND handle, bool repaint, const std::wstring& skinSecti
                         TsCommonData* skinData) {
   CtrlHandle = handle;
   const bool providerOwned = skinData && skinData->ProviderForm();
-  if (!providerOwned && skinSection != L"DIALOG" && !KeepsVisualStyle()) SetWindowTheme(handle, L" ", L" ");
+  if (!providerOwned && skinSection != L"DIALOG" && !KeepsVisualStyle()) acSetWindowTheme(handle, L" ", L" ");
   InitSkinData(handle, skinManager, skinData);
   if (SkinData->SkinSection().empty()) SkinData->SetSkinSection(skinSection);
   DlgMode = AdapterDialogChildren();
@@ -208,7 +207,7 @@ void TacMainWnd::UndoBinding() {
     if (GetPropW(CtrlHandle, kAdapterProp) == reinterpret_cast<HANDLE>(this)) RemovePropW(CtrlHandle, kAdapterProp);
     if (SkinData && SkinManager) {
       RestoreControlParams();
-      if (!(SkinData->ProviderForm())) SetWindowTheme(CtrlHandle, nullptr, nullptr);
+      if (!(SkinData->ProviderForm())) acSetWindowTheme(CtrlHandle, nullptr, nullptr);
     }
   }
   ForgetHotWindow(CtrlHandle);

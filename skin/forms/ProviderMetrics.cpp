@@ -2,11 +2,11 @@
 // form's maximized bounds, the preparation for a skin and the setters of
 // the provider's published properties.
 #include <windows.h>
-#include <uxtheme.h>
 
 #include <algorithm>
 
 #include "classlib/controls/Application.h"
+#include "skin/common/ThemeEntries.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
@@ -67,7 +67,6 @@ int TsSkinProvider::SystemButtonCount() {
   return 1 + (systemMenu_->VisibleMax() ? 1 : 0) + (systemMenu_->VisibleMin() ? 1 : 0) +
          (form_->BorderIcons().Contains(biHelp) ? 1 : 0);
 }
-
 
 int TsSkinProvider::CloseButtonHeight() const {
   const TsMaskData* mask = MaskAt(Manager(), buttons_[2].ImageIndex);
@@ -283,7 +282,7 @@ void TsSkinProvider::SetDrawNonClientArea(bool value) {
   if (TMainMenu* menu = form_->Menu()) HookMainMenuForSkin(Manager(), menu, false);
   FreeFormScrollBars();
   menuHooked_ = false;
-  if (wnd) SetWindowTheme(wnd, nullptr, nullptr);
+  if (wnd) acSetWindowTheme(wnd, nullptr, nullptr);
   HideSysMenuStyle(false);
   if (Showing() && wnd) SetWindowRgn(wnd, nullptr, TRUE);
 }
