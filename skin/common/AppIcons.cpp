@@ -48,8 +48,11 @@ HICON GroupIcon(HMODULE module, std::vector<uint8_t>& directory, int width, int 
 
 // The program file's first icon group, the one the shell shows for it, at
 // the system's small and large sizes: each size takes the group's image
-// drawn for it. Null when the file carries no icon.
-struct AppIcons {
+// drawn for it, made when first asked for (the title bars need only the
+// small one, and each image costs about a millisecond to make). Null when
+// the file carries no icon.
+class AppIcons {
+ public:
   AppIcons() {
     HMODULE module = GetModuleHandleW(nullptr);
     FirstGroup first;
@@ -62,13 +65,29 @@ struct AppIcons {
     // resident. The images lie at their start, beside the resource directory.
     const std::unique_ptr<classlib::TStream> stream =
         classlib::OpenProgramResourceOfType(first.Resource(), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
-    if (!stream) return;
-    std::vector<uint8_t> directory = stream->ReadRemaining();
-    if (directory.empty()) return;
-    small = IconOf(GroupIcon(module, directory, GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON)));
-    large = IconOf(GroupIcon(module, directory, GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON)));
+    if (stream) directory_ = stream->ReadRemaining();
   }
-  std::unique_ptr<classlib::TIcon> small, large;
+
+  classlib::TIcon* Small() { return Made(small_, SM_CXSMICON, SM_CYSMICON); }
+  classlib::TIcon* Large() { return Made(large_, SM_CXICON, SM_CYICON); }
+
+ private:
+  struct TSize {
+    bool made = false;
+    std::unique_ptr<classlib::TIcon> icon;
+  };
+
+  classlib::TIcon* Made(TSize& size, int widthMetric, int heightMetric) {
+    if (!size.made && !directory_.empty()) {
+      size.icon = IconOf(GroupIcon(GetModuleHandleW(nullptr), directory_, GetSystemMetrics(widthMetric),
+                                   GetSystemMetrics(heightMetric)));
+    }
+    size.made = true;
+    return size.icon.get();
+  }
+
+  std::vector<uint8_t> directory_;
+  TSize small_, large_;
 };
 
 AppIcons& Icons() {
@@ -78,7 +97,7 @@ AppIcons& Icons() {
 
 }  // namespace
 
-classlib::TIcon* AppSmallIcon() { return Icons().small.get(); }
-classlib::TIcon* AppLargeIcon() { return Icons().large.get(); }
+classlib::TIcon* AppSmallIcon() { return Icons().Small(); }
+classlib::TIcon* AppLargeIcon() { return Icons().Large(); }
 
 }  // namespace skin
