@@ -1,7 +1,9 @@
 // Start-up benchmark: starts tessarilo.exe and the minimal one-window program
 // alternately, times each from process creation to its visible window, notes
 // each one's peak working set once it waits for input, and prints both
-// medians and their ratios. Run under the tests' Wine prefix:
+// medians and their ratios. The time ratio is the median of each run's own
+// ratio: Wine's start-up time here drifts between runs by more than the
+// programs differ, and each pair of starts shares its moment. Run under the tests' Wine prefix:
 //   scripts/wine.sh build/windows/wineprefix run build/windows/bin/startup_bench.exe [--runs N]
 // Each program runs from a copy in a temporary folder, because tessarilo.exe
 // keeps its cards beside itself.
@@ -60,6 +62,13 @@ double Median(std::vector<double> values) {
   return values.size() % 2 ? values[middle] : (values[middle - 1] + values[middle]) / 2;
 }
 
+// Each run's ours over minimal.
+std::vector<double> RunRatios(const std::vector<double>& ours, const std::vector<double>& minimal) {
+  std::vector<double> ratios;
+  for (size_t i = 0; i < ours.size() && i < minimal.size(); ++i) ratios.push_back(ours[i] / minimal[i]);
+  return ratios;
+}
+
 void PrintRuns(const char* name, const std::vector<double>& values, const char* unit) {
   std::printf("%-8s", name);
   for (double value : values) std::printf(" %6.1f", value);
@@ -108,7 +117,8 @@ int wmain(int argc, wchar_t** argv) {
     std::printf("time from process creation to a visible window, ms (%d runs each)\n", runs);
     PrintRuns("ours", oursTimes, "ms");
     PrintRuns("minimal", minimalTimes, "ms");
-    std::printf("ratio %.2f (ours over minimal)\n", Median(oursTimes) / Median(minimalTimes));
+    std::printf("ratio %.2f (ours over minimal, the median of the runs' ratios; of the medians %.2f)\n",
+                Median(RunRatios(oursTimes, minimalTimes)), Median(oursTimes) / Median(minimalTimes));
     std::printf("peak working set once the shown window waits for input, MiB\n");
     PrintRuns("ours", oursPeaks, "MiB");
     PrintRuns("minimal", minimalPeaks, "MiB");
