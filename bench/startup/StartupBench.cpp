@@ -3,7 +3,8 @@
 // each one's peak working set once it waits for input, and prints both
 // medians and their ratios. The time ratio is the median of each run's own
 // ratio: Wine's start-up time here drifts between runs by more than the
-// programs differ, and each pair of starts shares its moment. Run under the tests' Wine prefix:
+// programs differ, and each pair of starts shares its moment.
+// Run under the tests' Wine prefix:
 //   scripts/wine.sh build/windows/wineprefix run build/windows/bin/startup_bench.exe [--runs N]
 // Each program runs from a copy in a temporary folder, because tessarilo.exe
 // keeps its cards beside itself.
