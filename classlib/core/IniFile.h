@@ -69,7 +69,7 @@ class TIniFile : public TCustomIniFile {
                           std::wstring_view defaultValue) const override;
   int ReadInteger(std::wstring_view section, std::wstring_view key, int defaultValue) const override;
 
-  // Values are written without their leading and trailing blanks. Raise
+  // Values are written as given, leading and trailing blanks too. Raise
   // EEncodingError when code page 1250 cannot hold a name or the value, and
   // EIniFileException when a name or the value cannot stand on its line
   // (line breaks, "=" in a key, "]" in a section) or the file cannot be read

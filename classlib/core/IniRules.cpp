@@ -46,7 +46,9 @@ int IniReadInteger(const TIniDocument& document, std::wstring_view section, std:
 
 void IniSetValue(TIniDocument& document, std::wstring_view section, std::wstring_view key,
                  std::wstring_view value, const std::wstring& fileName) {
-  const std::wstring sectionName = Trim(section), keyName = Trim(key), text = Trim(value);
+  // The value goes in as given, blanks and all: stored files keep their
+  // bytes (a card's creation time ends in a blank), and every read trims.
+  const std::wstring sectionName = Trim(section), keyName = Trim(key), text(value);
   // Check the caller's texts first, so an error names them, not the file.
   WideToCp1250Strict(sectionName);
   WideToCp1250Strict(keyName);

@@ -16,7 +16,7 @@ int IniReadInteger(const TIniDocument& document, std::wstring_view section, std:
 
 // Checks the names and the value as TIniFile::WriteString documents (raising
 // EEncodingError or EIniFileException naming `fileName`), then sets the
-// trimmed value.
+// value as given (reads trim it).
 void IniSetValue(TIniDocument& document, std::wstring_view section, std::wstring_view key,
                  std::wstring_view value, const std::wstring& fileName);
 

@@ -55,7 +55,7 @@ const char kExpectedData[] =
     "[Karta]\r\n"
     "KadrujLewo=0\r\n"
     "KadrujGora=0\r\n"
-    "UtworzenieKarty=14.03.2026 09:05:07\r\n"
+    "UtworzenieKarty=14.03.2026 09:05:07 \r\n"  // 20 characters: the format ends in a blank
     "OstatniaModyfikacja=14.03.2026 09:05:07\r\n"
     "[Ogolne]\r\n"
     "Producent=Omega\r\n"
@@ -126,7 +126,7 @@ TEST_F(CardDataTest, NewCardIsSavedUnderItsCleanedNameWithTheWholeDataFile) {
   SetNow(2026, 4, 1, 18, 0, 0);
   form.sBitBtn3Click(form.sBitBtn3);
   const std::string data = ReadBytes(card / L"Dane.ini");
-  EXPECT_NE(data.find("UtworzenieKarty=14.03.2026 09:05:07\r\n"), std::string::npos);
+  EXPECT_NE(data.find("UtworzenieKarty=14.03.2026 09:05:07 \r\n"), std::string::npos);
   EXPECT_NE(data.find("OstatniaModyfikacja=01.04.2026 18:00:00\r\n"), std::string::npos);
 
   // A fresh window loads back exactly what was typed (normalised).

@@ -103,7 +103,9 @@ TEST_F(IniFileTest, AMissingFileGivesDefaultsAndIsNotCreatedByReads) {
   EXPECT_FALSE(FileExists(ini.FileName()));
 }
 
-TEST_F(IniFileTest, WritesDecimalsOnesAndZerosWithoutTrailingBlanks) {
+// A value is written as it is given, blanks and all (the card's creation
+// time ends in one); every read removes them.
+TEST_F(IniFileTest, WritesDecimalsOnesAndZerosAndValuesAsGiven) {
   TIniFile ini(Name());
   ini.WriteInteger(L"Karta", L"KadrujLewo", -37);
   ini.WriteString(L"Karta", L"UtworzenieKarty", L"07.03.2025 09:05:04 ");
@@ -111,8 +113,10 @@ TEST_F(IniFileTest, WritesDecimalsOnesAndZerosWithoutTrailingBlanks) {
   ini.WriteBool(L"Ogolne", L"Uzywany", false);
   ini.WriteString(L"Ogolne", L"Producent", L"  Seiko  ");
   EXPECT_EQ(Bytes(),
-            "[Karta]\r\nKadrujLewo=-37\r\nUtworzenieKarty=07.03.2025 09:05:04\r\n"
-            "[Ogolne]\r\nLimitacja=1\r\nUzywany=0\r\nProducent=Seiko\r\n");
+            "[Karta]\r\nKadrujLewo=-37\r\nUtworzenieKarty=07.03.2025 09:05:04 \r\n"
+            "[Ogolne]\r\nLimitacja=1\r\nUzywany=0\r\nProducent=  Seiko  \r\n");
+  EXPECT_EQ(ini.ReadString(L"Karta", L"UtworzenieKarty", L""), L"07.03.2025 09:05:04");
+  EXPECT_EQ(ini.ReadString(L"Ogolne", L"Producent", L""), L"Seiko");
   ini.WriteInteger(L"karta", L"KADRUJLEWO", 0);  // replaces, keeps the stored spelling
   EXPECT_EQ(ini.ReadInteger(L"Karta", L"KadrujLewo", 9), 0);
   EXPECT_NE(Bytes().find("KadrujLewo=0\r\n"), std::string::npos);

@@ -118,7 +118,7 @@ TEST_F(MemIniFileTest, WritesGoToDiskOnlyWithUpdateFileAndKeepUnknownLines) {
   EXPECT_TRUE(data.ReadBool(L"Ogolne", L"Uzywany", false));
   data.UpdateFile();
   EXPECT_EQ(Bytes(),
-            "; uwaga\r\n[Karta]\r\nObcy= zostaje \r\nKadrujLewo=-12\r\n[Ogolne]\r\nProducent=\xA3\xF3\x64\x9F\r\n"
+            "; uwaga\r\n[Karta]\r\nObcy= zostaje \r\nKadrujLewo=-12\r\n[Ogolne]\r\nProducent=  \xA3\xF3\x64\x9F  \r\n"
             "Uzywany=1\r\n");
   // The same rules as the key-by-key file.
   EXPECT_EQ(TIniFile(Name()).ReadString(L"Ogolne", L"Producent", L""), L"Łódź");
