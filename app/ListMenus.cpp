@@ -106,7 +106,7 @@ void TForm1::PopupMenu14Popup(TObject*) {
 }
 
 void TForm1::sEdit12ContextPopup(TObject*, TPoint, bool& handled) {
-  const int columns = CalibreMenuColumns(ReadPickList(ListFile(kMechanismsFileName)));
+  const int columns = CalibreMenuColumns(ReadPickListFile(ListFile(kMechanismsFileName)));
   PopupFieldMenu(PopupMenu14, sEdit12, CalibreMenuShift(columns));
   handled = true;
 }

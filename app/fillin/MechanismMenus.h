@@ -29,7 +29,9 @@ std::vector<TMechanismMenuEntry> MakerMenuEntries(const std::vector<std::wstring
 std::vector<TMechanismMenuEntry> CalibreMenuEntries(const std::vector<std::wstring>& lines);
 
 // The columns the calibre menu is placed for: 1, plus 1 for every line after
-// the first whose first or second character is "/".
+// the file's first whose first or second character is "/". `lines` are the
+// file's lines with the empty ones (PickListFileLines): a blank first line
+// is the one left uncounted.
 int CalibreMenuColumns(const std::vector<std::wstring>& lines);
 
 // How far left of the field the calibre menu opens so that a wide menu stays

@@ -27,25 +27,39 @@ const std::vector<std::wstring>& DefaultMechanisms() {
   return lines;
 }
 
-std::vector<std::wstring> PickListLines(std::string_view bytes) {
+std::vector<std::wstring> PickListFileLines(std::string_view bytes) {
   const std::wstring text = classlib::DecodeTextFile(bytes).text;
   std::vector<std::wstring> lines;
   std::size_t start = 0;
   while (start <= text.size()) {
     std::size_t end = text.find_first_of(L"\r\n", start);
     if (end == std::wstring::npos) end = text.size();
-    std::wstring line = classlib::Trim(std::wstring_view(text).substr(start, end - start));
-    if (!line.empty()) lines.push_back(std::move(line));
+    lines.push_back(classlib::Trim(std::wstring_view(text).substr(start, end - start)));
     if (end < text.size() && text[end] == L'\r' && end + 1 < text.size() && text[end + 1] == L'\n') ++end;
     start = end + 1;
   }
   return lines;
 }
 
-std::vector<std::wstring> ReadPickList(const std::wstring& fileName) {
+namespace {
+
+std::vector<std::wstring> WithoutEmptyLines(std::vector<std::wstring> lines) {
+  std::erase_if(lines, [](const std::wstring& line) { return line.empty(); });
+  return lines;
+}
+
+}  // namespace
+
+std::vector<std::wstring> PickListLines(std::string_view bytes) { return WithoutEmptyLines(PickListFileLines(bytes)); }
+
+std::vector<std::wstring> ReadPickListFile(const std::wstring& fileName) {
   std::string bytes;
   if (!classlib::TryReadFileBytes(fileName, bytes)) return {};
-  return PickListLines(bytes);
+  return PickListFileLines(bytes);
+}
+
+std::vector<std::wstring> ReadPickList(const std::wstring& fileName) {
+  return WithoutEmptyLines(ReadPickListFile(fileName));
 }
 
 std::string PickListBytes(const std::vector<std::wstring>& lines) {

@@ -14,12 +14,18 @@ inline constexpr wchar_t kMechanismsFileName[] = L"Mechanizmy.txt";
 const std::vector<std::wstring>& DefaultComplications();
 const std::vector<std::wstring>& DefaultMechanisms();
 
-// The entries of a list file's bytes, in the encoding DecodeTextFile finds
-// (an editor may save UTF-8 or UTF-16); lines end at CR, LF or CR LF; each
-// is trimmed and empty ones are left out.
+// Every line of a list file's bytes, trimmed, empty ones kept (where a line
+// stands in the file counts for the calibre menu's columns). The encoding is
+// the one DecodeTextFile finds (an editor may save UTF-8 or UTF-16); lines
+// end at CR, LF or CR LF.
+std::vector<std::wstring> PickListFileLines(std::string_view bytes);
+
+// The entries: the file's lines without the empty ones.
 std::vector<std::wstring> PickListLines(std::string_view bytes);
 
-// The file's entries, or none when it is missing or cannot be read.
+// The file's lines (PickListFileLines) or entries (ReadPickList), or none
+// when it is missing or cannot be read.
+std::vector<std::wstring> ReadPickListFile(const std::wstring& fileName);
 std::vector<std::wstring> ReadPickList(const std::wstring& fileName);
 
 // The file's bytes for these lines: code page 1250, each ending in CR LF.

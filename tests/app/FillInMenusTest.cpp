@@ -225,6 +225,13 @@ TEST_F(FillInMenusTest, CalibreMenuOfSixColumnsOpensShiftedLeft) {
   EXPECT_GT(shown.right - shown.left, 0);
   EXPECT_EQ(shown.left, f.Left() + 363 + f.sEdit12->Left() - 405);
   EXPECT_EQ(shown.top, f.Top() + 179 + f.sEdit12->Top());
+
+  // Columns are counted from the file's second line, also when its first is
+  // blank: five here, so 270 pixels.
+  std::ofstream(Cards() / L"Mechanizmy.txt", std::ios::binary)
+      << "\r\n#/ETA\r\nA\r\n#/Sellita\r\nB\r\n#/Ronda\r\nC\r\n#/Seiko\r\nD\r\n";
+  const RECT blankFirst = OpenedMenuRect([&] { f.sEdit12ContextPopup(f.sEdit12, TPoint{0, 0}, handled); });
+  EXPECT_EQ(blankFirst.left, f.Left() + 363 + f.sEdit12->Left() - 270);
 }
 
 // A right click on a field, or on the unit beside it, opens the field's own

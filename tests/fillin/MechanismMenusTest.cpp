@@ -57,6 +57,9 @@ TEST(MechanismMenus, EmptyNamesColumnsAndAmpersands) {
 TEST(MechanismMenus, ShiftStartsAtTheFourthColumn) {
   EXPECT_EQ(app::CalibreMenuColumns({}), 1);
   EXPECT_EQ(app::CalibreMenuColumns({L"#/First"}), 1);  // the first line never counts
+  // The file's first line, even when it is blank: the entry after it counts.
+  EXPECT_EQ(app::CalibreMenuColumns(app::PickListFileLines("\r\n#/First\r\nA\r\n#/Second\r\n")), 3);
+  EXPECT_EQ(app::CalibreMenuColumns(app::PickListFileLines("#/First\r\n\r\n#/Second\r\n")), 2);
   for (int columns : {1, 2, 3}) EXPECT_EQ(app::CalibreMenuShift(columns), 0) << columns;
   EXPECT_EQ(app::CalibreMenuShift(4), 135);
 }
