@@ -186,7 +186,7 @@ bool CommonMessage(TMessage& message, TsCommonData* skinData) {
       return true;
     case scGetApplication:
       message.Result = reinterpret_cast<LRESULT>(static_cast<TApplication*>(Application));
-      return false;
+      return true;
     default:
       return false;
   }

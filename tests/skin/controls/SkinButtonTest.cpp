@@ -3,12 +3,17 @@
 // skin's colours (cache, window and off-screen printing), presses by mouse
 // and keyboard with their clicks, and the system look it never draws.
 #include <memory>
+#include <typeinfo>
 
 #include "SkinnedControlFixture.h"
 #include "classlib/menus/Menus.h"
+#include "skin/common/SkinCommandSend.h"
 #include "skin/controls/sBitBtn.h"
 #include "skin/controls/sButton.h"
+#include "skin/controls/sCheckBox.h"
+#include "skin/controls/sComboBox.h"
 #include "skin/controls/sEdit.h"
+#include "skin/controls/sPanel.h"
 #include "skin/core/SkinCommand.h"
 
 namespace skin_test {
@@ -300,29 +305,40 @@ TEST_F(SkinButtonTest, TheOwnerDrawMessageNeverPaintsTheSystemLook) {
   }
 }
 
-TEST_F(SkinButtonTest, PointerCommandsFromAnotherThreadAreAnsweredWithNothing) {
-  struct Job {
-    HWND wnd;
-    LRESULT application = -1, skinData = -1, skinned = -1;
-  } job{tab_->Handle()};
-  HANDLE thread = CreateThread(
-      nullptr, 0,
-      [](void* data) -> DWORD {
-        auto* j = static_cast<Job*>(data);
-        j->application = SendMessageW(j->wnd, skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scGetApplication), 0);
-        j->skinData = SendMessageW(j->wnd, skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scGetSkinData), 0);
-        j->skinned = SendMessageW(j->wnd, skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scIsSkinned), 0);
-        return 0;
-      },
-      &job, 0, nullptr);
-  while (MsgWaitForMultipleObjects(1, &thread, FALSE, 10000, QS_ALLINPUT | QS_SENDMESSAGE) != WAIT_OBJECT_0) {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+// The library asks any skinned window for the application object (code
+// 60); a stranger's message on another thread gets nothing.
+TEST_F(SkinButtonTest, EveryWindowedControlAnswersTheApplicationOnlyToTheLibrary) {
+  TWinControl* controls[] = {tab_, Add<TsBitBtn>(nullptr, 20, 60), Add<skin::TsCheckBox>(nullptr, 20, 100),
+                             Add<TsEdit>(nullptr, 20, 140), Add<skin::TsPanel>(nullptr, 200, 20),
+                             Add<skin::TsComboBox>(nullptr, 200, 100)};
+  for (TWinControl* control : controls) {
+    SCOPED_TRACE(typeid(*control).name());
+    EXPECT_EQ(skin::SendSkinCommand(control, skin::scGetApplication, 0),
+              reinterpret_cast<LRESULT>(static_cast<TApplication*>(Application)));
+    struct Job {
+      HWND wnd;
+      LRESULT application = -1, skinData = -1, skinned = -1;
+    } job{control->Handle()};
+    HANDLE thread = CreateThread(
+        nullptr, 0,
+        [](void* data) -> DWORD {
+          auto* j = static_cast<Job*>(data);
+          j->application =
+              SendMessageW(j->wnd, skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scGetApplication), 0);
+          j->skinData = SendMessageW(j->wnd, skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scGetSkinData), 0);
+          j->skinned = SendMessageW(j->wnd, skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scIsSkinned), 0);
+          return 0;
+        },
+        &job, 0, nullptr);
+    while (MsgWaitForMultipleObjects(1, &thread, FALSE, 10000, QS_ALLINPUT | QS_SENDMESSAGE) != WAIT_OBJECT_0) {
+      MSG msg;
+      while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    }
+    CloseHandle(thread);
+    EXPECT_EQ(job.application, 0);
+    EXPECT_EQ(job.skinData, 0);
+    EXPECT_EQ(job.skinned, 1);
   }
-  CloseHandle(thread);
-  EXPECT_EQ(job.application, 0);
-  EXPECT_EQ(job.skinData, 0);
-  EXPECT_EQ(job.skinned, 1);
 }
 
 }  // namespace
