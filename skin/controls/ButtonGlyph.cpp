@@ -27,11 +27,12 @@ namespace {
 
 constexpr TColor kKey = 0xFF00FF;
 
-bool AnyOpaquePixel(TBitmap& bmp) {
+// True when some pixel's alpha is at least Least.
+bool AnyPixelWithAlpha(TBitmap& bmp, int least) {
   for (int y = 0; y < bmp.Height(); ++y) {
     const std::uint8_t* row = bmp.ScanLine(y);
     for (int x = 0; x < bmp.Width(); ++x)
-      if (row[x * 4 + 3] == 255) return true;
+      if (row[x * 4 + 3] >= least) return true;
   }
   return false;
 }
@@ -52,10 +53,16 @@ void OnPixels(TBitmap* cache, TCanvas* canvas, int width, int height, F&& work) 
 
 void PaintOwnGlyph(const TButtonGlyphSource& s, TCanvas* canvas, TBitmap* cache, int width, int height,
                    TColor greyColor) {
-  // A 32-bit glyph with no opaque pixel carries no alpha: it is drawn as an opaque one.
+  // A device bitmap made 32-bit, or the glyph of a disabled button, with no
+  // opaque pixel is taken as opaque; so is any glyph whose alpha is 0
+  // everywhere (it carries none). An enabled glyph's partial alpha stays.
   TBitmap glyph;
   glyph.Assign(s.Glyph);
-  if (glyph.PixelFormat() == pf32bit && !AnyOpaquePixel(glyph)) glyph.SetPixelFormat(pf24bit);
+  const bool device = s.Glyph->PixelFormat() == pfDevice;
+  if (device) glyph.SetHandleType(bmDIB);
+  if (glyph.PixelFormat() == pf32bit &&
+      (((device || !s.Enabled) && !AnyPixelWithAlpha(glyph, 255)) || !AnyPixelWithAlpha(glyph, 1)))
+    glyph.SetPixelFormat(pf24bit);
   const int numGlyphs = std::max(1, s.NumGlyphs);
   if (glyph.PixelFormat() != pf32bit) {
     OnPixels(cache, canvas, width, height, [&](TBitmap* dst) {

@@ -462,6 +462,19 @@ TEST_F(SkinButtonGlyphTest, ADisabledGlyphWithoutAlphaIsDrawnOpaque) {
   EXPECT_GT(GetGValue(shown), GetRValue(shown) + 60) << ColourText(shown);
 }
 
+// A glyph whose alpha stays below 255 keeps its translucency while the
+// button is enabled: the face shows through it.
+TEST_F(SkinButtonGlyphTest, AnEnabledGlyphWithPartialAlphaStaysTranslucent) {
+  auto* button = AddButton<TsBitBtn>(140);
+  TBitmap glyph;
+  FillGlyph(glyph, 16, 16, 0x80FF0000);  // red at half alpha
+  button->SetGlyph(&glyph);
+  button->SkinData()->Invalidate(true);
+  const TColor shown = Centre(button->SkinData(), button->GlyphRect());
+  const TColor face = CachePixel(button->SkinData(), TPoint{button->GlyphRect().Left - 3, 20});
+  EXPECT_TRUE(StrictlyBetween(shown, clRed, face, 4)) << ColourText(shown) << " over " << ColourText(face);
+}
+
 TEST(SkinButtonGlyph, AToolButtonsImageComesFromItsStatesListAtItsPlace) {
   std::unique_ptr<TsAlphaImageList> images(New<TsAlphaImageList>(nullptr)), hot(New<TsAlphaImageList>(nullptr));
   images->SetSize(16, 16);
