@@ -7,6 +7,7 @@
 #include "classlib/controls/CanvasPaintScope.h"
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/HotTracking.h"
+#include "skin/common/ParentBorders.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
@@ -153,6 +154,7 @@ void TsComboBox::PaintClosedBox(HDC dc) {
   TsCommonData& data = *SkinData();
   if (data.Updating()) return;
   if (data.BGChanged || !data.CacheBmp() || data.CacheBmp()->Width() != Width()) PrepareCache();
+  CopyParentCorners(data, data.ShowsHot() ? 1 : 0, 15);
   BitBlt(dc, 0, 0, Width(), Height(), data.CacheBmp()->Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
@@ -164,8 +166,8 @@ void TsComboBox::PrepareCache() {
   GetParentCache(&data, ci);
   const int state = data.ShowsHot() ? 1 : 0;
   const int height = Style() == csSimple ? ItemHeight() + 6 : Height();
-  PaintSectionItem(data, ci, true, state, TRect{0, 0, Width(), std::min(height, Height())}, TPoint{0, 0}, cache,
-                   false);
+  PaintSectionItem(data, ci, true, state, TRect{0, 0, Width(), std::min(height, Height())}, TPoint{Left(), Top()},
+                   cache, false);
   if (Style() != csSimple) {
     const TRect button = ButtonRect();
     const int index = ItemIndex();
@@ -186,7 +188,7 @@ void TsComboBox::PrepareCache() {
   if (Enabled()) PaintFocusFrame(data, cache, TRect{0, 0, Width(), std::min(height, Height())});
   if (!Enabled()) {
     GdiFlush();
-    paint::ApplyDisabledKind(cache, disabledKind_, GetControlColor(Parent()), ci, TPoint{0, 0});
+    paint::ApplyDisabledKind(cache, disabledKind_, GetControlColor(Parent()), ci, TPoint{Left(), Top()});
   }
   GdiFlush();  // the cache's pixels are read next
   data.BGChanged = false;

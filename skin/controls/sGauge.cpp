@@ -7,6 +7,7 @@
 #include "classlib/core/ResourceStream.h"
 #include "classlib/graphics/GdiErrors.h"
 #include "skin/common/BackgroundQueries.h"
+#include "skin/common/ParentBorders.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
@@ -333,17 +334,23 @@ void TsGauge::PrepareCache() {
   GetParentCache(&data, ci);
   const TsGeneralData* section = data.Section();
   const bool frameOnTop = section && section->ReservedBoolean && IsBarKind(kind_);
-  if (frameOnTop) PaintSkinDataBackground(data, ci, 0, all, TPoint{0, 0}, cache);
-  else PaintSectionItem(data, ci, true, 0, all, TPoint{0, 0}, cache, false);
+  const TPoint at{Left(), Top()};
+  if (frameOnTop) PaintSkinDataBackground(data, ci, 0, all, at, cache);
+  else PaintSectionItem(data, ci, true, 0, all, at, cache, false);
   if (showText_) PaintText(cache, all, 0, 0);
   if (kind_ == gkPie || kind_ == gkNeedle) PaintKindShape(*cache->Canvas(), InnerRect(), true);
   else if (IsBarKind(kind_)) PaintBar(cache, InnerRect());
   if (frameOnTop) {
     if (const TsMaskData* border = data.BorderMask()) {
       TacCacheInfo shifted = ci;
+      shifted.X += at.X;
+      shifted.Y += at.Y;
       paint::PaintMaskRect(cache, all, true, shifted, *border, 0, false, nullptr);
     }
   }
+  // The border's transparent corners show the parent, whatever the bar
+  // or the face put there.
+  CopyParentCorners(data, 0, 15);
   data.BGChanged = false;
 }
 

@@ -3,6 +3,7 @@
 // skingen --marker FOLDER: writes the tests' marker skin into FOLDER.
 // skingen --exborder FOLDER: writes the tests' extended-border skin into FOLDER.
 // skingen --caption FOLDER: writes the tests' caption skin into FOLDER.
+// skingen --translucent FOLDER: writes the tests' translucent skin into FOLDER.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -11,14 +12,17 @@
 #include "tools/skingen/ExBorderSkin.h"
 #include "tools/skingen/MarkerSkin.h"
 #include "tools/skingen/SkinGenerator.h"
+#include "tools/skingen/TranslucentSkin.h"
 
 int main(int argc, char** argv) {
   const bool marker = argc == 3 && std::strcmp(argv[1], "--marker") == 0;
   const bool caption = argc == 3 && std::strcmp(argv[1], "--caption") == 0;
-  if (marker || caption || (argc == 3 && std::strcmp(argv[1], "--exborder") == 0)) {
+  const bool translucent = argc == 3 && std::strcmp(argv[1], "--translucent") == 0;
+  if (marker || caption || translucent || (argc == 3 && std::strcmp(argv[1], "--exborder") == 0)) {
     try {
       if (marker) skingen::marker::GenerateMarkerSkin(argv[2]);
       else if (caption) skingen::caption::GenerateCaptionSkin(argv[2]);
+      else if (translucent) skingen::translucent::GenerateTranslucentSkin(argv[2]);
       else skingen::exborder::GenerateExBorderSkin(argv[2]);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "skingen: %s\n", e.what());
@@ -27,7 +31,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--exborder|--caption FOLDER\n");
+    std::fprintf(stderr, "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--exborder|--caption|--translucent FOLDER\n");
     return 2;
   }
   try {

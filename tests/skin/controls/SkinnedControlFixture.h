@@ -1,9 +1,10 @@
 #pragma once
-// Skinned controls over the program's own packed skin, as the main window
-// shows them: the skin loaded into the default manager, a form to put
-// controls on, the colours the skin generator paints with (its palette),
-// sample points inside a control's face away from a centred caption, and
-// pixels read from a control's cache bitmap and from its window.
+// Skinned controls over the program's own packed skin (or another packed
+// skin a fixture names), as the main window shows them: the skin loaded
+// into the default manager, a form to put controls on, the colours the skin
+// generator paints with (its palette), sample points inside a control's
+// face away from a centred caption, and pixels read from a control's cache
+// bitmap and from its window.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -46,9 +47,9 @@ class SkinnedControlFixture : public ::testing::Test {
         [] { return classlib::FromFsPath(std::filesystem::temp_directory_path()) + L"\\"; });
     manager_.reset(classlib::New<skin::TsSkinManager>(nullptr));
     ASSERT_TRUE(manager_->IsDefault());
-    std::ifstream in(testfiles::InternalSkinFile(), std::ios::binary);
+    std::ifstream in(SkinFile(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
-    ASSERT_FALSE(bytes.empty()) << testfiles::InternalSkinFile();
+    ASSERT_FALSE(bytes.empty()) << SkinFile();
     skin::TsStoredSkin* item = manager_->InternalSkins()->Add();
     item->SetName(L"Tessarilo");
     item->Data().WriteBuffer(bytes.data(), static_cast<std::int64_t>(bytes.size()));
@@ -67,6 +68,10 @@ class SkinnedControlFixture : public ::testing::Test {
     classlib::SetProgramFolderSource(nullptr);
     skin::SkinManagerPlatform() = saved_;
   }
+
+  // The packed skin the manager loads: the program's own unless a fixture
+  // names another.
+  virtual const char* SkinFile() const { return testfiles::InternalSkinFile(); }
 
   // A control of the form (or of Parent) at the given place.
   template <class T>

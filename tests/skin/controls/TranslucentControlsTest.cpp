@@ -1,0 +1,99 @@
+#ifdef _WIN32
+// Controls whose sections let their parent show through (the translucent
+// fixture skin), put on a panel with a vertical gradient: each shows the
+// part of the panel that lies under it, in its face, in its transparent
+// corners and in its disabled look.
+#include <cmath>
+
+#include "SkinnedControlFixture.h"
+#include "skin/controls/sComboBox.h"
+#include "skin/controls/sGauge.h"
+#include "skin/controls/sPanel.h"
+#include "tools/skingen/TranslucentSkin.h"
+
+namespace skin_test {
+namespace {
+
+using namespace classlib;
+namespace translucent = skingen::translucent;
+
+class TranslucentControlsTest : public SkinnedControlFixture {
+ protected:
+  const char* SkinFile() const override { return testfiles::TranslucentSkinFile(); }
+  void SetUp() override {
+    SkinnedControlFixture::SetUp();
+    form_->SetBounds(100, 100, 460, 380);
+    panel_ = Add<skin::TsPanel>(nullptr, 0, 0, 420, 320);
+    ASSERT_EQ(panel_->SkinData()->SkinSection(), L"PANEL");
+    combo_ = Add<skin::TsComboBox>(panel_, 40, 150, 220, 30);
+    combo_->SetStyle(csDropDownList);
+    gauge_ = Add<skin::TsGauge>(panel_, 40, 230, 220, 30);
+    gauge_->SetAnimated(false);
+    gauge_->SetShowText(false);
+    gauge_->SetProgress(0);
+    ShowForm();
+  }
+  // The panel's gradient at one of its rows.
+  TColor Behind(int row) const {
+    const int last = panel_->Height() - 1;
+    const auto channel = [&](int shift) {
+      const int a = (translucent::kGradientTop >> shift) & 0xFF, b = (translucent::kGradientBottom >> shift) & 0xFF;
+      return static_cast<unsigned>(std::lround(a + (b - a) * static_cast<double>(row) / last));
+    };
+    return PaletteColour(channel(16) << 16 | channel(8) << 8 | channel(0));
+  }
+  // Half the section's colour over what lies behind.
+  static TColor Half(unsigned sectionRgb, TColor behind) {
+    const TColor c = PaletteColour(sectionRgb);
+    return RGB((GetRValue(c) + GetRValue(behind)) / 2, (GetGValue(c) + GetGValue(behind)) / 2,
+               (GetBValue(c) + GetBValue(behind)) / 2);
+  }
+  static unsigned SectionColour(const char* name) {
+    for (const auto& s : translucent::kSections)
+      if (std::string(s.name) == name) return s.colour;
+    ADD_FAILURE() << name;
+    return 0;
+  }
+  // The gauge as the panel's window shows it.
+  TColor PanelPixel(TPoint p) { return WindowPixel(panel_, p); }
+
+  skin::TsPanel* panel_ = nullptr;
+  skin::TsComboBox* combo_ = nullptr;
+  skin::TsGauge* gauge_ = nullptr;
+};
+
+TEST_F(TranslucentControlsTest, ComboAndGaugeShowThePanelUnderThemThroughFaceAndCorners) {
+  const TPoint face{20, combo_->Height() / 2};
+  const TColor under = Behind(combo_->Top() + face.Y);
+  // The box has the focus: hot, in its hot colour.
+  const unsigned hot = combo_->SkinData()->ShowsHot() ? 0x101010 : 0;
+  EXPECT_COLOUR_NEAR(WindowPixel(combo_, face), Half(SectionColour("COMBOBOX") + hot, under), 6);
+  EXPECT_COLOUR_NEAR(WindowPixel(combo_, TPoint{0, 0}), Behind(combo_->Top()), 4);
+  EXPECT_COLOUR_NEAR(WindowPixel(combo_, TPoint{combo_->Width() - 1, combo_->Height() - 1}),
+                     Behind(combo_->Top() + combo_->Height() - 1), 4);
+  // Disabled: mixed toward the panel under it.
+  combo_->SetEnabled(false);
+  const TColor disabled = WindowPixel(combo_, face);
+  EXPECT_TRUE(StrictlyBetween(disabled, Half(SectionColour("COMBOBOX"), under), under, 3)) << ColourText(disabled);
+
+  const TPoint at{gauge_->Left() + 20, gauge_->Top() + 15};
+  EXPECT_COLOUR_NEAR(PanelPixel(at), Half(SectionColour("GAUGE"), Behind(at.Y)), 6);
+  EXPECT_COLOUR_NEAR(PanelPixel(TPoint{gauge_->Left(), gauge_->Top()}), Behind(gauge_->Top()), 4);
+}
+
+// A full bar reaches into the gauge's cut corners; they still show the
+// panel, and so do the combo's corners under a hue shift of its own.
+TEST_F(TranslucentControlsTest, TransparentCornersShowTheParentOverBarAndHueShift) {
+  gauge_->SetProgress(100);
+  const int c = translucent::kCornerCut - 1;  // the corner's innermost pixel
+  for (const TPoint p : {TPoint{c, c}, TPoint{gauge_->Width() - 1 - c, gauge_->Height() - 1 - c}}) {
+    const TPoint on{gauge_->Left() + p.X, gauge_->Top() + p.Y};
+    EXPECT_COLOUR_NEAR(PanelPixel(on), Behind(on.Y), 4) << p.X << "," << p.Y;
+  }
+  combo_->SkinData()->SetHUEOffset(120);
+  EXPECT_COLOUR_NEAR(WindowPixel(combo_, TPoint{c, c}), Behind(combo_->Top() + c), 4);
+}
+
+}  // namespace
+}  // namespace skin_test
+#endif
