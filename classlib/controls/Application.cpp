@@ -9,6 +9,7 @@
 #include "classlib/controls/CallbackGuard.h"
 #include "classlib/controls/ControlsRegistration.h"
 #include "classlib/controls/Forms.h"
+#include "classlib/controls/ProgramIcons.h"
 #include "classlib/controls/ProgramResource.h"
 #include "classlib/controls/UtilWindow.h"
 #include "classlib/menus/Menus.h"
@@ -81,6 +82,7 @@ HWND TApplication::Handle() {
   if (!handle_) {
     handle_ = AllocateHWnd([this](TMessage& m) { WndProc(m); });
     SetWindowTextW(handle_, title_.c_str());
+    SetWindowIcons(handle_);
   }
   return handle_;
 }

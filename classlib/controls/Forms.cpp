@@ -6,6 +6,7 @@
 
 #include "classlib/core/ComponentReader.h"
 #include "classlib/controls/Application.h"
+#include "classlib/controls/ProgramIcons.h"
 #include "classlib/controls/Screen.h"
 #include "classlib/menus/Menus.h"
 
@@ -283,6 +284,7 @@ void TCustomForm::CreateParams(TCreateParams& p) {
   p.Style |= WS_CLIPCHILDREN;
   p.WndParent = ParentWindow() ? ParentWindow() : Application->Handle();
   p.WindowClass.style = CS_DBLCLKS;
+  p.WindowClass.hIcon = ProgramClassIcon();
   switch (borderStyle_) {
     case bsNone: p.Style |= WS_POPUP; break;
     case bsSingle: p.Style |= WS_CAPTION; break;
@@ -337,7 +339,8 @@ void TCustomForm::CreateWindowDone() {
   HWND h = Handle();
   if (formStyle_ == fsMDIForm) CreateMDIClient();
   if (menu_) AttachMenu();
-  if (!icon_->Empty()) SendMessageW(h, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon_->Handle()));
+  // The taskbar, Alt+Tab and other programs ask the window for its icons.
+  SetWindowIcons(h, icon_.get());
   ApplyAlphaBlend();
 }
 

@@ -6,8 +6,8 @@
 #include <algorithm>
 
 #include "classlib/controls/Application.h"
+#include "classlib/controls/ProgramIcons.h"
 #include "classlib/menus/Menus.h"
-#include "skin/common/AppIcons.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
@@ -40,7 +40,7 @@ HICON FormIcon(TCustomForm* form) {
     icon = reinterpret_cast<HICON>(SendMessageW(form->Handle(), WM_GETICON, ICON_SMALL, 0));
     if (!icon) icon = reinterpret_cast<HICON>(SendMessageW(form->Handle(), WM_GETICON, ICON_BIG, 0));
   }
-  if (!icon && AppSmallIcon() && !AppSmallIcon()->Empty()) icon = AppSmallIcon()->Handle();
+  if (!icon && ProgramSmallIcon() && !ProgramSmallIcon()->Empty()) icon = ProgramSmallIcon()->Handle();
   if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
   return icon;
 }

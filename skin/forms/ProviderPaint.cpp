@@ -6,7 +6,6 @@
 
 #include "classlib/controls/Application.h"
 #include "classlib/controls/CanvasPaintScope.h"
-#include "skin/common/AppIcons.h"
 #include "skin/common/Composition.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinBroadcasts.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "classlib/controls/Application.h"
-#include "skin/common/AppIcons.h"
+#include "classlib/controls/ProgramIcons.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinProvider.h"
@@ -220,7 +220,7 @@ void TsSkinProvider::PaintTitleIcon(TBitmap* image) {
   if (!icon) icon = reinterpret_cast<HICON>(SendMessageW(wnd, WM_GETICON, ICON_BIG, 0));
   if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(wnd, GCLP_HICONSM));
   // Forms without an icon of their own show the program file's.
-  if (!icon && AppSmallIcon() && !AppSmallIcon()->Empty()) icon = AppSmallIcon()->Handle();
+  if (!icon && ProgramSmallIcon() && !ProgramSmallIcon()->Empty()) icon = ProgramSmallIcon()->Handle();
   if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
   if (!icon) return;
   // DrawIconEx leaves the alpha byte of the pixels it draws as it finds it:

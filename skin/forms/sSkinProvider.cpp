@@ -637,9 +637,12 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
     }
     case WM_COPYDATA: {
       CallOld(message);
-      // A skin pushed by another process when the form did not take the
-      // block itself; the receiver checks the block whole.
-      if (message.Result == 0 && Manager() && !receivingSkinData) {
+      // A skin pushed by the skin editor that started the program, when the
+      // form did not take the block itself: only the window registered with
+      // the editor takes one, so no other program can make ours read a skin
+      // from a folder it names. The receiver checks the block whole.
+      if (message.Result == 0 && editorRegistered && FormHandle() == editorRegistered && Manager() &&
+          !receivingSkinData) {
         receivingSkinData = true;
         struct Clear {
           ~Clear() { receivingSkinData = false; }

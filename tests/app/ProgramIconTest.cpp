@@ -9,7 +9,7 @@
 
 #include "AppTestFolder.h"
 #include "classlib/graphics/Bitmap.h"
-#include "skin/common/AppIcons.h"
+#include "classlib/controls/ProgramIcons.h"
 #include "skin/forms/sSkinProvider.h"
 
 namespace app_test {
@@ -55,17 +55,60 @@ HICON ProgramIconImage(int side) {
 }
 
 using ProgramIconTest = AppTestFolder;
+using ProgramWindowIconsTest = MainAndAboutFolder;
+
+// The width of an icon's image.
+int IconWidth(HICON icon) {
+  ICONINFO info{};
+  if (!icon || !GetIconInfo(icon, &info)) return 0;
+  BITMAP bm{};
+  GetObjectW(info.hbmColor ? info.hbmColor : info.hbmMask, sizeof bm, &bm);
+  DeleteObject(info.hbmColor);
+  DeleteObject(info.hbmMask);
+  return bm.bmWidth;
+}
+
+// True when `icon` is one of the program's icon group, drawn for its size.
+::testing::AssertionResult IsProgramIcon(HICON icon) {
+  if (!icon) return ::testing::AssertionFailure() << "no icon";
+  const int side = IconWidth(icon);
+  HICON own = ProgramIconImage(side);
+  if (!own) return ::testing::AssertionFailure() << "the group has no image for " << side;
+  const bool same = PixelsOf(icon, side).Colour == PixelsOf(own, side).Colour;
+  DestroyIcon(own);
+  if (!same) return ::testing::AssertionFailure() << "the " << side << "-pixel icon is not the program's";
+  return ::testing::AssertionSuccess();
+}
+
+// The taskbar, Alt+Tab and other programs read a window's icon from the
+// window (WM_GETICON) or its class, not from what the skin draws.
+TEST_F(ProgramWindowIconsTest, TheMainAndAboutWindowsAndTheApplicationsWindowCarryTheProgramsIcon) {
+  const HWND windows[] = {MainWindow().Handle(), About().Handle(), Application->Handle()};
+  for (HWND window : windows) {
+    SCOPED_TRACE(static_cast<int>(reinterpret_cast<INT_PTR>(window)));
+    for (WPARAM kind : {ICON_BIG, ICON_SMALL, ICON_SMALL2}) {
+      SCOPED_TRACE(kind);
+      EXPECT_TRUE(IsProgramIcon(reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, kind, 0))));
+    }
+  }
+  EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(SendMessageW(windows[0], WM_GETICON, ICON_BIG, 0))),
+            GetSystemMetrics(SM_CXICON));
+  EXPECT_EQ(IconWidth(reinterpret_cast<HICON>(SendMessageW(windows[0], WM_GETICON, ICON_SMALL, 0))),
+            GetSystemMetrics(SM_CXSMICON));
+  for (HWND form : {windows[0], windows[1]})
+    EXPECT_TRUE(IsProgramIcon(reinterpret_cast<HICON>(GetClassLongPtrW(form, GCLP_HICON))));
+}
 
 TEST_F(ProgramIconTest, TheMainWindowsSkinnedTitleShowsTheProgramsWatchIcon) {
   const int side = GetSystemMetrics(SM_CXSMICON);
   // The program file's own small icon, not a stand-in for files without one.
-  ASSERT_NE(skin::AppSmallIcon(), nullptr);
-  ASSERT_NE(skin::AppLargeIcon(), nullptr);
+  ASSERT_NE(classlib::ProgramSmallIcon(), nullptr);
+  ASSERT_NE(classlib::ProgramLargeIcon(), nullptr);
   HICON own = ProgramIconImage(side);
   ASSERT_NE(own, nullptr);
   const IconPixels expected = PixelsOf(own, side);
   DestroyIcon(own);
-  EXPECT_EQ(PixelsOf(skin::AppSmallIcon()->Handle(), side).Colour, expected.Colour);
+  EXPECT_EQ(PixelsOf(classlib::ProgramSmallIcon()->Handle(), side).Colour, expected.Colour);
 
   app::TForm1& form = Form();
   form.Show();

@@ -6,11 +6,16 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "classlib/menus/Menus.h"
 #include "skin/common/Composition.h"
 #include "skin/forms/SkinMenusLink.h"
+#include "classlib/core/Cp1250.h"
+#include "skin/manager/PushedSkin.h"
+#include "tests/skin/common/SkinStateFixture.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 #include "tests/support/MemoryDC.h"
 
@@ -109,6 +114,58 @@ TEST_F(ProviderMessagesTest, AFormStartedForTheSkinEditorRegistersItsWindowOnce)
   }
   skin::SetFirstArgumentSource(nullptr);
   DestroyWindow(editor);
+}
+
+// A skin pushed in a well-formed copy-data block from another thread, as a
+// second program would; the block names a folder holding a skin "Nowa".
+LRESULT PushSkin(HWND target, const std::wstring& directory) {
+  std::vector<char> block(skin::PushedSkinBlockSize, '\0');
+  const std::uint32_t id = skin::PushedSkinId;
+  std::memcpy(block.data(), &id, 4);
+  std::memcpy(block.data() + 4, "Nowa", 4);
+  const std::string dir = classlib::WideToCp1250(directory);
+  std::memcpy(block.data() + 4 + skin::PushedSkinNameSize, dir.data(), dir.size());
+  const std::string options = RoundedSkinDescription();
+  std::memcpy(block.data() + 4 + skin::PushedSkinNameSize + skin::PushedSkinDirectorySize, options.data(),
+              options.size());
+  COPYDATASTRUCT data{0, static_cast<DWORD>(block.size()), block.data()};
+  LRESULT result = -1;
+  RunBesideMessageLoop([&] {
+    result = SendMessageW(target, WM_COPYDATA, skin::PushedSkinKind, reinterpret_cast<LPARAM>(&data));
+  });
+  return result;
+}
+
+// Only the skin editor that started the program may push it a skin: any
+// other program could make it read a skin from any folder it names.
+TEST_F(ProviderMessagesTest, OnlyTheWindowRegisteredWithTheSkinEditorTakesAPushedSkin) {
+  const fs::path elsewhere = root_ / "Elsewhere";
+  WriteFile(elsewhere / "Nowa" / "Options.dat", RoundedSkinDescription());
+  WriteFile(elsewhere / "Nowa" / "MASTER.BMP", RoundedSkinMaster());
+  const std::wstring directory = classlib::FromFsPath(elsewhere);
+  for (const bool started : {false, true}) {
+    SCOPED_TRACE(started);
+    skin::SetFirstArgumentSource([started] { return std::wstring(started ? L"/acpreview" : L""); });
+    MakeForm();
+    ASSERT_EQ(skin::SkinEditorRegisteredWindow(), started ? Wnd() : nullptr);
+    EXPECT_EQ(PushSkin(Wnd(), directory), started ? 1 : 0);
+    EXPECT_EQ(manager_->SkinName(), started ? L"Nowa" : L"Rounded");
+    EXPECT_EQ(manager_->SkinDirectory(), started ? directory : SkinsDir());
+    form_.reset();
+  }
+  // A form other than the registered one takes none either.
+  skin::SetFirstArgumentSource([] { return std::wstring(L"/acpreview"); });
+  MakeForm();
+  std::unique_ptr<TForm> registered = std::move(form_);
+  manager_->SetSkinDirectory(SkinsDir());
+  manager_->SetSkinName(L"Rounded");
+  MakeForm();
+  ASSERT_NE(skin::SkinEditorRegisteredWindow(), Wnd());
+  EXPECT_EQ(PushSkin(Wnd(), directory), 0);
+  EXPECT_EQ(manager_->SkinName(), L"Rounded");
+  form_.reset();
+  registered.reset();
+  skin::SetFirstArgumentSource(nullptr);
 }
 
 TEST_F(ProviderMessagesTest, AProviderMadeFromOutsideLeavesThePreparationToItsMaker) {

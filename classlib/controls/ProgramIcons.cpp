@@ -1,4 +1,4 @@
-#include "skin/common/AppIcons.h"
+#include "classlib/controls/ProgramIcons.h"
 
 #include <windows.h>
 
@@ -9,7 +9,7 @@
 
 #include "classlib/controls/ProgramResource.h"
 
-namespace skin {
+namespace classlib {
 
 namespace {
 
@@ -29,9 +29,9 @@ BOOL CALLBACK TakeFirstGroup(HMODULE, LPCWSTR, LPWSTR name, LONG_PTR param) {
   return FALSE;
 }
 
-std::unique_ptr<classlib::TIcon> IconOf(HANDLE handle) {
+std::unique_ptr<TIcon> IconOf(HANDLE handle) {
   if (!handle) return nullptr;
-  auto icon = std::make_unique<classlib::TIcon>();
+  auto icon = std::make_unique<TIcon>();
   icon->SetHandle(static_cast<HICON>(handle));
   return icon;
 }
@@ -48,12 +48,11 @@ HICON GroupIcon(HMODULE module, std::vector<uint8_t>& directory, int width, int 
 
 // The program file's first icon group, the one the shell shows for it, at
 // the system's small and large sizes: each size takes the group's image
-// drawn for it, made when first asked for (the title bars need only the
-// small one, and each image costs about a millisecond to make). Null when
-// the file carries no icon.
-class AppIcons {
+// drawn for it, made when first asked for (each image costs about a
+// millisecond to make). Null when the file carries no icon.
+class ProgramIcons {
  public:
-  AppIcons() {
+  ProgramIcons() {
     HMODULE module = GetModuleHandleW(nullptr);
     FirstGroup first;
     EnumResourceNamesW(module, MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */, TakeFirstGroup,
@@ -63,21 +62,21 @@ class AppIcons {
     // end of the resources, past the form descriptions, and reading it
     // through the mapped image kept up to two 64 KiB windows of them
     // resident. The images lie at their start, beside the resource directory.
-    const std::unique_ptr<classlib::TStream> stream =
-        classlib::OpenProgramResourceOfType(first.Resource(), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
+    const std::unique_ptr<TStream> stream =
+        OpenProgramResourceOfType(first.Resource(), MAKEINTRESOURCEW(14) /* RT_GROUP_ICON */);
     if (stream) directory_ = stream->ReadRemaining();
   }
 
-  classlib::TIcon* Small() { return Made(small_, SM_CXSMICON, SM_CYSMICON); }
-  classlib::TIcon* Large() { return Made(large_, SM_CXICON, SM_CYICON); }
+  TIcon* Small() { return Made(small_, SM_CXSMICON, SM_CYSMICON); }
+  TIcon* Large() { return Made(large_, SM_CXICON, SM_CYICON); }
 
  private:
   struct TSize {
     bool made = false;
-    std::unique_ptr<classlib::TIcon> icon;
+    std::unique_ptr<TIcon> icon;
   };
 
-  classlib::TIcon* Made(TSize& size, int widthMetric, int heightMetric) {
+  TIcon* Made(TSize& size, int widthMetric, int heightMetric) {
     if (!size.made && !directory_.empty()) {
       size.icon = IconOf(GroupIcon(GetModuleHandleW(nullptr), directory_, GetSystemMetrics(widthMetric),
                                    GetSystemMetrics(heightMetric)));
@@ -90,14 +89,27 @@ class AppIcons {
   TSize small_, large_;
 };
 
-AppIcons& Icons() {
-  static AppIcons icons;
+ProgramIcons& Icons() {
+  static ProgramIcons icons;
   return icons;
 }
 
 }  // namespace
 
-classlib::TIcon* AppSmallIcon() { return Icons().Small(); }
-classlib::TIcon* AppLargeIcon() { return Icons().Large(); }
+TIcon* ProgramSmallIcon() { return Icons().Small(); }
+TIcon* ProgramLargeIcon() { return Icons().Large(); }
 
-}  // namespace skin
+namespace {
+HICON HandleOf(TIcon* icon) { return icon && !icon->Empty() ? icon->Handle() : nullptr; }
+}  // namespace
+
+HICON ProgramClassIcon() { return HandleOf(ProgramLargeIcon()); }
+
+void SetWindowIcons(HWND window, TIcon* own) {
+  const HICON big = own && !own->Empty() ? own->Handle() : HandleOf(ProgramLargeIcon());
+  const HICON small = own && !own->Empty() ? own->Handle() : HandleOf(ProgramSmallIcon());
+  if (big) SendMessageW(window, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(big));
+  if (small) SendMessageW(window, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(small));
+}
+
+}  // namespace classlib
