@@ -118,12 +118,22 @@ void TCustomMemo::CreateParams(TCreateParams& p) {
 
 void TCustomMemo::WndProc(TMessage& m) {
   if (m.Msg == WM_GETDLGCODE) {
+    // A multi-line edit asks for every key: a memo asks for Tab and Return
+    // as its properties say, and the form moves the focus on or presses its
+    // default button with the others.
     TCustomEdit::WndProc(m);
-    if (!wantTabs_) m.Result &= ~DLGC_WANTTAB;
+    if (wantTabs_) m.Result |= DLGC_WANTTAB;
+    else m.Result &= ~DLGC_WANTTAB;
     if (!wantReturns_) m.Result &= ~DLGC_WANTALLKEYS;
     return;
   }
   TCustomEdit::WndProc(m);
+}
+
+void TCustomMemo::KeyPress(wchar_t& key) {
+  TCustomEdit::KeyPress(key);
+  // The edit itself would still type what the form did not take.
+  if ((key == L'\r' && !wantReturns_) || (key == L'\t' && !wantTabs_)) key = 0;
 }
 
 }  // namespace classlib

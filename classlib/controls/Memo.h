@@ -28,6 +28,7 @@ class TCustomMemo : public TCustomEdit {
 
  protected:
   void WndProc(TMessage& message) override;
+  void KeyPress(wchar_t& key) override;
   void CreateParams(TCreateParams& params) override;
   int DefaultTextLimit() const override { return 0x7FFFFFFE; }
 

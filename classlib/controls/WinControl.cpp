@@ -894,8 +894,10 @@ void TWinControl::WndProc(TMessage& m) {
       if (key == VK_TAB || key == VK_RETURN || key == VK_ESCAPE || key == VK_CANCEL ||
           (key >= VK_LEFT && key <= VK_DOWN)) {
         const LRESULT code = handle_ ? SendMessageW(handle_, WM_GETDLGCODE, 0, 0) : 0;
-        bool wanted = (code & DLGC_WANTALLKEYS) != 0;
-        if (key == VK_TAB) wanted = wanted || (code & DLGC_WANTTAB);
+        // A multi-line edit asks for all keys; Tab it takes only when it
+        // asks for Tab itself (a memo without WantTabs passes it on).
+        bool wanted = key != VK_TAB && (code & DLGC_WANTALLKEYS);
+        if (key == VK_TAB) wanted = (code & DLGC_WANTTAB) != 0;
         if (key >= VK_LEFT && key <= VK_DOWN) wanted = wanted || (code & DLGC_WANTARROWS);
         TCustomForm* form = GetParentForm();
         if (!wanted && form && form->Perform(CM_DIALOGKEY, key, m.LParam)) {

@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "AppTestFolder.h"
+#include "RealInput.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/manager/sSkinManager.h"
 
@@ -34,6 +35,26 @@ class SkinnedMemosTest : public AppTestFolder {
     return colours;
   }
 };
+
+// The notes take no tab: Tab typed in them moves the focus on, as in every
+// other field of the card, and Return still starts a new line.
+TEST_F(SkinnedMemosTest, TabInTheNotesMovesTheFocusOnAndTypesNothing) {
+  MakeCard(L"Nurek");
+  app::TForm1& form = Form();
+  form.Show();
+  SetForegroundWindow(form.Handle());
+  Pick(L"Nurek");
+  form.sButton1Click(form.sButton4);
+  PumpFor(50);
+  ClickAt(CentreOf(form.Memo1));
+  ASSERT_EQ(GetFocus(), form.Memo1->Handle());
+  PressKey(VK_RETURN);
+  EXPECT_EQ(form.Memo1->Text(), L"\r\n");
+  PressKey(VK_TAB);
+  EXPECT_EQ(form.Memo1->Text(), L"\r\n");
+  EXPECT_NE(GetFocus(), form.Memo1->Handle());
+  EXPECT_NE(GetFocus(), nullptr);
+}
 
 TEST_F(SkinnedMemosTest, NotesAndReportTakeTheSkinsEditColours) {
   MakeCard(L"Nurek");

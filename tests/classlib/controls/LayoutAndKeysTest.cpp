@@ -5,6 +5,7 @@
 #include "classlib/controls/Edit.h"
 #include "classlib/controls/Image.h"
 #include "classlib/controls/Label.h"
+#include "classlib/controls/Memo.h"
 #include "classlib/controls/Panel.h"
 #include "ControlsTestSupport.h"
 
@@ -104,6 +105,46 @@ TEST(Keys, KeyPreviewSeesKeysFirstAndEnterClicksDefaultButton) {
   EXPECT_EQ(clicks, 2);
   EXPECT_EQ(edit->Perform(CN_CHAR, L'z', 0), 0);
   EXPECT_EQ(clicks, 2);
+}
+
+// Real keys typed into a memo: Tab stays in it only with WantTabs (else it
+// moves the focus on), Return only with WantReturns.
+TEST(Keys, AMemoTakesTabAndReturnOnlyWhenItWantsThem) {
+  const auto press = [](WORD key) {
+    INPUT input[2] = {};
+    input[0].type = input[1].type = INPUT_KEYBOARD;
+    input[0].ki.wVk = input[1].ki.wVk = key;
+    input[1].ki.dwFlags = KEYEVENTF_KEYUP;
+    SendInput(2, input, sizeof(INPUT));
+    for (int i = 0; i < 10; ++i) {
+      Application->ProcessMessages();  // the program's own key handling
+      Sleep(5);
+    }
+  };
+  const struct {
+    bool wantTabs, wantReturns;
+  } rows[] = {{false, false}, {false, true}, {true, false}, {true, true}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(testing::Message() << "WantTabs " << row.wantTabs << ", WantReturns " << row.wantReturns);
+    FormPtr form = MakeShownForm();
+    auto* memo = new TMemo(form.get());
+    memo->SetParent(form.get());
+    memo->SetBounds(10, 10, 200, 100);
+    memo->SetWantTabs(row.wantTabs);
+    memo->SetWantReturns(row.wantReturns);
+    auto* next = new TEdit(form.get());
+    next->SetParent(form.get());
+    next->SetBounds(10, 120, 200, 24);
+    SetForegroundWindow(form->Handle());
+    memo->SetFocus();
+    Pump();
+    ASSERT_EQ(GetFocus(), memo->Handle());
+    press(VK_RETURN);
+    EXPECT_EQ(memo->Text(), row.wantReturns ? L"\r\n" : L"");
+    press(VK_TAB);
+    EXPECT_EQ(memo->Text().find(L'\t') != std::wstring::npos, row.wantTabs);
+    EXPECT_EQ(GetFocus(), row.wantTabs ? memo->Handle() : next->Handle());
+  }
 }
 
 TEST(Forms, StylesFollowProperties) {
