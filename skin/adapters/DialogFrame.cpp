@@ -10,6 +10,7 @@
 #include "skin/adapters/AdapterSupport.h"
 #include "skin/adapters/DialogSystemMenu.h"
 #include "skin/adapters/DialogWnd.h"
+#include "skin/common/PressRelease.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/core/CacheInfo.h"
 #include "skin/forms/BorderForm.h"
@@ -328,7 +329,11 @@ void TacDialogWnd::NCLButtonDown(classlib::TMessage& m) {
     PressTitleButton(code);
     return;
   }
-  if (IsIconic(CtrlHandle)) SendMessageW(CtrlHandle, WM_SYSCOMMAND, kDragMove, 0);
+  // A press let go before it is handled starts no move or size loop: none
+  // would see its release.
+  const bool moves = code == HTCAPTION || (code >= HTLEFT && code <= HTBOTTOMRIGHT) || IsIconic(CtrlHandle);
+  const bool released = moves && PressAlreadyReleased();
+  if (IsIconic(CtrlHandle) && !released) SendMessageW(CtrlHandle, WM_SYSCOMMAND, kDragMove, 0);
   SetHotTitleButton(0, true);
   if (IsZoomed(CtrlHandle)) {
     // A maximized dialog does not move: a click on its caption only
@@ -341,6 +346,7 @@ void TacDialogWnd::NCLButtonDown(classlib::TMessage& m) {
       return;
     }
   }
+  if (released) return;
   TacBlendOnMoving* blend = SkinManager ? SkinManager->AnimEffects()->BlendOnMoving() : nullptr;
   if (code == HTCAPTION && blend && blend->Active() && blend->BlendValue() < 255 && !IsIconic(CtrlHandle)) {
     // The dragged picture shows the dialog active.

@@ -14,6 +14,7 @@
 #include "skin/adapters/DialogCorners.h"
 #include "skin/adapters/DialogEffects.h"
 #include "skin/adapters/DialogProviders.h"
+#include "skin/common/PressRelease.h"
 #include "skin/adapters/DialogSystemMenu.h"
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/Composition.h"
@@ -258,7 +259,7 @@ void TacDialogWnd::StartBlendOnMoving() {
     SetWindowLongPtrW(wnd, GWL_EXSTYLE, GetWindowLongPtrW(wnd, GWL_EXSTYLE) | WS_EX_LAYERED);
     SetLayeredWindowAttributes(wnd, 0, 0, LWA_ALPHA);
     BlendTimer = SetTimer(wnd, reinterpret_cast<UINT_PTR>(this), 12, BlendTimerProc);
-    SendMessageW(borderWnd, WM_SYSCOMMAND, kDragMove, 0);  // returns when the drag ends
+    if (!PressAlreadyReleased()) SendMessageW(borderWnd, WM_SYSCOMMAND, kDragMove, 0);  // returns when the drag ends
   } else {
     // A picture of the dialog lies over it while it turns layered, so the
     // switch never shows.
@@ -268,7 +269,7 @@ void TacDialogWnd::StartBlendOnMoving() {
     RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW);
     snapshot.reset();
     BlendTimer = SetTimer(wnd, reinterpret_cast<UINT_PTR>(this), 12, BlendTimerProc);
-    SendMessageW(wnd, WM_SYSCOMMAND, kDragMove, 0);  // returns when the drag ends
+    if (!PressAlreadyReleased()) SendMessageW(wnd, WM_SYSCOMMAND, kDragMove, 0);  // returns when the drag ends
   }
   if (IsWindow(wnd) && Moving) StopBlendOnMoving();
 }

@@ -6,6 +6,7 @@
 
 #include "classlib/controls/Application.h"
 #include "skin/common/HotTracking.h"
+#include "skin/common/PressRelease.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/OutlineDrag.h"
@@ -98,6 +99,11 @@ void TsSkinProvider::OnNcButtonDown(TMessage& message) {
     OutlineDrag().Moving = code == HTCAPTION;
     OutlineDrag().HitCode = code;
     SendMessageW(wnd, WM_SYSCOMMAND, code == HTCAPTION ? SC_MOVE : SC_SIZE, message.LParam);
+    message.Result = 0;
+    return;
+  }
+  // The system's move or size loop would start with the button already up.
+  if ((code == HTCAPTION || IsSizingCode(code)) && PressAlreadyReleased()) {
     message.Result = 0;
     return;
   }

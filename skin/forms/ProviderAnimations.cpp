@@ -7,6 +7,7 @@
 #include "skin/common/Composition.h"
 #include "skin/common/FadeTimer.h"
 #include "skin/common/MainWindowHook.h"
+#include "skin/common/PressRelease.h"
 #include "skin/common/WindowAnimations.h"
 #include "skin/core/AnimFrames.h"
 #include "skin/core/AppHooks.h"
@@ -326,7 +327,7 @@ void TsSkinProvider::StartBlendOnMoving() {
     BlitToLayeredWindow(wnd, nullptr, 0, nullptr);
     timer.SetEnabled(true);
     const auto alive = alive_;
-    SendMessageW(borderWnd, WM_SYSCOMMAND, 0xF012 /* SC_DRAGMOVE */, 0);
+    if (!PressAlreadyReleased()) SendMessageW(borderWnd, WM_SYSCOMMAND, 0xF012 /* SC_DRAGMOVE */, 0);
     if (*alive) EndBlendOnMoving();
     return;
   }
@@ -338,8 +339,9 @@ void TsSkinProvider::StartBlendOnMoving() {
   }
   timer.SetEnabled(true);
   const auto alive = alive_;
-  // The system's move loop runs inside.
-  SendMessageW(wnd, WM_SYSCOMMAND, 0xF012 /* SC_DRAGMOVE */, 0);
+  // The system's move loop runs inside, unless the button was let go while
+  // the drag was prepared.
+  if (!PressAlreadyReleased()) SendMessageW(wnd, WM_SYSCOMMAND, 0xF012 /* SC_DRAGMOVE */, 0);
   if (*alive) EndBlendOnMoving();
 }
 
@@ -515,6 +517,10 @@ bool TsSkinProvider::AnimationMessage(TMessage& message) {
         return false;
       const TacBlendOnMoving& blend = *manager->AnimEffects()->BlendOnMoving();
       if (!blend.Active() || blend.BlendValue() == 255) return false;
+      if (PressAlreadyReleased()) {
+        message.Result = 0;
+        return true;
+      }
       formActive_ = true;
       SetFocus(FormHandle());
       StartBlendOnMoving();

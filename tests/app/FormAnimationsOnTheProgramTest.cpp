@@ -189,10 +189,22 @@ TEST_F(FormAnimationsOnTheProgram, TheAboutWindowMinimizesToTheTaskbarAndBackAnd
   EXPECT_TRUE(pushes.Frames.empty());
 
   // No translucent moving: a caption drag leaves the window opaque.
-  PostMessageW(form.Handle(), WM_LBUTTONUP, 0, 0);
+  // Seen inside the move loop, then let go there.
+  static HWND moved;
+  static bool layeredInLoop;
+  moved = nullptr;
+  layeredInLoop = true;
+  SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    moved = GetCapture();
+    layeredInLoop = GetWindowLongW(moved, GWL_EXSTYLE) & WS_EX_LAYERED;
+    PostMessageW(moved, WM_LBUTTONUP, 0, 0);
+  });
   RECT r{};
   GetWindowRect(form.Handle(), &r);
   SendMessageW(form.Handle(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(r.left + 80, r.top + 10));
+  EXPECT_EQ(moved, form.Handle());
+  EXPECT_FALSE(layeredInLoop);
   EXPECT_EQ(form.sSkinProvider1->MoveTimer(), nullptr);
   EXPECT_FALSE(GetWindowLongW(form.Handle(), GWL_EXSTYLE) & WS_EX_LAYERED);
   app::Form2 = nullptr;

@@ -18,6 +18,7 @@
 #include "tests/skin/adapters/DialogFixture.h"
 #include "tests/skin/adapters/ScreenShot.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
+#include "tests/skin/forms/MoveLoopWatch.h"
 
 namespace skin_test {
 
@@ -381,6 +382,38 @@ TEST_F(DialogEffectsTest, TranslucentDragMovesTheBorderWindowAndTheDialogFollows
   ASSERT_NE(GetWindowRgn(borderWnd, rgn), ERROR);
   EXPECT_FALSE(PtInRegion(rgn, inClient.x, inClient.y));
   DeleteObject(rgn);
+}
+
+// A real click on the caption released before the dialog handles the press
+// (a touchpad tap) starts no move loop, translucent or not, so nothing is
+// left moving the dialog with no button held.
+TEST_F(DialogEffectsTest, AQuickClickOnTheCaptionStartsNoMoveLoop) {
+  for (const bool blend : {false, true}) {
+    SCOPED_TRACE(blend ? "translucent move" : "plain move");
+    manager_->AnimEffects()->BlendOnMoving()->SetActive(blend);
+    manager_->AnimEffects()->BlendOnMoving()->SetBlendValue(200);
+    TacDialogWnd* adapter = Make(WS_VISIBLE);
+    ASSERT_NE(adapter, nullptr);
+    const RECT icon = adapter->IconRect();
+    const POINT onCaption = OnScreen(adapter, POINT{icon.right + 20, (icon.top + icon.bottom) / 2});
+    ASSERT_EQ(SendMessageW(dialog_, WM_NCHITTEST, 0, MAKELPARAM(onCaption.x, onCaption.y)), HTCAPTION);
+    SetCursorPos(onCaption.x, onCaption.y);
+    Pump();
+    RECT before, after;
+    GetWindowRect(dialog_, &before);
+    TMoveLoopWatch watch;
+    LeftButton(true);
+    LeftButton(false);
+    Pump();
+    EXPECT_EQ(watch.Loops(), 0);
+    EXPECT_FALSE(adapter->Moving);
+    EXPECT_EQ(GetCapture(), nullptr);
+    GetWindowRect(dialog_, &after);
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_EQ(GetWindowLongPtrW(dialog_, GWL_EXSTYLE) & WS_EX_LAYERED, 0);
+    DestroyWindow(dialog_);
+    DestroySomeWindow();
+  }
 }
 
 // The border window follows each step of a resize and the end of a move

@@ -375,9 +375,17 @@ TEST_F(FormAnimations, BlendOnMovingRunsTheMoveLoopAndEndsOpaque) {
   TacBlendOnMoving& blend = *manager_->AnimEffects()->BlendOnMoving();
   blend.SetActive(true);
   const int windows = ThreadWindows();
-  PostMessageW(Wnd(), WM_LBUTTONUP, 0, 0);  // ends the move loop at once
+  // Let go inside the loop (a release queued before it would start none).
+  static bool layeredInLoop;
+  layeredInLoop = false;
+  SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    layeredInLoop = Layered(GetCapture());
+    PostMessageW(GetCapture(), WM_LBUTTONUP, 0, 0);
+  });
   const POINT p = Screen(60, 10);
   SendMessageW(Wnd(), WM_NCLBUTTONDOWN, HTCAPTION, MAKELPARAM(p.x, p.y));
+  EXPECT_TRUE(layeredInLoop);
   EXPECT_EQ(provider_->MoveTimer(), nullptr);
   EXPECT_FALSE(provider_->HasState(sfsBlendMoving));
   EXPECT_FALSE(Layered(Wnd()));

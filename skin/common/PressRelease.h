@@ -1,0 +1,14 @@
+#pragma once
+// Whether the left button that pressed on a caption or border has been let
+// go already. A quick click (a touchpad tap, a remote tool) queues its
+// release before the press is handled; a move or size loop started then
+// has no button to end it (a window manager that does the move keeps
+// moving until the next click).
+#include <windows.h>
+
+namespace skin {
+
+// True when the release of the press being handled is already queued.
+bool PressAlreadyReleased();
+
+}  // namespace skin
