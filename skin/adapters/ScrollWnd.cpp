@@ -10,6 +10,7 @@
 #include "classlib/graphics/Bitmap.h"
 #include "skin/adapters/AdapterSupport.h"
 #include "skin/adapters/HotWindow.h"
+#include "skin/adapters/WindowClass.h"
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/common/SkinCommandSend.h"
@@ -45,6 +46,10 @@ TScrollPlatform DefaultPlatform() {
   };
   return p;
 }
+
+// Image viewers of another library act on a button-up of their own: the
+// one that ends a click on their scroll bars must not reach them.
+bool DropsBarButtonUp(HWND wnd) { return WindowClassIs(wnd, L"TImageEnView") || WindowClassIs(wnd, L"TImageEnVect"); }
 
 bool InRect(const RECT& r, POINT pt) { return pt.x >= r.left && pt.x < r.right && pt.y >= r.top && pt.y < r.bottom; }
 
@@ -452,7 +457,9 @@ void PaintScrollBars(TacScrollWnd* adapter, HWND wnd, HDC dc) {
 
 void SendScrollCode(HWND wnd, UINT msg, int code, int pos) {
   const LPARAM lp = MAKELONG(static_cast<WORD>(code), static_cast<WORD>(msg));
-  const WORD low16 = static_cast<WORD>(std::clamp(pos, 0, 65535));
+  // The high word carries the position's low 16 bits: a negative one
+  // reads back through a signed cast, a large one is capped.
+  const WORD low16 = static_cast<WORD>(std::min(pos, 65535));
   if (SendSkinCommandToWnd(wnd, scBeforeScroll, lp) != 1) {
     const int kind = msg == WM_HSCROLL ? SB_HORZ : SB_VERT;
     if (code == SB_THUMBTRACK) {
@@ -692,7 +699,7 @@ bool TacScrollWnd::HandleScrollMouse(TMessage& message) {
     case WM_LBUTTONUP:
       if (tracking.TrackWnd != wnd || tracking.ClickedPart == -1) break;
       ScrollButtonUp(message);
-      if (KeepsCapture()) {
+      if (KeepsCapture() || DropsBarButtonUp(wnd)) {
         message.Result = 0;
         return true;
       }

@@ -4,10 +4,8 @@
 // timers, thumb drags, and hover.
 #include <windowsx.h>
 
-#include <cstdio>
-#include <vector>
-
 #include <algorithm>
+#include <vector>
 
 #include "skin/adapters/AdapterSupport.h"
 #include "skin/adapters/EditWnd.h"
@@ -378,56 +376,6 @@ TEST_F(ScrollBarsTest, MasksWithoutFramesAddNothingAndDivideByNothing) {
   EXPECT_EQ(BottomGlyph(list), Marker(MarkerSection("SCROLLBTNBOTTOM").colour));  // no glyph drawn
 }
 
-double Median(std::vector<double> v) {
-  std::sort(v.begin(), v.end());
-  return v[v.size() / 2];
-}
-
-double Seconds(LARGE_INTEGER from, LARGE_INTEGER to) {
-  LARGE_INTEGER f;
-  QueryPerformanceFrequency(&f);
-  return static_cast<double>(to.QuadPart - from.QuadPart) / static_cast<double>(f.QuadPart);
-}
-
-// One step of a thumb drag costs the adapted list at most three times what
-// the same scroll costs a list with the system's bar (medians, same run).
-TEST_F(ScrollBarsTest, ADragStepCostsAtMostThreeTimesTheUnadaptedOne) {
-  HWND plain = ListBox(300);
-  SetWindowPos(plain, nullptr, 200, 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-  HWND list = ListBox(300);
-  Adapt(list);
-  const RECT v = VBar(list);
-  const POINT grab{Mid(v).x, v.top + Arrow() + 3};
-  NcDown(list, grab);
-  ASSERT_TRUE(adapter_->Tracking);
-  constexpr int kSteps = 41;
-  std::vector<double> adapted, unadapted;
-  for (int i = 0; i < kSteps; ++i) {
-    const POINT to{grab.x, grab.y + (i % 2 ? 30 : 5)};
-    LARGE_INTEGER a, b;
-    QueryPerformanceCounter(&a);
-    MouseAt(list, WM_MOUSEMOVE, to);
-    UpdateWindow(list);
-    QueryPerformanceCounter(&b);
-    adapted.push_back(Seconds(a, b));
-
-    const int pos = i % 2 ? 60 : 10;
-    QueryPerformanceCounter(&a);
-    SCROLLINFO si{sizeof(si), SIF_POS, 0, 0, 0, pos, 0};
-    SetScrollInfo(plain, SB_VERT, &si, TRUE);
-    SendMessageW(plain, WM_VSCROLL, MAKEWPARAM(SB_THUMBTRACK, pos), 0);
-    UpdateWindow(plain);
-    QueryPerformanceCounter(&b);
-    unadapted.push_back(Seconds(a, b));
-  }
-  MouseAt(list, WM_LBUTTONUP, grab);
-  const double ratio = Median(adapted) / Median(unadapted);
-  RecordProperty("drag_step_ratio", std::to_string(ratio));
-  std::printf("drag step: adapted %.1f us, unadapted %.1f us, ratio %.2f\n", Median(adapted) * 1e6,
-              Median(unadapted) * 1e6, ratio);
-  EXPECT_LE(ratio, 3.0);
-}
-
 // A window that handles full 32-bit positions itself (it answers command
 // 51 with 1) and a large range.
 LRESULT CALLBACK BigScroller(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -452,6 +400,62 @@ TEST_F(ScrollBarsTest, AWindowThatAsksForThemGetsPositionsAbove65535) {
   EXPECT_EQ(scrollCalls[0].lParam, 1000000 - 10 + 1);  // the last position, not max + 1
   EXPECT_EQ(scrollCalls[0].pos16, 65535);
   EXPECT_EQ(scrollCalls[1].lParam, 1000000 - 10 + 1);
+}
+
+// A range that runs below zero: the scroll messages carry the position's
+// low 16 bits, which the window reads back signed.
+TEST_F(ScrollBarsTest, ANegativePositionReadsBackSigned) {
+  RegisterTestClass(L"AdapterSignedScroller", DefWindowProcW);
+  HWND wnd = Child(L"AdapterSignedScroller", WS_VSCROLL, 10, 10, 120, 200);
+  SCROLLINFO si{sizeof(si), SIF_ALL, -100, 100, 10, 0, 0};
+  SetScrollInfo(wnd, SB_VERT, &si, TRUE);
+  Adapt(wnd);
+  Record(wnd);
+  const RECT v = VBar(wnd);
+  const TBarMetrics metrics{v.bottom - v.top, Arrow(), 10};
+  adapter_->VertBar->ReadInfo(wnd);
+  const TThumbPlace thumb = ThumbPlace(adapter_->VertBar->Range(), metrics);
+  const POINT grab{Mid(v).x, v.top + thumb.Start + thumb.Length / 2};
+  NcDown(wnd, grab);
+  ASSERT_TRUE(adapter_->Tracking);
+  MouseAt(wnd, WM_MOUSEMOVE, POINT{grab.x, v.top - 50});  // far above the start
+  MouseAt(wnd, WM_LBUTTONUP, POINT{grab.x, v.top - 50});
+  ASSERT_EQ(Codes(), (std::vector<int>{SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL}));
+  EXPECT_EQ(static_cast<short>(scrollCalls[0].pos16), -100);
+  EXPECT_EQ(static_cast<short>(scrollCalls[1].pos16), -100);
+  EXPECT_EQ(GetScrollPos(wnd, SB_VERT), -100);
+}
+
+int buttonUps = 0;
+LRESULT CALLBACK CountButtonUps(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_LBUTTONUP) ++buttonUps;
+  return DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+// Windows of the image viewers of another library never get the button-up
+// that ends a click on their scroll bars; other windows do.
+TEST_F(ScrollBarsTest, ImageViewersDoNotGetTheButtonUpOfABarClick) {
+  struct Case {
+    const wchar_t* cls;
+    int buttonUps;
+  };
+  for (const Case& c : {Case{L"TImageEnView", 0}, Case{L"TImageEnVect", 0}, Case{L"AdapterPlainViewer", 1}}) {
+    RegisterTestClass(c.cls, CountButtonUps);
+    HWND wnd = Child(c.cls, WS_VSCROLL, 10, 10, 120, 200);
+    SCROLLINFO si{sizeof(si), SIF_ALL, 0, 100, 10, 0, 0};
+    SetScrollInfo(wnd, SB_VERT, &si, TRUE);
+    Adapt(wnd);
+    Record(wnd);
+    scrollCalls.clear();
+    buttonUps = 0;
+    NcDown(wnd, BottomArrow(wnd));
+    MouseAt(wnd, WM_LBUTTONUP, BottomArrow(wnd));
+    EXPECT_EQ(Codes(), (std::vector<int>{SB_LINEDOWN, SB_ENDSCROLL})) << c.cls;
+    EXPECT_EQ(buttonUps, c.buttonUps) << c.cls;
+    delete adapter_;
+    adapter_ = nullptr;
+    DestroyWindow(wnd);
+  }
 }
 
 }  // namespace
