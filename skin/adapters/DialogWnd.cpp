@@ -26,6 +26,7 @@
 #include "skin/core/SkinCommand.h"
 #include "skin/core/MaskValue.h"
 #include "skin/core/SkinConst.h"
+#include "skin/core/SystemSettings.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormAnimations.h"
 #include "skin/forms/FormMetrics.h"
@@ -80,12 +81,7 @@ void TacDialogWnd::Create(HWND handle, bool repaint, const std::wstring& skinSec
   BorderKind = 1;
   TitleImage = std::make_unique<classlib::TBitmap>();
   Active = true;
-  OSVERSIONINFOW version{sizeof(version)};
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
-  GetVersionExW(&version);
-#pragma GCC diagnostic pop
-  OwnClientPaint = version.dwMajorVersion >= 6;
+  OwnClientPaint = WindowsMajorVersion() >= 6;
   CaptionIndex = TitleIndex = -1;
   SysMenu = std::make_unique<TacSystemMenu>(nullptr);
   SysMenu->Dialog = this;

@@ -11,8 +11,10 @@
 #include "skin/common/ControlUtils.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/common/ThemeEntries.h"
+#include "skin/core/ControlClassCodes.h"
 #include "skin/core/PropertyUtils.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/core/SystemSettings.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/DcHelpers_Gdi.h"
 
@@ -85,14 +87,26 @@ void TacBaseWnd::AdapterWndProc(TMessage& message) {
 
 // --- TacEditWnd
 
+namespace {
+
+// A list view keeps the system's look from Windows 6 on, and so does a
+// control that says it draws with visual styles itself.
+bool OwnerKeepsVisualStyle(const TsCommonData* skinData) {
+  if (!skinData) return false;
+  if (skinData->COC == COC_ListView && WindowsMajorVersion() >= 6) return true;
+  const TControl* owner = skinData->OwnerControl();
+  return owner && HasProperty(owner, L"UseXPThemes");
+}
+
+}  // namespace
+
 TacEditWnd::~TacEditWnd() { UndoBinding(); }
 
 void TacEditWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
                         TsCommonData* skinData) {
   if (!handle) return;
-  const bool quietList = dynamic_cast<TacComboListWnd*>(this) && !repaint;
-  const TControl* owner = skinData ? skinData->OwnerControl() : nullptr;
-  if (skinSection != L"DIALOG" && !quietList && !(owner && HasProperty(owner, L"UseXPThemes")))
+  if (!KeepsVisualStyle() && skinSection != L"DIALOG" && !(dynamic_cast<TacComboListWnd*>(this) && !repaint) &&
+      !OwnerKeepsVisualStyle(skinData))
     acSetWindowTheme(handle, L" ", L" ");
   CtrlHandle = handle;
   FrameRect.top = -1;

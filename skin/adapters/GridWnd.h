@@ -33,6 +33,8 @@ class TacGridWnd : public TacEditWnd {
 
  protected:
   classlib::TObject* Grid() const;
+  // A grid draws its cells with the system's visual style.
+  bool KeepsVisualStyle() const override { return true; }
 
  private:
   // WM_PRINT: the cells the grid paints, after the edit adapter's frame.

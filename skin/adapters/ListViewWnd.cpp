@@ -15,6 +15,7 @@
 #include "skin/adapters/WindowClass.h"
 #include "skin/adapters/WindowThunk.h"
 #include "skin/common/BackgroundQueries.h"
+#include "skin/core/ControlClassCodes.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -26,7 +27,6 @@ using namespace classlib;
 
 namespace {
 
-constexpr int kListViewCode = 10;
 constexpr int kReport = 3;
 constexpr wchar_t kHeaderClass[] = L"SysHeader32";
 
@@ -45,7 +45,7 @@ TacListViewWnd::~TacListViewWnd() {
 
 void TacListViewWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
                             TsCommonData* skinData) {
-  if (skinData) skinData->COC = kListViewCode;
+  if (skinData) skinData->COC = COC_ListView;
   TacEditWnd::Create(handle, repaint, skinSection, skinManager, skinData);
   HotItem = PressedItem = -1;
   if (handle) HookHeader(FindChildOfClass(handle, kHeaderClass));

@@ -6,9 +6,12 @@
 #include "skin/adapters/HotWindow.h"
 #include "skin/adapters/WindowThunk.h"
 #include "skin/common/BackgroundQueries.h"
+#include "skin/common/Composition.h"
 #include "skin/common/HotTracking.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/common/SkinnedFormState.h"
 #include "skin/common/ThemeEntries.h"
+#include "skin/core/ControlClassCodes.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/SkinableMenusLink.h"
 #include "skin/manager/sSkinManager.h"
@@ -64,6 +67,12 @@ bool IsOwnProc(const TControl* control, const std::shared_ptr<TForwardCell>& cel
 
 }  // namespace
 
+bool FormKeepsItsFrame(const TsCommonData* skinData) {
+  TWinControl* form = skinData ? skinData->ProviderForm() : nullptr;
+  const TsSkinnedForm* skinned = form ? SkinnedFormOf(form) : nullptr;
+  return skinned && !skinned->DrawNonClientArea();
+}
+
 bool& AdapterDialogChildren() {
   static bool value = false;
   return value;
@@ -103,8 +112,8 @@ void TacMainWnd::InitSkinData(HWND handle, TsSkinManager* skinManager, TsCommonD
 void TacMainWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
                         TsCommonData* skinData) {
   CtrlHandle = handle;
-  const bool providerOwned = skinData && skinData->ProviderForm();
-  if (!providerOwned && skinSection != L"DIALOG" && !KeepsVisualStyle()) acSetWindowTheme(handle, L" ", L" ");
+  if (!FormKeepsItsFrame(skinData) && skinSection != L"DIALOG" && !KeepsVisualStyle())
+    acSetWindowTheme(handle, L" ", L" ");
   InitSkinData(handle, skinManager, skinData);
   if (SkinData->SkinSection().empty()) SkinData->SetSkinSection(skinSection);
   DlgMode = AdapterDialogChildren();
@@ -207,7 +216,9 @@ void TacMainWnd::UndoBinding() {
     if (GetPropW(CtrlHandle, kAdapterProp) == reinterpret_cast<HANDLE>(this)) RemovePropW(CtrlHandle, kAdapterProp);
     if (SkinData && SkinManager) {
       RestoreControlParams();
-      if (!(SkinData->ProviderForm())) acSetWindowTheme(CtrlHandle, nullptr, nullptr);
+      // A list view under composition keeps the style it has now.
+      const bool composedList = SkinData->COC == COC_ListView && acDwmCompositionEnabled();
+      if (!FormKeepsItsFrame(SkinData) && !composedList) acSetWindowTheme(CtrlHandle, nullptr, nullptr);
     }
   }
   ForgetHotWindow(CtrlHandle);

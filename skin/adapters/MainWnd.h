@@ -105,7 +105,7 @@ class TacMainWnd : public classlib::TObject {
   // Undo run by the destructor. Descendants that restore parameters call it
   // first in their own destructor, while their overrides still run.
   void UndoBinding();
-  // Windows whose visual style the adapter leaves on (pop-up menus).
+  // Windows whose visual style the adapter leaves on (pop-up menus, grids).
   virtual bool KeepsVisualStyle() const { return false; }
   // Binds to the window: HookAdapterWindow here, scroll bars in the
   // scrolling adapters.
@@ -135,6 +135,10 @@ void HookAdapterWindow(TacMainWnd* adapter, HWND handle);
 void UnhookAdapterWindow(HWND handle, bool freeAdapter, bool repaint, TacMainWnd*& adapter);
 LRESULT CallPrevWndProc(TacMainWnd* adapter, HWND handle, UINT msg, LPARAM& lParam, WPARAM wParam);
 void UpdateWindowFrame(HWND handle, bool repaint);
+
+// The skin data is a skinned form's whose frame the system draws: the form
+// keeps its visual style under an adapter.
+bool FormKeepsItsFrame(const TsCommonData* skinData);
 
 // The library-wide switches adapters read at construction.
 bool& AdapterDialogChildren();

@@ -7,6 +7,7 @@ namespace skin {
 
 // Codes used by this system's owners.
 inline constexpr int COC_TsEdit = 3;
+inline constexpr int COC_ListView = 10;  // the list-view adapter's
 inline constexpr int COC_TsComboBox = 11;
 inline constexpr int COC_TsCheckBox = 32;
 inline constexpr int COC_TsPanel = 51;

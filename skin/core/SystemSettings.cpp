@@ -4,6 +4,11 @@ namespace skin {
 
 namespace {
 
+std::function<int()>& VersionQuery() {
+  static std::function<int()> query;
+  return query;
+}
+
 bool CaptionFont(LOGFONTW& font) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
@@ -42,6 +47,23 @@ bool IsWinXPUp() {
   version.dwOSVersionInfoSize = sizeof version;
   if (!GetVersionExW(&version)) return false;
   return version.dwMajorVersion > 5 || (version.dwMajorVersion == 5 && version.dwMinorVersion >= 1);
+}
+
+int WindowsMajorVersion() {
+  if (VersionQuery()) return VersionQuery()();
+  OSVERSIONINFOW version{};
+  version.dwOSVersionInfoSize = sizeof version;
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+  if (!GetVersionExW(&version)) return 0;
+#pragma GCC diagnostic pop
+  return static_cast<int>(version.dwMajorVersion);
+}
+
+std::function<int()> SetWindowsVersionQuery(std::function<int()> query) {
+  std::function<int()> old = std::move(VersionQuery());
+  VersionQuery() = std::move(query);
+  return old;
 }
 
 int ScrollArrowSize() {

@@ -2,6 +2,8 @@
 // System settings the skinning library reads or changes.
 #include <windows.h>
 
+#include <functional>
+
 namespace skin {
 
 // lfHeight of the system's caption font; 0 when the system does not answer.
@@ -17,6 +19,11 @@ void SetMinMaxAnimation(bool on);
 
 // Windows XP (5.1) or later.
 bool IsWinXPUp();
+// The system's major version: 5 for XP, 6 for Vista to 8.1, 10 after.
+int WindowsMajorVersion();
+// Replaces the version question (empty: the system's answer), so that the
+// branches for other versions can be reached; returns the one before.
+std::function<int()> SetWindowsVersionQuery(std::function<int()> query);
 
 // The width of a horizontal scroll-bar arrow (SM_CXHSCROLL).
 int ScrollArrowSize();
