@@ -61,9 +61,15 @@ const TsMaskData* Mask(const TsSkinManager& manager, int index) {
 
 // The caption-button glyphs come from "Webdings"; where that face lacks
 // one (Wine's has only a few), "Marlett" has the same glyph at the same code.
-std::wstring GlyphFace(TCanvas* canvas, wchar_t mark) {
-  canvas->Font()->SetName(L"Webdings");
-  return FontHasGlyph(canvas->Font()->Handle(), mark) ? L"Webdings" : L"Marlett";
+// Both are symbol fonts and are asked for as such: in a text character set
+// (the form's) the font mapper picks a text face, which draws the code's
+// letter instead.
+void SelectGlyphFont(TCanvas* canvas, wchar_t mark) {
+  TFont& font = *canvas->Font();
+  font.SetStyle(TFontStyles{});
+  font.SetCharset(SYMBOL_CHARSET);
+  font.SetName(L"Webdings");
+  if (!FontHasGlyph(font.Handle(), mark)) font.SetName(L"Marlett");
 }
 
 int TextHeightW(TCanvas* canvas) {
@@ -372,10 +378,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     }
     if (mark) {
       itemFontKey_ = -1;  // the glyph font replaces the menu font
-      ic->Font()->SetStyle(TFontStyles{});
-      // The menu font's charset would make the font mapper pick a text face.
-      ic->Font()->SetCharset(DEFAULT_CHARSET);
-      ic->Font()->SetName(GlyphFace(ic, mark[0]));
+      SelectGlyphFont(ic, mark[0]);
       ic->Font()->SetSize(10);
       const int h = ic->TextHeight(mark);
       paint::TSkinTextParams p;
@@ -456,8 +459,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
   if (item->Count() > 0) {
     // The submenu arrow in the item's text colour, from the glyph font the
     // caption buttons use ("4" is the right-pointing triangle in both faces).
-    ic->Font()->SetStyle(TFontStyles{});
-    ic->Font()->SetName(GlyphFace(ic, L'4'));
+    SelectGlyphFont(ic, L'4');
     TRect arrow{4, 0, itemBmp->Width() - 4, itemBmp->Height()};
     paintText(L"4", arrow, (rtl ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_VCENTER);
     itemFontKey_ = -1;  // the glyph font replaced the menu font

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -655,6 +657,102 @@ TEST_F(SkinMenusFixture, SystemMenuGlyphsKeepTheirFaceAfterText) {
   EXPECT_EQ(InkDifference(glyphs[0], glyphs[2]), 0) << "minimize";
   EXPECT_EQ(InkDifference(glyphs[3], glyphs[5]), 0) << "close";
   EXPECT_TRUE(glyphs[1].dark.empty());  // no glyph for an item without one
+}
+
+// Shapes of the caption glyphs, whatever their size; the letters and
+// digits of a text face have none of them.
+bool Dark(const TInk& g, int x, int y) { return g.dark[static_cast<size_t>(y * g.width + x)]; }
+
+bool IsBar(const TInk& g) {
+  return g.height <= 3 && g.width >= 4 && std::all_of(g.dark.begin(), g.dark.end(), [](bool d) { return d; });
+}
+
+bool IsBox(const TInk& g) {
+  if (g.width < 5 || g.height < 5 || Dark(g, g.width / 2, g.height / 2)) return false;
+  for (int x = 0; x < g.width; ++x)
+    if (!Dark(g, x, 0) || !Dark(g, x, g.height - 1)) return false;
+  for (int y = 0; y < g.height; ++y)
+    if (!Dark(g, 0, y) || !Dark(g, g.width - 1, y)) return false;
+  return true;
+}
+
+// A box in front, bottom left, another behind it, top right.
+bool IsTwoBoxes(const TInk& g) {
+  return g.width >= 5 && g.height >= 5 && !Dark(g, 0, 0) && Dark(g, 0, g.height - 1) && Dark(g, g.width - 1, 0) &&
+         !Dark(g, g.width - 1, g.height - 1);
+}
+
+// An X: the same mirrored either way, dark in the corners and the middle.
+bool IsCross(const TInk& g) {
+  if (g.width < 5 || g.height < 5 || !Dark(g, g.width / 2, g.height / 2)) return false;
+  for (int y = 0; y < g.height; ++y)
+    for (int x = 0; x < g.width; ++x)
+      if (Dark(g, x, y) != Dark(g, g.width - 1 - x, y) || Dark(g, x, y) != Dark(g, x, g.height - 1 - y)) return false;
+  return Dark(g, 0, 0) && Dark(g, g.width - 1, g.height - 1);
+}
+
+// Pointing right: every row one run from the left edge, the runs growing to
+// the middle and shrinking after it.
+bool IsRightTriangle(const TInk& g) {
+  if (g.height < 3) return false;
+  std::vector<int> runs;
+  for (int y = 0; y < g.height; ++y) {
+    int run = 0;
+    while (run < g.width && Dark(g, run, y)) ++run;
+    for (int x = run; x < g.width; ++x)
+      if (Dark(g, x, y)) return false;
+    if (run == 0) return false;
+    runs.push_back(run);
+  }
+  const auto widest = std::max_element(runs.begin(), runs.end());
+  return *widest >= 2 && std::is_sorted(runs.begin(), widest + 1) &&
+         std::is_sorted(widest, runs.end(), std::greater<int>());
+}
+
+// Glyphs come from the symbol font whatever character set the form's text
+// takes: in a form of the East European set, the submenu arrow and the
+// system menu's caption glyphs read back as shapes, not as the letters
+// "4", "0", "1", "2" and "r" of a text face.
+TEST_F(SkinMenusFixture, GlyphsAreShapesInAnEastEuropeanForm) {
+  std::unique_ptr<TForm> form(New<TForm>(Application));
+  form->Font()->SetCharset(EASTEUROPE_CHARSET);
+  std::unique_ptr<TPopupMenu> menu(New<TPopupMenu>(form.get()));
+  menu->SetName(L"acSysMenu3");
+  const UINT commands[] = {SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE, SC_CLOSE};
+  for (const UINT command : commands) {
+    auto* item = New<TMenuItem>(menu.get());
+    item->SetCaption(L"Polecenie");
+    item->SetTag(static_cast<intptr_t>(command));
+    menu->Items()->Add(item);
+  }
+  auto* odd = New<TMenuItem>(menu.get());
+  odd->SetCaption(L"Nieparzyste");
+  menu->Items()->Add(odd);
+  auto* width = New<TMenuItem>(menu.get());
+  width->SetCaption(L"19");
+  odd->Add(width);
+  menus_->HookPopupMenu(menu.get(), true);
+  const int threshold = (GetRValue(Ref(kMenuBg)) + GetGValue(Ref(kMenuBg)) + GetBValue(Ref(kMenuBg))) / 2;
+  std::vector<TInk> glyphs;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    HDC dc = GetWindowDC(wnd);
+    for (int i = 0; i < 5; ++i) {
+      const RECT r = ItemRect(wnd, menu.get(), i);
+      // The glyph column left of the caption; the arrow at the item's right end.
+      const int left = i < 4 ? r.left : r.right - 24, width = i < 4 ? 2 + 16 + 2 * 2 + 4 : 24;
+      glyphs.push_back(InkOf(width, r.bottom - r.top, [&](int x, int y) { return GetPixel(dc, left + x, r.top + y); },
+                             threshold));
+    }
+    ReleaseDC(wnd, dc);
+  };
+  ASSERT_TRUE(ShowMenu(menu.get(), script));
+  ASSERT_EQ(glyphs.size(), 5u);
+  EXPECT_TRUE(IsBar(glyphs[0])) << "minimize";
+  EXPECT_TRUE(IsBox(glyphs[1])) << "maximize";
+  EXPECT_TRUE(IsTwoBoxes(glyphs[2])) << "restore";
+  EXPECT_TRUE(IsCross(glyphs[3])) << "close";
+  EXPECT_TRUE(IsRightTriangle(glyphs[4])) << "submenu arrow";
 }
 
 }  // namespace
