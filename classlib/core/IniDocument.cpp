@@ -6,6 +6,14 @@
 #include "classlib/core/TextFileDecode.h"
 
 namespace classlib {
+namespace {
+
+bool IsBlankOrComment(std::wstring_view text) {
+  const std::wstring trimmed = Trim(text);
+  return trimmed.empty() || trimmed[0] == L';';
+}
+
+}  // namespace
 
 TIniDocument::Line TIniDocument::ParseLine(std::wstring text) {
   Line line;
@@ -18,6 +26,10 @@ TIniDocument::Line TIniDocument::ParseLine(std::wstring text) {
     if (close != std::wstring::npos) {
       line.kind = Kind::Section;
       line.name = Trim(std::wstring_view(trimmed).substr(1, close - 1));
+    } else {
+      // A header that lost its end: the keys below it would go to the
+      // section above.
+      line.readable = false;
     }
     return line;
   }
@@ -34,16 +46,20 @@ TIniDocument::Line TIniDocument::ParseLine(std::wstring text) {
 
 TIniDocument TIniDocument::Parse(std::wstring_view text) {
   TIniDocument document;
+  bool inSection = false;
   std::size_t start = 0;
   while (start < text.size()) {
     std::size_t end = text.find_first_of(L"\r\n", start);
     if (end == std::wstring_view::npos) end = text.size();
     Line line = ParseLine(std::wstring(text.substr(start, end - start)));
-    // A last line without its line break that is no header, key, comment
-    // or blank line is what is left of a file cut short.
-    if (end == text.size() && line.kind == Kind::Other) {
-      const std::wstring trimmed = Trim(line.text);
-      if (!trimmed.empty() && trimmed[0] != L';') line.readable = false;
+    inSection = inSection || line.kind == Kind::Section;
+    if (line.kind != Kind::Section && !IsBlankOrComment(line.text)) {
+      // Text before the first header belongs to no section: the file lost
+      // its header or its first lines.
+      if (!inSection) line.readable = false;
+      // A last line without its line break that is no key is what is left
+      // of a file cut short.
+      else if (end == text.size() && line.kind == Kind::Other) line.readable = false;
     }
     document.lines_.push_back(std::move(line));
     start = end;
@@ -175,9 +191,7 @@ void TIniDocument::DropUnreadableLines() {
   std::erase_if(lines_, [&](const Line& line) {
     inSection = inSection || (line.readable && line.kind == Kind::Section);
     if (!line.readable || (line.kind == Kind::Key && !inSection)) return true;
-    if (line.kind != Kind::Other) return false;
-    const std::wstring trimmed = Trim(line.text);
-    return !trimmed.empty() && trimmed[0] != L';';
+    return line.kind == Kind::Other && !IsBlankOrComment(line.text);
   });
 }
 

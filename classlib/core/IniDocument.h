@@ -5,17 +5,18 @@
 //
 // A line is a section header when it starts (after blanks) with "[" and has a
 // "]"; a key line when it holds "=" with a non-empty name before it; any
-// other line, and a key line before the first header, is kept and ignored.
-// Lines starting with ";" are comments. Names compare without regard to case
-// (Polish letters too). A section named twice reads as one: the first
-// occurrence of a key wins.
+// other line inside a section is kept and ignored. Lines starting with ";"
+// are comments. Names compare without regard to case (Polish letters too). A
+// section named twice reads as one: the first occurrence of a key wins.
 //
 // Unreadable lines are damage, not text: a line holding a character that is
-// no text (IsDamageCharacter), a line longer than kMaxIniLineLength, and a
-// last line without its line break that is no header, key, comment or blank
-// line (what is left of a file cut short). They are kept until
-// DropUnreadableLines, which leaves a clean file: headers, keys within
-// sections, comments and blank lines.
+// no text (IsDamageCharacter), a line longer than kMaxIniLineLength, a last
+// line without its line break that is no header, key, comment or blank line
+// (what is left of a file cut short), a header without its "]", and any line
+// but a comment or a blank one before the first header (the file lost its
+// first header, or its first lines). They are kept until DropUnreadableLines,
+// which leaves a clean file: headers, keys within sections, comments and
+// blank lines.
 #include <optional>
 #include <string>
 #include <string_view>

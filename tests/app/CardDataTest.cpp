@@ -321,6 +321,8 @@ TEST_F(CardDataTest, DamagedDataFileIsToldOnLoadAndKeptBesideAtSave) {
       {"random bytes", junk, L""},
       {"cut in the middle of a line", "[Ogolne]\r\nModel=Speedmaster\r\n[Kop", L"Speedmaster"},
       {"a line of 1 MiB", "[Ogolne]\r\nModel=Speedmaster\r\nX=" + std::string(1 << 20, 'x') + "\r\n", L"Speedmaster"},
+      {"its [Karta] lost", "KadrujLewo=-20\r\nKadrujGora=0\r\n[Ogolne]\r\nModel=Speedmaster\r\n", L"Speedmaster"},
+      {"a broken [Ogolne line", "[Karta]\r\nKadrujLewo=0\r\n[Ogolne\r\nModel=Speedmaster\r\n", L""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);

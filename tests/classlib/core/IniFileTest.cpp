@@ -123,14 +123,14 @@ TEST_F(IniFileTest, WritesDecimalsOnesAndZerosAndValuesAsGiven) {
 }
 
 TEST_F(IniFileTest, KeepsUnknownLinesInPlaceAndInOrder) {
-  Store("; notatka\n\x9C" "mie\xE6 bez sekcji\n[Inna]\nX = 1\n\n[Ogolne]\nNieznany=a\nProducent=Omega\nStary=b\n\n"
+  Store("; notatka\n[Inna]\n\x9C" "mie\xE6 bez klucza\nX = 1\n\n[Ogolne]\nNieznany=a\nProducent=Omega\nStary=b\n\n"
         "; koniec\n[Koperta]\nZ=9\n");
   TIniFile ini(Name());
   ini.WriteString(L"Ogolne", L"Producent", L"Seiko");
   ini.WriteString(L"Ogolne", L"Model", L"SKX007");
   ini.WriteString(L"Mechanizm", L"Typ", L"Automatyczny");
   EXPECT_EQ(Bytes(),
-            "; notatka\r\n\x9C" "mie\xE6 bez sekcji\r\n[Inna]\r\nX = 1\r\n\r\n[Ogolne]\r\nNieznany=a\r\n"
+            "; notatka\r\n[Inna]\r\n\x9C" "mie\xE6 bez klucza\r\nX = 1\r\n\r\n[Ogolne]\r\nNieznany=a\r\n"
             "Producent=Seiko\r\nStary=b\r\nModel=SKX007\r\n\r\n; koniec\r\n[Koperta]\r\nZ=9\r\n"
             "[Mechanizm]\r\nTyp=Automatyczny\r\n");
 }

@@ -70,6 +70,11 @@ TEST_F(MemIniFileTest, DamagedFileIsKeptBesideAndReplacedByACleanOne) {
        "[Karta]\r\nKadrujGora=-18\r\nKadrujLewo=-3\r\n"},
       {"a line of 1 MiB", "[Karta]\r\nKadrujGora=-18\r\nX=" + std::string(1 << 20, 'x') + "\r\n", -18,
        "[Karta]\r\nKadrujGora=-18\r\nKadrujLewo=-3\r\n"},
+      // Keys before the first header belong to no section.
+      {"its first header lost", "KadrujGora=-18\r\n; uwaga\r\n\r\n[Ogolne]\r\nModel=X\r\n", 0,
+       "; uwaga\r\n\r\n[Ogolne]\r\nModel=X\r\n[Karta]\r\nKadrujGora=0\r\nKadrujLewo=-3\r\n"},
+      {"a header without its end", "[Karta]\r\nKadrujGora=-18\r\n[Ogolne\r\nModel=X\r\n", -18,
+       "[Karta]\r\nKadrujGora=-18\r\nModel=X\r\nKadrujLewo=-3\r\n"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -90,7 +95,7 @@ TEST_F(MemIniFileTest, DamagedFileIsKeptBesideAndReplacedByACleanOne) {
   TMemIniFile again(Name());
   again.UpdateFile();
   EXPECT_EQ(Copy(std::wstring(kKeptCopySuffix) + L"2"), junk + "2");
-  EXPECT_EQ(Copy(), cases[2].bytes);
+  EXPECT_EQ(Copy(), std::rbegin(cases)->bytes);  // the last case's copy stays
 }
 
 // A kept line that code page 1250 cannot hold is written as '?', so the
