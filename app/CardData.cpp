@@ -6,6 +6,7 @@
 #include "app/picture/CardPictureFit.h"
 #include "classlib/core/ConvertNumbers.h"
 #include "classlib/core/ConvertText.h"
+#include "classlib/core/Cp1250.h"
 #include "classlib/core/FormatDateTime.h"
 #include "classlib/core/MemIniFile.h"
 
@@ -81,7 +82,7 @@ void TForm1::StageCardData(const std::wstring& fileName, TFileSetUpdate& files) 
   files.Replace(fileName, std::move(bytes), keepOriginal);
 }
 
-bool TForm1::ReadCardData(const std::wstring& fileName) {
+TForm1::CardFileFlaws TForm1::ReadCardData(const std::wstring& fileName) {
   const TMemIniFile data(fileName);
   // A damaged offset would leave part of the box empty or the picture out
   // of sight: it is kept within the places the picture can reach. Without a
@@ -94,7 +95,8 @@ bool TForm1::ReadCardData(const std::wstring& fileName) {
   auto read = [&](const CardField& field) {
     switch (field.form) {
       case FieldForm::Text: case FieldForm::Number:
-        field.edit->SetText(data.ReadString(field.section, field.key, L""));
+        // What the card cannot store shows as '?', as the save will write it.
+        field.edit->SetText(WithinCp1250(data.ReadString(field.section, field.key, L"")));
         break;
       case FieldForm::Boolean: field.box->SetChecked(data.ReadBool(field.section, field.key, false)); break;
       case FieldForm::Antireflex: {
@@ -119,7 +121,7 @@ bool TForm1::ReadCardData(const std::wstring& fileName) {
   ShowLimitationFields(sCheckBox1->Checked());
   for (const CardField& field : fields)
     if (field.section != std::wstring_view(L"Ogolne")) read(field);
-  return !data.Damaged();
+  return {data.Damaged(), data.OutsideCodePage()};
 }
 
 void TForm1::ShowLimitationFields(bool shown) {

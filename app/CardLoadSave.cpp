@@ -24,30 +24,52 @@ void CreateFolderWhenMissing(const std::wstring& folder) {
   if (!DirectoryExists(folder)) CreateDir(folder);
 }
 
-bool IsDamagedTextFile(const std::wstring& fileName) {
+// A damaged text file, or one holding characters code page 1250 has not,
+// is kept beside the one the save writes.
+bool KeepsOriginalAtSave(const std::wstring& fileName) {
   std::string bytes;
-  return TryReadFileBytes(fileName, bytes) && DecodeTextFile(bytes).damaged;
+  if (!TryReadFileBytes(fileName, bytes)) return false;
+  const TDecodedText text = DecodeTextFile(bytes);
+  return text.damaged || !text.outsideCodePage.empty();
+}
+
+// The characters a card cannot store, for the warning: each with its code,
+// since some show as nothing or as a box; the first ten only.
+std::wstring NameCharacters(const std::vector<std::wstring>& characters) {
+  constexpr std::size_t kNamed = 10;
+  std::wstring names;
+  for (std::size_t i = 0; i < characters.size() && i < kNamed; ++i) {
+    const std::wstring& c = characters[i];
+    char32_t code = static_cast<char32_t>(c[0]);
+    if (c.size() == 2) code = 0x10000 + ((code - 0xD800) << 10) + (static_cast<char32_t>(c[1]) - 0xDC00);
+    wchar_t hex[16];
+    swprintf(hex, std::size(hex), L"U+%04X", static_cast<unsigned>(code));
+    names += (i ? L", \"" : L"\"") + c + L"\" (" + hex + L")";
+  }
+  if (characters.size() > kNamed) names += L" i inne";
+  return names;
 }
 
 }  // namespace
 
 void TForm1::StageCardNotes(const std::wstring& fileName, TFileSetUpdate& files) {
-  files.Replace(fileName, WideToCp1250(Memo1->Lines()->Text()), IsDamagedTextFile(fileName));
+  files.Replace(fileName, WideToCp1250(Memo1->Lines()->Text()), KeepsOriginalAtSave(fileName));
 }
 
-bool TForm1::ReadCardNotes(const std::wstring& fileName) {
+TForm1::CardFileFlaws TForm1::ReadCardNotes(const std::wstring& fileName) {
   Memo1->Lines()->Clear();
   if (!FileExists(fileName)) {
     // The save writes it anyway: a file that cannot be made now is no error.
     WriteNewFile(fileName, "");
-    return true;
+    return {};
   }
   TDecodedText notes = DecodeTextFile(ReadFileBytes(fileName));
-  // What is no text would cut the memo's text short; the damaged file is
-  // kept beside the notes at the next save.
+  // What is no text would cut the memo's text short, and what the card
+  // cannot store shows as the save will write it; the file is kept beside
+  // the notes at the next save.
   std::replace_if(notes.text.begin(), notes.text.end(), IsDamageCharacter, L'?');
-  Memo1->Lines()->SetText(notes.text);
-  return !notes.damaged;
+  Memo1->Lines()->SetText(WithinCp1250(notes.text));
+  return {notes.damaged, std::move(notes.outsideCodePage)};
 }
 
 void TForm1::SaveCard() {
@@ -95,16 +117,17 @@ void TForm1::LoadCard() {
   sEdit1->SetText(shownCard_);
   const std::wstring pictureError = LoadCardPicture(folder);
   SetDocumentLook(FileExists(folder + kDocumentFileName) ? TDocumentEvent::Saved : TDocumentEvent::NoDocument);
-  std::vector<std::wstring> damaged, unreadable;
+  std::vector<std::wstring> unreadable;
+  std::vector<std::pair<std::wstring, CardFileFlaws>> flawed;
   const std::wstring data = folder + kCardDataFileName, notes = folder + kNotesFileName;
   try {
-    if (!ReadCardData(data)) damaged.push_back(data);
+    if (CardFileFlaws flaws = ReadCardData(data); flaws.Any()) flawed.emplace_back(data, std::move(flaws));
   } catch (const Exception&) {
     unreadable.push_back(data);
   }
   CreateFolderWhenMissing(folder + L"Galeria");
   try {
-    if (!ReadCardNotes(notes)) damaged.push_back(notes);
+    if (CardFileFlaws flaws = ReadCardNotes(notes); flaws.Any()) flawed.emplace_back(notes, std::move(flaws));
   } catch (const Exception&) {
     unreadable.push_back(notes);
   }
@@ -117,15 +140,19 @@ void TForm1::LoadCard() {
   if (!pictureError.empty())
     Ask(L"Nie można wczytać obrazu karty: " + folder + kPictureFileName + L"\r" + pictureError, MB_ICONERROR);
   // One word for the whole card, naming every file concerned.
-  if (!damaged.empty() || !unreadable.empty()) {
+  if (!flawed.empty() || !unreadable.empty()) {
     std::wstring text;
     for (const std::wstring& file : unreadable) text += L"Nie można odczytać pliku: " + file + L"\r";
-    for (const std::wstring& file : damaged)
-      text += L"Plik jest uszkodzony i nie wszystko dało się z niego odczytać: " + file + L"\r";
-    text += damaged.empty() ? L"Karta nie może zostać zapisana, dopóki plik jest niedostępny."
-                            : std::wstring(L"Przy zapisie karty dotychczasowa zawartość uszkodzonego pliku zostanie "
-                                           L"zachowana obok niego, w pliku z dopiskiem \"") +
-                                  kKeptCopySuffix + L"\" w nazwie.";
+    for (const auto& [file, flaws] : flawed) {
+      if (flaws.damaged) text += L"Plik jest uszkodzony i nie wszystko dało się z niego odczytać: " + file + L"\r";
+      if (!flaws.outsideCodePage.empty())
+        text += L"Plik zawiera znaki, których karta nie może przechować: " + file + L"\rSą to: " +
+                NameCharacters(flaws.outsideCodePage) + L"; karta pokazuje je jako \"?\".\r";
+    }
+    text += flawed.empty() ? L"Karta nie może zostać zapisana, dopóki plik jest niedostępny."
+                           : std::wstring(L"Przy zapisie karty dotychczasowa zawartość pliku zostanie "
+                                          L"zachowana obok niego, w pliku z dopiskiem \"") +
+                                 kKeptCopySuffix + L"\" w nazwie.";
     Ask(text, MB_ICONWARNING);
   }
 }

@@ -272,8 +272,15 @@ class TForm1 : public classlib::TForm {
   void RegisterComponents();
   void RegisterEvents();
   void ReadSettings();
-  // False when the file is damaged (read as far as it could be).
-  bool ReadCardData(const std::wstring& fileName);
+  // What loading a card file found in it: damage (the file was read as far
+  // as it could be) and characters code page 1250 has not (shown as '?').
+  // Either keeps the file beside the next save's.
+  struct CardFileFlaws {
+    bool damaged = false;
+    std::vector<std::wstring> outsideCodePage;
+    bool Any() const { return damaged || !outsideCodePage.empty(); }
+  };
+  CardFileFlaws ReadCardData(const std::wstring& fileName);
   // The limitation number and size show only for a limited edition.
   void ShowLimitationFields(bool shown);
   void ShowUnitWhenNumber(TsEdit* edit, TsPanel* unit);
@@ -293,8 +300,8 @@ class TForm1 : public classlib::TForm {
   void StageCardData(const std::wstring& fileName, classlib::TFileSetUpdate& files);
   void StageCardNotes(const std::wstring& fileName, classlib::TFileSetUpdate& files);
   // Reads the card's notes into Memo1 (creating an empty file when there is
-  // none); false when the file is damaged.
-  bool ReadCardNotes(const std::wstring& fileName);
+  // none).
+  CardFileFlaws ReadCardNotes(const std::wstring& fileName);
   // The fill-in menus: pops up `menu` for `field` at the field's place
   // (moved left by `shift`), remembering the field for "Wklej".
   void PopupFieldMenu(classlib::TPopupMenu* menu, classlib::TControl* field, int shift = 0);

@@ -1,6 +1,7 @@
 #include "classlib/core/Cp1250.h"
 
 #include <array>
+#include <set>
 
 namespace classlib {
 namespace {
@@ -39,6 +40,16 @@ bool EncodeUnit(wchar_t unit, char& byte) {
   return false;
 }
 
+// UTF-16 units of the character at `i`: a surrogate pair is one character.
+std::size_t CharacterLength(std::wstring_view text, std::size_t i) {
+  if constexpr (sizeof(wchar_t) == 2) {
+    if (text[i] >= 0xD800 && text[i] < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+        text[i + 1] < 0xE000)
+      return 2;
+  }
+  return 1;
+}
+
 }  // namespace
 
 std::wstring Cp1250ToWide(std::string_view bytes) {
@@ -64,15 +75,26 @@ std::string WideToCp1250(std::wstring_view text, bool* lossy) {
     }
     lost = true;
     bytes.push_back('?');
-    // A surrogate pair is one character: one '?' for both halves (UTF-16 only).
-    if constexpr (sizeof(wchar_t) == 2) {
-      if (unit >= 0xD800 && unit < 0xDC00 && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
-          text[i + 1] < 0xE000)
-        ++i;
-    }
+    i += CharacterLength(text, i) - 1;
   }
   if (lossy) *lossy = lost;
   return bytes;
+}
+
+std::wstring WithinCp1250(std::wstring_view text) { return Cp1250ToWide(WideToCp1250(text)); }
+
+std::vector<std::wstring> CharactersOutsideCp1250(std::wstring_view text) {
+  std::vector<std::wstring> outside;
+  std::set<std::wstring_view> seen;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char byte;
+    if (EncodeUnit(text[i], byte)) continue;
+    const std::size_t length = CharacterLength(text, i);
+    const std::wstring_view character = text.substr(i, length);
+    if (seen.insert(character).second) outside.emplace_back(character);
+    i += length - 1;
+  }
+  return outside;
 }
 
 }  // namespace classlib

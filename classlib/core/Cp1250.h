@@ -4,6 +4,7 @@
 // identical.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace classlib {
 
@@ -15,5 +16,12 @@ std::wstring Cp1250ToWide(std::string_view bytes);
 // Characters outside the code page become '?'; `lossy`, when given, reports
 // whether that happened.
 std::string WideToCp1250(std::wstring_view text, bool* lossy = nullptr);
+
+// The text as the code page keeps it: each character it has not becomes '?'.
+std::wstring WithinCp1250(std::wstring_view text);
+
+// The characters of `text` the code page has not, each once, in the order
+// they first stand (a character beyond U+FFFF as its two UTF-16 units).
+std::vector<std::wstring> CharactersOutsideCp1250(std::wstring_view text);
 
 }  // namespace classlib

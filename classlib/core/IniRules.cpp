@@ -66,12 +66,13 @@ void IniSetValue(TIniDocument& document, std::wstring_view section, std::wstring
 namespace {
 
 // A damaged file loads without its unreadable lines.
-TIniDocument Parse(std::string_view bytes, bool* damaged) {
-  const TDecodedText decoded = DecodeTextFile(bytes);
+TIniDocument Parse(std::string_view bytes, bool* damaged, std::vector<std::wstring>* outsideCodePage = nullptr) {
+  TDecodedText decoded = DecodeTextFile(bytes);
   TIniDocument document = TIniDocument::Parse(decoded.text);
   const bool unclean = decoded.damaged || document.HasUnreadableLines();
   if (unclean) document.DropUnreadableLines();
   if (damaged) *damaged = unclean;
+  if (outsideCodePage) *outsideCodePage = std::move(decoded.outsideCodePage);
   return document;
 }
 
@@ -84,10 +85,12 @@ TIniDocument IniLoad(const std::wstring& fileName, bool* damaged) {
   return Parse(bytes, damaged);
 }
 
-TIniDocument IniLoadForChange(const std::wstring& fileName, bool* damaged) {
+TIniDocument IniLoadForChange(const std::wstring& fileName, bool* damaged,
+                              std::vector<std::wstring>* outsideCodePage) {
   if (damaged) *damaged = false;
+  if (outsideCodePage) outsideCodePage->clear();
   std::string bytes;
-  if (TryReadFileBytes(fileName, bytes)) return Parse(bytes, damaged);
+  if (TryReadFileBytes(fileName, bytes)) return Parse(bytes, damaged, outsideCodePage);
   std::error_code error;
   if (std::filesystem::exists(ToFsPath(fileName), error) || error)
     throw EIniFileException(L"Unable to read " + fileName);
@@ -98,11 +101,11 @@ std::string IniFileBytes(const TIniDocument& document, bool& lossy) {
   return WideToCp1250(document.Text(), &lossy);
 }
 
-void IniSave(const TIniDocument& document, const std::wstring& fileName, bool damaged) {
+void IniSave(const TIniDocument& document, const std::wstring& fileName, bool keepOriginal) {
   bool lossy = false;
   const std::string bytes = IniFileBytes(document, lossy);
   try {
-    if ((damaged || lossy) && FileExists(fileName)) KeepCopyBeside(fileName);
+    if ((keepOriginal || lossy) && FileExists(fileName)) KeepCopyBeside(fileName);
     WriteFileAtomic(fileName, bytes);
   } catch (const EInOutError&) {
     throw EIniFileException(L"Unable to write to " + fileName);

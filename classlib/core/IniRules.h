@@ -4,6 +4,7 @@
 // and how the file is loaded and saved (see IniFile.h for the rules).
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "classlib/core/IniDocument.h"
 
@@ -27,13 +28,17 @@ void IniSetValue(TIniDocument& document, std::wstring_view section, std::wstring
 TIniDocument IniLoad(const std::wstring& fileName, bool* damaged = nullptr);
 // Raises EIniFileException for a file that exists but cannot be read, so
 // that it is never replaced by one holding only the new values.
-TIniDocument IniLoadForChange(const std::wstring& fileName, bool* damaged = nullptr);
+// `outsideCodePage`, when given, gets the characters of the file that code
+// page 1250 has not (TDecodedText).
+TIniDocument IniLoadForChange(const std::wstring& fileName, bool* damaged = nullptr,
+                              std::vector<std::wstring>* outsideCodePage = nullptr);
 // The file's bytes in code page 1250; `lossy` tells whether a kept line
 // held a character the code page has not (written as '?').
 std::string IniFileBytes(const TIniDocument& document, bool& lossy);
-// The whole file at once, through a temporary file. When the file on disk
-// was damaged, or the new bytes lose a character, its present bytes are kept
-// beside it first (KeepCopyBeside).
-void IniSave(const TIniDocument& document, const std::wstring& fileName, bool damaged);
+// The whole file at once, through a temporary file. When `keepOriginal`
+// (the file on disk was damaged, or held characters the code page has not)
+// or the new bytes lose a character, its present bytes are kept beside it
+// first (KeepCopyBeside).
+void IniSave(const TIniDocument& document, const std::wstring& fileName, bool keepOriginal);
 
 }  // namespace classlib

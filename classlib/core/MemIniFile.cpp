@@ -5,7 +5,7 @@
 namespace classlib {
 
 TMemIniFile::TMemIniFile(std::wstring fileName)
-    : TCustomIniFile(std::move(fileName)), document_(IniLoadForChange(FileName(), &damaged_)) {}
+    : TCustomIniFile(std::move(fileName)), document_(IniLoadForChange(FileName(), &damaged_, &outsideCodePage_)) {}
 
 std::wstring TMemIniFile::ReadString(std::wstring_view section, std::wstring_view key,
                                      std::wstring_view defaultValue) const {
@@ -23,10 +23,10 @@ void TMemIniFile::WriteString(std::wstring_view section, std::wstring_view key, 
 std::string TMemIniFile::FileBytes(bool& keepOriginal) const {
   bool lossy = false;
   std::string bytes = IniFileBytes(document_, lossy);
-  keepOriginal = damaged_ || lossy;
+  keepOriginal = damaged_ || lossy || !outsideCodePage_.empty();
   return bytes;
 }
 
-void TMemIniFile::UpdateFile() const { IniSave(document_, FileName(), damaged_); }
+void TMemIniFile::UpdateFile() const { IniSave(document_, FileName(), damaged_ || !outsideCodePage_.empty()); }
 
 }  // namespace classlib

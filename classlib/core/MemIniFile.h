@@ -6,6 +6,7 @@
 // either all on disk or not at all.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "classlib/core/IniDocument.h"
 #include "classlib/core/IniFile.h"
@@ -29,11 +30,14 @@ class TMemIniFile : public TCustomIniFile {
   // The file exists but is damaged (IniDocument.h): what could be read is
   // here, the rest is left out, and the file written is clean.
   bool Damaged() const { return damaged_; }
+  // The characters of the file as read that code page 1250 has not (a UTF-8
+  // or UTF-16 file), each once; the file written cannot hold them.
+  const std::vector<std::wstring>& OutsideCodePage() const { return outsideCodePage_; }
 
   // What UpdateFile writes; `keepOriginal` tells whether the file's present
-  // bytes must be kept beside it first (damaged, or a kept line holds a
-  // character code page 1250 has not). For writers that replace the file
-  // together with others.
+  // bytes must be kept beside it first (damaged, or read with characters
+  // code page 1250 has not, or a kept line holds such a character). For
+  // writers that replace the file together with others.
   std::string FileBytes(bool& keepOriginal) const;
 
   // Writes the whole file, keeping the present one beside it when
@@ -43,6 +47,7 @@ class TMemIniFile : public TCustomIniFile {
 
  private:
   bool damaged_ = false;
+  std::vector<std::wstring> outsideCodePage_;
   TIniDocument document_;
 };
 

@@ -87,12 +87,24 @@ std::wstring DecodeUtf16(std::string_view bytes, bool bigEndian, bool& damaged) 
   return text;
 }
 
-// Takes `text` when code page 1250 holds every character of it.
-bool HeldByCodePage(std::wstring text, std::wstring& taken) {
+// Every byte past ASCII is a Polish letter in code page 1250.
+bool OnlyPolishLettersPastAscii(std::string_view bytes) {
+  constexpr std::string_view kPolishLetters = "\xA5\xB9\xC6\xE6\xCA\xEA\xA3\xB3\xD1\xF1\xD3\xF3\x8C\x9C\x8F\x9F\xAF\xBF";
+  return std::all_of(bytes.begin(), bytes.end(), [&](char b) {
+    return static_cast<unsigned char>(b) < 0x80 || kPolishLetters.find(b) != std::string_view::npos;
+  });
+}
+
+// Valid UTF-8 is UTF-8, unless it is just as well this program's Polish
+// text in code page 1250 (see the header).
+bool ReadsAsUtf8(std::string_view bytes, std::wstring& text) {
+  bool multiByte = false;
+  if (!IsValidUtf8(bytes, multiByte) || !multiByte) return false;
+  std::wstring utf8 = Utf8ToWide(bytes);
   bool lossy = false;
-  WideToCp1250(text, &lossy);
-  if (lossy) return false;
-  taken = std::move(text);
+  WideToCp1250(utf8, &lossy);
+  if (lossy && OnlyPolishLettersPastAscii(bytes)) return false;
+  text = std::move(utf8);
   return true;
 }
 
@@ -105,7 +117,6 @@ bool IsDamageCharacter(wchar_t c) {
 
 TDecodedText DecodeTextFile(std::string_view bytes) {
   TDecodedText result;
-  bool multiByte = false;
   if (bytes.substr(0, kUtf8Mark.size()) == kUtf8Mark) {
     result.encoding = TTextEncoding::Utf8WithMark;
     result.text = Utf8ToWide(bytes.substr(kUtf8Mark.size()));
@@ -113,11 +124,14 @@ TDecodedText DecodeTextFile(std::string_view bytes) {
     const bool bigEndian = bytes.substr(0, 2) == kUtf16BEMark;
     result.encoding = bigEndian ? TTextEncoding::Utf16BE : TTextEncoding::Utf16LE;
     result.text = DecodeUtf16(bytes.substr(2), bigEndian, result.damaged);
-  } else if (IsValidUtf8(bytes, multiByte) && multiByte && HeldByCodePage(Utf8ToWide(bytes), result.text)) {
+  } else if (ReadsAsUtf8(bytes, result.text)) {
     result.encoding = TTextEncoding::Utf8;
   } else {
     result.text = Cp1250ToWide(bytes);
   }
+  // Damage is told apart: it is no character of the text.
+  result.outsideCodePage = CharactersOutsideCp1250(result.text);
+  std::erase_if(result.outsideCodePage, [](const std::wstring& c) { return IsDamageCharacter(c[0]); });
   // A U+FFFD the file itself holds (valid UTF-8 or UTF-16) is damage too:
   // it stands for something an earlier reader could not read.
   result.damaged = result.damaged || std::any_of(result.text.begin(), result.text.end(), IsDamageCharacter);

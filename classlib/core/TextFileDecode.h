@@ -1,16 +1,17 @@
 #pragma once
 // The text of a file written by this program (code page 1250) or by another
 // editor. A byte-order mark decides: UTF-8, UTF-16 LE or UTF-16 BE. Without
-// one, the bytes are UTF-8 when they are valid UTF-8, hold at least one
-// multi-byte character and give only characters code page 1250 holds (Polish
-// text from another editor); any other bytes are code page 1250. Polish text
-// in code page 1250 never reads so: its letters do not pair into such
-// sequences, and the rare byte pair that is valid UTF-8 (an upper-case "Ó"
-// before "Ł" or "ł") gives a character outside the code page. A UTF-8 file
-// without a mark holding characters outside the code page reads as code
-// page 1250, which keeps its bytes unchanged through a save.
+// one, bytes that are valid UTF-8 and hold at least one multi-byte character
+// are UTF-8, whatever characters they give; any other bytes are code page
+// 1250. Polish text in code page 1250 is almost never valid UTF-8: its
+// letters rarely pair into such sequences. The rare file that is (an
+// upper-case "Ó" before "Ł", as in "PÓŁ", and no other letter apart) reads
+// as code page 1250: when every byte past ASCII is a Polish letter there and
+// UTF-8 would give characters the code page has not, the file is this
+// program's own Polish text.
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace classlib {
 
@@ -23,6 +24,10 @@ struct TDecodedText {
   // as U+FFFD), half a UTF-16 unit, a NUL or another control character than
   // tab, CR and LF, or a code page byte without a character.
   bool damaged = false;
+  // The characters of the text that code page 1250 has not (a UTF-8 or
+  // UTF-16 file), each once (CharactersOutsideCp1250): the program cannot
+  // write them back.
+  std::vector<std::wstring> outsideCodePage;
 };
 
 TDecodedText DecodeTextFile(std::string_view bytes);

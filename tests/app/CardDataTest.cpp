@@ -309,6 +309,40 @@ TEST_F(CardDataTest, CardFilesInOtherEncodingsReadWholeAndSaveOnce) {
   }
 }
 
+// A card saved in UTF-8 by another editor, with letters a card cannot
+// store: the Polish ones read right, the others show as '?' and are named in
+// the one warning, and the save keeps both files beside the ones it writes.
+TEST_F(CardDataTest, LettersTheCodePageHasNotAreNamedAndTheFilesKept) {
+  const std::string data = "[Ogolne]\r\nProducent=\xC5\x81\xC3\xB3\x64\xC5\xBA\r\nModel=Se\xC3\xB1or\r\n";
+  const std::string notes = "Z \xD0\x9C\xD0\xBE\xD1\x81\xD0\xBA\xD0\xB2\xD1\x8B, pe\xC5\x82ny.\r\n";  // Москвы, pełny
+  MakeCard(L"Karta", data);
+  std::ofstream(Card(L"Karta") / L"Notatki.txt", std::ios::binary) << notes;
+  TForm1& form = Form();
+  Pick(L"Karta");
+  EXPECT_EQ(form.sEdit2->Text(), L"Łódź");
+  EXPECT_EQ(form.sEdit3->Text(), L"Se?or");
+  EXPECT_EQ(form.Memo1->Lines()->Text(), L"Z ??????, pełny.\r\n");
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(boxes_[0].Flags, UINT(MB_ICONWARNING));
+  const std::wstring& warning = boxes_[0].Text;
+  for (const std::wstring& named : {FromFsPath(Card(L"Karta") / L"Dane.ini"), FromFsPath(Card(L"Karta") / L"Notatki.txt"),
+                                    std::wstring(L"\"ñ\" (U+00F1)"), std::wstring(L"\"М\" (U+041C)"),
+                                    std::wstring(L"\"ы\" (U+044B)"), std::wstring(L".oryginal")})
+    EXPECT_NE(warning.find(named), std::wstring::npos) << std::string(named.begin(), named.end());
+  EXPECT_EQ(warning.find(L"uszkodzony"), std::wstring::npos);
+
+  form.sBitBtn3Click(form.sBitBtn3);
+  EXPECT_EQ(boxes_.size(), 1u);
+  const std::string saved = ReadBytes(Card(L"Karta") / L"Dane.ini");
+  EXPECT_NE(saved.find("Producent=\xA3\xF3\x64\x9F\r\nModel=Se?or\r\n"), std::string::npos);
+  EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Notatki.txt"), "Z ??????, pe\xB3ny.\r\n");
+  EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Dane.ini.oryginal"), data);
+  EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Notatki.txt.oryginal"), notes);
+  // Saved clean: no word the next time.
+  Pick(L"Karta");
+  EXPECT_EQ(boxes_.size(), 1u);
+}
+
 // A damaged data file: the load says so once, naming the file; the save
 // writes a clean file and keeps the damaged bytes beside it.
 TEST_F(CardDataTest, DamagedDataFileIsToldOnLoadAndKeptBesideAtSave) {

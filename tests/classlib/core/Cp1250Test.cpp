@@ -34,6 +34,14 @@ TEST(Cp1250, CharactersOutsideTheCodePageBecomeQuestionMarks) {
   EXPECT_EQ(WideToCp1250(L"x\U0001F600y"), "x?y");  // one character, whatever the unit size
 }
 
+TEST(Cp1250, CharactersOutsideTheCodePageAreNamedOnceAndShownAsQuestionMarks) {
+  const std::wstring text = L"aŻ\u0416b\u00F1\u0416\U0001F600ł\u00F1";
+  EXPECT_EQ(classlib::CharactersOutsideCp1250(text),
+            (std::vector<std::wstring>{L"\u0416", L"\u00F1", L"\U0001F600"}));
+  EXPECT_EQ(classlib::WithinCp1250(text), L"aŻ?b???ł?");
+  EXPECT_TRUE(classlib::CharactersOutsideCp1250(L"Zażółć €„”").empty());
+}
+
 #ifdef _WIN32
 // The table must agree with the platform's own converter, byte for byte.
 TEST(Cp1250, MatchesThePlatformConverter) {

@@ -110,6 +110,24 @@ TEST_F(MemIniFileTest, KeptLineTheCodePageCannotHoldKeepsTheOriginal) {
   EXPECT_EQ(Copy(), utf8);
 }
 
+// A UTF-8 file with a letter code page 1250 has not: the letter is named,
+// and the file is kept beside the one written, even when no line written
+// holds the letter any more.
+TEST_F(MemIniFileTest, LettersTheCodePageHasNotKeepTheOriginal) {
+  const std::string utf8 = "[Ogolne]\r\nProducent=Se\xC3\xB1or \xC5\x81\xC3\xB3\x64\xC5\xBA\r\n";
+  WriteFileAtomic(Name(), utf8);
+  TMemIniFile data(Name());
+  EXPECT_FALSE(data.Damaged());
+  EXPECT_EQ(data.ReadString(L"Ogolne", L"Producent", L""), L"Señor Łódź");
+  EXPECT_EQ(data.OutsideCodePage(), std::vector<std::wstring>{L"ñ"});
+  data.WriteString(L"Ogolne", L"Producent", L"Se?or Łódź");
+  bool keepOriginal = false;
+  EXPECT_EQ(data.FileBytes(keepOriginal), "[Ogolne]\r\nProducent=Se?or \xA3\xF3\x64\x9F\r\n");
+  EXPECT_TRUE(keepOriginal);
+  data.UpdateFile();
+  EXPECT_EQ(Copy(), utf8);
+}
+
 TEST_F(MemIniFileTest, WritesGoToDiskOnlyWithUpdateFileAndKeepUnknownLines) {
   WriteFileAtomic(Name(), "; uwaga\r\n[Karta]\r\nObcy= zostaje \r\n");
   TMemIniFile data(Name());
