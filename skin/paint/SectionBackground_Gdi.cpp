@@ -71,9 +71,20 @@ void CopyParent(TBitmap* bmp, const TRect& r, const TacCacheInfo& ci, const TPoi
          ci.X + offset.X, ci.Y + offset.Y, SRCCOPY);
 }
 
-// The texture over Q; returns whether one was drawn. Whatever the tiler
+// The parent behind pixel (x, y) of a face painted at Origin is the one
+// CopyParent puts there: CI's image at (CI.X + Offset.X + x - Origin.X, ...).
+TacCacheInfo ParentFor(const TacCacheInfo& ci, const TPoint& offset, const TPoint& origin) {
+  TacCacheInfo shifted = ci;
+  shifted.X += offset.X - origin.X;
+  shifted.Y += offset.Y - origin.Y;
+  return shifted;
+}
+
+// The texture over Q; returns whether one was drawn. A texture with a mask
+// image of its own is laid over what Q holds, its gaps showing that (and, in
+// mode 10, its strips showing the parent from CI); whatever a plain tiler
 // leaves uncovered takes the colour.
-bool PaintTexture(const TsSkinManager& manager, const TFill& f, TBitmap* b, const TRect& q) {
+bool PaintTexture(const TsSkinManager& manager, const TFill& f, const TacCacheInfo& ci, TBitmap* b, const TRect& q) {
   TRect rest = q;
   bool painted = false;
   if (f.UsePattern && !f.Small) {
@@ -82,12 +93,12 @@ bool PaintTexture(const TsSkinManager& manager, const TFill& f, TBitmap* b, cons
       painted = true;
     }
   } else if (const TsMaskData* mask = MaskAt(manager, f.Texture)) {
-    // Textures with a mask part below the picture have no tiler here: the
-    // colour covers their place.
-    if (mask->MaskType == 0) {
-      TileTexture(b, rest, nullptr, *mask, static_cast<std::uint8_t>(mask->DrawMode), MasterOf(manager));
-      painted = true;
-    }
+    const auto mode = static_cast<std::uint8_t>(mask->DrawMode);
+    if (mask->MaskType != 0)
+      TileMaskedTexture(b, rest, ci, *mask, mode);
+    else
+      TileTexture(b, rest, nullptr, *mask, mode, MasterOf(manager));
+    painted = true;
   }
   if (rest.Left != NothingLeft.Left || rest.Top != NothingLeft.Top || rest.Right != NothingLeft.Right ||
       rest.Bottom != NothingLeft.Bottom)
@@ -95,6 +106,8 @@ bool PaintTexture(const TsSkinManager& manager, const TFill& f, TBitmap* b, cons
   return painted;
 }
 
+// The face without the parent: CI is the parent as seen from B (for the
+// gaps of a mode-10 texture and the colour of a see-through face).
 void PaintOpaque(const TsSkinManager& manager, const TFill& f, const TacCacheInfo& ci, TBitmap* b, const TRect& q) {
   const std::int32_t ip = f.ImagePercent, gp = f.GradientPercent;
   const TsMaskData* mask = f.UsePattern ? nullptr : MaskAt(manager, f.Texture);
@@ -104,7 +117,7 @@ void PaintOpaque(const TsSkinManager& manager, const TFill& f, const TacCacheInf
     PaintGradientBlended(b, q, *f.Steps, 255, ip * 255 / 100, mask->R, src);
     return;
   }
-  const bool textured = ip > 0 && PaintTexture(manager, f, b, q);
+  const bool textured = ip > 0 && PaintTexture(manager, f, ci, b, q);
   if (gp > 0) {
     if (textured) {
       const std::unique_ptr<TBitmap> g(NewBitmap32(q.Width(), q.Height()));
@@ -145,7 +158,7 @@ void BlendOverParent(const TsSkinManager& manager, const TFill& f, const TacCach
                      const TRect& r, const TPoint& offset, std::uint8_t alpha) {
   const std::unique_ptr<TBitmap> face(NewBitmap32(r.Width(), r.Height()));
   const TRect whole{0, 0, r.Width(), r.Height()};
-  PaintOpaque(manager, f, ci, face.get(), whole);
+  PaintOpaque(manager, f, ParentFor(ci, offset, TPoint{0, 0}), face.get(), whole);
   if (ParentReady(ci))
     CopyParent(bmp, r, ci, offset);
   else if (!IsNoColor(ci.FillColor))
@@ -164,11 +177,6 @@ TFill StateFill(const TsGeneralData& section, std::int32_t state) {
   return f;
 }
 
-bool IsPlainMask(const TsSkinManager& manager, std::int32_t index) {
-  const TsMaskData* mask = MaskAt(manager, index);
-  return mask != nullptr && mask->MaskType == 0;
-}
-
 // The texture of a state, looked up by name where the caller gave none.
 void FindTexture(const TsSkinManager& manager, std::int32_t sectionIndex, const std::wstring& sectionName,
                  std::int32_t state, TStateTextures& textures, TFill& f) {
@@ -176,7 +184,9 @@ void FindTexture(const TsSkinManager& manager, std::int32_t sectionIndex, const 
   std::int32_t t = state == 0 ? textures.Normal : textures.Hot;
   if (state == 0 && t < 0) t = textures.Normal = manager.Skin()->Sections[sectionIndex].Props[0].TextureIndex;
   const bool lookUp = state == 0 ? t < 0 : t == -1;
-  if (!lookUp) f.Texture = IsPlainMask(manager, t) ? t : -1;
+  // A texture with a mask image of its own is tiled like any other, as the
+  // alpha-keeping painter does.
+  if (!lookUp) f.Texture = MaskAt(manager, t) ? t : -1;
   else f.Texture = manager.GetMaskIndex(sectionIndex, sectionName, name);
   if (!manager.IsValidImgIndex(f.Texture)) {
     f.Texture = manager.GetPatternIndex(sectionIndex, sectionName, name);
@@ -185,17 +195,15 @@ void FindTexture(const TsSkinManager& manager, std::int32_t sectionIndex, const 
 }
 
 // A normal face whose texture has a mask image and mode 10 gets that texture
-// over whatever was painted, its strips showing the parent.
+// over whatever was painted, its strips showing the parent, unless the face
+// itself drew it.
 void TileMaskedStrips(const TsSkinManager& manager, const TStateTextures& textures, const TacCacheInfo& ci,
-                      const TRect& r, const TPoint& offset, TBitmap* bmp) {
+                      const TRect& r, const TPoint& offset, TBitmap* bmp, std::int32_t drawnTexture) {
   const std::int32_t t = textures.Normal != -1 ? textures.Normal : textures.Hot;
   const TsMaskData* mask = MaskAt(manager, t);
-  if (!mask || mask->MaskType <= 0 || mask->DrawMode != 10) return;
-  TacCacheInfo shifted = ci;
-  shifted.X += offset.X;
-  shifted.Y += offset.Y;
+  if (!mask || t == drawnTexture || mask->MaskType <= 0 || mask->DrawMode != 10) return;
   TRect rest = r;
-  TileMaskedTexture(bmp, rest, shifted, *mask, 10);
+  TileMaskedTexture(bmp, rest, ParentFor(ci, offset, TPoint{r.Left, r.Top}), *mask, 10);
 }
 
 }  // namespace
@@ -230,11 +238,14 @@ void PaintSectionBackground(std::int32_t sectionIndex, const std::wstring& secti
   // A ready record without an image counts as no parent at all.
   TacCacheInfo parent = ci;
   if (parent.Ready && !parent.Bmp) parent.Ready = false;
+  const TacCacheInfo seen = ParentFor(parent, offset, TPoint{r.Left, r.Top});
+  bool faced = true;  // the section's face was painted (not only the parent copied)
   if (!parent.Ready && IsNoColor(parent.FillColor)) {
-    PaintOpaque(*manager, f, parent, bmp, r);
+    PaintOpaque(*manager, f, seen, bmp, r);
   } else if (f.Transparency == 0) {
-    PaintOpaque(*manager, f, parent, bmp, r);
+    PaintOpaque(*manager, f, seen, bmp, r);
   } else if (f.Transparency == 100) {
+    faced = false;
     if (parent.Ready)
       CopyParent(bmp, r, parent, offset);
     else
@@ -244,7 +255,8 @@ void PaintSectionBackground(std::int32_t sectionIndex, const std::wstring& secti
   } else {
     FillColor(bmp, r, MixColors(parent.FillColor, f.Color, f.Transparency / 100.0));
   }
-  if (state == 0) TileMaskedStrips(*manager, textures, ci, r, offset, bmp);
+  const bool textureDrawn = faced && f.ImagePercent > 0 && !f.UsePattern;
+  if (state == 0) TileMaskedStrips(*manager, textures, ci, r, offset, bmp, textureDrawn ? f.Texture : -1);
 }
 
 void PaintSmallItemBackground(std::int32_t sectionIndex, TStateTextures textures, const TacCacheInfo& ci,
@@ -261,7 +273,7 @@ void PaintSmallItemBackground(std::int32_t sectionIndex, TStateTextures textures
   if (parent.Ready && f.Transparency == 100)
     CopyParent(bmp, r, parent, offset);
   else if (!parent.Ready || f.Transparency == 0)
-    PaintOpaque(*manager, f, parent, bmp, r);
+    PaintOpaque(*manager, f, ParentFor(parent, offset, TPoint{r.Left, r.Top}), bmp, r);
   else if (f.Transparency > 0)
     BlendOverParent(*manager, f, parent, bmp, r, offset,
                     static_cast<std::uint8_t>(std::min(f.Transparency * 255 / 100, 255)));

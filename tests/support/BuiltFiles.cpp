@@ -6,6 +6,7 @@ const char* InternalSkinFile() { return TESSARILO_INTERNAL_SKIN_FILE; }
 const char* MarkerSkinFile() { return TESSARILO_MARKER_SKIN_FILE; }
 const char* CaptionSkinFile() { return TESSARILO_CAPTION_SKIN_FILE; }
 const char* TranslucentSkinFile() { return TESSARILO_TRANSLUCENT_SKIN_FILE; }
+const char* TexturedSkinFile() { return TESSARILO_TEXTURED_SKIN_FILE; }
 const char* ExborderSkinDir() { return TESSARILO_EXBORDER_SKIN_DIR; }
 const char* SourceDir() { return TESSARILO_SOURCE_DIR; }
 

@@ -9,6 +9,7 @@ const char* InternalSkinFile();  // the program's own packed skin
 const char* MarkerSkinFile();    // one flat colour per section
 const char* CaptionSkinFile();   // caption glow, "CAPTION" and "TITLEBAR"
 const char* TranslucentSkinFile();  // half-transparent controls, a gradient panel
+const char* TexturedSkinFile();  // masked textures, a translucent form that gives its font
 const char* ExborderSkinDir();   // the extended-border skin's folder
 const char* SourceDir();         // the repository's root
 

@@ -51,6 +51,13 @@ void TMaskAtlas::AddGlyph(const std::string& section, const std::string& key, in
   Add(NewEntry(section, key, TMaskEntry::Kind::Glyph, frameWidth, frameHeight, frames, std::move(paint)));
 }
 
+void TMaskAtlas::AddTexture(const std::string& section, const std::string& key, int width, int height,
+                            int drawMode, TFramePainter paint) {
+  TMaskEntry e = NewEntry(section, key, TMaskEntry::Kind::Texture, width, height, 1, std::move(paint));
+  e.drawMode = drawMode;
+  Add(std::move(e));
+}
+
 void TMaskAtlas::AddAlias(const std::string& section, const std::string& key,
                           const std::string& ofSection, const std::string& ofKey) {
   const auto it = std::find_if(entries_.begin(), entries_.end(), [&](const TMaskEntry& e) {
@@ -155,6 +162,9 @@ std::string MaskValue(const TMaskEntry& e) {
   if (e.kind == TMaskEntry::Kind::Glyph) {
     std::snprintf(text, sizeof text, "@%04d,%04d,%04d,%04d,%d,%d", e.left, e.top, e.Right(), e.Bottom(),
                   e.frames, kMaskType);
+  } else if (e.kind == TMaskEntry::Kind::Texture) {
+    std::snprintf(text, sizeof text, "~%04d,%04d,%04d,%04d,%02d,%d", e.left, e.top, e.Right(), e.Bottom(),
+                  e.drawMode, kMaskType);
   } else {
     const TBorderWidths& w = e.widths;
     // The last number is the single border width of older skins; the menu

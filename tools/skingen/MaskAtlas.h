@@ -25,12 +25,12 @@ inline constexpr int kDrawCentre = 4;
 using TFramePainter = std::function<void(TLayer& frame, int frameIndex)>;
 
 struct TMaskEntry {
-  enum class Kind { Border, Glyph };
+  enum class Kind { Border, Glyph, Texture };
   std::string section, key;
   Kind kind = Kind::Border;
   int frameWidth = 0, frameHeight = 0, frames = 1;
   TBorderWidths widths;  // borders only
-  int drawMode = 0;      // borders only
+  int drawMode = 0;      // borders and textures
   int left = 0, top = 0; // place in the master bitmap
   TFramePainter paint;   // empty for an alias of another mask's pixels
   int aliasOf = -1;      // the entry an alias names the pixels of
@@ -47,6 +47,10 @@ class TMaskAtlas {
                  int frames, TBorderWidths widths, int drawMode, TFramePainter paint);
   void AddGlyph(const std::string& section, const std::string& key, int frameWidth, int frameHeight,
                 int frames, TFramePainter paint);
+  // A tiled texture ("PATTERN", "HOTPATTERN") with its mask image below
+  // it, laid over the background by the texture mode drawMode.
+  void AddTexture(const std::string& section, const std::string& key, int width, int height, int drawMode,
+                  TFramePainter paint);
   // Another key that names the same pixels (no second copy in the bitmap).
   void AddAlias(const std::string& section, const std::string& key, const std::string& ofSection,
                 const std::string& ofKey);
@@ -74,7 +78,8 @@ class TMaskAtlas {
   std::vector<TMaskEntry> entries_;
 };
 
-// The "Options.dat" value of a mask: "^" for borders, "@" for glyphs, with
+// The "Options.dat" value of a mask: "^" for borders, "@" for glyphs, "~"
+// for textures, with
 // the fixed-column numbers of the skin format.
 std::string MaskValue(const TMaskEntry& entry);
 

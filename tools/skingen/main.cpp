@@ -4,6 +4,7 @@
 // skingen --exborder FOLDER: writes the tests' extended-border skin into FOLDER.
 // skingen --caption FOLDER: writes the tests' caption skin into FOLDER.
 // skingen --translucent FOLDER: writes the tests' translucent skin into FOLDER.
+// skingen --textured FOLDER: writes the tests' textured skin into FOLDER.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -12,17 +13,20 @@
 #include "tools/skingen/ExBorderSkin.h"
 #include "tools/skingen/MarkerSkin.h"
 #include "tools/skingen/SkinGenerator.h"
+#include "tools/skingen/TexturedSkin.h"
 #include "tools/skingen/TranslucentSkin.h"
 
 int main(int argc, char** argv) {
   const bool marker = argc == 3 && std::strcmp(argv[1], "--marker") == 0;
   const bool caption = argc == 3 && std::strcmp(argv[1], "--caption") == 0;
   const bool translucent = argc == 3 && std::strcmp(argv[1], "--translucent") == 0;
-  if (marker || caption || translucent || (argc == 3 && std::strcmp(argv[1], "--exborder") == 0)) {
+  const bool textured = argc == 3 && std::strcmp(argv[1], "--textured") == 0;
+  if (marker || caption || translucent || textured || (argc == 3 && std::strcmp(argv[1], "--exborder") == 0)) {
     try {
       if (marker) skingen::marker::GenerateMarkerSkin(argv[2]);
       else if (caption) skingen::caption::GenerateCaptionSkin(argv[2]);
       else if (translucent) skingen::translucent::GenerateTranslucentSkin(argv[2]);
+      else if (textured) skingen::textured::GenerateTexturedSkin(argv[2]);
       else skingen::exborder::GenerateExBorderSkin(argv[2]);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "skingen: %s\n", e.what());
@@ -31,7 +35,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--exborder|--caption|--translucent FOLDER\n");
+    std::fprintf(stderr, "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--exborder|--caption|--translucent|--textured FOLDER\n");
     return 2;
   }
   try {

@@ -1,6 +1,7 @@
 #pragma once
-// A skin manager holding the program's internal skin, with its error boxes
-// recorded; section Index is the test's own to colour.
+// A skin manager holding the program's internal skin (or another packed skin
+// the build made), with its error boxes recorded; section Index is the
+// test's own to colour.
 #ifdef _WIN32
 #include <gtest/gtest.h>
 
@@ -28,7 +29,7 @@ class InternalSkinFixture : public ::testing::Test {
     classlib::SetProgramFolderSource(
         [] { return classlib::FromFsPath(std::filesystem::temp_directory_path()) + L"\\"; });
     manager_ = std::make_unique<TsSkinManager>(nullptr);
-    std::ifstream in(testfiles::InternalSkinFile(), std::ios::binary);
+    std::ifstream in(SkinFile(), std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
     TsStoredSkin* item = manager_->InternalSkins()->Add();
     item->SetName(L"Tessarilo");
@@ -42,6 +43,7 @@ class InternalSkinFixture : public ::testing::Test {
     classlib::SetProgramFolderSource(nullptr);
     SkinManagerPlatform() = saved_;
   }
+  virtual const char* SkinFile() const { return testfiles::InternalSkinFile(); }
   TsGeneralData& Section() { return manager_->Skin()->Sections[Index]; }
 
   std::unique_ptr<TsSkinManager> manager_;
