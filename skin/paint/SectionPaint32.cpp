@@ -106,10 +106,15 @@ void PaintSectionItem32(std::int32_t sectionIndex, std::int32_t state, const TRe
   // What lay in r (one more column and row where the bitmap has them), for
   // the border's key corners to take back.
   const std::int32_t w = std::min(r.Width() + 1, bmp.Width - r.Left), h = std::min(r.Height() + 1, bmp.Height - r.Top);
-  // Kept from call to call (grow-only): fresh pages for a window-sized copy
-  // cost more than painting the whole face.
-  thread_local std::vector<std::uint32_t> before;
-  if (before.size() < static_cast<std::size_t>(w) * h) before.resize(static_cast<std::size_t>(w) * h);
+  // Small copies reuse one buffer kept from call to call (fresh pages cost
+  // more than painting a small face); a larger one lives for this call only,
+  // so that one big window does not hold its copy for good.
+  constexpr std::size_t kKeptPixels = 256 * 1024;  // 1 MiB
+  const std::size_t pixels = static_cast<std::size_t>(w) * h;
+  thread_local std::vector<std::uint32_t> kept;
+  std::vector<std::uint32_t> large;
+  std::vector<std::uint32_t>& before = pixels <= kKeptPixels ? kept : large;
+  if (before.size() < pixels) before.resize(pixels);
   for (std::int32_t y = 0; y < h; ++y)
     std::memcpy(&before[static_cast<std::size_t>(y) * w], bmp.Row32(r.Top + y) + r.Left, static_cast<std::size_t>(w) * 4);
   PaintSectionBackground32(sectionIndex, std::min(state, 1), r, bmp, skin, kSkinKeyColor, fills);

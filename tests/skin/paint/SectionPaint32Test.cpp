@@ -3,6 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <thread>
+#include <vector>
+#ifdef _WIN32
+#include <windows.h>
+#include <psapi.h>
+#endif
+
 #include "MaskFixture.h"
 #include "PixelGrid.h"
 
@@ -84,6 +91,32 @@ TEST(SectionPaint32, NothingForRectanglesOutsideTheBitmapOrInvalidSections) {
   PaintSectionItem32(0, 0, TRect{0, 0, 6, 6}, grid.View(), nullptr);
   EXPECT_EQ(grid.At(2, 2), 0x11111111u);
 }
+
+#ifdef _WIN32
+// Resident bytes (Wine reports no private usage; the copy is touched whole).
+std::size_t WorkingSetBytes() {
+  PROCESS_MEMORY_COUNTERS_EX counters{};
+  GetProcessMemoryInfo(GetCurrentProcess(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&counters), sizeof counters);
+  return counters.WorkingSetSize;
+}
+
+// A face the size of a 4K window keeps no copy of what lay under it once
+// painted (on a thread of its own, so that no earlier paint kept one).
+TEST(SectionPaint32, AWindowSizedFaceKeepsNoCopyOnceItIsPainted) {
+  TMaskFactory factory;
+  const TsSkinModel skin = PlainSkin(factory, 0, true);
+  constexpr std::int32_t w = 3840, h = 2160;
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  std::size_t grown = 0;
+  std::thread([&] {
+    const std::size_t before = WorkingSetBytes();
+    PaintSectionItem32(0, 0, TRect{0, 0, w - 1, h - 1}, MakeView(pixels.data(), w, h, std::ptrdiff_t{w} * 4), &skin);
+    grown = WorkingSetBytes() - std::min(WorkingSetBytes(), before);
+  }).join();
+  EXPECT_EQ(pixels[std::size_t{w} * 5 + 5], 0xFFFF0000u);  // painted red
+  EXPECT_LT(grown, std::size_t{8} << 20);  // the copy alone is 33 MB
+}
+#endif
 
 }  // namespace
 }  // namespace skin::paint
