@@ -239,6 +239,10 @@ LRESULT TacMainWnd::CallPrev(TMessage& message) {
   return message.Result;
 }
 
+void TacMainWnd::PassToChildren(TMessage& message) {
+  SendToChildren(dynamic_cast<TWinControl*>(SkinData ? SkinData->OwnerControl() : nullptr), CtrlHandle, message);
+}
+
 void TacMainWnd::TrackMouse() {
   TsSkinManager* manager = TsSkinManager::DefaultManager();
   if (!manager || manager->ComponentState().Contains(csDesigning) || !IsWindowEnabled(CtrlHandle)) return;
@@ -318,7 +322,7 @@ void TacMainWnd::CommonPart(TMessage& message) {
       if (ownManager) {
         SkinData->UpdateIndexes();
         SkinData->BGChanged = true;
-        SendToChildren(dynamic_cast<TWinControl*>(SkinData->OwnerControl()), CtrlHandle, message);
+        PassToChildren(message);
       }
       break;
     case scRemoveSkin:

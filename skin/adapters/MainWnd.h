@@ -94,6 +94,9 @@ class TacMainWnd : public classlib::TObject {
   // Steps 1-9 of construction shared with the edit adapter.
   void InitSkinData(HWND handle, TsSkinManager* skinManager, TsCommonData* skinData);
   void ReadCaption();
+  // The message to the owner control's child controls, or to the window's
+  // child windows.
+  void PassToChildren(classlib::TMessage& message);
   void MarkOwnerOpaque();
   void TrackMouse();
   // WM_CONTEXTMENU: the owner control's pop-up menu opens skinned, also one

@@ -818,7 +818,7 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
       case scNewSkin:
         if (ownManager) {
           SkinData->UpdateIndexes();
-          SendToChildren(dynamic_cast<TWinControl*>(SkinData->OwnerControl()), CtrlHandle, message);
+          PassToChildren(message);
         }
         CallPrev(message);
         return;

@@ -14,6 +14,7 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ParentBackground.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/common/ControlImages.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
@@ -284,6 +285,7 @@ void TacTabControlWnd::PaintFace(HDC dc) {
     PaintTab(selected, 2, tab.get(), TPoint{active.Left, active.Top});
     BitBlt(dc, active.Left, active.Top, active.Width(), active.Height(), tab->Canvas()->Handle(), 0, 0, SRCCOPY);
   }
+  PaintGraphicControls(dc, dynamic_cast<TWinControl*>(SkinData->OwnerControl()), true, POINT{0, 0});
 }
 
 void TacTabControlWnd::RefreshUpDown() {
@@ -301,25 +303,34 @@ void TacTabControlWnd::TabProc(TMessage& message) {
   if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) <= MaxCommonCode) {
     const std::uint16_t code = SkinCommandCode(message.WParam);
     const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
+    // A new skin, its removal and a refresh reach the tab control's
+    // children whichever manager sends them; the control acts on its own.
     switch (code) {
+      case scNewSkin:
+        // The base passes its own manager's on.
+        if (ownManager) TacMainWnd::AdapterWndProc(message);
+        else PassToChildren(message);
+        return;
       case scRemoveSkin:
-        if (!ownManager) {
-          SendToChildren(nullptr, CtrlHandle, message);
-          return;
+        if (ownManager) {
+          TacMainWnd::AdapterWndProc(message);
+          RefreshUpDown();
         }
-        TacMainWnd::AdapterWndProc(message);
-        UpDown.reset();
-        InvalidateRect(CtrlHandle, nullptr, TRUE);
-        RedrawWindow(CtrlHandle, nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW |
-                         RDW_FRAME);
+        PassToChildren(message);
+        if (ownManager) {
+          InvalidateRect(CtrlHandle, nullptr, TRUE);
+          RedrawWindow(CtrlHandle, nullptr, nullptr,
+                       RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW |
+                           RDW_ERASENOW | RDW_FRAME);
+        }
         return;
       case scRefresh:
-        TacMainWnd::AdapterWndProc(message);
         if (ownManager) {
+          TacMainWnd::AdapterWndProc(message);
           InvalidateRect(CtrlHandle, nullptr, TRUE);
           RefreshUpDown();
         }
+        PassToChildren(message);
         return;
       case scEndUpdate:
         SkinData->SetUpdating(false);
@@ -427,6 +438,13 @@ void TacPageControlWnd::AdapterWndProc(TMessage& message) {
       AdaptPages();
       message.Result = 0;
       return;
+    case TCM_SETCURSEL:
+      // The page it shows may be new: it is skinned before it shows.
+      if (auto* owner = dynamic_cast<TWinControl*>(SkinData->OwnerControl())) {
+        AdaptPages();
+        NotifyParentForm(owner);
+      }
+      break;
     default:
       break;
   }
@@ -478,13 +496,18 @@ void TacPageWnd::AdapterWndProc(TMessage& message) {
     const std::uint16_t code = SkinCommandCode(message.WParam);
     const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
     switch (code) {
+      case scNewSkin:
+        // The base passes its own manager's on.
+        if (ownManager) TacMainWnd::AdapterWndProc(message);
+        else PassToChildren(message);
+        return;
       case scRemoveSkin:
       case scRefresh:
         if (ownManager) {
           TacMainWnd::AdapterWndProc(message);
           InvalidateRect(CtrlHandle, nullptr, TRUE);
         }
-        SendToChildren(nullptr, CtrlHandle, message);
+        PassToChildren(message);
         return;
       case scEndUpdate:
         if (SkinData->OwnUpdating()) {
@@ -522,6 +545,7 @@ void TacPageWnd::AdapterWndProc(TMessage& message) {
       return;
     case WM_PRINT:
       PaintPage(reinterpret_cast<HDC>(message.WParam));
+      SendMessageW(CtrlHandle, WM_PAINT, message.WParam, message.LParam);
       return;
     default:
       break;

@@ -1,10 +1,16 @@
 // Tab controls under their adapters over the marker skin: the page frame
 // by tab side, tabs on every side and in several rows, the selected tab
 // over the frame, a skin without tab sections, the up-down child adapted,
-// and page adapters that go with their windows.
+// page adapters that go with their windows and come with a tab switch, skin
+// changes passed to the children, and a foreign page control's graphic
+// children over its face.
+#include "classlib/controls/Forms.h"
+#include "classlib/controls/Shape.h"
 #include "skin/adapters/SpinWnd.h"
 #include "skin/adapters/TabWnd.h"
 #include "skin/adapters/WindowClass.h"
+#include "skin/common/SkinCommandSend.h"
+#include "skin/core/SkinCommand.h"
 #include "tests/skin/adapters/ControlAdapterFixture.h"
 
 namespace skin_test {
@@ -13,6 +19,39 @@ using namespace skin::adapters;
 using classlib::TRect;
 
 namespace {
+
+// A page control of another library: a control of the class library over
+// the common tab window.
+class TTestPageControl : public classlib::TWinControl {
+ public:
+  using TWinControl::TWinControl;
+
+ protected:
+  void CreateParams(classlib::TCreateParams& params) override {
+    TWinControl::CreateParams(params);
+    CreateSubClass(params, WC_TABCONTROLW);
+  }
+};
+
+// The skin commands a plain child window hears: (code, LParam).
+std::vector<std::pair<int, LPARAM>> heard;
+LRESULT CALLBACK HearingChild(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == skin::SkinCommandMessage) heard.emplace_back(skin::SkinCommandCode(wParam), lParam);
+  return DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+constexpr COLORREF kPageMark = RGB(0x21, 0x43, 0x65);
+LRESULT CALLBACK MarkedPage(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg != WM_PAINT) return DefWindowProcW(wnd, msg, wParam, lParam);
+  PAINTSTRUCT ps{};
+  HDC dc = wParam ? reinterpret_cast<HDC>(wParam) : BeginPaint(wnd, &ps);
+  const RECT mark{5, 5, 15, 15};
+  HBRUSH brush = CreateSolidBrush(kPageMark);
+  FillRect(dc, &mark, brush);
+  DeleteObject(brush);
+  if (!wParam) EndPaint(wnd, &ps);
+  return 0;
+}
 
 class TabControlsTest : public ControlAdapterFixture {
  protected:
@@ -138,6 +177,109 @@ TEST_F(TabControlsTest, PageAdaptersGoWithTheirWindows) {
   EXPECT_EQ(image.At(50, 50), Marker(MarkerSection("PAGECONTROL").colour));
   DestroyWindow(page);
   EXPECT_EQ(PageAdapterCount(), before);
+}
+
+// A new skin, its removal and a refresh reach the children of a tab control
+// and of a page once, whichever manager sends them.
+TEST_F(TabControlsTest, SkinChangesReachTheChildrenOnceWhicheverManagerSendsThem) {
+  RegisterTestClass(L"AdapterHearingChild", HearingChild);
+  auto hearer = [](HWND parent) {
+    return CreateWindowExW(0, L"AdapterHearingChild", L"", WS_CHILD | WS_VISIBLE, 150, 2, 20, 20, parent, nullptr,
+                           nullptr, nullptr);
+  };
+  HWND tab = Tabs(0, 2);
+  hearer(tab);
+  Adapt(tab);
+  // Every child of a page control is a page: the hearer goes into one.
+  HWND pages = Tabs(0, 2);
+  HWND page = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 10, 30, 200, 100, pages, nullptr, nullptr,
+                              nullptr);
+  adapters_.emplace_back(MakeAdapter<TacPageControlWnd>(pages, true, L"", manager_.get(), nullptr));
+  ASSERT_NE(GetAdapter(page), nullptr);
+  hearer(page);
+  const LPARAM own = reinterpret_cast<LPARAM>(manager_.get());
+  const LPARAM other = reinterpret_cast<LPARAM>(&heard);  // another manager's address
+  for (HWND target : {tab, page})
+    for (const int code : {skin::scNewSkin, skin::scRemoveSkin, skin::scRefresh})
+      for (const LPARAM manager : {own, other}) {
+        heard.clear();
+        skin::SendSkinCommandToWnd(target, static_cast<std::uint16_t>(code), manager);
+        EXPECT_EQ(std::count(heard.begin(), heard.end(), std::make_pair(code, manager)), 1)
+            << (target == tab ? "tab control" : "page") << ", code " << code << (manager == own ? ", own" : ", other");
+        skin::SendSkinCommandToWnd(target, skin::scNewSkin, own);  // skinned again after a removal
+      }
+}
+
+// A foreign page control shows a page it makes late the moment it switches
+// to it: the page is skinned at once and the form is told of the control.
+TEST_F(TabControlsTest, APageShownByATabSwitchIsSkinnedAtOnceAndTheFormIsTold) {
+  std::unique_ptr<classlib::TForm> form(classlib::New<classlib::TForm>(nullptr));
+  form->SetBounds(30, 30, 400, 300);
+  auto* control = classlib::New<TTestPageControl>(form.get());
+  control->SetParent(form.get());
+  control->SetBounds(10, 10, 300, 200);
+  HWND tab = control->Handle();
+  for (const wchar_t* name : {L"Ogólne", L"Mechanizm"}) {
+    std::wstring text = name;
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text.data();
+    SendMessageW(tab, TCM_INSERTITEMW, static_cast<WPARAM>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0)),
+                 reinterpret_cast<LPARAM>(&item));
+  }
+  std::vector<LPARAM> told;
+  const classlib::TWndMethod formProc = form->WindowProc();
+  form->SetWindowProc([&](classlib::TMessage& m) {
+    if (m.Msg == skin::SkinCommandMessage && skin::SkinCommandCode(m.WParam) == skin::scChildChanged)
+      told.push_back(m.LParam);
+    formProc(m);
+  });
+  skin::TsCommonData data(control, true);
+  adapters_.emplace_back(MakeAdapter<TacPageControlWnd>(tab, true, L"", manager_.get(), &data));
+  // The second page comes with no notice to its parent.
+  HWND page = CreateWindowExW(WS_EX_NOPARENTNOTIFY, L"STATIC", L"", WS_CHILD, 10, 30, 200, 100, tab, nullptr, nullptr,
+                              nullptr);
+  ASSERT_EQ(GetAdapter(page), nullptr);
+  SendMessageW(tab, TCM_SETCURSEL, 1, 0);
+  EXPECT_NE(GetAdapter(page), nullptr);
+  EXPECT_EQ(told, std::vector<LPARAM>{reinterpret_cast<LPARAM>(control)});
+  adapters_.clear();
+  form->SetWindowProc(formProc);
+}
+
+// The foreign control's windowless children lie over the face it gets.
+TEST_F(TabControlsTest, TheControlsGraphicChildrenArePaintedOverTheFace) {
+  std::unique_ptr<classlib::TForm> form(classlib::New<classlib::TForm>(nullptr));
+  form->SetBounds(30, 30, 400, 300);
+  auto* control = classlib::New<TTestPageControl>(form.get());
+  control->SetParent(form.get());
+  control->SetBounds(10, 10, 300, 200);
+  control->HandleNeeded();
+  auto* shape = classlib::New<classlib::TShape>(form.get());
+  shape->SetParent(control);
+  shape->SetBounds(100, 80, 40, 30);
+  shape->Brush()->SetColor(0x00654321);
+  shape->Pen()->SetColor(0x00654321);
+  skin::TsCommonData data(control, true);
+  adapters_.emplace_back(MakeAdapter<TacTabControlWnd>(control->Handle(), true, L"", manager_.get(), &data));
+  PrintedWindow image(control->Handle());
+  EXPECT_EQ(image.At(120, 95), RGB(0x21, 0x43, 0x65));
+  EXPECT_EQ(image.At(200, 150), Marker(MarkerSection("CHECKBOX").colour));  // no tabs: the face
+  adapters_.clear();
+}
+
+// A page printed while hidden shows the face under it and then what the
+// page paints itself.
+TEST_F(TabControlsTest, AHiddenPagePrintsTheFaceAndThenItsOwnPainting) {
+  RegisterTestClass(L"AdapterMarkedPage", MarkedPage);
+  HWND tab = Tabs(0, 2);
+  HWND page = CreateWindowExW(0, L"AdapterMarkedPage", L"", WS_CHILD, 10, 30, 200, 100, tab, nullptr, nullptr,
+                              nullptr);
+  adapters_.emplace_back(MakeAdapter<TacPageControlWnd>(tab, true, L"", manager_.get(), nullptr));
+  ASSERT_NE(GetAdapter(page), nullptr);
+  PrintedWindow image(page);
+  EXPECT_EQ(image.At(10, 10), kPageMark);
+  EXPECT_EQ(image.At(50, 50), Marker(MarkerSection("PAGECONTROL").colour));
 }
 
 }  // namespace
