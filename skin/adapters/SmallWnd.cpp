@@ -14,6 +14,7 @@
 #include "skin/common/SkinCommandSend.h"
 #include "skin/common/SkinDataText.h"
 #include "skin/core/MaskValue.h"
+#include "skin/core/PropertyUtils.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -28,6 +29,14 @@ namespace {
 
 constexpr UINT CM_TEXTCHANGED_ = 0xB012;
 constexpr UINT CM_SHOWINGCHANGED_ = 0xB019;
+
+// Between the edge and a container's caption: its bevels and its border
+// (properties a container of another library may not have count 0).
+int CaptionInset(const TWinControl& owner) {
+  const int width = std::max(GetIntProperty(&owner, L"BevelWidth"), 0);
+  const auto bevel = [&](const wchar_t* cut) { return GetIntProperty(&owner, cut) > bvNone ? width : 0; };
+  return bevel(L"BevelInner") + owner.BorderWidth() + bevel(L"BevelOuter");
+}
 
 }  // namespace
 
@@ -167,9 +176,8 @@ void TacPanelWnd::PrepareCache() {
   GetParentCache(SkinData, ci);
   PaintSectionItem(*SkinData, ci, true, 0, TRect{0, 0, owner->Width(), owner->Height()},
                    TPoint{owner->Left(), owner->Top()}, cache, true);
-  if (Panel && !Panel->Caption().empty()) {
-    const int inset = (Panel->BevelInner() != bvNone ? Panel->BevelWidth() : 0) +
-                      (Panel->BevelOuter() != bvNone ? Panel->BevelWidth() : 0);
+  if (const std::wstring caption = owner->Caption(); !caption.empty()) {
+    const int inset = CaptionInset(*owner);
     RECT client{};
     GetClientRect(CtrlHandle, &client);
     InflateRect(&client, -inset, -inset);
@@ -180,8 +188,9 @@ void TacPanelWnd::PrepareCache() {
     DrawTextW(canvas->Handle(), L"W", 1, &w, DT_CALCRECT);
     const int textHeight = w.bottom - w.top;
     const int top = client.top + (client.bottom - client.top - textHeight) / 2;
-    const UINT flags = GetStringFlags(Panel, Panel->Alignment()) | DT_WORDBREAK | DT_VCENTER;
-    PaintSkinDataText(canvas, Panel->Caption(), owner->Enabled(), false, *SkinData, flags,
+    const UINT flags =
+        Panel ? GetStringFlags(Panel, Panel->Alignment()) | DT_WORDBREAK | DT_VCENTER : DT_CENTER | DT_VCENTER;
+    PaintSkinDataText(canvas, caption, owner->Enabled(), false, *SkinData, flags,
                       TRect{client.left, top, client.right, top + textHeight});
   }
   SkinData->BGChanged = false;
@@ -233,8 +242,10 @@ void TacPanelWnd::AdapterWndProc(TMessage& message) {
         return;
       case scNewSkin:
       case scRefresh:
+        // Whichever manager sends them; the base passes its own manager's
+        // new skin on already.
         TacMainWnd::AdapterWndProc(message);
-        if (own && owner) BroadcastToControls(owner, message);
+        if (owner && !(own && SkinCommandCode(message.WParam) == scNewSkin)) BroadcastToControls(owner, message);
         return;
       case scRemoveSkin:
         if (!own) break;

@@ -9,6 +9,7 @@
 #include "classlib/graphics/Colors.h"
 #include "skin/adapters/AdapterPaint.h"
 #include "skin/adapters/AdapterSupport.h"
+#include "skin/adapters/HotWindow.h"
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinCommandSend.h"
@@ -264,10 +265,16 @@ void TacToolBarWnd::AdapterWndProc(TMessage& message) {
       TacMainWnd::AdapterWndProc(message);
       SendMessageW(CtrlHandle, WM_NCPAINT, 0, 0);
       return;
-    case WM_MOUSEMOVE:
+    case WM_MOUSEMOVE: {
       TacMainWnd::AdapterWndProc(message);
-      InvalidateRect(CtrlHandle, nullptr, FALSE);  // the hot button follows the mouse
+      // The window and its hot button follow the mouse unless the manager
+      // turns hot tracking off.
+      TsSkinManager* manager = TsSkinManager::DefaultManager();
+      if (Destroyed || !manager || manager->HotTrackingOff() || !IsWindowEnabled(CtrlHandle)) return;
+      if (!IsHotWindow(CtrlHandle)) SetHotWindow(*manager, CtrlHandle);
+      InvalidateRect(CtrlHandle, nullptr, FALSE);
       return;
+    }
     default:
       break;
   }

@@ -348,6 +348,11 @@ void TacSBWnd::AdapterWndProc(TMessage& message) {
         TacMainWnd::AdapterWndProc(message);
         if (code == scRefresh) SkinData->BGChanged = true;
         return;
+      case scLockRedraw:
+        // A size or move has ended: the bar is painted again, and the
+        // command goes on.
+        if (TControl* owner = SkinData->OwnerControl()) owner->Repaint();
+        break;
       default:
         break;
     }

@@ -1,7 +1,14 @@
-// The size grip and the panel under their adapters.
+// The size grip and the panel under their adapters: the grip's hit test and
+// image, the panel's section by its bevels, the caption inside the bevels
+// and the border, a container of another kind with its caption, and skin
+// changes passed to the children.
+#include "classlib/controls/CustomControl.h"
 #include "classlib/controls/Forms.h"
+#include "classlib/controls/GraphicControl.h"
 #include "classlib/controls/Panel.h"
 #include "skin/adapters/SmallWnd.h"
+#include "skin/common/SkinCommandSend.h"
+#include "skin/core/SkinCommand.h"
 #include "tests/skin/adapters/AdapterFixture.h"
 
 namespace skin_test {
@@ -12,6 +19,45 @@ using namespace classlib;
 namespace {
 
 using SmallWndTest = AdapterFixture;
+
+// A container of another library: it takes controls and has a caption, but
+// no bevels.
+class TTestBox : public TCustomControl {
+ public:
+  explicit TTestBox(TComponent* owner) : TCustomControl(owner) { ControlStyle().Include(csAcceptsControls); }
+};
+
+// The skin commands a windowless child hears: (code, LParam).
+class THearingGraphic : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  std::vector<std::pair<int, LPARAM>> Heard;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (m.Msg == skin::SkinCommandMessage) Heard.emplace_back(skin::SkinCommandCode(m.WParam), m.LParam);
+    TGraphicControl::WndProc(m);
+  }
+};
+
+// The columns of a printed window where the caption's dark pixels lie.
+std::pair<int, int> TextColumns(HWND wnd) {
+  RECT r{};
+  GetWindowRect(wnd, &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  MemoryDC dc(w, h);
+  SendMessageW(wnd, WM_PRINT, reinterpret_cast<WPARAM>(dc.Handle()), PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
+  int first = w, last = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = GetPixel(dc.Handle(), x, y);
+      if (GetRValue(c) < 0x30 && GetGValue(c) < 0x30 && GetBValue(c) < 0x30) {
+        first = std::min(first, x);
+        last = std::max(last, x);
+      }
+    }
+  return {first, last};
+}
 
 TEST_F(SmallWndTest, ASizeGripAnswersBottomRightEverywhereAndShowsTheGripImage) {
   HWND grip = Child(L"SCROLLBAR", SBS_SIZEGRIP, 100, 100, 20, 20);
@@ -55,6 +101,72 @@ TEST_F(SmallWndTest, APanelTakesItsSectionFromItsBevels) {
     EXPECT_EQ(adapter->Panel, panel);
     delete adapter;
   }
+}
+
+// The caption starts inside the bevels and the border.
+TEST_F(SmallWndTest, APanelsCaptionStartsInsideItsBevelsAndBorder) {
+  struct Row {
+    TBevelCut outer, inner;
+    int bevelWidth, borderWidth, inset;
+  };
+  const Row rows[] = {{bvNone, bvNone, 1, 0, 0}, {bvNone, bvNone, 1, 12, 12}, {bvRaised, bvLowered, 3, 5, 11}};
+  std::unique_ptr<TForm> form(New<TForm>(nullptr));
+  for (const Row& r : rows) {
+    TPanel* panel = New<TPanel>(form.get());
+    panel->SetParent(form.get());
+    panel->SetBounds(10, 10, 200, 60);
+    panel->SetBevelOuter(r.outer);
+    panel->SetBevelInner(r.inner);
+    panel->SetBevelWidth(r.bevelWidth);
+    panel->SetBorderWidth(r.borderWidth);
+    panel->SetAlignment(taLeftJustify);
+    panel->SetCaption(L"WWW");
+    skin::TsCommonData data(panel, true);
+    auto* adapter = MakeAdapter<TacPanelWnd>(panel->Handle(), false, L"CHECKBOX", manager_.get(), &data);
+    const auto [first, last] = TextColumns(panel->Handle());
+    EXPECT_GE(first, r.inset) << r.borderWidth;
+    EXPECT_LE(first, r.inset + 3) << r.borderWidth;
+    delete adapter;
+    delete panel;
+  }
+}
+
+// Another kind of container gets its caption centred.
+TEST_F(SmallWndTest, AContainerThatIsNoPanelShowsItsCaptionCentred) {
+  std::unique_ptr<TForm> form(New<TForm>(nullptr));
+  TTestBox* box = New<TTestBox>(form.get());
+  box->SetParent(form.get());
+  box->SetBounds(10, 10, 200, 60);
+  box->SetCaption(L"Koperta");
+  skin::TsCommonData data(box, true);
+  auto* adapter = MakeAdapter<TacPanelWnd>(box->Handle(), false, L"CHECKBOX", manager_.get(), &data);
+  const auto [first, last] = TextColumns(box->Handle());
+  ASSERT_GE(last, first);
+  EXPECT_NEAR((first + last) / 2, 100, 3);
+  delete adapter;
+}
+
+// A new skin and a refresh reach the panel's children once, whichever
+// manager sends them.
+TEST_F(SmallWndTest, ANewSkinAndARefreshReachThePanelsChildrenOnce) {
+  std::unique_ptr<TForm> form(New<TForm>(nullptr));
+  TPanel* panel = New<TPanel>(form.get());
+  panel->SetParent(form.get());
+  panel->SetBounds(10, 10, 200, 60);
+  auto* child = New<THearingGraphic>(form.get());
+  child->SetParent(panel);
+  child->SetBounds(5, 5, 20, 20);
+  skin::TsCommonData data(panel, true);
+  auto* adapter = MakeAdapter<TacPanelWnd>(panel->Handle(), false, L"", manager_.get(), &data);
+  const LPARAM own = reinterpret_cast<LPARAM>(manager_.get()), other = reinterpret_cast<LPARAM>(child);
+  for (const int code : {skin::scNewSkin, skin::scRefresh})
+    for (const LPARAM manager : {own, other}) {
+      child->Heard.clear();
+      skin::SendSkinCommandToWnd(panel->Handle(), static_cast<std::uint16_t>(code), manager);
+      EXPECT_EQ(std::count(child->Heard.begin(), child->Heard.end(), std::make_pair(code, manager)), 1)
+          << "code " << code << (manager == own ? ", own" : ", other");
+    }
+  delete adapter;
 }
 
 }  // namespace

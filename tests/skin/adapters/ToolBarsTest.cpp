@@ -2,6 +2,7 @@
 // skin: button states, images one pixel off when pressed, separators,
 // drop-down arrows, long captions and part texts read whole, simple and
 // many-part status bars.
+#include "skin/adapters/HotWindow.h"
 #include "skin/adapters/ToolBarWnd.h"
 #include "tests/skin/adapters/ControlAdapterFixture.h"
 
@@ -136,6 +137,25 @@ TEST_F(ToolBarsTest, AStatusBarWithManyPartsDividesAllButTheLast) {
   ASSERT_EQ(texts.size(), 12u);
   EXPECT_EQ(texts[3], longText);
   EXPECT_TRUE(raised_.empty());
+}
+
+// The hot button follows the mouse (the bar is painted again) unless the
+// manager turns hot tracking off.
+TEST_F(ToolBarsTest, TheHotButtonFollowsTheMouseOnlyWhileHotTrackingIsOn) {
+  HWND bar = ToolBar();
+  struct Case {
+    std::uint8_t flags;
+    bool follows;
+  };
+  for (const Case c : {Case{0, true}, Case{skin::TsSkinManager::efHotTrackingOff, false}}) {
+    manager_->SetEffectsFlags(c.flags);
+    UpdateWindow(bar);
+    ValidateRect(bar, nullptr);
+    SendMessageW(bar, WM_MOUSEMOVE, 0, MAKELPARAM(5, 5));
+    EXPECT_EQ(GetUpdateRect(bar, nullptr, FALSE) != FALSE, c.follows) << int{c.flags};
+  }
+  manager_->SetEffectsFlags(0);
+  SetHotWindow(*manager_, nullptr);
 }
 
 }  // namespace

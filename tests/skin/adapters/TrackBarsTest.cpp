@@ -2,7 +2,11 @@
 // marker skin: channel, ticks and thumb from the skin, the thumb turned
 // toward ticks on the top, odd shapes and styles painted without errors,
 // and the scroll bar's redraw locks that never go negative.
+#include "classlib/controls/Forms.h"
+#include "classlib/controls/ScrollBar.h"
 #include "skin/adapters/TrackWnd.h"
+#include "skin/common/SkinCommandSend.h"
+#include "skin/core/SkinCommand.h"
 #include "tests/skin/adapters/ControlAdapterFixture.h"
 
 namespace skin_test {
@@ -148,6 +152,34 @@ TEST_F(SmallScrollBarTest, AnUnpairedRedrawUnlockNeverHangsTheMouse) {
   SendMessageW(bar_, WM_SETREDRAW, TRUE, 0);
   SendMessageW(bar_, WM_NCLBUTTONDOWN, HTNOWHERE, 0);
   EXPECT_EQ(adapter_->RedrawLocks, 0);
+}
+
+// Command 18 (a size or move has ended) paints the bar again and goes on to
+// the control.
+using StandAloneScrollBarTest = ControlAdapterFixture;
+
+TEST_F(StandAloneScrollBarTest, Command18PaintsTheBarAgainAndGoesOn) {
+  std::unique_ptr<classlib::TForm> form(classlib::New<classlib::TForm>(nullptr));
+  form->SetBounds(40, 40, 300, 120);
+  auto* bar = classlib::New<classlib::TScrollBar>(form.get());
+  bar->SetParent(form.get());
+  bar->SetBounds(10, 10, 200, 17);
+  form->Show();
+  int passedOn = 0;
+  const classlib::TWndMethod old = bar->WindowProc();
+  bar->SetWindowProc([&](classlib::TMessage& m) {
+    if (m.Msg == skin::SkinCommandMessage && skin::SkinCommandCode(m.WParam) == skin::scLockRedraw) ++passedOn;
+    old(m);
+  });
+  skin::TsCommonData data(bar, true);
+  std::unique_ptr<TacSBWnd> adapter(MakeAdapter<TacSBWnd>(bar->Handle(), true, L"", manager_.get(), &data));
+  UpdateWindow(bar->Handle());
+  InvalidateRect(bar->Handle(), nullptr, FALSE);
+  skin::SendSkinCommandToWnd(bar->Handle(), skin::scLockRedraw, 0);
+  EXPECT_FALSE(GetUpdateRect(bar->Handle(), nullptr, FALSE));  // painted
+  EXPECT_EQ(passedOn, 1);
+  adapter.reset();
+  bar->SetWindowProc(old);
 }
 
 }  // namespace
