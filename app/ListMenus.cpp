@@ -1,6 +1,8 @@
 // The menus built from the list files at every pop-up: complications,
 // movement makers and calibres, and "Zdefiniuj", which writes a missing list
 // file with its defaults and opens it.
+#include <algorithm>
+
 #include "app/MenuSkinning.h"
 #include "app/Unit1.h"
 #include "app/fillin/FillInRules.h"
@@ -29,6 +31,16 @@ std::wstring MenuCaptionFor(const std::wstring& entry) {
     if (c == L'&') caption += c;
   }
   return caption;
+}
+
+// A column title of the calibre menu: a caption item ("-" title "-"),
+// which the skin draws as a title, readable, where a disabled item would be
+// drawn dimmed twice. The skin shows a caption item's text up to its first
+// "-": one inside the name becomes a non-breaking hyphen, which looks the same.
+std::wstring TitleCaptionFor(const std::wstring& entry) {
+  std::wstring title = MenuCaptionFor(entry);
+  std::replace(title.begin(), title.end(), L'-', L'\u2011');
+  return L"-" + title + L"-";
 }
 
 TMenuItem* AddItem(TPopupMenu* menu, const std::wstring& caption, TNotifyEvent onClick, int imageIndex = -1) {
@@ -92,10 +104,10 @@ void TForm1::PopupMenu14Popup(TObject*) {
       TMenuItem* item =
           entry.Kind == TMechanismMenuEntry::Separator
               ? AddItem(PopupMenu14, L"-", nullptr)
+          : entry.Kind == TMechanismMenuEntry::Heading
+              ? AddItem(PopupMenu14, TitleCaptionFor(entry.Caption), nullptr)
               : AddItem(PopupMenu14, MenuCaptionFor(entry.Caption),
-                        entry.Kind == TMechanismMenuEntry::Item
-                            ? TNotifyEvent([this, caption = entry.Caption](TObject*) { FillField(sEdit12, caption); })
-                            : TNotifyEvent());
+                        [this, caption = entry.Caption](TObject*) { FillField(sEdit12, caption); });
       item->SetEnabled(entry.Enabled);
       if (entry.NewColumn) item->SetBreak(mbBreak);
     }

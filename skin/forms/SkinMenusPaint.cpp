@@ -273,6 +273,19 @@ void TsSkinableMenus::DrawItem(TObject* sender, TCanvas* canvas, const TRect& re
       PostMessageW(Application->Handle(), WM_PREPAREMENUWINDOW, 0, reinterpret_cast<LPARAM>(item));
   }
 
+  // Column gaps, the space under a column's last item and left of a break,
+  // whatever kind of item borders them (a caption item may start a column).
+  if (bmp && !bmp->Empty()) {
+    const HDC dst = canvas->Handle(), src = bmp->Canvas()->Handle();
+    const int innerBottom = bmp->Height() - kSystemFrame - offset.y;
+    const TMenuItem* next = NextVisible(*item);
+    if ((next && next->Break() != mbNone) || (!next && innerBottom > rect.Bottom))
+      BitBlt(dst, rect.Left, rect.Bottom, rect.Width(), innerBottom - rect.Bottom, src, rect.Left + offset.y,
+             rect.Bottom + offset.y, SRCCOPY);
+    if (item->Break() != mbNone)
+      BitBlt(dst, rect.Left - 4, rect.Top, 4, innerBottom - rect.Top, src, rect.Left - 4 + offset.y,
+             rect.Top + offset.y, SRCCOPY);
+  }
   switch (PopupItemKind(item->Caption())) {
     case smDivider: DrawDivider(item, canvas, rect, info, offset.y); return;
     case smCaption: DrawCaption(item, canvas, rect, info, offset.y); return;
@@ -288,16 +301,6 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
   const HDC dst = canvas->Handle();
   const HDC src = bmp->Canvas()->Handle();
   const bool rtl = RightToLeft(item);
-  // Column gaps: the space under a column's last item and left of a break.
-  const int innerBottom = bmp->Height() - kSystemFrame - offset;
-  const TMenuItem* next = NextVisible(*item);
-  if ((next && next->Break() != mbNone) || (!next && innerBottom > rect.Bottom))
-    BitBlt(dst, rect.Left, rect.Bottom, rect.Width(), innerBottom - rect.Bottom, src, rect.Left + offset,
-           rect.Bottom + offset, SRCCOPY);
-  if (item->Break() != mbNone)
-    BitBlt(dst, rect.Left - 4, rect.Top, 4, innerBottom - rect.Top, src, rect.Left - 4 + offset, rect.Top + offset,
-           SRCCOPY);
-
   const bool enabled = item->Enabled();
   const bool selected = state.Contains(odSelected);
   const bool hot = enabled && (selected || state.Contains(odHotLight));

@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "AppTestFolder.h"
 #include "classlib/menus/Clipboard.h"
+#include "skin/forms/SkinMenusLayout.h"
 
 namespace app_test {
 
@@ -33,6 +35,16 @@ class FillInMenusTest : public AppTestFolder {
     std::vector<std::wstring> captions;
     for (int i = 0; i < menu->Items()->Count(); ++i) captions.push_back(menu->Items()->Items(i)->Caption());
     return captions;
+  }
+  // The texts as the skinned menu shows them: a caption item (a column
+  // title) without its dashes, a non-breaking hyphen as the hyphen it looks.
+  static std::vector<std::wstring> Shown(TPopupMenu* menu) {
+    std::vector<std::wstring> shown = Captions(menu);
+    for (std::wstring& text : shown) {
+      if (skin::PopupItemKind(text) == skin::smCaption) text = skin::CaptionItemText(text);
+      std::replace(text.begin(), text.end(), L'\u2011', L'-');
+    }
+    return shown;
   }
   void WriteList(const wchar_t* name, const std::string& bytes) {
     fs::create_directories(Cards());
@@ -168,17 +180,18 @@ TEST_F(FillInMenusTest, MakerAndCalibreMenusFromTheDefaultFile) {
     EXPECT_EQ(item->Enabled(), i % 5 != 0) << i;
   }
   EXPECT_EQ(columns, 6);
-  EXPECT_EQ(items->Items(15)->Caption(), L"Seiko");
+  EXPECT_EQ(Shown(f.PopupMenu14)[15], L"Seiko");
   items->Items(17)->Click();
   EXPECT_EQ(f.sEdit12->Text(), L"Mechanizm 1");
 }
 
 TEST_F(FillInMenusTest, UnnamedHeadingAndAUtf8File) {
   app::TForm1& f = Form();
-  WriteList(L"Mechanizmy.txt", "\xEF\xBB\xBF#\r\n#/\xC5\x81\xC3\xB3" "d\xC5\xBA\r\nKaliber 1\r\n");
+  WriteList(L"Mechanizmy.txt", "\xEF\xBB\xBF#\r\n#/\xC5\x81\xC3\xB3" "d\xC5\xBA\r\nKaliber 1\r\n#Jaeger-LeCoultre\r\n");
   f.PopupMenu14->OnPopup()(f.PopupMenu14);
-  EXPECT_EQ(Captions(f.PopupMenu14), (std::vector<std::wstring>{L"(Brak nazwy)", L"-", L"Łódź", L"-", L"Kaliber 1",
-                                                                L"-", L"Zdefiniuj"}));
+  // A title is not cut at a hyphen in the maker's name.
+  EXPECT_EQ(Shown(f.PopupMenu14), (std::vector<std::wstring>{L"(Brak nazwy)", L"-", L"Łódź", L"-", L"Kaliber 1",
+                                                              L"Jaeger-LeCoultre", L"-", L"-", L"Zdefiniuj"}));
 }
 
 TEST_F(FillInMenusTest, DefineWritesTheDefaultsOnceAndOpensTheFile) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
 
@@ -15,6 +16,7 @@
 #include "skin/forms/MenuScrollStrips.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
+#include "tests/support/Contrast.h"
 #include "tests/support/Pictures.h"
 
 namespace app_test {
@@ -157,6 +159,41 @@ TEST_F(SkinnedMenusTest, CalibreMenuShowsSixColumnsWithTheGapsFilled) {
   EXPECT_EQ(columns, 5);  // five breaks: six columns
   EXPECT_EQ(checked, 10);
   EXPECT_EQ(mismatches, 0);
+}
+
+// The calibre menu's column titles (the makers) read as well as any text
+// of the skin: the strongest pixel of each title stands at least 4.5 to 1
+// from the title's own background.
+TEST_F(SkinnedMenusTest, CalibreMenuTitlesAreReadable) {
+  app::TForm1& f = Window();
+  f.zdefiniuj21Click(nullptr);
+  std::vector<double> contrasts;
+  TMenuLook look;
+  look.look = [&](HWND wnd) {
+    auto shot = Capture(wnd);
+    RECT w{};
+    GetWindowRect(wnd, &w);
+    TMenuItem* items = f.PopupMenu14->Items();
+    for (int i = 0; i < items->Count(); ++i) {
+      TMenuItem* item = items->Items(i);
+      if (item->Enabled() || item->Caption() == L"-") continue;  // a title cannot be chosen
+      RECT r{};
+      GetMenuItemRect(nullptr, f.PopupMenu14->Handle(), static_cast<UINT>(i), &r);
+      OffsetRect(&r, -w.left, -w.top);
+      auto at = [&](int x, int y) { return static_cast<std::uint32_t>(shot->Canvas()->Pixels(x, y)) & 0xFFFFFF; };
+      const std::uint32_t background = at(r.right - 3, r.top + 3);
+      double strongest = 1;
+      for (int y = r.top; y < r.bottom; ++y)
+        for (int x = r.left; x < r.right; ++x) {
+          strongest = std::max(strongest, test_support::ContrastRatio(at(x, y), background));
+        }
+      contrasts.push_back(strongest);
+    }
+  };
+  bool handled = false;
+  ASSERT_TRUE(ShowAndLook([&] { f.sEdit12ContextPopup(f.sEdit12, TPoint{0, 0}, handled); }, look));
+  ASSERT_EQ(contrasts.size(), 6u);
+  for (double c : contrasts) EXPECT_GE(c, 4.5);
 }
 
 // A pop-up shown builds its one record, which its menu window finds while

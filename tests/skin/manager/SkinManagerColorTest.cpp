@@ -12,6 +12,7 @@
 #include "skin/paint/ColorAdjust.h"
 #include "tests/skin/manager/SkinManagerFixture.h"
 #include "tests/support/BuiltFiles.h"
+#include "tests/support/Contrast.h"
 
 namespace skin_test {
 namespace {
@@ -131,17 +132,8 @@ TEST_F(SkinManagerColor, KeptTitleButtonsNoColourAndMalformedGradientsSurviveAHu
   EXPECT_EQ(panel.Props[0].GradientArray[0].Color2, skin::paint::ChangeHue(120, 65280));
 }
 
-// WCAG contrast ratio of two colours (0x00BBGGRR).
 double ContrastRatio(TColor a, TColor b) {
-  auto luminance = [](TColor c) {
-    auto linear = [](unsigned byte) {
-      const double v = byte / 255.0;
-      return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * linear(c & 0xFF) + 0.7152 * linear((c >> 8) & 0xFF) + 0.0722 * linear((c >> 16) & 0xFF);
-  };
-  const double la = luminance(a), lb = luminance(b);
-  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+  return test_support::ContrastRatio(static_cast<std::uint32_t>(a), static_cast<std::uint32_t>(b));
 }
 
 // Text on every section of our skin reads well: at least 4.5 to 1 on the
@@ -169,6 +161,9 @@ TEST_F(SkinManagerColor, EverySectionsTextStandsOutOfItsFace) {
   // The chosen item of a list, on the selection's brass.
   const TsGeneralData& selection = Section(*manager, L"SELECTION");
   EXPECT_GE(ContrastRatio(selection.Props[0].FontColor, selection.Props[0].Color), 4.5);
+  // A pop-up's column titles are caption items, written on their own band.
+  const TsGeneralData& title = Section(*manager, L"MENUCAPTION");
+  EXPECT_GE(ContrastRatio(title.Props[0].FontColor, title.Props[0].Color), 4.5);
 }
 
 }  // namespace
