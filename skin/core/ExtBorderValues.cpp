@@ -50,11 +50,15 @@ void AddFallbackExBorder(TsSkinModel& skin) {
   mask.WL = mask.WT = mask.WR = mask.WB = static_cast<std::int16_t>(border);
   skin.Masks.push_back(std::move(mask));
   skin.ConstData.ExBorder = static_cast<std::int16_t>(skin.Masks.size() - 1);
+  skin.FallbackExBorder = true;
 }
 
 TsExtBorderMargins ExtBorderMarginsOf(const TsSkinModel& skin) {
   const TsMaskData* mask = ExBorderMask(skin);
   if (!mask) return {};
+  // The drawn shadow reaches its own width beyond the form in either mode:
+  // its picture holds no frame or title to lay over the form.
+  if (skin.FallbackExBorder) return {FallbackShadowMargin, FallbackShadowMargin, FallbackShadowMargin, FallbackShadowMargin};
   const int offset = skin.SkinData.FormOffset;
   if (skin.SkinData.BorderMode != 0) return {offset, offset, offset, offset};
   return {mask->WL - offset, mask->WT - offset, mask->WR - offset, mask->WB - offset};

@@ -24,8 +24,9 @@ inline constexpr int FallbackShadowMargin = 9;
 void AddFallbackExBorder(TsSkinModel& skin);
 
 // In the skin's other border mode (BORDERMODE not 0) all four are
-// FORMOFFSET; else the mask's border widths less FORMOFFSET. Zero when the
-// skin has no "EXBORDER" mask.
+// FORMOFFSET; else the mask's border widths less FORMOFFSET. The drawn
+// shadow's are FallbackShadowMargin in either mode. Zero when the skin has
+// no "EXBORDER" mask.
 TsExtBorderMargins ExtBorderMarginsOf(const TsSkinModel& skin);
 
 // A 32-bit copy of the mask's first frame (inactive) or its second (active;

@@ -174,6 +174,8 @@ struct TsSkinModel {
   TsPatternArray Patterns;
   std::shared_ptr<bmp32::TCustomBitmap32> MasterBitmap;
   TsConstData ConstData;
+  // The "EXBORDER" mask is the library's drawn shadow, not the skin's own.
+  bool FallbackExBorder = false;
 };
 
 }  // namespace skin

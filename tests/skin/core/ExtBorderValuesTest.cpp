@@ -63,6 +63,11 @@ TEST(ExtBorderValues, ASkinWithoutTheMaskGetsTheGeneratedShadow) {
   skin.ConstData.ExBorder = -1;
   skin::AddFallbackExBorder(skin);
   EXPECT_EQ(skin::ExtBorderMarginsOf(skin), (TsExtBorderMargins{9, 9, 9, 9}));
+  // The other border mode lays the skin's own picture over the form; the
+  // drawn shadow still reaches its 9 pixels (not FORMOFFSET).
+  skin.SkinData.BorderMode = 1;
+  skin.SkinData.FormOffset = 4;
+  EXPECT_EQ(skin::ExtBorderMarginsOf(skin), (TsExtBorderMargins{9, 9, 9, 9}));
   const auto inactive = skin::ExtBorderImageOf(skin, false), active = skin::ExtBorderImageOf(skin, true);
   ASSERT_NE(inactive, nullptr);
   ASSERT_NE(active, nullptr);
