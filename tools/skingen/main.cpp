@@ -2,6 +2,7 @@
 // FOLDER and, when asked, a picture of the skin at work.
 // skingen --marker FOLDER: writes the tests' marker skin into FOLDER.
 // skingen --exborder FOLDER: writes the tests' extended-border skin into FOLDER.
+// skingen --exborder-plain FOLDER: the same skin in its other border mode.
 // skingen --caption FOLDER: writes the tests' caption skin into FOLDER.
 // skingen --translucent FOLDER: writes the tests' translucent skin into FOLDER.
 // skingen --textured FOLDER: writes the tests' textured skin into FOLDER.
@@ -21,13 +22,16 @@ int main(int argc, char** argv) {
   const bool caption = argc == 3 && std::strcmp(argv[1], "--caption") == 0;
   const bool translucent = argc == 3 && std::strcmp(argv[1], "--translucent") == 0;
   const bool textured = argc == 3 && std::strcmp(argv[1], "--textured") == 0;
-  if (marker || caption || translucent || textured || (argc == 3 && std::strcmp(argv[1], "--exborder") == 0)) {
+  const bool plain = argc == 3 && std::strcmp(argv[1], "--exborder-plain") == 0;
+  if (marker || caption || translucent || textured || plain || (argc == 3 && std::strcmp(argv[1], "--exborder") == 0)) {
     try {
       if (marker) skingen::marker::GenerateMarkerSkin(argv[2]);
       else if (caption) skingen::caption::GenerateCaptionSkin(argv[2]);
       else if (translucent) skingen::translucent::GenerateTranslucentSkin(argv[2]);
       else if (textured) skingen::textured::GenerateTexturedSkin(argv[2]);
-      else skingen::exborder::GenerateExBorderSkin(argv[2]);
+      else
+        skingen::exborder::GenerateExBorderSkin(
+            argv[2], plain ? skingen::exborder::TBorderMode::Plain : skingen::exborder::TBorderMode::Framed);
     } catch (const std::exception& e) {
       std::fprintf(stderr, "skingen: %s\n", e.what());
       return 1;
@@ -35,7 +39,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--exborder|--caption|--translucent|--textured FOLDER\n");
+    std::fprintf(stderr, "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--exborder|--exborder-plain|--caption|--translucent|--textured FOLDER\n");
     return 2;
   }
   try {
