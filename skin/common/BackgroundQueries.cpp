@@ -163,7 +163,8 @@ int GetFontIndex(TControl* control, int defIndex, TsSkinManager* manager, int st
   if (!manager->IsValidSkinIndex(sectionIndex)) return defIndex;
   const TsGeneralData& section = manager->Skin()->Sections[static_cast<std::size_t>(sectionIndex)];
   const TsGenState& props = section.Props[static_cast<std::size_t>(SectionStateIndex(state, section.States))];
-  if (props.Transparency > 50) return parent->Parent() ? GetFontIndex(parent, defIndex, manager, 0) : defIndex;
+  // A see-through parent hands the question on; a parentless one answers itself.
+  if (props.Transparency > 50 && parent->Parent()) return GetFontIndex(parent, defIndex, manager, 0);
   return section.GiveOwnFont ? sectionIndex : defIndex;
 }
 

@@ -5,7 +5,9 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 
@@ -18,6 +20,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "tests/skin/core/SkinTestImages.h"
 #include "tests/skin/manager/SkinManagerFixture.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin_test {
 
@@ -134,6 +137,16 @@ class SkinnedFormFixture : public SkinManagerFixture {
     WriteFile(Skins() / "Framed" / "Options.dat", options);
     WriteFile(Skins() / "Framed" / "MASTER.BMP", FramedSkinMaster());
     manager_->SetSkinName(L"Framed");
+    Pump();
+  }
+
+  // The textured skin the build makes (masked textures, a translucent form
+  // section that gives its font colour, a user title-button mask).
+  void UseTexturedSkin() {
+    std::ifstream in(testfiles::TexturedSkinFile(), std::ios::binary);
+    WriteFile(Skins() / "Textured.asz", std::string((std::istreambuf_iterator<char>(in)), {}));
+    manager_->SetSkinName(L"Textured");
+    ASSERT_EQ(manager_->SkinName(), L"Textured");
     Pump();
   }
 
