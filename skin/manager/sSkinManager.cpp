@@ -181,8 +181,9 @@ void TsSkinManager::SetCommonSections(TStrings* value) {
       if (!line.empty() && line.front() != L';') std::erase(line, L' ');
       commonSections_->Add(line);
     }
-  // Read from a description before SkinName, the lines only wait for the load.
-  if (skin_) SetSkinName(skinName_);
+  // Also retries a load that failed. (A description reads the lines into the
+  // list without this setter, so they wait for SkinName there.)
+  SetSkinName(skinName_);
 }
 
 void TsSkinManager::SetSaturation(int value) {

@@ -205,5 +205,26 @@ TEST_F(SkinManagerLoad, AManagerThatStopsBeingTheDefaultStillRemovesItsHook) {
   EXPECT_EQ(TsSkinManager::DefaultManager(), nullptr);
 }
 
+TEST_F(SkinManagerLoad, CommonSectionsReloadTheSkinAlsoAfterAFailedLoad) {
+  auto manager = Manager();
+  manager->SetActive(false);
+  manager->SetSkinName(L"Late");
+  MakeFolderSkin("Late", SkinDescription(1, "[EDIT]\r\nBORDERSMASK=^00x0,0000,0030,0020,0003\r\n"));
+  manager->SetActive(true);
+  ASSERT_EQ(errors_.size(), 1u);
+  ASSERT_EQ(manager->Skin(), nullptr);
+  // The skin is mended; new common lines load it, blanks taken out of them.
+  MakeFolderSkin("Late", SkinDescription(3));
+  classlib::TStringList common;
+  common.Add(L"[EXTRA]");
+  common.Add(L"COLOR = 5");
+  manager->SetCommonSections(&common);
+  ASSERT_NE(manager->Skin(), nullptr);
+  EXPECT_EQ(GlobalColor(*manager), 3);
+  const int extra = manager->GetSkinIndex(L"EXTRA");
+  ASSERT_GE(extra, 0);
+  EXPECT_EQ(manager->Skin()->Sections[static_cast<std::size_t>(extra)].Color, 5);
+}
+
 }  // namespace
 }  // namespace skin_test
