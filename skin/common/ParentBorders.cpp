@@ -46,8 +46,8 @@ bool AskOwnersParent(TControl* owner, TacBGInfo& bg) {
 }
 
 // One corner block: where the source is exactly the key colour, the cache
-// pixel takes the parent's (colour bytes only for a masked source) or the
-// answer's colour.
+// pixel takes the parent's (colour bytes only for a masked source) or
+// becomes the answer's colour.
 void FillCornerFromBg(const TPixelView& cache, const TPixelView& src, const TPoint& dst, const TPoint& from,
                       std::int32_t w, std::int32_t h, const TacBGInfo& bg, bool keepAlpha) {
   const TPixelView parent = bg.Kind == bgImage && bg.Bmp ? paint::ViewOf(bg.Bmp) : TPixelView{};
@@ -55,7 +55,8 @@ void FillCornerFromBg(const TPixelView& cache, const TPixelView& src, const TPoi
   for (std::int32_t y = 0; y < h; ++y)
     for (std::int32_t x = 0; x < w; ++x) {
       if (!src.Contains(from.X + x, from.Y + y) || !cache.Contains(dst.X + x, dst.Y + y)) continue;
-      if ((src.Pixel32(from.X + x, from.Y + y) & 0xFFFFFF) != paint::KeyPixel) continue;
+      // Only the whole key value: an opaque pixel of that colour is drawn.
+      if (src.Pixel32(from.X + x, from.Y + y) != paint::KeyPixel) continue;
       std::uint32_t& d = cache.Pixel32(dst.X + x, dst.Y + y);
       if (parent.Is32()) {
         const std::int32_t px = bg.Offset.X + dst.X + x, py = bg.Offset.Y + dst.Y + y;
@@ -63,7 +64,7 @@ void FillCornerFromBg(const TPixelView& cache, const TPixelView& src, const TPoi
         const std::uint32_t p = parent.Pixel32(px, py);
         d = keepAlpha ? (d & 0xFF000000u) | (p & 0xFFFFFF) : p;
       } else if (bg.Kind != bgImage && bg.Color != kSkinKeyColor) {
-        d = (d & 0xFF000000u) | colour;
+        d = colour;
       }
     }
 }

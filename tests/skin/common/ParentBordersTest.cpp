@@ -33,8 +33,13 @@ TEST_F(ParentBordersTest, KeyCornersTakeTheParentsColour) {
   CopyParentCorners(data, 0, 0);  // no corner asked for
   EXPECT_EQ(GetBmpPixel32(cache, 0, 0) & 0xFFFFFF, 0x563412u);
   CopyParentCorners(data, 0, cbTopLeft | cbTopRight);
-  EXPECT_EQ(GetBmpPixel32(cache, 0, 0) & 0xFFFFFF, 0xFFFFFFu);  // the form is white
+  EXPECT_EQ(GetBmpPixel32(cache, 0, 0), 0x00FFFFFFu);  // the form is white, the whole pixel its colour
   EXPECT_EQ(GetBmpPixel32(cache, 1, 0) & 0xFFFFFF, 0x563412u);  // not a key pixel of the mask
+  // An opaque pixel of the key's colour is no key pixel.
+  FillRect32(cache, all, 0x00123456, 255);
+  manager_->Skin()->MasterBitmap->SetPixel(0, 0, 0xFFFF00FFu);
+  CopyParentCorners(data, 0, cbTopLeft);
+  EXPECT_EQ(GetBmpPixel32(cache, 0, 0) & 0xFFFFFF, 0x563412u);
 }
 
 TEST_F(ParentBordersTest, BorderFromTheParentGivesTheInnerRectangle) {
