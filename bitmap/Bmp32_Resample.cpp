@@ -124,7 +124,9 @@ void Resample(TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip, 
       rows.SumRow(target);
     } else {
       rows.SumRow(line.data());
-      store.PutRow(line.data(), target, clipW);
+      // The kernel resampler blends through the master-alpha blend at every
+      // master alpha (255 included), unlike the block transfer.
+      store.PutRow(line.data(), target, clipW, true);
     }
   }
   ResetMultimediaState();

@@ -28,13 +28,13 @@ void TPixelStore::Put(TColor32 pixel, TColor32& dst) const {
   }
 }
 
-void TPixelStore::PutRow(const TColor32* row, TColor32* dst, std::int32_t count) const {
+void TPixelStore::PutRow(const TColor32* row, TColor32* dst, std::int32_t count, bool alwaysMaster) const {
   switch (mode_) {
     case dmOpaque:
       MovePixels(row, dst, count);
       break;
     case dmBlend:
-      if (masterAlpha_ < 255)
+      if (masterAlpha_ < 255 || alwaysMaster)
         blend_.RowMaster(row, dst, count, masterAlpha_);
       else
         blend_.Row(row, dst, count);

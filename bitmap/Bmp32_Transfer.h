@@ -23,8 +23,9 @@ class TPixelStore {
   TPixelStore(const TCustomBitmap32& src, TDrawMode combineOp, const TPixelCombineEvent& combineCallBack);
   TDrawMode Mode() const { return mode_; }
   void Put(TColor32 pixel, TColor32& dst) const;
-  // Count pixels of `row` into `dst`.
-  void PutRow(const TColor32* row, TColor32* dst, std::int32_t count) const;
+  // Count pixels of `row` into `dst`; dmBlend takes the plain row blend at
+  // master alpha 255 unless `alwaysMaster` (the resampler's rule).
+  void PutRow(const TColor32* row, TColor32* dst, std::int32_t count, bool alwaysMaster = false) const;
 
  private:
   TDrawMode mode_;

@@ -105,6 +105,15 @@ TEST(StretchTransfer, DrawModesOfTheSource) {
   EXPECT_EQ(t.bitmap.Pixel(1, 0), 0xFF102030u);
   EXPECT_EQ(t.bitmap.Pixel(1, 3), 0xFF808080u);
 
+  // Blending resamples with the master-alpha blend also at master alpha 255:
+  // an opaque pixel over a transparent destination takes alpha 254 (the
+  // plain blend gives 255).
+  src.SetDrawMode(dmBlend);
+  t.bitmap.Clear(0);
+  t.bitmap.Draw({0, 0, 2, 4}, src.BoundsRect(), &src);
+  EXPECT_EQ(t.bitmap.Pixel(1, 0), 0xFE102030u);
+  EXPECT_EQ(t.bitmap.Pixel(1, 3), 0u);
+
   int calls = 0;
   src.SetDrawMode(dmCustom);
   src.SetOnPixelCombine([&](TColor32 f, TColor32& b, TColor32 m) {
