@@ -28,7 +28,7 @@ void TCustomComboBox::SetStyle(TComboBoxStyle value) {
 int TCustomComboBox::WindowHeight(int height) const {
   // The height a combo box window is given includes its dropped list.
   if (style_ == csSimple) return height;
-  return height + itemHeight_ * dropDownCount_ + 2;
+  return height + GetItemHt() * dropDownCount_ + 2;
 }
 
 void TCustomComboBox::CreateParams(TCreateParams& p) {
@@ -55,7 +55,7 @@ void TCustomComboBox::CreateWindowDone() {
   }
   if (editHandle_)
     editSubclass_ = std::make_unique<TWindowSubclass>(editHandle_, [this](TMessage& m) { EditWndProc(m); });
-  if (!OwnerDraw()) SendMessageW(h, CB_SETITEMHEIGHT, 0, itemHeight_);
+  if (!WindowOwnerDrawn()) SendMessageW(h, CB_SETITEMHEIGHT, 0, itemHeight_);
   const std::wstring text = text_;
   items_->LoadIntoWindow(h);
   if (maxLength_) SendMessageW(h, CB_LIMITTEXT, static_cast<WPARAM>(maxLength_), 0);
@@ -94,10 +94,15 @@ void TCustomComboBox::SetItemIndex(int value) {
 void TCustomComboBox::SetItemHeight(int value) {
   if (value <= 0 || itemHeight_ == value) return;
   itemHeight_ = value;
-  if (HandleAllocated()) {
-    SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, value);
-    if (OwnerDraw()) SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), value);
-  }
+  if (!HandleAllocated() || (WindowOwnerDrawn() && !OwnerDraw())) return;
+  SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, value);
+  if (OwnerDraw()) SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), value);
+}
+
+bool TCustomComboBox::WindowOwnerDrawn() const {
+  if (!HandleAllocated()) return OwnerDraw();
+  const LONG_PTR style = GetWindowLongPtrW(const_cast<TCustomComboBox*>(this)->Handle(), GWL_STYLE);
+  return (style & (CBS_OWNERDRAWFIXED | CBS_OWNERDRAWVARIABLE)) != 0;
 }
 
 void TCustomComboBox::SetDropDownCount(int value) {

@@ -28,7 +28,7 @@ class TCustomComboBox : public TWinControl {
   void SetItems(const TStrings* value) { items_->Assign(value); }
   int ItemIndex() const;
   void SetItemIndex(int value);
-  int ItemHeight() const { return itemHeight_; }
+  int ItemHeight() const { return GetItemHt(); }
   void SetItemHeight(int value);
   int DropDownCount() const { return dropDownCount_; }
   void SetDropDownCount(int value);
@@ -56,6 +56,8 @@ class TCustomComboBox : public TWinControl {
   void DestroyWnd() override;
   std::wstring GetText() const override;
   void SetTextBuf(const std::wstring& value) override;
+  // The height of the items: the one given for the owner-drawn styles.
+  virtual int GetItemHt() const { return itemHeight_; }
   virtual void DrawItem(int index, const TRect& rect, TOwnerDrawState state);
   virtual void MeasureItem(int index, int& height);
   virtual void Change();
@@ -68,6 +70,9 @@ class TCustomComboBox : public TWinControl {
 
  private:
   bool OwnerDraw() const { return style_ == csOwnerDrawFixed || style_ == csOwnerDrawVariable; }
+  // The window draws its items through the owner (also when a descendant
+  // made it so): its heights are the measure message's answers.
+  bool WindowOwnerDrawn() const;
   int WindowHeight(int height) const;
 
   std::unique_ptr<TListControlStrings> items_;

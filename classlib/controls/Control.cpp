@@ -333,6 +333,12 @@ void TControl::SetAutoSize(bool value) {
 
 bool TControl::CanAutoSize(int& /*newWidth*/, int& /*newHeight*/) { return false; }
 
+void TControl::ChangeScale(int m, int d) {
+  if (m == d || d == 0) return;
+  if (!parentFont_) font_->SetHeight(MulDiv(font_->Height(), m, d));
+  SetBounds(MulDiv(left_, m, d), MulDiv(top_, m, d), MulDiv(width_, m, d), MulDiv(height_, m, d));
+}
+
 void TControl::AdjustSize() {
   if (!autoSize_ || ComponentState().Contains(csLoading)) return;
   int w = width_, h = height_;

@@ -120,6 +120,10 @@ class TControl : public TComponent {
   // DT_RTLREADING when the text reads right to left, else 0.
   UINT DrawTextBiDiModeFlagsReadingOnly() const;
 
+  // Scales the control by M / D (bounds, and a font of its own); a
+  // windowed control scales its children too.
+  void ScaleBy(int m, int d) { ChangeScale(m, d); }
+
   // Painting: Invalidate sends CM_INVALIDATE (with or without a handle).
   virtual void Invalidate();
   virtual void Update();
@@ -159,6 +163,8 @@ class TControl : public TComponent {
   virtual void MouseLeave();
   virtual void DoContextPopup(TPoint mousePos, bool& handled);
   virtual void Resize();
+  // Scaling by M / D: the bounds, and the font when it is not the parent's.
+  virtual void ChangeScale(int m, int d);
   // The size AutoSize would give, or false to keep the current size.
   virtual bool CanAutoSize(int& newWidth, int& newHeight);
   void AdjustSize();

@@ -368,6 +368,14 @@ void TWinControl::DestroyWnd() {
 
 void TWinControl::RecreateWnd() { Perform(CM_RECREATEWND); }
 
+void TWinControl::ChangeScale(int m, int d) {
+  if (m == d || d == 0) return;
+  DisableAlign();
+  for (TControl* c : std::vector<TControl*>(controls_)) c->ChangeScale(m, d);
+  TControl::ChangeScale(m, d);
+  EnableAlign();
+}
+
 void TWinControl::UpdateShowing() {
   const bool parentShowing = Parent() ? Parent()->showing_ : true;
   const bool want = Visible() && parentShowing;

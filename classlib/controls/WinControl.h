@@ -118,6 +118,8 @@ class TWinControl : public TControl {
   virtual void PaintHandler(TMessage& message);
   virtual void PaintWindow(HDC dc);
   virtual void AlignControls(TControl* control, TRect& rect);
+  // The children first, then the control; aligning waits until both are done.
+  void ChangeScale(int m, int d) override;
   // Client area left for aligned children.
   virtual void AdjustClientRect(TRect& rect);
   // Keyboard: return true when the key was eaten.

@@ -16,6 +16,7 @@
 #include "skin/paint/MaskPaint_Gdi.h"
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "skin/paint/SectionItem_Gdi.h"
+#include "skin/paint/TextHelpers_Gdi.h"
 
 namespace skin {
 
@@ -104,19 +105,39 @@ void TsComboBox::CreateParams(TCreateParams& params) {
 void TsComboBox::CreateWindowDone() {
   TsSkinnedControl::CreateWindowDone();
   // A box given its font (the window's making sends it before this) has
-  // been given its heights with it: each setting lays the box out anew.
-  if (!SendMessageW(Handle(), WM_GETFONT, 0, 0)) KeepItemHeight();
+  // been measured with it: each measuring lays the box out anew.
+  if (!SendMessageW(Handle(), WM_GETFONT, 0, 0)) ApplyMeasuredHeight();
   if (VisualThemesActive()) SendMessageW(Handle(), kSetMinVisible, static_cast<WPARAM>(DropDownCount()), 0);
   SkinData()->Loaded();
 }
 
-void TsComboBox::KeepItemHeight() {
+bool TsComboBox::OwnerDrawStyle() const { return Style() == csOwnerDrawFixed || Style() == csOwnerDrawVariable; }
+
+int TsComboBox::MeasuredItemHeight() const {
+  return MulDiv(paint::GetTextSize(Font()->Handle(), L"A").cy, scaleNum_, scaleDen_) + 2;
+}
+
+int TsComboBox::GetItemHt() const {
+  if (OwnerDrawStyle() || !HandleAllocated()) return TsSkinnedControl::GetItemHt();
+  return static_cast<int>(SendMessageW(const_cast<TsComboBox*>(this)->Handle(), CB_GETITEMHEIGHT, 0, 0));
+}
+
+void TsComboBox::ChangeScale(int m, int d) {
+  if (m == d || d == 0) return;
+  scaleNum_ *= m;
+  scaleDen_ *= d;
+  TsSkinnedControl::ChangeScale(m, d);
+  ApplyMeasuredHeight();
+}
+
+void TsComboBox::ApplyMeasuredHeight() {
   if (!HandleAllocated() || (Style() != csDropDown && Style() != csDropDownList)) return;
-  // The system measures the owner-drawn box while its window is made and
-  // again for each new font, from the font: the control's item height is
-  // given back to the box and to the list.
-  SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), ItemHeight());
-  SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, ItemHeight());
+  // The system measured the box with the measure message when its window
+  // was made, but takes a new font's own height: the box and its list are
+  // measured again by the rule.
+  const int height = MeasuredItemHeight();
+  SendMessageW(Handle(), CB_SETITEMHEIGHT, static_cast<WPARAM>(-1), height);
+  SendMessageW(Handle(), CB_SETITEMHEIGHT, 0, height);
   UpdateBounds();
 }
 
@@ -467,10 +488,15 @@ void TsComboBox::WndProc(TMessage& m) {
     m.Result = dropped_ ? 1 : 0;
     return;
   }
+  if (m.Msg == CN_MEASUREITEM && !OwnerDrawStyle()) {
+    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
+    item->itemHeight = static_cast<UINT>(MeasuredItemHeight());
+    m.Result = 1;
+    return;
+  }
   TsSkinnedControl::WndProc(m);
-  // A new font makes the system measure the box again from the font; the
-  // item height the control was given stays.
-  if (m.Msg == WM_SETFONT) KeepItemHeight();
+  // A new font is measured by the rule, not by the system.
+  if (m.Msg == WM_SETFONT) ApplyMeasuredHeight();
   AfterMessage(m);
 }
 

@@ -59,6 +59,10 @@ class TsComboBox : public TsSkinnedControl<classlib::TComboBox, COC_TsComboBox> 
 
   // The closed box painted afresh into the skin data's cache.
   void PrepareCache();
+  // The height of the items while the box draws them itself (not an
+  // owner-drawn style): the height of "A" in the control's font, scaled as
+  // the control was, plus 2.
+  int MeasuredItemHeight() const;
 
   void Loaded() override;
 
@@ -67,6 +71,8 @@ class TsComboBox : public TsSkinnedControl<classlib::TComboBox, COC_TsComboBox> 
   void CreateParams(classlib::TCreateParams& params) override;
   void CreateWindowDone() override;
   void DrawItem(int index, const classlib::TRect& rect, classlib::TOwnerDrawState state) override;
+  int GetItemHt() const override;
+  void ChangeScale(int m, int d) override;
   void EditWndProc(classlib::TMessage& message) override;
   void PaintHandler(classlib::TMessage& message) override;
 
@@ -80,13 +86,16 @@ class TsComboBox : public TsSkinnedControl<classlib::TComboBox, COC_TsComboBox> 
   void RepaintClosedBox();
   void ForgetList(bool restoreBorder);
   bool EditEditable() const;
-  void KeepItemHeight();
+  bool OwnerDrawStyle() const;
+  void ApplyMeasuredHeight();
 
   classlib::TAlignment alignment_ = classlib::taLeftJustify;
   bool readOnly_ = false;
   TsDisabledKind disabledKind_ = paint::dgBlended;
   bool showButton_ = true;
   bool dropped_ = false;
+  // The scale the item height is measured with, multiplied by each ChangeScale.
+  int scaleNum_ = 1, scaleDen_ = 1;
   HWND adaptedList_ = nullptr;
   std::unique_ptr<TsComboListLink> listLink_;
   std::unique_ptr<TsBoundLabel> boundLabel_;

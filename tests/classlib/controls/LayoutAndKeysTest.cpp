@@ -47,6 +47,29 @@ TEST(Layout, RightAnchoredChildFollowsParentWidth) {
   EXPECT_EQ(button->Width(), 40);
 }
 
+// Scaling a panel scales its children's places and sizes, and a font of a
+// control's own; a font taken from the parent is left to the parent.
+TEST(Layout, ScalingAPanelScalesItsChildrenAndTheirOwnFonts) {
+  FormPtr form = MakeShownForm();
+  auto* panel = new TPanel(form.get());
+  panel->SetBounds(10, 20, 200, 100);
+  panel->SetParent(form.get());
+  auto* own = new TButton(form.get());
+  own->SetBounds(4, 6, 80, 30);
+  own->Font()->SetHeight(-12);
+  own->SetParent(panel);
+  auto* inherited = new TButton(form.get());
+  inherited->SetBounds(100, 40, 60, 20);
+  inherited->SetParent(panel);
+  const int parentHeight = inherited->Font()->Height();
+  panel->ScaleBy(3, 2);
+  EXPECT_EQ(panel->BoundsRect(), Rect(15, 30, 315, 180));
+  EXPECT_EQ(own->BoundsRect(), Rect(6, 9, 126, 54));
+  EXPECT_EQ(inherited->BoundsRect(), Rect(150, 60, 240, 90));
+  EXPECT_EQ(own->Font()->Height(), -18);
+  EXPECT_EQ(inherited->Font()->Height(), parentHeight);
+}
+
 TEST(Layout, ConstraintsLimitSize) {
   FormPtr form = MakeShownForm();
   form->Constraints()->SetMinWidth(250);

@@ -14,6 +14,7 @@
 #include "skin/common/SkinCommandSend.h"
 #include "skin/controls/sComboBox.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/paint/TextHelpers_Gdi.h"
 #include "tests/skin/controls/SkinnedControlFixture.h"
 #include "tests/support/Pictures.h"
 
@@ -71,27 +72,59 @@ class ComboBoxTest : public SkinnedControlFixture {
   OpenCombo* combo_ = nullptr;
 };
 
-TEST_F(ComboBoxTest, TheCardListIsOwnerDrawnWithItsItemHeight) {
+// The box draws its items itself: they are as high as "A" in its font
+// plus 2, whatever ItemHeight was given (32 here, as in the card list),
+// scaled as the control is; an owner-drawn style keeps its ItemHeight.
+TEST_F(ComboBoxTest, TheCardListIsOwnerDrawnWithItemsAsHighAsItsText) {
   const LONG_PTR style = GetWindowLongPtrW(combo_->Handle(), GWL_STYLE);
   EXPECT_TRUE(style & CBS_OWNERDRAWFIXED);
   EXPECT_TRUE(style & CBS_HASSTRINGS);
-  EXPECT_EQ(SendMessageW(combo_->Handle(), CB_GETITEMHEIGHT, 0, 0), 32);
-  // The closed box holds one item with its frame, also after a new font.
-  EXPECT_EQ(combo_->Height(), 38);
-  combo_->Font()->SetSize(14);
-  EXPECT_EQ(combo_->Height(), 38);
-  EXPECT_EQ(SendMessageW(combo_->Handle(), CB_GETITEMHEIGHT, 0, 0), 32);
-  const LRESULT boxHeight = SendMessageW(combo_->Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0);
-  // A new colour alone (the skin's text colour) leaves the box as it is.
+  const auto textHeight = [&] { return skin::paint::GetTextSize(combo_->Font()->Handle(), L"A").cy; };
+  const auto itemHeight = [&](int item) {
+    return static_cast<int>(SendMessageW(combo_->Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(item), 0));
+  };
+  EXPECT_EQ(itemHeight(0), textHeight() + 2);
+  EXPECT_EQ(combo_->ItemHeight(), textHeight() + 2);
+  // The selection field is given the same height (the system may add its
+  // padding to what it reports).
+  const int fieldPadding = itemHeight(-1) - itemHeight(0);
+  EXPECT_GE(fieldPadding, 0);
+  EXPECT_LE(fieldPadding, 2);
+  // The closed box holds one item with its frame, as the window system has it.
+  RECT window;
+  GetWindowRect(combo_->Handle(), &window);
+  const int boxHeight = window.bottom - window.top;
+  EXPECT_EQ(combo_->Height(), boxHeight);
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  ASSERT_TRUE(GetComboBoxInfo(combo_->Handle(), &info));
+  EXPECT_GE(info.rcItem.bottom - info.rcItem.top, textHeight() + 2);
+  // A new font is measured again; a new colour alone changes nothing.
+  combo_->Font()->SetSize(combo_->Font()->Size() + 6);
+  EXPECT_EQ(itemHeight(0), textHeight() + 2);
+  EXPECT_EQ(itemHeight(-1), textHeight() + 2 + fieldPadding);
+  EXPECT_GT(combo_->Height(), boxHeight);
+  const int grown = combo_->Height();
   combo_->Font()->SetColor(clRed);
-  EXPECT_EQ(combo_->Height(), 38);
-  EXPECT_EQ(SendMessageW(combo_->Handle(), CB_GETITEMHEIGHT, static_cast<WPARAM>(-1), 0), boxHeight);
-  EXPECT_EQ(SendMessageW(combo_->Handle(), CB_GETITEMHEIGHT, 0, 0), 32);
+  EXPECT_EQ(combo_->Height(), grown);
   EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageW(combo_->Handle(), WM_GETFONT, 0, 0)), combo_->Font()->Handle());
+  // Scaled by 3/2 (its own font stays): the text height is scaled with it.
+  combo_->SetParentFont(true);
+  const int before = textHeight();
+  combo_->ScaleBy(3, 2);
+  EXPECT_EQ(textHeight(), before);
+  EXPECT_EQ(itemHeight(0), MulDiv(before, 3, 2) + 2);
+  EXPECT_EQ(combo_->Width(), 1440);
+  // An owner-drawn style measures with its ItemHeight.
+  combo_->SetStyle(csOwnerDrawFixed);
+  EXPECT_EQ(itemHeight(0), 32);
+  EXPECT_EQ(combo_->ItemHeight(), 32);
+
   EXPECT_EQ(combo_->DropDownCount(), 16);
+  combo_->SetStyle(csDropDownList);
   const TRect button = combo_->ButtonRect();
   EXPECT_EQ(button.Width(), GetSystemMetrics(SM_CXVSCROLL) + 1);
-  EXPECT_EQ(button.Right, 958);
+  EXPECT_EQ(button.Right, combo_->Width() - 2);
   EXPECT_EQ(button.Top, 2);
   combo_->SetStyle(csSimple);
   EXPECT_EQ(combo_->ButtonRect().Width(), 0);
