@@ -1,5 +1,5 @@
-# zlib, libdeflate, libjpeg and Google Test for the configuration being built.
-#   Windows: Debian's mingw zlib, libjpeg-turbo and libdeflate cross-built by scripts/setup.sh,
+# zlib, libdeflate, ISA-L, libjpeg and Google Test for the configuration being built.
+#   Windows: Debian's mingw zlib, libjpeg-turbo, libdeflate and ISA-L cross-built by scripts/setup.sh,
 #            Google Test compiled here from Debian's googletest sources.
 #   native:  the system's -dev packages.
 
@@ -39,6 +39,17 @@ if(TESSARILO_WINDOWS)
     message(FATAL_ERROR "libdeflate for Windows not found in ${TESSARILO_DEFLATE_PREFIX}: run scripts/setup.sh")
   endif()
 
+  # ISA-L's inflater, linked into the exe like the others.
+  set(TESSARILO_ISAL_PREFIX "${_cache}/tessarilo/isa-l-mingw64" CACHE PATH
+      "ISA-L cross-built for x86_64-w64-mingw32 (made by scripts/setup.sh)")
+  find_path(ISAL_INCLUDE_DIR isa-l/igzip_lib.h PATHS "${TESSARILO_ISAL_PREFIX}/include"
+            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  find_library(ISAL_LIBRARY NAMES libisal.a PATHS "${TESSARILO_ISAL_PREFIX}/lib"
+               NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+  if(NOT ISAL_INCLUDE_DIR OR NOT ISAL_LIBRARY)
+    message(FATAL_ERROR "ISA-L for Windows not found in ${TESSARILO_ISAL_PREFIX}: run scripts/setup.sh")
+  endif()
+
   set(_gtest_src /usr/src/googletest)
   if(NOT EXISTS ${_gtest_src}/CMakeLists.txt)
     message(FATAL_ERROR "Google Test sources not found in ${_gtest_src}: run scripts/setup.sh")
@@ -54,8 +65,17 @@ else()
   if(NOT LIBDEFLATE_INCLUDE_DIR OR NOT LIBDEFLATE_LIBRARY)
     message(FATAL_ERROR "libdeflate not found: run scripts/setup.sh (libdeflate-dev)")
   endif()
+  find_path(ISAL_INCLUDE_DIR isa-l/igzip_lib.h)
+  find_library(ISAL_LIBRARY NAMES isal)
+  if(NOT ISAL_INCLUDE_DIR OR NOT ISAL_LIBRARY)
+    message(FATAL_ERROR "ISA-L not found: run scripts/setup.sh (libisal-dev)")
+  endif()
 endif()
 add_library(Libdeflate::Libdeflate UNKNOWN IMPORTED)
 set_target_properties(Libdeflate::Libdeflate PROPERTIES
   IMPORTED_LOCATION "${LIBDEFLATE_LIBRARY}"
   INTERFACE_INCLUDE_DIRECTORIES "${LIBDEFLATE_INCLUDE_DIR}")
+add_library(Isal::Isal UNKNOWN IMPORTED)
+set_target_properties(Isal::Isal PROPERTIES
+  IMPORTED_LOCATION "${ISAL_LIBRARY}"
+  INTERFACE_INCLUDE_DIRECTORIES "${ISAL_INCLUDE_DIR}")

@@ -5,8 +5,6 @@
 #include <exception>
 #include <memory>
 
-#include <libdeflate.h>
-
 #include "png/PngBytes.h"
 #include "png/PngChunkIO.h"
 #include "png/PngCrc.h"
@@ -32,14 +30,9 @@ constexpr char kIdat[4] = {'I', 'D', 'A', 'T'};
 TPngIdatReader::TPngIdatReader(classlib::TStream& stream, uint32_t size)
     : stream_(stream), input_(kInputSize), crc_(UpdateCrc(kCrcStart, kIdat, 4)) {
   dataEnd_ = stream_.Position() + size;
-  const int result = inflateInit(&zs_);
-  if (result != Z_OK) RaiseZlibError(result);
-  zlibReady_ = true;
 }
 
-TPngIdatReader::~TPngIdatReader() {
-  if (zlibReady_) inflateEnd(&zs_);
-}
+TPngIdatReader::~TPngIdatReader() = default;
 
 void TPngIdatReader::NextChunk() {
   if (ReadCrcValue(stream_) != ~crc_) RaiseError<EPngInvalidCRC>();
@@ -49,29 +42,33 @@ void TPngIdatReader::NextChunk() {
   dataEnd_ = stream_.Position() + header.Length;
 }
 
+bool TPngIdatReader::ReadInput() {
+  // Empty IDAT chunks are allowed anywhere in the run.
+  while (stream_.Position() >= dataEnd_) NextChunk();
+  const auto n = static_cast<size_t>(std::min<int64_t>(kInputSize, dataEnd_ - stream_.Position()));
+  const int64_t got = stream_.Read(input_.data(), static_cast<int64_t>(n));
+  if (got <= 0) return false;
+  crc_ = UpdateCrc(crc_, input_.data(), static_cast<size_t>(got));
+  inflater_.NextIn = input_.data();
+  inflater_.AvailIn = static_cast<uint32_t>(got);
+  return true;
+}
+
 size_t TPngIdatReader::Read(uint8_t* out, size_t count) {
-  zs_.next_out = out;
-  zs_.avail_out = static_cast<uInt>(count);
-  while (zs_.avail_out > 0 && !streamEnded_) {
-    if (zs_.avail_in == 0) {
-      // Empty IDAT chunks are allowed anywhere in the run.
-      while (stream_.Position() >= dataEnd_) NextChunk();
-      const auto n = static_cast<size_t>(std::min<int64_t>(kInputSize, dataEnd_ - stream_.Position()));
-      const int64_t got = stream_.Read(input_.data(), static_cast<int64_t>(n));
-      if (got <= 0) break;
-      crc_ = UpdateCrc(crc_, input_.data(), static_cast<size_t>(got));
-      zs_.next_in = input_.data();
-      zs_.avail_in = static_cast<uInt>(got);
+  inflater_.NextOut = out;
+  inflater_.AvailOut = static_cast<uint32_t>(count);
+  while (inflater_.AvailOut > 0 && !streamEnded_) {
+    const int result = inflater_.Inflate();
+    if (result == Z_BUF_ERROR) {
+      // Nothing more without input: the next piece, or the data ends here.
+      if (inflater_.AvailIn > 0 || !ReadInput()) break;
+      continue;
     }
-    const uInt inBefore = zs_.avail_in;
-    const uInt outBefore = zs_.avail_out;
-    const int result = inflate(&zs_, Z_NO_FLUSH);
     if (result == Z_NEED_DICT) RaiseZlibError(Z_DATA_ERROR);  // PNG streams have no preset dictionary
     if (result < 0) RaiseZlibError(result);
     if (result == Z_STREAM_END) streamEnded_ = true;
-    else if (zs_.avail_in == inBefore && zs_.avail_out == outBefore) break;  // no progress: give up quietly
   }
-  return count - zs_.avail_out;
+  return count - inflater_.AvailOut;
 }
 
 void TPngIdatReader::FinishChunk() {
@@ -102,11 +99,6 @@ void ForEachPass(const TPngImageView& image, uint8_t interlaceMethod, Visit visi
 uint64_t LineCount(uint32_t height, uint32_t firstLine, uint32_t lineStep) {
   return height > firstLine ? (uint64_t{height} - firstLine + lineStep - 1) / lineStep : 0;
 }
-
-struct TDecompressor {
-  libdeflate_decompressor* Handle = libdeflate_alloc_decompressor();
-  ~TDecompressor() { libdeflate_free_decompressor(Handle); }
-};
 
 }  // namespace
 
@@ -175,12 +167,17 @@ bool TPngIdatReader::DecodeWhole(const TPngImageView& image, uint8_t interlaceMe
   // Both written whole before they are read, so neither is cleared first.
   const auto compressed = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(compressedSize));
   const auto raw = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(rawSize));
-  TDecompressor decompressor;
-  size_t written = 0;
-  if (!decompressor.Handle || !ReadWholeRun(compressed.get()) ||
-      libdeflate_zlib_decompress(decompressor.Handle, compressed.get(), static_cast<size_t>(compressedSize), raw.get(),
-                                 rawSize, &written) != LIBDEFLATE_SUCCESS ||
-      written != rawSize) {
+  bool whole = ReadWholeRun(compressed.get());
+  if (whole) {
+    inflater_.NextIn = compressed.get();
+    inflater_.AvailIn = static_cast<uint32_t>(compressedSize);
+    inflater_.NextOut = raw.get();
+    inflater_.AvailOut = static_cast<uint32_t>(rawSize);
+    whole = inflater_.Inflate() == Z_STREAM_END && inflater_.AvailOut == 0;
+    inflater_.Reset();
+    inflater_.AvailIn = 0;
+  }
+  if (!whole) {
     stream_.SetPosition(runStart);
     return false;
   }
@@ -232,7 +229,7 @@ void TPngIdatReader::DecodeStreaming(const TPngImageView& image, uint8_t interla
         got = Read(band.data() + stride, static_cast<size_t>(rows) * stride);
       } catch (...) {
         failure = std::current_exception();
-        got = static_cast<size_t>(rows) * stride - zs_.avail_out;
+        got = static_cast<size_t>(rows) * stride - inflater_.AvailOut;
       }
       size_t whole = got / stride;
       if (got < rows * stride) {

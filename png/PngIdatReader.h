@@ -2,20 +2,19 @@
 // Decodes a run of IDAT chunks. The usual small file (every chunk of the run
 // whole with a good CRC, a zlib stream that holds exactly the image's rows,
 // at most 4 MiB of rows and of compressed data) is read in one go into one
-// buffer sized by the chunk headers and inflated whole by libdeflate, about
-// twice as fast as zlib. Anything else, and every larger image, is read the
-// streaming way, whose rules decide every byte and every error: the
-// compressed data is inflated by zlib in reads of at most 65,535 bytes into
-// a band of rows of about 256 KiB, each row unfiltered against the one above
-// it and stored, with the running CRC of each chunk checked as the next one
-// is reached. Data that ends early is not an error:
-// the rows not decoded stay as they are (zero).
+// buffer sized by the chunk headers and inflated whole. Anything else, and
+// every larger image, is read the streaming way, whose rules decide every
+// byte and every error: the compressed data is inflated in reads of at most
+// 65,535 bytes into a band of rows of about 256 KiB, each row unfiltered
+// against the one above it and stored, with the running CRC of each chunk
+// checked as the next one is reached. Data that ends early is not an error:
+// the rows not decoded stay as they are (zero). Both ways inflate through
+// TInflater (ISA-L with zlib's rules).
 #include <cstdint>
 #include <vector>
 
-#include <zlib.h>
-
 #include "classlib/core/Stream.h"
+#include "png/Inflater.h"
 #include "png/PngImageView.h"
 
 namespace png {
@@ -48,13 +47,14 @@ class TPngIdatReader {
   void DecodeStreaming(const TPngImageView& image, uint8_t interlaceMethod, const uint8_t gamma[256]);
   // Inflates up to `count` bytes; fewer when the compressed data ends.
   size_t Read(uint8_t* out, size_t count);
+  // Hands the inflater the next piece of the run; false when the data ends.
+  bool ReadInput();
   // Moves to the next IDAT chunk of the run after checking this one's CRC.
   void NextChunk();
   void FinishChunk();
 
   classlib::TStream& stream_;
-  z_stream zs_{};
-  bool zlibReady_ = false;
+  TInflater inflater_;
   bool streamEnded_ = false;
   std::vector<uint8_t> input_;
   uint32_t crc_;

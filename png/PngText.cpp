@@ -5,6 +5,8 @@
 
 #include <zlib.h>
 
+#include "png/Inflater.h"
+
 namespace png {
 
 namespace {
@@ -58,30 +60,24 @@ std::optional<std::vector<uint8_t>> BuildCompressedText(const TTextValues& value
 }
 
 std::optional<std::string> InflateAll(const uint8_t* data, size_t size, size_t limit) {
-  z_stream zs{};
-  if (inflateInit(&zs) != Z_OK) return std::nullopt;
+  TInflater inflater;
   std::string out;
   uint8_t buffer[kBufferSize];
-  zs.next_in = const_cast<Bytef*>(data);
-  zs.avail_in = static_cast<uInt>(size);
+  inflater.NextIn = data;
+  inflater.AvailIn = static_cast<uint32_t>(std::min<size_t>(size, UINT32_MAX));
   int result = Z_OK;
   do {
-    zs.next_out = buffer;
-    zs.avail_out = kBufferSize;
-    result = inflate(&zs, Z_NO_FLUSH);
-    if (result != Z_OK && result != Z_STREAM_END) break;
-    const size_t produced = kBufferSize - zs.avail_out;
+    inflater.NextOut = buffer;
+    inflater.AvailOut = kBufferSize;
+    result = inflater.Inflate();
+    if (result != Z_OK && result != Z_STREAM_END) break;  // a fault, or the stream stops before its end
+    const size_t produced = kBufferSize - inflater.AvailOut;
     if (out.size() + produced > limit) {
       result = Z_MEM_ERROR;
       break;
     }
     out.append(reinterpret_cast<const char*>(buffer), produced);
-    if (result == Z_OK && produced == 0 && zs.avail_in == 0) {
-      result = Z_BUF_ERROR;  // the stream stops before its end
-      break;
-    }
   } while (result != Z_STREAM_END);
-  inflateEnd(&zs);
   if (result != Z_STREAM_END) return std::nullopt;
   return out;
 }

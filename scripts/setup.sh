@@ -18,6 +18,7 @@ packages=(
   xvfb x11-utils imagemagick
   g++ zlib1g-dev libjpeg-dev googletest libgtest-dev libbenchmark-dev clang
   nasm dpkg-dev libjpeg-turbo-progs libpng-dev libspng-dev libstb-dev libpixman-1-dev python3-pil locales libdeflate-dev
+  libisal-dev yasm
 )
 
 apt_updated=0
@@ -120,4 +121,24 @@ if [ ! -f "$deflate_prefix/lib/libdeflate.a" ]; then
   trap - EXIT
 fi
 ln -sfn "$deflate_prefix" "$deflate_link"
-echo "setup: ready (libjpeg-turbo for Windows in $jpeg_prefix, libdeflate in $deflate_prefix)"
+
+# ISA-L for Windows, the same way: its own makefile for mingw (assembled with
+# yasm), only the inflater's and deflater's unit, the static library (seconds).
+isal_version=$(dpkg-query -W -f='${source:Version}' libisal-dev)
+isal_prefix="$cache_root/isa-l-${isal_version//:/_}-mingw64"
+isal_link="$cache_root/isa-l-mingw64"
+if [ ! -f "$isal_prefix/lib/libisal.a" ]; then
+  echo "setup: cross-building ISA-L $isal_version for x86_64-w64-mingw32"
+  work=$(mktemp -d)
+  trap 'rm -rf "$work"' EXIT
+  unpack_debian_source libisal "$isal_version" "$work"
+  make -C "$work/src" -f Makefile.unx -j3 arch=mingw units=igzip have_threads=n DEBUG= \
+    CC=x86_64-w64-mingw32-gcc-posix AR=x86_64-w64-mingw32-ar lib >/dev/null
+  mkdir -p "$isal_prefix/lib" "$isal_prefix/include/isa-l"
+  install -m644 "$work/src/bin/isa-l.a" "$isal_prefix/lib/libisal.a"
+  install -m644 "$work/src/include/igzip_lib.h" "$isal_prefix/include/isa-l/igzip_lib.h"
+  rm -rf "$work"
+  trap - EXIT
+fi
+ln -sfn "$isal_prefix" "$isal_link"
+echo "setup: ready (libjpeg-turbo for Windows in $jpeg_prefix, libdeflate in $deflate_prefix, ISA-L in $isal_prefix)"

@@ -42,50 +42,41 @@ void TCustomZStream::DoProgress() {
 }
 
 TZDecompressionStream::TZDecompressionStream(classlib::TStream& source)
-    : TCustomZStream(source), startPosition_(sourcePosition_) {
-  zs_.next_in = buffer_.get();
-  zs_.avail_in = 0;
-  const int result = inflateInit(&zs_);
-  if (result < 0) throw EZDecompressionError(result);
-}
-
-TZDecompressionStream::~TZDecompressionStream() { inflateEnd(&zs_); }
+    : TCustomZStream(source), startPosition_(sourcePosition_) {}
 
 int64_t TZDecompressionStream::Read(void* buffer, int64_t count) {
   if (count <= 0) return 0;
-  auto* out = static_cast<Bytef*>(buffer);
+  auto* out = static_cast<uint8_t*>(buffer);
   int64_t left = count;
   if (source_.Position() != sourcePosition_) source_.SetPosition(sourcePosition_);
   while (left > 0 && lastResult_ != Z_STREAM_END) {
-    if (zs_.avail_in == 0) {
-      const int64_t got = source_.Read(buffer_.get(), static_cast<int64_t>(kReadAhead));
-      if (got > 0) {
-        zs_.next_in = buffer_.get();
-        zs_.avail_in = static_cast<uInt>(got);
-        sourcePosition_ = source_.Position();
-        DoProgress();
-      }
-    }
-    const auto room = static_cast<uInt>(std::min(left, kMaxInflateChunk));
-    zs_.next_out = out;
-    zs_.avail_out = room;
-    const int result = inflate(&zs_, Z_NO_FLUSH);
-    const int64_t made = room - zs_.avail_out;
+    const auto room = static_cast<uint32_t>(std::min(left, kMaxInflateChunk));
+    inflater_.NextOut = out;
+    inflater_.AvailOut = room;
+    const int result = inflater_.Inflate();
+    const int64_t made = room - inflater_.AvailOut;
     out += made;
     left -= made;
     produced_ += made;
-    // With the source exhausted zlib may still hand out what it holds; once it
-    // cannot move on, the stream is cut short and the caller sees fewer bytes.
-    if (result == Z_BUF_ERROR && zs_.avail_in == 0) break;
-    // A preset dictionary is never supplied, so zlib would ask again forever.
+    if (result == Z_BUF_ERROR && inflater_.AvailIn == 0) {
+      // Nothing more without input. With the source exhausted the stream is
+      // cut short and the caller sees fewer bytes.
+      const int64_t got = source_.Read(buffer_.get(), static_cast<int64_t>(kReadAhead));
+      if (got <= 0) break;
+      inflater_.NextIn = buffer_.get();
+      inflater_.AvailIn = static_cast<uint32_t>(got);
+      sourcePosition_ = source_.Position();
+      DoProgress();
+      continue;
+    }
+    // A preset dictionary is never supplied, so it would be asked for again forever.
     if (result < 0 || result == Z_NEED_DICT) throw EZDecompressionError(result);
     lastResult_ = result;
-  }
-  if (lastResult_ == Z_STREAM_END && zs_.avail_in > 0) {
-    // Give back the read-ahead beyond the stream's trailer.
-    sourcePosition_ -= zs_.avail_in;
-    source_.SetPosition(sourcePosition_);
-    zs_.avail_in = 0;
+    if (result == Z_STREAM_END && inflater_.BytesAfterEnd() > 0) {
+      // Give back the read-ahead beyond the stream's trailer.
+      sourcePosition_ -= inflater_.BytesAfterEnd();
+      source_.SetPosition(sourcePosition_);
+    }
   }
   return count - left;
 }
@@ -97,10 +88,8 @@ void TZDecompressionStream::SetSize(int64_t) { RaiseInvalidOperation(); }
 int64_t TZDecompressionStream::Seek(int64_t offset, classlib::TSeekOrigin origin) {
   using classlib::TSeekOrigin;
   if (offset == 0 && origin == TSeekOrigin::soBeginning) {
-    const int result = inflateReset(&zs_);
-    if (result < 0) throw EZDecompressionError(result);
-    zs_.next_in = buffer_.get();
-    zs_.avail_in = 0;
+    inflater_.Reset();
+    inflater_.AvailIn = 0;
     // Back to where this stream began, not to the start of the source: the
     // source may hold other data in front of it.
     sourcePosition_ = startPosition_;

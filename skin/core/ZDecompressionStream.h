@@ -1,8 +1,7 @@
 #pragma once
 // A read-only stream that inflates a zlib stream straight out of a source
-// stream, and the errors zlib reports through it.
-#include <zlib.h>
-
+// stream (through TInflater: ISA-L with zlib's rules), and the errors zlib
+// reports through it.
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -10,6 +9,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/core/Object.h"
 #include "classlib/core/Stream.h"
+#include "png/Inflater.h"
 
 namespace skin {
 
@@ -44,7 +44,7 @@ class TCustomZStream : public classlib::TStream {
   classlib::TStream& source_;
   // Where the source was left by the last read from it.
   int64_t sourcePosition_;
-  z_stream zs_{};
+  png::TInflater inflater_;
   // The read-ahead, left uninitialised: a short source touches only the
   // pages it fills.
   std::unique_ptr<uint8_t[]> buffer_;
@@ -56,7 +56,6 @@ class TCustomZStream : public classlib::TStream {
 class TZDecompressionStream : public TCustomZStream {
  public:
   explicit TZDecompressionStream(classlib::TStream& source);
-  ~TZDecompressionStream() override;
 
   int64_t Read(void* buffer, int64_t count) override;
   // Always raises "Invalid ZStream operation!".
@@ -66,7 +65,7 @@ class TZDecompressionStream : public TCustomZStream {
   int64_t Seek(int64_t offset, classlib::TSeekOrigin origin) override;
   void SetSize(int64_t newSize) override;
 
-  // True once zlib has checked the stream's trailer.
+  // True once the stream's trailer has been checked.
   bool AtStreamEnd() const { return lastResult_ == Z_STREAM_END; }
 
  private:

@@ -252,6 +252,34 @@ TEST(PngReaderTest, StreamEndAfterTheRowsCountsOnlyInTheChunkThatCompletesThem) 
   }
 }
 
+TEST(PngReaderTest, WrongCheckValueAndDataCutInsideABlockFail) {
+  // Grey 1000 x 1000: four bands of rows, plain and Adam7.
+  const uint32_t w = 1000, h = 1000;
+  for (const bool interlaced : {false, true}) {
+    const Bytes packed = Zlib(RawImage(w, h, 8, 0, interlaced));
+    const Bytes header = PngFile().Chunk("IHDR", Ihdr(w, h, 8, 0, interlaced ? 1 : 0)).bytes;
+    auto file = [&](const Bytes& idat) {
+      PngFile f;
+      f.bytes = header;
+      return f.Idat(idat, 8192).End().bytes;
+    };
+    Bytes wrongCheck = packed;
+    wrongCheck.back() ^= 1;
+    try {
+      Decode(file(wrongCheck));
+      FAIL() << interlaced;
+    } catch (const EPNGZLIBError& e) {
+      EXPECT_EQ(e.Message(), EPNGZLIBError().Message() + L"data error (-3)");
+    }
+    // The run of IDAT chunks ends two thirds into the data, inside a block;
+    // the file itself ends there too.
+    const Bytes cut(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() * 2 / 3));
+    ExpectError<EPNGMissingMultipleIDAT>(file(cut));
+    const Bytes whole = file(packed);
+    ExpectError<EPngUnexpectedEnd>(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(header.size() + 8 + cut.size() + 100)));
+  }
+}
+
 TEST(PngReaderTest, CraftedLengthsRaiseUnexpectedEnd) {
   const Bytes good = ImageFile(2, 2, 8, 2, false);
   for (uint32_t length : {0x80000000u, 0xFFFFFFF0u, 0xFFFFFFFFu, 1000u}) {

@@ -87,13 +87,18 @@ Bytes WithPresetDictionary(const std::string& text) {
   return out;
 }
 
-TEST(ZDecompressionStream, CorruptDataRaisesDataError) {
-  Bytes stream = Zlib(Text("some text to be packed, some text to be packed"));
-  stream[4] ^= 0xFF;
-  const auto error = ReadError(stream);
-  ASSERT_TRUE(error);
-  EXPECT_EQ(error->ErrorCode(), Z_DATA_ERROR);
-  EXPECT_EQ(error->Message(), L"data error");
+TEST(ZDecompressionStream, CorruptDataAndWrongCheckValueRaiseDataError) {
+  const Bytes good = Zlib(Text("some text to be packed, some text to be packed"));
+  Bytes corrupt = good;
+  corrupt[4] ^= 0xFF;
+  Bytes wrongCheck = good;
+  wrongCheck.back() ^= 1;
+  for (const Bytes& stream : {corrupt, wrongCheck}) {
+    const auto error = ReadError(stream);
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->ErrorCode(), Z_DATA_ERROR);
+    EXPECT_EQ(error->Message(), L"data error");
+  }
 }
 
 // zlib asks for the dictionary again on every call; it must raise, not spin.
