@@ -5,7 +5,6 @@
 #include <exception>
 #include <memory>
 
-#include "png/PngBytes.h"
 #include "png/PngChunkIO.h"
 #include "png/PngCrc.h"
 #include "png/PngErrors.h"
@@ -16,19 +15,17 @@ namespace png {
 
 namespace {
 constexpr size_t kInputSize = 65535;
-// Bytes of filtered rows the streaming path inflates per call.
-constexpr size_t kStreamBand = 256 * 1024;
-// The whole-run path holds the compressed run and all filtered rows beside
-// the bitmap; above this many bytes of either, streaming keeps the bitmap
-// the only large memory. Measured on 4000 x 3000 pictures: streaming takes
-// 1.0-1.7 times as long in a fresh process (1.35-2.9 warm) at about half
-// the peak memory.
-constexpr uint64_t kWholeRunLimit = uint64_t{4} << 20;
+// Bytes of filtered rows inflated per call. Inflating a small image whole
+// into one buffer was no faster (ISA-L streams at the speed of one call),
+// and a large one's rows whole would double its memory.
+constexpr size_t kBand = 256 * 1024;
 constexpr char kIdat[4] = {'I', 'D', 'A', 'T'};
 }  // namespace
 
 TPngIdatReader::TPngIdatReader(classlib::TStream& stream, uint32_t size)
-    : stream_(stream), input_(kInputSize), crc_(UpdateCrc(kCrcStart, kIdat, 4)) {
+    : stream_(stream),
+      input_(std::make_unique_for_overwrite<uint8_t[]>(kInputSize)),
+      crc_(UpdateCrc(kCrcStart, kIdat, 4)) {
   dataEnd_ = stream_.Position() + size;
 }
 
@@ -46,10 +43,10 @@ bool TPngIdatReader::ReadInput() {
   // Empty IDAT chunks are allowed anywhere in the run.
   while (stream_.Position() >= dataEnd_) NextChunk();
   const auto n = static_cast<size_t>(std::min<int64_t>(kInputSize, dataEnd_ - stream_.Position()));
-  const int64_t got = stream_.Read(input_.data(), static_cast<int64_t>(n));
+  const int64_t got = stream_.Read(input_.get(), static_cast<int64_t>(n));
   if (got <= 0) return false;
-  crc_ = UpdateCrc(crc_, input_.data(), static_cast<size_t>(got));
-  inflater_.NextIn = input_.data();
+  crc_ = UpdateCrc(crc_, input_.get(), static_cast<size_t>(got));
+  inflater_.NextIn = input_.get();
   inflater_.AvailIn = static_cast<uint32_t>(got);
   return true;
 }
@@ -75,8 +72,8 @@ void TPngIdatReader::FinishChunk() {
   // The part of the chunk the rows did not need still counts in its CRC.
   while (stream_.Position() < dataEnd_) {
     const auto n = static_cast<size_t>(std::min<int64_t>(kInputSize, dataEnd_ - stream_.Position()));
-    ReadExactly(stream_, input_.data(), static_cast<int64_t>(n));
-    crc_ = UpdateCrc(crc_, input_.data(), n);
+    ReadExactly(stream_, input_.get(), static_cast<int64_t>(n));
+    crc_ = UpdateCrc(crc_, input_.get(), n);
   }
   if (ReadCrcValue(stream_) != ~crc_) RaiseError<EPngInvalidCRC>();
 }
@@ -103,111 +100,12 @@ uint64_t LineCount(uint32_t height, uint32_t firstLine, uint32_t lineStep) {
 }  // namespace
 
 void TPngIdatReader::Decode(const TPngImageView& image, uint8_t interlaceMethod, const uint8_t gamma[256]) {
-  if (!DecodeWhole(image, interlaceMethod, gamma)) DecodeStreaming(image, interlaceMethod, gamma);
-}
-
-bool TPngIdatReader::SumRunLength(uint64_t& total) {
-  const int64_t runStart = stream_.Position();
-  int64_t chunkEnd = dataEnd_;
-  total = 0;
-  for (;;) {
-    total += static_cast<uint64_t>(chunkEnd - stream_.Position());
-    uint8_t header[8];
-    if (chunkEnd + 4 > stream_.Size()) break;
-    stream_.SetPosition(chunkEnd + 4);
-    // The run goes on while the next chunk is an IDAT one.
-    if (stream_.Read(header, 8) != 8 || std::memcmp(header + 4, kIdat, 4) != 0) {
-      stream_.SetPosition(runStart);
-      return true;
-    }
-    const uint32_t length = ReadBE32(header);
-    if (int64_t{length} + 4 > stream_.Size() - stream_.Position()) break;
-    chunkEnd = stream_.Position() + length;
-  }
-  stream_.SetPosition(runStart);
-  return false;
-}
-
-bool TPngIdatReader::ReadWholeRun(uint8_t* data) {
-  int64_t chunkEnd = dataEnd_;
-  for (;;) {
-    const auto size = static_cast<size_t>(chunkEnd - stream_.Position());
-    uint8_t crc[4];
-    if (stream_.Read(data, static_cast<int64_t>(size)) != static_cast<int64_t>(size) || stream_.Read(crc, 4) != 4)
-      return false;
-    if (ReadBE32(crc) != ~UpdateCrc(UpdateCrc(kCrcStart, kIdat, 4), data, size)) return false;
-    data += size;
-    const int64_t next = stream_.Position();
-    uint8_t header[8];
-    if (stream_.Read(header, 8) != 8 || std::memcmp(header + 4, kIdat, 4) != 0) {
-      stream_.SetPosition(next);
-      return true;
-    }
-    chunkEnd = stream_.Position() + ReadBE32(header);
-  }
-}
-
-// Why the result is the streaming path's own: when the whole zlib stream is
-// valid and inflates to exactly the rows, zlib would give the same bytes with
-// no error, stop in the chunk that completes the rows and check the CRCs up
-// to it; the chunk walk then skips the rest of the run, which is read here.
-bool TPngIdatReader::DecodeWhole(const TPngImageView& image, uint8_t interlaceMethod, const uint8_t gamma[256]) {
-  if (interlaceMethod > 1) return false;
-  uint64_t rawSize = 0;
-  ForEachPass(image, interlaceMethod, [&](const TRowPlacement& first, uint32_t lineStep) {
-    const size_t size = BytesForPixels(first.PixelCount, image.ColorType, image.BitDepth);
-    if (size > 0) rawSize += (uint64_t{size} + 1) * LineCount(image.Height, first.Line, lineStep);
-    return true;
-  });
-  if (rawSize == 0 || rawSize > kWholeRunLimit) return false;
-
-  const int64_t runStart = stream_.Position();
-  uint64_t compressedSize = 0;
-  if (!SumRunLength(compressedSize) || compressedSize > kWholeRunLimit) return false;
-  // Both written whole before they are read, so neither is cleared first.
-  const auto compressed = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(compressedSize));
-  const auto raw = std::make_unique_for_overwrite<uint8_t[]>(static_cast<size_t>(rawSize));
-  bool whole = ReadWholeRun(compressed.get());
-  if (whole) {
-    inflater_.NextIn = compressed.get();
-    inflater_.AvailIn = static_cast<uint32_t>(compressedSize);
-    inflater_.NextOut = raw.get();
-    inflater_.AvailOut = static_cast<uint32_t>(rawSize);
-    whole = inflater_.Inflate() == Z_STREAM_END && inflater_.AvailOut == 0;
-    inflater_.Reset();
-    inflater_.AvailIn = 0;
-  }
-  if (!whole) {
-    stream_.SetPosition(runStart);
-    return false;
-  }
-
-  const size_t offset = static_cast<size_t>(FilterOffset(image.ColorType, image.BitDepth));
-  const std::vector<uint8_t> zeroRow(BytesForPixels(image.Width, image.ColorType, image.BitDepth), 0);
-  uint8_t* row = raw.get();
-  ForEachPass(image, interlaceMethod, [&](const TRowPlacement& first, uint32_t lineStep) {
-    const size_t size = BytesForPixels(first.PixelCount, image.ColorType, image.BitDepth);
-    if (size == 0) return true;
-    const uint8_t* previous = zeroRow.data();
-    TRowPlacement place = first;
-    for (uint64_t line = first.Line; line < image.Height; line += lineStep) {
-      place.Line = static_cast<uint32_t>(line);
-      UnfilterRow(row[0], row + 1, previous, size, offset);
-      DecodeRow(image, place, row + 1, gamma);
-      previous = row + 1;
-      row += size + 1;
-    }
-    return true;
-  });
-  return true;
-}
-
-void TPngIdatReader::DecodeStreaming(const TPngImageView& image, uint8_t interlaceMethod, const uint8_t gamma[256]) {
   const size_t offset = static_cast<size_t>(FilterOffset(image.ColorType, image.BitDepth));
   const size_t fullRow = BytesForPixels(image.Width, image.ColorType, image.BitDepth) + 1;
-  // Each inflate call fills a band of rows: zlib keeps its window by copying
-  // the last 32 KiB a call wrote, which per row would copy every byte again.
-  const size_t bandRows = std::max<size_t>(1, kStreamBand / fullRow);
+  // Each inflate call fills a band of rows: the inflater keeps its history
+  // by copying the last 32 KiB a call wrote, which per row would copy every
+  // byte again. A small image's band holds just its rows.
+  const size_t bandRows = std::clamp<size_t>(kBand / fullRow, 1, image.Height);
   // Slot 0 holds the row above the band (zero above a pass's first row).
   std::vector<uint8_t> band((bandRows + 1) * fullRow);
   bool stopped = false;

@@ -59,7 +59,8 @@ TPiecesResult ReadInPieces(const Bytes& stream, size_t inPiece, size_t outPiece)
     inflater.NextOut = buffer.data();
     inflater.AvailOut = static_cast<uint32_t>(outPiece);
     r.Last = inflater.Inflate();
-    r.Out.insert(r.Out.end(), buffer.begin(), buffer.begin() + static_cast<std::ptrdiff_t>(outPiece - inflater.AvailOut));
+    const auto made = static_cast<std::ptrdiff_t>(outPiece - inflater.AvailOut);
+    r.Out.insert(r.Out.end(), buffer.begin(), buffer.begin() + made);
     if (r.Last == Z_BUF_ERROR && inflater.AvailIn == 0 && fed < stream.size()) {
       const size_t n = std::min(inPiece, stream.size() - fed);
       inflater.NextIn = stream.data() + fed;

@@ -276,7 +276,8 @@ TEST(PngReaderTest, WrongCheckValueAndDataCutInsideABlockFail) {
     const Bytes cut(packed.begin(), packed.begin() + static_cast<std::ptrdiff_t>(packed.size() * 2 / 3));
     ExpectError<EPNGMissingMultipleIDAT>(file(cut));
     const Bytes whole = file(packed);
-    ExpectError<EPngUnexpectedEnd>(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(header.size() + 8 + cut.size() + 100)));
+    const size_t fileCut = header.size() + 8 + cut.size() + 100;
+    ExpectError<EPngUnexpectedEnd>(Bytes(whole.begin(), whole.begin() + static_cast<std::ptrdiff_t>(fileCut)));
   }
 }
 
