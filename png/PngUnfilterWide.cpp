@@ -14,7 +14,6 @@ namespace png {
 
 namespace {
 
-// Pixels of 3 bytes stay with the plain loops (measured faster there).
 // Eight bytes are loaded at a time, so the vector loop stops where the next
 // load would pass the row's end; the plain loop does the rest.
 inline __m128i Load8(const uint8_t* p) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)); }
@@ -84,7 +83,8 @@ size_t PaethLoop(uint8_t* row, const uint8_t* previous, size_t size) {
 
 bool UnfilterAverageWide(uint8_t* row, const uint8_t* previous, size_t size, size_t pixelBytes) {
   size_t i;
-  if (pixelBytes == 4) i = AverageLoop<4>(row, previous, size);
+  if (pixelBytes == 3) i = AverageLoop<3>(row, previous, size);
+  else if (pixelBytes == 4) i = AverageLoop<4>(row, previous, size);
   else if (pixelBytes == 6) i = AverageLoop<6>(row, previous, size);
   else if (pixelBytes == 8) i = AverageLoop<8>(row, previous, size);
   else return false;
@@ -95,7 +95,8 @@ bool UnfilterAverageWide(uint8_t* row, const uint8_t* previous, size_t size, siz
 
 bool UnfilterPaethWide(uint8_t* row, const uint8_t* previous, size_t size, size_t pixelBytes) {
   size_t i;
-  if (pixelBytes == 4) i = PaethLoop<4>(row, previous, size);
+  if (pixelBytes == 3) i = PaethLoop<3>(row, previous, size);
+  else if (pixelBytes == 4) i = PaethLoop<4>(row, previous, size);
   else if (pixelBytes == 6) i = PaethLoop<6>(row, previous, size);
   else if (pixelBytes == 8) i = PaethLoop<8>(row, previous, size);
   else return false;
