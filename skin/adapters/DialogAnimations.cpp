@@ -12,6 +12,7 @@
 #include "skin/common/ControlUtils.h"
 #include "skin/common/WindowAnimations.h"
 #include "skin/common/sCommonData.h"
+#include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormAnimations.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
@@ -51,6 +52,8 @@ bool TacDialogWnd::ShowWindowMsg(classlib::TMessage& m) {
   if (hideSystemShow) SetWindowLongPtrW(wnd, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);
   m.Result = CallPrev(m);
   if (hideSystemShow) SetWindowLongPtrW(wnd, GWL_EXSTYLE, GetWindowLongPtrW(wnd, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+  // The system's show and hide transitions stay off after a show.
+  acDwmSetTransitions(wnd, true);
   const TacDialogShow* show = SkinManager ? SkinManager->AnimEffects()->DialogShow() : nullptr;
   if (m.WParam == 0 || !Wanted(show) || !SkinData || !Effects || AnimationRunning()) return true;
   ReadCaption();

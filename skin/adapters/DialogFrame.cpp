@@ -163,10 +163,14 @@ void TacDialogWnd::PlaceTitleButton(TacTitleButton& button, int& x, bool spacing
   button.Rect.right = x;
   button.Rect.left = x - width;
   const int top = GetExBorderMargins().top;
+  // A maximized dialog's frame lies partly off the screen: its buttons
+  // come down into what shows of the title.
+  const bool zoomedBorder = BorderForm() && IsZoomed(CtrlHandle);
   if (button.BigIcon && button.HitCode != kHitHelp && SkinManager->SkinData().BIVAlign == 1)
-    button.Rect.top = top + (BorderForm() ? SkinManager->SkinData().BITop : 0);
+    button.Rect.top = top + (BorderForm() ? SkinManager->SkinData().BITop : 0) + (zoomedBorder ? 3 : 0);
   else
     button.Rect.top = (CaptionHeight(true) - height + InnerFrameWidth(CtrlHandle, BorderForm(), true)) / 2 + top +
+                      (zoomedBorder ? FrameWidthOf(CtrlHandle, BorderForm(), true) / 2 : 0) +
                       (PlainBorder() ? SkinManager->SkinData().CenterOffset : 0);
   button.Rect.bottom = button.Rect.top + height;
   x = button.Rect.left - (spacing ? SkinManager->SkinData().BISpace : 0);
@@ -210,7 +214,7 @@ void TacDialogWnd::PaintTitleButton(int hitCode) {
            TitleImage->Canvas()->Handle(), r.left, r.top, SRCCOPY);
   if (const TsMaskData* m = MaskAt(SkinManager, mask)) {
     const int state = std::clamp<int>(button->State, 0, std::max(0, m->ImageCount - 1));
-    const bool dimmed = (!Active || !ButtonEnabled(hitCode)) && button->State == 0;
+    const bool dimmed = !Active || !ButtonEnabled(hitCode);
     paint::PaintMaskGlyph(cache, TPoint{r.left, r.top}, state, dimmed ? 2 : 1, *m, MakeCacheInfo(cache, 0, 0));
   }
   TacBorderForm* border = BorderForm();

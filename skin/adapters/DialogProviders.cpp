@@ -138,7 +138,13 @@ TacMainWnd* MakeChildAdapter(const TDialogChildKind& kind, HWND wnd, bool repain
     case A::Sizer: return Make<TacSizerWnd>(wnd, repaint, s, manager);
     case A::TabControl: return Make<TacTabControlWnd>(wnd, repaint, s, manager);
     case A::ListView: return Make<TacListViewWnd>(wnd, repaint, s, manager);
-    case A::Spin: return Make<TacSpinWnd>(wnd, repaint, s, manager);
+    case A::Spin: {
+      // An up-down docked to its buddy overlaps the buddy's frame by two
+      // pixels: the buttons start after it, so the frame stays the buddy's.
+      auto* spin = MakeAdapter<TacSpinWnd>(wnd, repaint, s, manager, nullptr);
+      spin->ButtonsLeft = 2;
+      return spin;
+    }
     case A::Track: return Make<TacTrackWnd>(wnd, repaint, s, manager);
     case A::Link: return Make<TacLinkWnd>(wnd, repaint, s, manager);
     case A::ToolBar: return Make<TacToolBarWnd>(wnd, repaint, s, manager);

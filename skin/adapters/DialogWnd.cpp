@@ -9,6 +9,7 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Colors.h"
+#include "classlib/menus/Menus.h"
 #include "skin/adapters/AdapterSupport.h"
 #include "skin/adapters/DialogChildKinds.h"
 #include "skin/adapters/DialogCorners.h"
@@ -501,13 +502,21 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
         // The border window catches up with the dialog (after an MDI move).
         if (TacBorderForm* border = BorderForm()) border->UpdateExBorders(false, 255);
         break;
+      case scClientOffset:
+        m.Result = static_cast<LRESULT>(static_cast<std::uint32_t>(MAKELONG(ClientOffsetX(), ClientOffsetY())));
+        return;
       default:
         break;
     }
     TacScrollWnd::AdapterWndProc(m);
     return;
   }
+  if (SystemMenuMessage(m)) return;
   switch (m.Msg) {
+    case classlib::CM_VISIBLECHANGED:
+      TacScrollWnd::AdapterWndProc(m);
+      if (m.WParam == 0) FreeTitleAnimations();
+      return;
     case DM_SETDEFID:
       TacScrollWnd::AdapterWndProc(m);
       if (Provider) AdaptDialogChildren(Provider, wnd);
@@ -530,7 +539,8 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
       NCLButtonUp(m);
       return;
     case WM_NCLBUTTONDOWN:
-      if (BorderForm() && m.WParam == HTBORDER) {
+      // The border window's own answer over its frame.
+      if (BorderForm() && m.WParam == kBorderWindowHit) {
         m.Result = CallPrev(m);
         return;
       }
@@ -581,9 +591,15 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
     case WM_NCPAINT:
       if (!IsWindowVisible(wnd)) break;
       GetWindowPosInParent(wnd, ParentWnd, WndRect, WndPos, WndSize, ParentRect);
+      ReadCaption();
       if (TacBorderForm* border = BorderForm();
-          border && !(border->BorderWindow() && IsWindowVisible(border->BorderWindow())) && !AnimationRunning())
+          border && !(border->BorderWindow() && IsWindowVisible(border->BorderWindow())) && !AnimationRunning()) {
+        // Under composition the dialog shows itself: cut to its client, with
+        // the border behind it, and focused.
+        if (acDwmCompositionEnabled()) ApplyWindowRegion(true);
         UpdateBorder(true);
+        if (acDwmCompositionEnabled()) SetFocus(wnd);
+      }
       RepaintFrame();
       m.Result = 1;
       return;
@@ -682,6 +698,27 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
     if (HasMaxBox()) HotButton = kHitMax;
     SetHotTitleButton(0, false);
   }
+}
+
+bool TacDialogWnd::SystemMenuMessage(classlib::TMessage& m) {
+  if (!SysMenu) return false;
+  switch (m.Msg) {
+    case WM_COMMAND:
+      // Only a command of its own items: a control's or a key's command
+      // carries a code or a window.
+      if (HIWORD(m.WParam) != 0 || m.LParam != 0 || !SysMenu->FindItemByCommand(LOWORD(m.WParam))) return false;
+      break;
+    case WM_MEASUREITEM:
+    case WM_DRAWITEM:
+    case WM_INITMENUPOPUP:
+      break;
+    default:
+      return false;
+  }
+  LRESULT result = 0;
+  if (!classlib::DispatchMenuMessage(m.Msg, m.WParam, m.LParam, result)) return false;
+  m.Result = result;
+  return true;
 }
 
 LRESULT TacDialogWnd::BorderHit(const classlib::TMessage& m) {

@@ -35,6 +35,8 @@ inline constexpr UINT kControlsShownMessage = 0x52E;
 
 // Hit codes of the title buttons.
 inline constexpr int kHitMin = 8, kHitMax = 9, kHitClose = 20, kHitHelp = 21;
+// What the extended border window answers over its frame.
+inline constexpr WPARAM kBorderWindowHit = 19;
 
 struct TacTitleButton {
   std::uint8_t State = 0;  // 0 normal, 1 hot, 2 pressed
@@ -141,6 +143,9 @@ class TacDialogWnd : public TacScrollWnd {
   bool FadeTitleButton(int hitCode, int maskIndex);
   // The border window's hit code of the message's screen point.
   LRESULT BorderHit(const classlib::TMessage& message);
+  // The skinned system menu's messages (its commands, its items' measuring
+  // and drawing) reach its items; true when it was one.
+  bool SystemMenuMessage(classlib::TMessage& message);
   // The glow of a hot title button when its change is not faded.
   void UpdateTitleGlow(int hitCode, int maskIndex);
 

@@ -116,6 +116,10 @@ inline constexpr TMarkerGlyph kGlobalGlyphs[] = {
     {"RADIOCHECKED", 0x40C040},   {"RADIOUNCHECKED", 0x50B050},
     // The small title buttons of dialogs with a modal frame.
     {"SICONCLOSE", 0x70A070},     {"SICONMIN", 0x80A080},       {"SICONMAX", 0x90A090},
+    // The big ones of sizable dialogs; the close button alone when a dialog
+    // has neither maximize nor minimize button; help for both kinds.
+    {"BICONCLOSE", 0xB07070},     {"BICLOSEALONE", 0xB07870},   {"BICONMIN", 0xB08070},
+    {"BICONMAX", 0xB08870},       {"BICONNORM", 0xB09070},      {"BICONHELP", 0xB09870},
 };
 
 inline constexpr unsigned kGlobalColour = 0xE0E0E0;

@@ -5,8 +5,10 @@
 // thread timer finds it, runs the test's step and cancels it).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "classlib/graphics/Bitmap.h"
@@ -62,6 +64,45 @@ inline LPARAM ScreenPoint(HWND wnd, const RECT& r) {
 inline COLORREF CachePixel(skin::adapters::TacDialogWnd* adapter, int x, int y) {
   return GetPixel(adapter->SkinData->CacheBmp()->Canvas()->Handle(), x, y);
 }
+
+// The box of the pixels of a marker colour's family (its three frames) in
+// DC's W x H; empty when there are none.
+inline RECT MarkerBox(HDC dc, int w, int h, unsigned rgb) {
+  RECT box{w, h, 0, 0};
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const COLORREF c = GetPixel(dc, x, y);
+      const unsigned got = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);
+      if (got < rgb || got > rgb + 2) continue;
+      box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                 std::max<LONG>(box.bottom, y + 1)};
+    }
+  return box.right > box.left ? box : RECT{};
+}
+
+// What the window shows of itself, title band and frame included, read at
+// once (window coordinates).
+class TShownWindow {
+ public:
+  explicit TShownWindow(HWND wnd) {
+    RECT wr{};
+    GetWindowRect(wnd, &wr);
+    w_ = wr.right - wr.left;
+    h_ = wr.bottom - wr.top;
+    dc_ = std::make_unique<MemoryDC>(std::max(w_, 1), std::max(h_, 1));
+    HDC dc = GetWindowDC(wnd);
+    BitBlt(dc_->Handle(), 0, 0, w_, h_, dc, 0, 0, SRCCOPY);
+    ReleaseDC(wnd, dc);
+  }
+  RECT Box(unsigned rgb) const { return MarkerBox(dc_->Handle(), w_, h_, rgb); }
+  COLORREF At(POINT p) const { return GetPixel(dc_->Handle(), p.x, p.y); }
+
+ private:
+  int w_ = 0, h_ = 0;
+  std::unique_ptr<MemoryDC> dc_;
+};
+
+inline POINT BoxCentre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
 class DialogFixture : public AdapterFixture {
  protected:

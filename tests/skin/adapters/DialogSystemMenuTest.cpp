@@ -1,0 +1,135 @@
+// The skinned dialog's own system menu: which items it shows and enables
+// for each kind of frame and window state, and the keys that choose Close
+// in the open menu.
+#include "skin/adapters/DialogSystemMenu.h"
+#include "tests/skin/adapters/DialogFixture.h"
+
+namespace skin_test {
+
+namespace {
+
+// The system commands the dialog's window procedure receives.
+std::vector<WPARAM> sysCommands;
+WNDPROC dialogNext = nullptr;
+LRESULT CALLBACK SysCommandRecorder(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_SYSCOMMAND) sysCommands.push_back(wParam & 0xFFF0);
+  return CallWindowProcW(dialogNext, wnd, msg, wParam, lParam);
+}
+
+void Key(WORD vk, bool up) {
+  INPUT in{};
+  in.type = INPUT_KEYBOARD;
+  in.ki.wVk = vk;
+  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
+  SendInput(1, &in, sizeof(in));
+}
+
+// The keys pressed in the open menu, in order (a modifier stays down until
+// the keys after it are up).
+std::vector<WORD> menuKeys;
+void CALLBACK PressMenuKeys(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  if (menuKeys.size() == 2 && menuKeys[0] == VK_MENU) {
+    Key(VK_MENU, false);
+    Key(menuKeys[1], false);
+    Key(menuKeys[1], true);
+    Key(VK_MENU, true);
+  } else {
+    for (WORD vk : menuKeys) {
+      Key(vk, false);
+      Key(vk, true);
+    }
+  }
+  // Never leave the menu open.
+  SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR t, DWORD) {
+    KillTimer(nullptr, t);
+    EndMenu();
+  });
+}
+
+class DialogSystemMenuTest : public DialogFixture {
+ protected:
+  void TearDown() override {
+    if (wnd_ && IsWindow(wnd_)) DestroyWindow(wnd_);
+    DestroySomeWindow();
+    DialogFixture::TearDown();
+  }
+  TacDialogWnd* Make(DWORD style, bool caption = true) {
+    wnd_ = caption ? RawDialog(style | WS_VISIBLE)
+                   : CreateWindowExW(0, MAKEINTATOM(32770), L"Okno", WS_POPUP | WS_VISIBLE | style, 60, 60, 300, 200,
+                                     nullptr, nullptr, nullptr, nullptr);
+    RedrawWindow(wnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    return DialogAdapter(wnd_);
+  }
+  HWND wnd_ = nullptr;
+};
+
+TEST_F(DialogSystemMenuTest, ItemsAreShownAndEnabledByTheFrameAndTheState) {
+  constexpr DWORD kSizable = WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+  // Visible and enabled, in menu order: restore, move, size, minimize,
+  // maximize, close.
+  struct Case {
+    const char* what;
+    DWORD style;
+    bool caption;
+    int show;
+    const char* visible;
+    const char* enabled;
+  };
+  const Case cases[] = {
+      {"modal frame", WS_SYSMENU | DS_MODALFRAME, true, SW_SHOWNORMAL, "010001", "011001"},
+      {"sizable", WS_SYSMENU | kSizable, true, SW_SHOWNORMAL, "111111", "011111"},
+      {"sizable, maximized", WS_SYSMENU | kSizable, true, SW_MAXIMIZE, "111111", "101101"},
+      {"sizable, minimized", WS_SYSMENU | kSizable, true, SW_MINIMIZE, "111111", "110011"},
+      {"sizable, no system menu", kSizable, true, SW_SHOWNORMAL, "011110", "011111"},
+      {"pop-up without caption", WS_SYSMENU | WS_BORDER, false, SW_SHOWNORMAL, "010001", "011001"},
+  };
+  for (const Case& c : cases) {
+    TacDialogWnd* adapter = Make(c.style, c.caption);
+    ASSERT_NE(adapter, nullptr) << c.what;
+    ShowWindow(wnd_, c.show);
+    TacSystemMenu* menu = adapter->SysMenu.get();
+    menu->UpdateItems();
+    const classlib::TMenuItem* items[] = {menu->miRestore,  menu->miMove,     menu->miSize,
+                                          menu->miMinimize, menu->miMaximize, menu->miClose};
+    std::string visible, enabled;
+    for (const classlib::TMenuItem* item : items) {
+      visible += item->Visible() ? '1' : '0';
+      enabled += item->Enabled() ? '1' : '0';
+    }
+    EXPECT_EQ(visible, c.visible) << c.what;
+    EXPECT_EQ(enabled, c.enabled) << c.what;
+    DestroyWindow(wnd_);
+    DestroySomeWindow();
+  }
+}
+
+// Close chosen in the open menu reaches the dialog as the system command;
+// so does Alt+F4 pressed while the menu is open.
+TEST_F(DialogSystemMenuTest, CloseChosenInTheOpenMenuOrAltF4ClosesTheDialog) {
+  struct Case {
+    const char* what;
+    std::vector<WORD> keys;
+  };
+  const Case cases[] = {{"up to Close, Enter", {VK_UP, VK_RETURN}}, {"Alt+F4", {VK_MENU, VK_F4}}};
+  for (const Case& c : cases) {
+    TacDialogWnd* adapter = Make(WS_SYSMENU | DS_MODALFRAME);
+    ASSERT_NE(adapter, nullptr) << c.what;
+    dialogNext = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(wnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SysCommandRecorder)));
+    sysCommands.clear();
+    menuKeys = c.keys;
+    SetTimer(nullptr, 0, 50, PressMenuKeys);
+    RECT wr{};
+    GetWindowRect(wnd_, &wr);
+    adapter->ShowSystemMenu(wr.left + 10, wr.top + 30);
+    Pump();
+    EXPECT_NE(std::find(sysCommands.begin(), sysCommands.end(), SC_CLOSE), sysCommands.end()) << c.what;
+    SetWindowLongPtrW(wnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dialogNext));
+    DestroyWindow(wnd_);
+    DestroySomeWindow();
+  }
+}
+
+}  // namespace
+}  // namespace skin_test

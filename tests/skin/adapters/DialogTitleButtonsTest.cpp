@@ -1,0 +1,194 @@
+// The skinned dialog's title buttons as the window shows them: which of the
+// skin's masks each kind of frame takes, the skin's spacing between them,
+// their place on a maximized dialog with an extended border, the inactive
+// look in every state, and a maximize button that can do nothing answering
+// as caption.
+#include "skin/forms/FormMetrics.h"
+#include "tests/skin/adapters/DialogFixture.h"
+
+namespace skin_test {
+
+namespace {
+
+// The marker skin's title-button masks (frame 0).
+constexpr unsigned kSmallClose = 0x70A070, kSmallMin = 0x80A080;
+constexpr unsigned kBigClose = 0xB07070, kCloseAlone = 0xB07870, kBigMin = 0xB08070, kBigMax = 0xB08870,
+                   kBigHelp = 0xB09870;
+
+bool Shows(const RECT& box) { return box.right > box.left; }
+
+constexpr DWORD kModal = WS_SYSMENU | DS_MODALFRAME;
+constexpr DWORD kSizable = WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX;
+
+class DialogTitleButtonsTest : public DialogFixture {
+ protected:
+  void SetUp() override {
+    DialogFixture::SetUp();
+    manager_->Effects()->SetAllowGlowing(false);  // states show at once, without fades
+  }
+  void TearDown() override {
+    Close();
+    DialogFixture::TearDown();
+  }
+  TacDialogWnd* Make(DWORD style, DWORD exStyle = WS_EX_DLGMODALFRAME) {
+    wnd_ = RawDialog(style | WS_VISIBLE, 300, 200, exStyle);
+    RedrawWindow(wnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    return DialogAdapter(wnd_);
+  }
+  void Close() {
+    if (wnd_ && IsWindow(wnd_)) DestroyWindow(wnd_);
+    wnd_ = nullptr;
+    DestroySomeWindow();
+  }
+  LPARAM OnScreen(POINT p) const {
+    RECT wr{};
+    GetWindowRect(wnd_, &wr);
+    return MAKELPARAM(wr.left + p.x, wr.top + p.y);
+  }
+  skin::TsConstData& Masks() { return manager_->Skin()->ConstData; }
+  HWND wnd_ = nullptr;
+};
+
+TEST_F(DialogTitleButtonsTest, EachKindOfFrameTakesItsMasks) {
+  struct Case {
+    const char* what;
+    DWORD style, exStyle;
+    bool skinHasSmall, skinHasAlone;
+    unsigned close, help;
+  };
+  const Case cases[] = {
+      {"modal frame", kModal, WS_EX_DLGMODALFRAME, true, true, kSmallClose, 0},
+      {"modal frame, no small masks", kModal, WS_EX_DLGMODALFRAME, false, true, kCloseAlone, 0},
+      {"modal frame with help", kModal, WS_EX_DLGMODALFRAME | WS_EX_CONTEXTHELP, true, true, kSmallClose, kBigHelp},
+      {"sizable", kSizable, 0, true, true, kBigClose, 0},
+      {"sizable without boxes", WS_SYSMENU | WS_THICKFRAME, 0, true, true, kCloseAlone, 0},
+      {"sizable without boxes, no lone close", WS_SYSMENU | WS_THICKFRAME, 0, true, false, kBigClose, 0},
+  };
+  const skin::TsConstData saved = Masks();
+  for (const Case& c : cases) {
+    if (!c.skinHasSmall) Masks().SmallClose = -1;
+    if (!c.skinHasAlone) Masks().TitleCloseAlone = -1;
+    ASSERT_NE(Make(c.style, c.exStyle), nullptr) << c.what;
+    const TShownWindow shown(wnd_);
+    for (const unsigned close : {kSmallClose, kBigClose, kCloseAlone})
+      EXPECT_EQ(Shows(shown.Box(close)), close == c.close) << c.what << std::hex << ", " << close;
+    EXPECT_EQ(Shows(shown.Box(kBigHelp)), c.help != 0) << c.what;
+    Close();
+    Masks() = saved;
+  }
+}
+
+// The skin's spacing lies between the buttons; after a small close button
+// of a modal frame there is none.
+TEST_F(DialogTitleButtonsTest, TheSkinsSpacingLiesBetweenTheButtons) {
+  manager_->Skin()->SkinData.BISpace = 4;
+  struct Case {
+    const char* what;
+    DWORD style;
+    std::vector<unsigned> fromRight;  // the buttons' masks
+    std::vector<int> gaps;
+  };
+  const Case cases[] = {{"sizable", kSizable, {kBigClose, kBigMax, kBigMin}, {4, 4}},
+                        {"modal frame with a minimize button", kModal | WS_MINIMIZEBOX, {kSmallClose, kSmallMin}, {0}}};
+  for (const Case& c : cases) {
+    ASSERT_NE(Make(c.style), nullptr) << c.what;
+    const TShownWindow shown(wnd_);
+    for (size_t i = 0; i + 1 < c.fromRight.size(); ++i) {
+      const RECT right = shown.Box(c.fromRight[i]), left = shown.Box(c.fromRight[i + 1]);
+      ASSERT_FALSE(IsRectEmpty(&right) || IsRectEmpty(&left)) << c.what << i;
+      EXPECT_EQ(right.left - left.right, c.gaps[i]) << c.what << i;
+    }
+    Close();
+  }
+}
+
+// A maximize button that can neither maximize nor restore (a modal frame)
+// answers as caption at its drawn centre.
+TEST_F(DialogTitleButtonsTest, AMaximizeButtonThatCanDoNothingAnswersAsCaption) {
+  struct Case {
+    const char* what;
+    DWORD style;
+    unsigned close;
+    LRESULT hit;
+  };
+  const Case cases[] = {{"sizable", kSizable, kBigClose, kHitMax},
+                        {"modal frame", kModal | WS_MAXIMIZEBOX, kSmallClose, HTCAPTION}};
+  for (const Case& c : cases) {
+    ASSERT_NE(Make(c.style), nullptr) << c.what;
+    const RECT close = TShownWindow(wnd_).Box(c.close);
+    ASSERT_FALSE(IsRectEmpty(&close)) << c.what;
+    // Every title-button mask of the marker skin has one size, and the skin
+    // puts no space after the close button: the maximize button lies
+    // right beside it.
+    const POINT maxCentre{BoxCentre(close).x - (close.right - close.left), BoxCentre(close).y};
+    EXPECT_EQ(SendMessageW(wnd_, WM_NCHITTEST, 0, OnScreen(maxCentre)), c.hit) << c.what;
+    EXPECT_EQ(SendMessageW(wnd_, WM_NCHITTEST, 0, OnScreen(BoxCentre(close))), kHitClose) << c.what;
+    Close();
+  }
+}
+
+// A button of an inactive dialog, or one that cannot act, keeps its
+// inactive look hot and pressed too.
+TEST_F(DialogTitleButtonsTest, TheInactiveLookHoldsInEveryState) {
+  struct Case {
+    const char* what;
+    bool inactive, noClose;
+    int state;
+    bool plain;  // drawn in the mask's own colour
+  };
+  const Case cases[] = {{"active, hot", false, false, 1, true},
+                        {"inactive, hot", true, false, 1, false},
+                        {"close not allowed, hot", false, true, 1, false},
+                        {"inactive, pressed", true, false, 2, false}};
+  for (const Case& c : cases) {
+    ASSERT_NE(Make(kModal), nullptr) << c.what;
+    const RECT close = TShownWindow(wnd_).Box(kSmallClose);
+    ASSERT_FALSE(IsRectEmpty(&close)) << c.what;
+    const ULONG_PTR classStyle = GetClassLongPtrW(wnd_, GCL_STYLE);
+    if (c.noClose) SetClassLongPtrW(wnd_, GCL_STYLE, static_cast<LONG_PTR>(classStyle | CS_NOCLOSE));
+    if (c.inactive) SendMessageW(wnd_, WM_NCACTIVATE, FALSE, 0);
+    const LPARAM at = OnScreen(BoxCentre(close));
+    if (c.state == 1) SendMessageW(wnd_, WM_NCHITTEST, 0, at);
+    else SendMessageW(wnd_, WM_NCLBUTTONDOWN, kHitClose, at);
+    const COLORREF shown = TShownWindow(wnd_).At(BoxCentre(close));
+    EXPECT_EQ(shown == Marker(kSmallClose + static_cast<unsigned>(c.state)), c.plain) << c.what;
+    SetClassLongPtrW(wnd_, GCL_STYLE, static_cast<LONG_PTR>(classStyle));
+    Close();
+  }
+}
+
+// On a maximized dialog with an extended border the buttons come down: by
+// 3 pixels when the skin aligns them to the top, by half the frame when it
+// centres them.
+TEST_F(DialogTitleButtonsTest, AMaximizedBorderedDialogsButtonsComeDown) {
+  manager_->SetExtendedBorders(true);
+  manager_->Skin()->SkinData.BITop = 2;
+  struct Case {
+    int align;
+    bool zoomed;
+  };
+  for (const Case c : {Case{1, false}, Case{1, true}, Case{0, false}, Case{0, true}}) {
+    manager_->Skin()->SkinData.BIVAlign = static_cast<std::int16_t>(c.align);
+    TacDialogWnd* adapter = Make(kSizable, 0);
+    ASSERT_NE(adapter, nullptr);
+    ASSERT_NE(adapter->BorderForm(), nullptr);
+    if (c.zoomed) ShowWindow(wnd_, SW_MAXIMIZE);
+    ASSERT_EQ(IsZoomed(wnd_) != FALSE, c.zoomed);
+    adapter->SkinData->BGChanged = true;
+    adapter->PaintNonClientArea();
+    classlib::TBitmap* cache = adapter->SkinData->CacheBmp();
+    const RECT close = MarkerBox(cache->Canvas()->Handle(), cache->Width(), cache->Height(), kBigClose);
+    ASSERT_FALSE(IsRectEmpty(&close)) << c.align << c.zoomed;
+    const skin::TacBorderForm* border = adapter->BorderForm();
+    const int top = adapter->GetExBorderMargins().top, height = close.bottom - close.top;
+    const int expected =
+        c.align == 1 ? top + 2 + (c.zoomed ? 3 : 0)
+                     : (adapter->CaptionHeight(true) - height + skin::InnerFrameWidth(wnd_, border, true)) / 2 + top +
+                           (c.zoomed ? skin::FrameWidthOf(wnd_, border, true) / 2 : 0);
+    EXPECT_EQ(close.top, expected) << "align " << c.align << (c.zoomed ? ", zoomed" : "");
+    Close();
+  }
+}
+
+}  // namespace
+}  // namespace skin_test
