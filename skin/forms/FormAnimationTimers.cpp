@@ -169,9 +169,20 @@ void TacMinTimer::EndMinimize() {
 
 void TacMinTimer::EndRestore() {
   SetEnabled(false);
+  // The last frame covers the form's place whole; the form is drawn under
+  // it and shown before it goes, so the window appears once, complete.
+  Current = TacFlightRect{double(StartRect.Left), double(StartRect.Top), double(StartRect.Right),
+                          double(StartRect.Bottom)};
+  PushFrame();
   provider_.ExcludeState(sfsRestoring);
   TsExtBorder* border = provider_.ExtBorder();
   if (border) border->SetSuspended(false);
+  if (wnd_ && IsWindow(wnd_)) {
+    SetWindowLongW(wnd_, GWL_EXSTYLE, GetWindowLongW(wnd_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
+    SetWindowRgn(wnd_, nullptr, FALSE);
+    provider_.ApplyWindowRegion(false);
+    RedrawWindow(wnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+  }
   if (snapshot_) {
     SetWindowPos(snapshot_->Handle(), nullptr, -30000, -30000, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
@@ -182,11 +193,7 @@ void TacMinTimer::EndRestore() {
   // The next minimize takes a fresh picture.
   image_.reset();
   work_.reset();
-  if (wnd_ && IsWindow(wnd_)) {
-    SetWindowLongW(wnd_, GWL_EXSTYLE, GetWindowLongW(wnd_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
-    RedrawWindow(wnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-    SetFocus(wnd_);
-  }
+  if (wnd_ && IsWindow(wnd_)) SetFocus(wnd_);
   if (OnRestored) OnRestored();
 }
 

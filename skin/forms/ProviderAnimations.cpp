@@ -262,6 +262,10 @@ bool TsSkinProvider::StartRestoreAnimation() {
     SetWindowPos(border->BorderWindow(), HWND_TOPMOST, 0, 0, 0, 0, KeepOnTop);
   }
   SetLayeredAlpha(wnd, 0);
+  // A window manager without a compositor shows a layered window whatever
+  // its alpha: an empty region hides the form everywhere until the flight
+  // has landed over its place.
+  SetWindowRgn(wnd, CreateRectRgn(0, 0, 0, 0), FALSE);
   anims_->minTimer->SetEnabled(true);
   if (border && border->BorderWindow()) {
     formActive_ = true;

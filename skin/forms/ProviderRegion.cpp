@@ -8,6 +8,7 @@
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/BorderForm.h"
+#include "skin/forms/FormAnimationTimers.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinProvider.h"
@@ -51,6 +52,8 @@ void TsSkinProvider::ApplyWindowRegion(bool repaint) {
   HWND wnd = FormHandle();
   // The system's menu loop owns the window meanwhile.
   if (!drawNonClientArea_ || !wnd || inMenuLoop_) return;
+  // The form stays hidden by its empty region while the restore flies.
+  if (stateBits_ & sfsRestoring) return;
   if (!HasBorder() && !Iconic() && !IsSizableWnd(wnd)) return;
   // Another component may veto the first region.
   if (!paintedOnce_ && SendMessageW(wnd, RegionVetoMessage, RegionVetoCode, 0) == static_cast<LRESULT>(RegionVetoCode))

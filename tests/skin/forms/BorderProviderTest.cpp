@@ -577,3 +577,41 @@ TEST_F(BorderProviderTest, SizingStepsAndALayeredChangeRedrawTheBorder) {
 }
 
 }  // namespace skin_test
+
+namespace skin_test {
+
+// A restore lands the bordered picture on the border window's place before
+// the form shows inside its frame; until then nothing of the form is there.
+TEST_F(BorderProviderTest, ARestoreShowsTheFormOnlyWhenItsBorderedPictureHasLanded) {
+  TFakeAnimationTimers fakes;
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  const RECT b = RectOf(BorderWnd()), f = RectOf(Wnd());
+  auto formShowsItsCentre = [&] {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool shows = GetWindowRgn(Wnd(), region) == ERROR ||
+                       PtInRegion(region, (f.right - f.left) / 2, (f.bottom - f.top) / 2);
+    DeleteObject(region);
+    return shows;
+  };
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  ASSERT_NE(provider_->MinTimer(), nullptr);
+  TFakeAnimationTimers::RunToEnd(*provider_->MinTimer());
+  TLayeredPushRecorder pushes;
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_FALSE(formShowsItsCentre());
+  TFakeAnimationTimers::RunToEnd(*provider_->MinTimer());
+  ASSERT_FALSE(pushes.Frames.empty());
+  const TPushedFrame* landed = nullptr;
+  for (const TPushedFrame& frame : pushes.Frames)
+    if (frame.Wnd == BorderWnd() && frame.Alpha == 255) {
+      landed = &frame;
+      break;
+    }
+  ASSERT_NE(landed, nullptr);
+  EXPECT_TRUE(EqualRect(&landed->Rect, &b));
+  EXPECT_TRUE(formShowsItsCentre());
+  EXPECT_FALSE(GetWindowLongW(Wnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
+}
+
+}  // namespace skin_test

@@ -62,6 +62,18 @@ class FormAnimations : public skin_test::SkinnedFormFixture {
   }
   static int RunToEnd(TacThreadedTimer& timer) { return skin_test::TFakeAnimationTimers::RunToEnd(timer); }
   bool Armed(classlib::TTimer* timer) const { return fakes_ && fakes_->Armed(timer); }
+  // A form minimized with its flight run to the end; the place it stood in.
+  RECT MakeMinimizedForm() {
+    UseFakeTimers(true);
+    MakeForm();
+    RECT placed{};
+    GetWindowRect(Wnd(), &placed);
+    SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+    EXPECT_NE(provider_->MinTimer(), nullptr);
+    if (provider_->MinTimer()) RunToEnd(*provider_->MinTimer());
+    return placed;
+  }
+  static POINT CentreOf(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
   POINT ButtonCentre(int hitCode) {
     const RECT& r = provider_->SystemButton(hitCode).Rect;
     return Screen((r.left + r.right) / 2, (r.top + r.bottom) / 2);
@@ -141,6 +153,88 @@ TEST_F(FormAnimations, ASecondFormFliesToTheTaskbarAndBack) {
   const std::vector<int> back = pushes.AlphasOf(flying);
   ASSERT_FALSE(back.empty());
   for (size_t i = 0; i + 1 < back.size(); ++i) EXPECT_LT(back[i], back[i + 1]);
+}
+
+// A restore shows the form once, whole: while its picture grows back from
+// the taskbar nothing of the form is there (hidden by more than its alpha,
+// which a window manager without a compositor ignores), the last frame
+// covers its place exactly, and the form is drawn and shown under that
+// frame before the flying window goes.
+struct TLanding {
+  HWND form = nullptr, flying = nullptr;
+  bool seen = false, layered = true, hit = false;  // hit: the form's centre shows
+  COLORREF title = CLR_INVALID;
+};
+TLanding* g_landing = nullptr;
+
+LRESULT CALLBACK WatchLanding(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  TLanding* l = g_landing;
+  const bool leaving = sent->message == WM_DESTROY ||
+                       (sent->message == WM_WINDOWPOSCHANGING &&
+                        !(reinterpret_cast<const WINDOWPOS*>(sent->lParam)->flags & SWP_NOMOVE));
+  if (code == HC_ACTION && l && !l->seen && sent->hwnd == l->flying && leaving) {
+    l->seen = true;
+    l->layered = (GetWindowLongW(l->form, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+    // The picture lies over the form: whether the form is there is its region's to say.
+    RECT r{};
+    GetWindowRect(l->form, &r);
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    l->hit = GetWindowRgn(l->form, region) == ERROR ||
+             PtInRegion(region, (r.right - r.left) / 2, (r.bottom - r.top) / 2);
+    DeleteObject(region);
+    HDC dc = GetWindowDC(l->form);
+    l->title = GetPixel(dc, 60, 12);
+    ReleaseDC(l->form, dc);
+  }
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(FormAnimations, ARestoredFormAppearsOnceWholeWhenItsPictureHasLanded) {
+  const RECT placed = MakeMinimizedForm();
+  const POINT centre = CentreOf(placed);
+  TacMinTimer* timer = provider_->MinTimer();
+  ASSERT_NE(timer, nullptr);
+  skin_test::TLayeredPushRecorder pushes;
+  TLanding landing{Wnd(), timer->AnimationWindow()};
+  g_landing = &landing;
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchLanding, nullptr, GetCurrentThreadId());
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  ASSERT_TRUE(provider_->HasState(sfsRestoring));
+  const HWND during = WindowFromPoint(centre);
+  EXPECT_TRUE(during != Wnd() && !IsChild(Wnd(), during)) << "the form is not there while its picture flies";
+  for (int i = 0; i < 6; ++i) skin_test::TFakeAnimationTimers::Inner(*timer).Fire();
+  const HWND halfway = WindowFromPoint(centre);
+  EXPECT_TRUE(halfway != Wnd() && !IsChild(Wnd(), halfway));
+  RunToEnd(*timer);
+  UnhookWindowsHookEx(hook);
+  g_landing = nullptr;
+
+  ASSERT_FALSE(pushes.Frames.empty());
+  const skin_test::TPushedFrame& last = pushes.Frames.back();
+  EXPECT_TRUE(EqualRect(&last.Rect, &placed)) << "the last frame lies on the form's place";
+  EXPECT_EQ(last.Alpha, 255);
+  ASSERT_TRUE(landing.seen);
+  EXPECT_FALSE(landing.layered) << "shown before the picture over it goes";
+  EXPECT_TRUE(landing.hit);
+  EXPECT_EQ(landing.title, skin_test::kTitleHotColor) << "drawn, active, before the picture over it goes";
+  EXPECT_EQ(WindowFromPoint(centre), Wnd());
+}
+
+// A minimize while the restore still flies turns the flight round; a later
+// restore without the animation shows the form whole again.
+TEST_F(FormAnimations, ARestoreTurnedRoundMidFlightLeavesTheFormWholeForTheNextShow) {
+  const POINT centre = CentreOf(MakeMinimizedForm());
+  ASSERT_NE(provider_->MinTimer(), nullptr);
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  for (int i = 0; i < 4; ++i) skin_test::TFakeAnimationTimers::Inner(*provider_->MinTimer()).Fire();
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  RunToEnd(*provider_->MinTimer());
+  EXPECT_TRUE(IsIconic(Wnd()));
+  ShowWindow(Wnd(), SW_RESTORE);  // not through the system command
+  Pump();
+  EXPECT_FALSE(Layered(Wnd()));
+  EXPECT_EQ(WindowFromPoint(centre), Wnd());
 }
 
 TEST_F(FormAnimations, AMinimizeAfterARestoreWithoutTheAnimationFliesWholeAgain) {
