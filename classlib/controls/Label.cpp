@@ -89,7 +89,9 @@ void TCustomLabel::DoDrawText(TRect& rect, UINT flags) {
 
 void TCustomLabel::Paint() {
   TRect r = ClientRect();
-  if (!transparent_) {
+  // The opaque flag decides: a skin may clear it for a while and leave the
+  // Transparent property as it was set.
+  if (ControlStyle().Contains(csOpaque)) {
     Canvas()->Brush()->SetColor(Color());
     Canvas()->Brush()->SetStyle(bsSolid);
     Canvas()->FillRect(r);

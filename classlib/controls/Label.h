@@ -16,6 +16,8 @@ class TCustomLabel : public TGraphicControl {
   void SetAlignment(TAlignment value);
   bool WordWrap() const { return wordWrap_; }
   void SetWordWrap(bool value);
+  // The property as set; it sets the control style's opaque flag, which is
+  // what painting follows.
   bool Transparent() const { return transparent_; }
   void SetTransparent(bool value);
   bool ShowAccelChar() const { return showAccelChar_; }

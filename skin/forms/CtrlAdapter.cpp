@@ -165,7 +165,9 @@ void TacCtrlAdapter::RecolourLabel(TComponent* c, bool componentPass) {
   auto* label = componentPass ? dynamic_cast<TCustomLabel*>(c) : dynamic_cast<TLabel*>(c);
   if (!label) return;
   if (componentPass && (dynamic_cast<TsCustomLabel*>(c) || label->Tag() == KeepLabelTag)) return;
-  label->SetTransparent(true);
+  // Transparent as its property would make it, without a repaint; the
+  // property keeps what the form set, for the skin's removal.
+  label->ControlStyle().Exclude(csOpaque);
   TsSkinManager* manager = Manager();
   if (!manager) return;
   // A skin without a font colour answers the key colour: the label keeps its own.

@@ -1,6 +1,7 @@
 #include "skin/forms/DwmEntries.h"
 
 #include <string>
+#include <utility>
 
 namespace skin {
 
@@ -24,6 +25,7 @@ TDwmEnableBlurBehindWindow enableBlurBehind = nullptr;
 bool attributeResolved = false;
 TDwmInvalidateIconicBitmaps invalidateIconicBitmaps = nullptr;
 bool invalidateResolved = false;
+TDwmAttributeWatcher attributeWatcher;
 
 bool Windows6OrLater() {
   OSVERSIONINFOW info{};
@@ -68,7 +70,14 @@ void SetDwmModuleName(const char* name) {
   invalidateResolved = false;
 }
 
+TDwmAttributeWatcher SetDwmAttributeWatcher(TDwmAttributeWatcher watcher) {
+  TDwmAttributeWatcher old = std::move(attributeWatcher);
+  attributeWatcher = std::move(watcher);
+  return old;
+}
+
 HRESULT acDwmSetWindowAttribute(HWND wnd, DWORD attribute, const void* value, DWORD size) {
+  if (attributeWatcher) attributeWatcher(wnd, attribute, value, size);
   if (!ModuleLoaded()) return E_NOTIMPL;
   if (!attributeResolved) {
     attributeResolved = true;

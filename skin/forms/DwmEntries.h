@@ -5,6 +5,8 @@
 // skin/common/Composition.h, which tests can answer.
 #include <windows.h>
 
+#include <functional>
+
 #include "skin/common/Composition.h"
 
 namespace skin {
@@ -19,5 +21,11 @@ HWND FindTaskbarWindow();
 
 // The module name the wrappers load; tests point it at a missing file.
 void SetDwmModuleName(const char* name);
+
+// Sees every attribute a window is given through acDwmSetWindowAttribute,
+// before the system does (Wine keeps none to read back); returns the one
+// before. Empty: none.
+using TDwmAttributeWatcher = std::function<void(HWND wnd, DWORD attribute, const void* value, DWORD size)>;
+TDwmAttributeWatcher SetDwmAttributeWatcher(TDwmAttributeWatcher watcher);
 
 }  // namespace skin

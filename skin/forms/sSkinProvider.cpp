@@ -306,26 +306,6 @@ void TsSkinProvider::ReleaseAdapter() {
   adapter_.reset();
 }
 
-void TsSkinProvider::RemoveSkin() {
-  TMessage copy{SkinCommandMessage, SkinCommandWParam(scRemoveSkin), reinterpret_cast<LPARAM>(Manager()), 0};
-  FreeFormScrollBars();
-  DropBorderForm();
-  ReleaseAdapter();
-  if (mdiForm_) mdiForm_->DetachClient();
-  CommonMessage(copy, skinData_.get());
-  titleSkinIndex_ = -1;
-  captionSkinIndex_ = -1;
-  BroadcastToControls(form_, copy);
-  if (!Destroying() && Manager() && FormHandle()) {
-    HideSysMenuStyle(false);
-    if (GetWindowLongPtrW(FormHandle(), GWL_STYLE) & WS_CAPTION) SetWindowRgn(FormHandle(), nullptr, TRUE);
-    RedrawWindow(FormHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
-  }
-  if (useGlobalColor_ && !skinData_->CustomColor()) form_->SetColor(clBtnFace);
-  skinData_->EmptyCache();
-  paintedOnce_ = false;
-}
-
 void TsSkinProvider::FillBackgroundInfo(TMessage& message) {
   auto* info = reinterpret_cast<TacBGInfo*>(message.LParam);
   if (!info) return;

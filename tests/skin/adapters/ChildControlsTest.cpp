@@ -144,7 +144,9 @@ TEST_F(ChildControlsTest, ListedButtonIsAdaptedOnceAndLabelTakesTheFontColour) {
   EXPECT_EQ(provider_->Adapter()->Count(), 1);
   EXPECT_EQ(ItemOf(button_), item);
 
-  EXPECT_TRUE(label_->Transparent());
+  // Painted transparent; its property keeps what the form set.
+  EXPECT_FALSE(label_->ControlStyle().Contains(csOpaque));
+  EXPECT_FALSE(label_->Transparent());
   const TColor font = manager_->GetGlobalFontColor();
   if (font != SkinKeyColor) { EXPECT_EQ(label_->Font()->Color(), font); }
   else EXPECT_EQ(label_->Font()->Color(), 0x00123456);
@@ -161,7 +163,7 @@ TEST_F(ChildControlsTest, RulesOffAdaptNothingAndKeepLabels) {
   manager_->SetSkinningRules(TacSkinningRules{srStdForms, srStdDialogs});
   MakeForm();
   EXPECT_TRUE(!provider_->Adapter() || provider_->Adapter()->Count() == 0);
-  EXPECT_FALSE(label_->Transparent());
+  EXPECT_TRUE(label_->ControlStyle().Contains(csOpaque));
   EXPECT_EQ(label_->Font()->Color(), 0x00123456);
 }
 
