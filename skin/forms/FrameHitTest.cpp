@@ -57,19 +57,24 @@ int TsSkinProvider::TitleButtonAt(POINT p) {
 int TsSkinProvider::ButtonHitAt(POINT p) {
   if (!systemMenu_) InitFormSkinning();
   if (!systemMenu_ || ExtBorder()) return HTCLIENT;
-  // User buttons first: one over the close button wins.
+  // The order of TitleButtonAt: the maximize, minimize and help buttons win
+  // over user buttons, and a user button over the close button wins over it.
+  bool onClose = false;
+  if (sysMenuHidden_) {
+    onClose = Contains(SystemButton(HTCLOSE).Rect, p);
+    if (!onClose) {
+      if (systemMenu_->VisibleMax() && Contains(SystemButton(HTMAXBUTTON).Rect, p))
+        return systemMenu_->EnabledMax() || (systemMenu_->EnabledRestore() && !Iconic()) ? HTMAXBUTTON : HTCAPTION;
+      if (systemMenu_->VisibleMin() && Contains(SystemButton(HTMINBUTTON).Rect, p))
+        return Iconic() || systemMenu_->EnabledMin() ? HTMINBUTTON : HTCAPTION;
+      if (form_->BorderIcons().Contains(biHelp) && Contains(SystemButton(HTHELP).Rect, p)) return HTHELP;
+    }
+  }
   for (int i = 0; i < titleButtons_->Count(); ++i) {
     const TsTitleButton* button = titleButtons_->Items(i);
     if (button->Visible() && Contains(button->BtnData.Rect, p)) return htUserButton + i;
   }
-  if (!sysMenuHidden_) return HTCLIENT;
-  if (Contains(SystemButton(HTCLOSE).Rect, p)) return HTCLOSE;
-  if (systemMenu_->VisibleMax() && Contains(SystemButton(HTMAXBUTTON).Rect, p))
-    return systemMenu_->EnabledMax() || (systemMenu_->EnabledRestore() && !Iconic()) ? HTMAXBUTTON : HTCAPTION;
-  if (systemMenu_->VisibleMin() && Contains(SystemButton(HTMINBUTTON).Rect, p))
-    return Iconic() || systemMenu_->EnabledMin() ? HTMINBUTTON : HTCAPTION;
-  if (form_->BorderIcons().Contains(biHelp) && Contains(SystemButton(HTHELP).Rect, p)) return HTHELP;
-  return HTCLIENT;
+  return onClose ? HTCLOSE : HTCLIENT;
 }
 
 int TsSkinProvider::FrameHitTest(POINT screenPoint) {

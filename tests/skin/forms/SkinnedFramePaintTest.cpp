@@ -260,6 +260,28 @@ TEST_F(SkinnedFrameTest, HelpAndUserButtonsAnswerTheirOwnCodes) {
   EXPECT_EQ(provider_->TitleButtonAt(POINT{button.x, button.y}), 4);
 }
 
+TEST_F(SkinnedFrameTest, AUserButtonOverTheCloseButtonWinsTheOtherSystemButtonsWinOverIt) {
+  form_.reset(New<TForm>(Application));
+  form_->SetBorderStyle(bsSingle);
+  form_->SetBorderIcons(TBorderIcons{biSystemMenu, biMinimize, biMaximize, biHelp});
+  form_->SetBounds(100, 100, 400, 300);
+  provider_ = New<TsSkinProvider>(form_.get());
+  auto* user = static_cast<skin::TsTitleButton*>(provider_->TitleButtons()->Add());
+  Show();
+  struct Case {
+    int under, answer;
+  };
+  const Case cases[] = {
+      {HTCLOSE, skin::htUserButton}, {HTMAXBUTTON, HTMAXBUTTON}, {HTMINBUTTON, HTMINBUTTON}, {HTHELP, HTHELP}};
+  for (const Case& c : cases) {
+    // The user button laid over the system button, at its drawn place.
+    const RECT r = provider_->SystemButton(c.under).Rect;
+    ASSERT_LT(r.left, r.right) << c.under;
+    user->BtnData.Rect = r;
+    EXPECT_EQ(HitAt((r.left + r.right) / 2, (r.top + r.bottom) / 2), c.answer) << c.under;
+  }
+}
+
 TEST_F(SkinnedFrameTest, ACloseReleasedElsewhereDoesNothing) {
   MakeForm();
   int closes = 0;
