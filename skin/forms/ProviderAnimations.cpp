@@ -217,7 +217,6 @@ void TsSkinProvider::StartMinimizeAnimation() {
     StopTitleButtonAnimations();
     if (stateBits_ & sfsMinimizing) return;
     stateBits_ |= sfsMinimizing;
-    anims_->showPending = true;
     anims_->moveTimer.reset();
     if (!anims_->minTimer) anims_->minTimer = std::make_unique<TacMinTimer>(*this, manager->AnimEffects()->Minimizing()->Time());
     else if (!(stateBits_ & sfsRestoring)) anims_->minTimer->Reset();
@@ -253,7 +252,6 @@ bool TsSkinProvider::StartRestoreAnimation() {
       (stateBits_ & sfsRestoring))
     return false;
   stateBits_ = (stateBits_ & ~sfsMinimizing) | sfsRestoring;
-  anims_->showPending = true;
   anims_->minTimer->InitData();
   TsExtBorder* border = ExtBorder();
   if (border && border->BorderWindow()) {

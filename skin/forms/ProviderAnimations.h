@@ -14,6 +14,8 @@ namespace skin {
 struct TsProviderAnimations {
   std::unique_ptr<TacMinTimer> minTimer;
   std::unique_ptr<TacMoveTimer> moveTimer;
+  // From a show that will be animated until its animation starts: the
+  // frame is not painted meanwhile.
   bool showPending = false;
   bool alphaHidden = false;
 };

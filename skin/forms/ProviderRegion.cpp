@@ -10,6 +10,7 @@
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormAnimationTimers.h"
 #include "skin/forms/FormMetrics.h"
+#include "skin/forms/ProviderAnimations.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
@@ -173,7 +174,9 @@ void TsSkinProvider::OnSize(TMessage& message) {
 
 void TsSkinProvider::OnNcPaint(TMessage& message) {
   if (!systemMenu_) InitFormSkinning();
-  if (drawNonClientArea_ && ((skinData_->CtrlSkinState & (StateInUpdate | StateMenuPending)) ||
+  // The menu line is laid out on the bar's window: none yet, nothing to draw.
+  const bool menuUnplaced = MenuLineVisible() && form_->Menu() && !form_->Menu()->WindowHandle();
+  if (drawNonClientArea_ && ((skinData_->CtrlSkinState & (StateInUpdate | StateMenuPending)) || menuUnplaced ||
                              (stateBits_ & sfsRestorePending)))
     return;
   if (loadedPending_) PrepareOnLoaded();
@@ -182,7 +185,8 @@ void TsSkinProvider::OnNcPaint(TMessage& message) {
     return;
   }
   if (Iconic()) skinData_->BGChanged = true;
-  if (!PaintShowing() || ComponentState().Contains(csLoading) ||
+  // A show animation draws the first frames itself.
+  if ((anims_ && anims_->showPending) || !PaintShowing() || ComponentState().Contains(csLoading) ||
       form_->ControlState().Contains(csDestroyingHandle) || !systemMenu_)
     return;
   // SetWindowRgn inside WM_NCPAINT may send it again: paint once per depth.

@@ -39,6 +39,64 @@ TEST_F(ProviderMessagesTest, SettingAndColourChangesRebuildTheImageOnceAtTheNext
   }
 }
 
+// The frame waits for what it is drawn with: the menu line for its menu's
+// window, the form for its show animation. Meanwhile a frame paint builds no
+// image and the system paints no frame either.
+TEST_F(ProviderMessagesTest, TheFrameIsNotPaintedBeforeItsMenuHasTheWindowNorBeforeTheShowAnimation) {
+  TacFormShow& show = *manager_->AnimEffects()->FormShow();
+  show.SetTime(36);
+  show.SetMode(atFading);
+  form_.reset(New<TForm>(Application));
+  form_->SetCaption(L"Okno");
+  form_->SetBounds(100, 100, 400, 300);
+  auto* menu = New<TMainMenu>(form_.get());
+  auto* item = New<TMenuItem>(form_.get());
+  item->SetCaption(L"Plik");
+  menu->Items()->Add(item);
+  form_->SetMenu(menu);
+  int systemPaints = 0;
+  const TWndMethod own = form_->WindowProc();
+  form_->SetWindowProc([&, own](TMessage& m) {
+    if (m.Msg == WM_NCPAINT) ++systemPaints;
+    own(m);
+  });
+  provider_ = New<skin::TsSkinProvider>(form_.get());
+  // A frame paint while the show animation waits for the form to show.
+  int buildsWaiting = -1, systemWaiting = -1;
+  const TWndMethod providerProc = form_->WindowProc();
+  form_->SetWindowProc([&, providerProc](TMessage& m) {
+    providerProc(m);
+    const auto* position = reinterpret_cast<const WINDOWPOS*>(m.LParam);
+    if (m.Msg == WM_WINDOWPOSCHANGED && (position->flags & SWP_SHOWWINDOW) && buildsWaiting < 0) {
+      const int builds = provider_->ImageBuildCount(), paints = systemPaints;
+      provider_->SkinData()->BGChanged = true;
+      SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+      buildsWaiting = provider_->ImageBuildCount() - builds;
+      systemWaiting = systemPaints - paints;
+    }
+  });
+  Show();
+  ASSERT_GE(buildsWaiting, 0) << "the window was shown";
+  EXPECT_EQ(buildsWaiting, 0);
+  EXPECT_EQ(systemWaiting, 0);
+  // Once shown the window holds the skinned frame.
+  HDC window = GetWindowDC(Wnd());
+  EXPECT_EQ(GetPixel(window, 60, 12), ImagePixel(60, 12));
+  EXPECT_TRUE(GetPixel(window, 60, 12) == kTitleHotColor || GetPixel(window, 60, 12) == kTitleColor);
+  ReleaseDC(Wnd(), window);
+
+  menu->SetWindowHandle(nullptr);
+  provider_->SkinData()->BGChanged = true;
+  int builds = provider_->ImageBuildCount();
+  systemPaints = 0;
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  EXPECT_EQ(provider_->ImageBuildCount(), builds);
+  EXPECT_EQ(systemPaints, 0);
+  menu->SetWindowHandle(Wnd());
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  EXPECT_EQ(provider_->ImageBuildCount(), builds + 1);
+}
+
 TEST_F(ProviderMessagesTest, ContextClickHandsThePopupMenuToTheSkin) {
   MakeForm();
   auto* popup = New<TPopupMenu>(form_.get());
