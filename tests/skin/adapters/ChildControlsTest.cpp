@@ -12,6 +12,7 @@
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/Label.h"
 #include "classlib/controls/Panel.h"
+#include "classlib/menus/Menus.h"
 #include "skin/adapters/AdapterServices.h"
 #include "skin/adapters/ButtonWnd.h"
 #include "skin/adapters/ComboBoxWnd.h"
@@ -23,6 +24,7 @@
 #include "skin/common/HotTracking.h"
 #include "skin/controls/sPanel.h"
 #include "skin/forms/CtrlAdapter.h"
+#include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 #include "tests/skin/adapters/FormAdapterFixture.h"
 #include "tests/skin/adapters/ScreenShot.h"
@@ -421,6 +423,36 @@ TEST_F(ChildControlsTest, AControlPutDeeperIsTakenAtTheNextNoticeOfAControl) {
   SendMessageW(form_->Handle(), WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&notice));
   ASSERT_NE(ItemOf(deep), nullptr);
   EXPECT_EQ(ItemOf(deep)->Wnd->Window(), deep->Handle());
+}
+
+// A pop-up menu given to an adapted control after the skin came up opens
+// skinned on a right click: the adapter hooks it, whether or not it skins
+// scroll bars too.
+TEST_F(ChildControlsTest, AMenuGivenLateToAnAdaptedControlOpensSkinned) {
+  skin::InstallSkinableMenus();
+  manager_->SetSkinnedPopups(true);
+  SetList(1, L"TButton");
+  SetList(0, L"TEdit");
+  MakeForm();
+  for (TWinControl* control : {static_cast<TWinControl*>(button_), static_cast<TWinControl*>(edit_)}) {
+    ASSERT_NE(GetAdapter(control->Handle()), nullptr);
+    std::unique_ptr<TPopupMenu> menu(New<TPopupMenu>(nullptr));
+    auto* item = New<TMenuItem>(menu.get());
+    item->SetCaption(L"Wklej");
+    menu->Items()->Add(item);
+    control->SetPopupMenu(menu.get());
+    ASSERT_FALSE(menu->OwnerDraw());
+    RECT r{};
+    GetWindowRect(control->Handle(), &r);
+    SetTimer(nullptr, 0, 30, [](HWND, UINT, UINT_PTR id, DWORD) {
+      KillTimer(nullptr, id);
+      EndMenu();
+    });
+    SendMessageW(control->Handle(), WM_CONTEXTMENU, reinterpret_cast<WPARAM>(control->Handle()),
+                 MAKELPARAM((r.left + r.right) / 2, (r.top + r.bottom) / 2));
+    EXPECT_TRUE(menu->OwnerDraw()) << (control == button_ ? "button" : "edit");
+    control->SetPopupMenu(nullptr);
+  }
 }
 
 }  // namespace skin_test

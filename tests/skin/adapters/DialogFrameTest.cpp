@@ -69,6 +69,14 @@ void SaveCache(TacDialogWnd* adapter, const wchar_t* name) {
   test_support::SavePng(copy.get(), test_support::PicturePath(name));
 }
 
+// The skin commands an adapted dialog's window hears.
+std::vector<int> dialogHeard;
+WNDPROC dialogHearingNext = nullptr;
+LRESULT CALLBACK DialogHearing(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == skin::SkinCommandMessage) dialogHeard.push_back(skin::SkinCommandCode(wp));
+  return CallWindowProcW(dialogHearingNext, w, msg, wp, lp);
+}
+
 // Counts the parent-changed commands a plain child of the dialog receives.
 int parentChanged = 0;
 LRESULT CALLBACK CountingChild(HWND w, UINT msg, WPARAM wp, LPARAM lp) {
@@ -359,6 +367,31 @@ TEST_F(DialogFrameTest, ANewSkinRepaintsAnOpenDialogsFrame) {
   const COLORREF after = WindowPixel(wnd, x, y);
   EXPECT_NE(after, before);
   EXPECT_EQ(after, CachePixel(adapter, x, y));
+}
+
+// The forms' repaint reaches an open adapted dialog, and draws it again at
+// once, frame and client.
+TEST_F(DialogFrameTest, RepaintingTheFormsReachesAndRedrawsAnOpenDialog) {
+  InstallAdapterServices();
+  TacDialogWnd* adapter = Shown(WS_SYSMENU | DS_MODALFRAME);
+  ASSERT_NE(adapter, nullptr);
+  HWND wnd = adapter->CtrlHandle;
+  RECT wr{};
+  GetWindowRect(wnd, &wr);
+  const POINT frame{2, (wr.bottom - wr.top) / 2};
+  const COLORREF painted = WindowPixel(wnd, frame.x, frame.y);
+  ASSERT_EQ(painted, CachePixel(adapter, frame.x, frame.y));
+  HDC dc = GetWindowDC(wnd);
+  const RECT all{0, 0, wr.right - wr.left, wr.bottom - wr.top};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(wnd, dc);
+  ASSERT_NE(WindowPixel(wnd, frame.x, frame.y), painted);
+  dialogHeard.clear();
+  dialogHearingNext = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(DialogHearing)));
+  manager_->RepaintForms();
+  SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dialogHearingNext));
+  EXPECT_NE(std::find(dialogHeard.begin(), dialogHeard.end(), skin::scRefresh), dialogHeard.end());
+  EXPECT_EQ(WindowPixel(wnd, frame.x, frame.y), painted);
 }
 
 TESSARILO_PICTURE_F(DialogFrameTest, PictureOfTheHotCloseButtonInTheCache) {

@@ -108,6 +108,33 @@ class TTestVirtualTree : public TCustomControl {
   TVTHeaderPaintQueryElementsEvent query_;
 };
 
+// A data-aware grid (it publishes "DataSource") with a vertical scroll bar,
+// recording the scroll codes its own procedure receives and its position
+// at each.
+class TTestDataGrid : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  int DataSource() const { return 0; }
+  void SetDataSource(int) {}
+  std::vector<std::pair<int, int>> Scrolls;  // (code, position)
+
+ protected:
+  void CreateParams(TCreateParams& params) override {
+    TCustomControl::CreateParams(params);
+    params.Style |= WS_VSCROLL;
+  }
+  void WndProc(TMessage& m) override {
+    if (m.Msg == WM_VSCROLL) Scrolls.emplace_back(LOWORD(m.WParam), GetScrollPos(Handle(), SB_VERT));
+    TCustomControl::WndProc(m);
+  }
+};
+
+// The data-aware grid of another library that tracks its thumb itself.
+class TwwDBGrid : public TTestDataGrid {
+ public:
+  using TTestDataGrid::TTestDataGrid;
+};
+
 class TTestColumn : public TPersistent {
  public:
   std::wstring Text() const { return L"Kaliber"; }
@@ -134,6 +161,9 @@ void RegisterTestClasses() {
     Properties<TTestPaintInfoColumn, TPersistent>().Integer(L"Color", &TTestPaintInfoColumn::Color,
                                                             &TTestPaintInfoColumn::SetColor);
     Properties<TTestColumn, TPersistent>().String(L"Text", &TTestColumn::Text, &TTestColumn::SetText);
+    Properties<TTestDataGrid, TCustomControl>().Integer(L"DataSource", &TTestDataGrid::DataSource,
+                                                        &TTestDataGrid::SetDataSource);
+    Properties<TwwDBGrid, TTestDataGrid>();
     Properties<TTestVirtualTree, TCustomControl>()
         .Object(L"Header", &TTestVirtualTree::Header)
         .Object(L"VETColors", &TTestVirtualTree::VETColors)
@@ -266,6 +296,51 @@ TEST_F(ForeignControlsTest, AVirtualTreeKeepsTheApplicationsOwnHeaderDrawing) {
   tree->OnAdvancedHeaderDraw()(tree->Header(), info, 0);
   EXPECT_EQ(drawn, 2);
   EXPECT_TRUE(tree->Header()->Options().Contains(hoOwnerDraw));
+}
+
+// Dragging the vertical thumb of a data-aware grid moves the grid's own
+// position with it, and the grid hears the position once more before the
+// scroll ends, except the grid that tracks its thumb itself.
+TEST_F(ForeignControlsTest, ADataAwareGridFollowsItsThumb) {
+  struct Case {
+    const char* what;
+    bool tracksItself;
+  };
+  for (const Case c : {Case{"data-aware grid", false}, Case{"grid tracking its thumb", true}}) {
+    TTestDataGrid* grid = c.tracksItself ? Place<TwwDBGrid>() : Place<TTestDataGrid>();
+    HWND wnd = grid->Handle();
+    SCROLLINFO si{sizeof(si), SIF_ALL, 0, 100, 10, 0, 0};
+    SetScrollInfo(wnd, SB_VERT, &si, TRUE);
+    Adapt<TacGridWnd>(grid);
+    auto* bars = dynamic_cast<TacScrollWnd*>(adapter_.get());
+    RECT v{};
+    VertScrollBarRect(bars, wnd, v);
+    const int arrow = GetScrollBarSize(bars->VertBar.get(), false, true);
+    const POINT grab{(v.left + v.right) / 2, v.top + arrow + 3};  // the thumb sits at the top
+    SendMessageW(wnd, WM_NCLBUTTONDOWN, HTVSCROLL, MAKELPARAM(grab.x, grab.y));
+    ASSERT_TRUE(bars->Tracking) << c.what;
+    POINT to{grab.x, grab.y + (v.bottom - v.top) / 3};
+    ScreenToClient(wnd, &to);
+    SendMessageW(wnd, WM_MOUSEMOVE, MK_LBUTTON, MAKELPARAM(to.x, to.y));
+    SendMessageW(wnd, WM_LBUTTONUP, 0, MAKELPARAM(to.x, to.y));
+    ASSERT_FALSE(grid->Scrolls.empty()) << c.what;
+    const int tracked = grid->Scrolls.front().second;
+    EXPECT_GT(tracked, 0) << c.what;
+    std::vector<int> codes;
+    for (const auto& [code, pos] : grid->Scrolls) {
+      codes.push_back(code);
+      EXPECT_EQ(pos, tracked) << c.what << ", code " << code;
+    }
+    const std::vector<int> expected = c.tracksItself
+                                          ? std::vector<int>{SB_THUMBTRACK, SB_THUMBPOSITION, SB_ENDSCROLL}
+                                          : std::vector<int>{SB_THUMBTRACK, SB_THUMBPOSITION, SB_THUMBPOSITION,
+                                                             SB_ENDSCROLL};
+    EXPECT_EQ(codes, expected) << c.what;
+    EXPECT_EQ(GetScrollPos(wnd, SB_VERT), tracked) << c.what;
+    adapter_.reset();
+    skinData_.reset();
+    delete grid;
+  }
 }
 
 }  // namespace

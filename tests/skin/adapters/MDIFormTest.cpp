@@ -21,6 +21,18 @@ using namespace classlib;
 using namespace skin;
 using namespace skin::adapters;
 
+namespace {
+
+// The skin commands the MDI client's window hears.
+std::vector<int> clientHeard;
+WNDPROC clientNext = nullptr;
+LRESULT CALLBACK ClientHearing(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == SkinCommandMessage) clientHeard.push_back(SkinCommandCode(wParam));
+  return CallWindowProcW(clientNext, wnd, msg, wParam, lParam);
+}
+
+}  // namespace
+
 class MDIFormTest : public FormAdapterFixture {
  protected:
   void TearDown() override {
@@ -616,6 +628,19 @@ TEST_F(MDIFormTest, AChildBeyondTheClientGivesItABarThatScrollsTheChildren) {
   Pump();
   EXPECT_FALSE(GetWindowLongW(client, GWL_STYLE) & WS_HSCROLL);
   EXPECT_FALSE(adapter->HorzBar->ScrollVisible);
+}
+
+// The forms' repaint reaches the MDI client, which is no control of its form.
+TEST_F(MDIFormTest, RepaintingTheFormsReachesTheClient) {
+  manager_->SetActive(true);
+  MakeMain();
+  HWND client = main_->ClientHandle();
+  ASSERT_NE(dynamic_cast<TacMDIWnd*>(GetAdapter(client)), nullptr);
+  clientHeard.clear();
+  clientNext = reinterpret_cast<WNDPROC>(SetWindowLongPtrW(client, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ClientHearing)));
+  manager_->RepaintForms();
+  SetWindowLongPtrW(client, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(clientNext));
+  EXPECT_NE(std::find(clientHeard.begin(), clientHeard.end(), scRefresh), clientHeard.end());
 }
 
 }  // namespace skin_test
