@@ -36,10 +36,12 @@ std::wstring MenuCaptionFor(const std::wstring& entry) {
 // A column title of the calibre menu: a caption item ("-" title "-"),
 // which the skin draws as a title, readable, where a disabled item would be
 // drawn dimmed twice. The skin shows a caption item's text up to its first
-// "-": one inside the name becomes a non-breaking hyphen, which looks the same.
+// "-": one inside the name becomes a soft hyphen, which text output draws as
+// the hyphen it stands for and every font of the code page has (a
+// non-breaking hyphen is missing from the skin's caption font).
 std::wstring TitleCaptionFor(const std::wstring& entry) {
   std::wstring title = MenuCaptionFor(entry);
-  std::replace(title.begin(), title.end(), L'-', L'\u2011');
+  std::replace(title.begin(), title.end(), L'-', L'\u00AD');
   return L"-" + title + L"-";
 }
 

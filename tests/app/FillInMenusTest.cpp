@@ -10,6 +10,7 @@
 #include "AppTestFolder.h"
 #include "classlib/menus/Clipboard.h"
 #include "skin/forms/SkinMenusLayout.h"
+#include "skin/forms/sSkinMenus.h"
 
 namespace app_test {
 
@@ -37,12 +38,12 @@ class FillInMenusTest : public AppTestFolder {
     return captions;
   }
   // The texts as the skinned menu shows them: a caption item (a column
-  // title) without its dashes, a non-breaking hyphen as the hyphen it looks.
+  // title) without its dashes, a soft hyphen as the hyphen it is drawn as.
   static std::vector<std::wstring> Shown(TPopupMenu* menu) {
     std::vector<std::wstring> shown = Captions(menu);
     for (std::wstring& text : shown) {
       if (skin::PopupItemKind(text) == skin::smCaption) text = skin::CaptionItemText(text);
-      std::replace(text.begin(), text.end(), L'\u2011', L'-');
+      std::replace(text.begin(), text.end(), L'\u00AD', L'-');
     }
     return shown;
   }
@@ -192,6 +193,10 @@ TEST_F(FillInMenusTest, UnnamedHeadingAndAUtf8File) {
   // A title is not cut at a hyphen in the maker's name.
   EXPECT_EQ(Shown(f.PopupMenu14), (std::vector<std::wstring>{L"(Brak nazwy)", L"-", L"Łódź", L"-", L"Kaliber 1",
                                                               L"Jaeger-LeCoultre", L"-", L"-", L"Zdefiniuj"}));
+  // Every letter of that title is in the font the skin writes titles in.
+  TFont* font = skin::SkinableMenusOf(f.sSkinManager1)->CaptionFont();
+  for (wchar_t c : skin::CaptionItemText(f.PopupMenu14->Items()->Items(5)->Caption()))
+    EXPECT_TRUE(FontHasGlyph(font->Handle(), c)) << static_cast<int>(c);
 }
 
 TEST_F(FillInMenusTest, DefineWritesTheDefaultsOnceAndOpensTheFile) {
