@@ -208,8 +208,11 @@ void UpdateGlow(TsCommonData* skinData, bool force, HWND wnd) {
     return;
   }
   const bool pressed = (GetKeyState(VK_LBUTTON) & 0x8000) != 0 && owner->MouseInControl();
-  if (skinData->FMouseAbove && !pressed && (!force || skinData->GlowID == -1)) {
-    if (skinData->GlowID != -1) return;
+  // A glow id that names no open glow any more (a skin change closed it)
+  // counts as none.
+  const bool glowing = paint::GlowWindow(skinData->GlowID) != nullptr;
+  if (skinData->FMouseAbove && !pressed && (!force || !glowing)) {
+    if (glowing) return;
     HWND anchor = GlowAnchor(owner->GetParentForm());
     RECT r;
     RECT clip;

@@ -1,5 +1,7 @@
 #include "skin/paint/GlowWindows_Gdi.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -16,9 +18,24 @@ namespace skin::paint {
 
 namespace {
 
-std::vector<std::unique_ptr<TacGlowEffect>>& Glows() {
-  static std::vector<std::unique_ptr<TacGlowEffect>> glows;
+// The open glows by their ids. An id is never given twice, so a control that
+// still holds the id of a glow closed for it (every glow closes when a skin
+// changes) can neither close another control's glow with it nor take it for
+// its own.
+struct TOpenGlow {
+  std::int32_t Id;
+  std::unique_ptr<TacGlowEffect> Glow;
+};
+std::vector<TOpenGlow>& Glows() {
+  static std::vector<TOpenGlow> glows;
   return glows;
+}
+std::int32_t nextGlowId = 0;
+
+std::vector<TOpenGlow>::iterator FindGlow(std::int32_t id) {
+  auto& glows = Glows();
+  return id < 0 ? glows.end()
+                : std::find_if(glows.begin(), glows.end(), [id](const TOpenGlow& g) { return g.Id == id; });
 }
 
 bool freeing = false;
@@ -130,29 +147,28 @@ std::int32_t OpenGlow(const TRect& r, const TRect& rClip, std::wstring_view sect
   if (glow->MaskIndex < 0) return -1;
   glow->Margin = margin;
   if (!glow->Show(r, rClip, wnd)) return -1;
-  Glows().push_back(std::move(glow));
-  return static_cast<std::int32_t>(Glows().size() - 1);
+  const std::int32_t id = nextGlowId;
+  nextGlowId = nextGlowId == INT32_MAX ? 0 : nextGlowId + 1;
+  Glows().push_back(TOpenGlow{id, std::move(glow)});
+  return id;
 }
 
 void CloseGlow(std::int32_t index) {
-  auto& glows = Glows();
-  if (index < 0 || static_cast<std::size_t>(index) >= glows.size()) return;
-  glows[static_cast<std::size_t>(index)].reset();
+  const auto it = FindGlow(index);
+  if (it != Glows().end()) Glows().erase(it);
 }
 
 void CloseAllGlows(bool freeForms) {
-  for (auto& glow : Glows()) {
-    if (glow && freeForms) DestroyGlowWindow(glow->Form);
-    glow.reset();
-  }
-  Glows().clear();
+  // Taken out of the list first: destroying a window may bring a close.
+  std::vector<TOpenGlow> glows;
+  glows.swap(Glows());
+  for (TOpenGlow& open : glows)
+    if (freeForms) DestroyGlowWindow(open.Glow->Form);
 }
 
 HWND GlowWindow(std::int32_t index) {
-  const auto& glows = Glows();
-  if (index < 0 || static_cast<std::size_t>(index) >= glows.size() || !glows[static_cast<std::size_t>(index)])
-    return nullptr;
-  return glows[static_cast<std::size_t>(index)]->Form;
+  const auto it = FindGlow(index);
+  return it == Glows().end() ? nullptr : it->Glow->Form;
 }
 
 bool GlowFormFreeing() { return freeing; }

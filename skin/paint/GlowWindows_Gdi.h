@@ -2,8 +2,8 @@
 // Glows around controls: separate layered windows, click-through and never
 // activated, that lie just above the control's top-level window and carry
 // the section's glow mask painted with per-pixel alpha. Glows live in one
-// process-wide list and are addressed by their index in it; a closed glow
-// leaves an empty entry, so the other indexes stay valid.
+// process-wide list and are addressed by ids that are never given twice: the
+// id of a closed glow (all close when a skin changes) names no glow at all.
 #include <windows.h>
 
 #include <cstdint>
@@ -45,7 +45,7 @@ class TacGlowEffect {
   std::unique_ptr<classlib::TBitmap> Bitmap;  // freed once pushed to the window
 };
 
-// The new glow's index, or -1 without layered windows, without a manager
+// The new glow's id, or -1 without layered windows, without a manager
 // (null: the default one), when the section has no mask MaskName + "0" of
 // its own (no inheritance), or when nothing of the glow would show. R: the
 // control in screen coordinates; RClip: its visible part in its own
@@ -53,13 +53,12 @@ class TacGlowEffect {
 // z-order anchor (the glow has no owner). Reserved is not read.
 std::int32_t OpenGlow(const TRect& r, const TRect& rClip, std::wstring_view sectionName, TsSkinManager* skinManager,
                       HWND wnd, std::int32_t reserved, std::int32_t margin, std::wstring_view maskName);
-// Frees the glow and its window; -1, an index beyond the list or a closed
-// entry do nothing.
+// Frees the glow and its window; -1 or the id of a closed glow do nothing.
 void CloseGlow(std::int32_t index);
 // Frees every glow (and, with FreeForms, its window first) and empties the list.
 void CloseAllGlows(bool freeForms);
 
-// The glow's window; null for no glow.
+// The glow's window; null when the id names no open glow.
 HWND GlowWindow(std::int32_t index);
 // True while a glow window is being destroyed (the activation that causes
 // is not the user's).

@@ -165,5 +165,35 @@ TEST_F(CommonDataTest, AGlowOpensAroundAWindowAndClosesWithItsSkinState) {
   EXPECT_EQ(plain.GlowID, -1);
 }
 
+
+TEST_F(CommonDataTest, AControlHoveredThroughASkinChangeGetsItsGlowBackAndClosesOnlyItsOwn) {
+  manager_->Effects()->SetAllowGlowing(true);
+  form_->Show();
+  const auto glowing = [&](int top) {
+    TsPanel* panel = Add<TsPanel>(nullptr, 10, top, 120, 24);
+    panel->SkinData()->SetSkinSection(L"GLOWY");
+    panel->SkinData()->FMouseAbove = true;
+    return panel->SkinData();
+  };
+  TsCommonData* hovered = glowing(10);
+  skin::UpdateGlow(hovered, false, nullptr);
+  ASSERT_NE(skin::paint::GlowWindow(hovered->GlowID), nullptr);
+  manager_->SetSkinName(manager_->SkinName());  // a new skin closes every glow
+  EXPECT_EQ(skin::paint::GlowWindow(hovered->GlowID), nullptr);
+  // Still under the mouse: its next state change shows the glow again.
+  skin::UpdateGlow(hovered, false, nullptr);
+  EXPECT_NE(skin::paint::GlowWindow(hovered->GlowID), nullptr);
+  // A glow closed by the change is no other control's to lose.
+  const int stale = hovered->GlowID;
+  manager_->SetSkinName(manager_->SkinName());
+  TsCommonData* next = glowing(60);
+  skin::UpdateGlow(next, false, nullptr);
+  const HWND nextGlow = skin::paint::GlowWindow(next->GlowID);
+  ASSERT_NE(nextGlow, nullptr);
+  skin::paint::CloseGlow(stale);
+  EXPECT_EQ(skin::paint::GlowWindow(next->GlowID), nextGlow);
+  EXPECT_TRUE(IsWindow(nextGlow));
+}
+
 }  // namespace skin_test
 #endif

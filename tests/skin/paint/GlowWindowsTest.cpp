@@ -152,7 +152,7 @@ TEST_F(GlowWindows, TheWindowLiesDirectlyAboveTheTopLevelWindowUnactivatedAndCli
   EXPECT_TRUE(under == top_ || IsChild(top_, under));
 }
 
-TEST_F(GlowWindows, ClosingMinusOneAnIndexBeyondTheListOrTwiceDoesNothing) {
+TEST_F(GlowWindows, ClosingMinusOneAnUnknownIdOrTwiceDoesNothing) {
   const std::int32_t first = Open(), second = Open();
   ASSERT_GE(first, 0);
   ASSERT_EQ(second, first + 1);
@@ -167,11 +167,15 @@ TEST_F(GlowWindows, ClosingMinusOneAnIndexBeyondTheListOrTwiceDoesNothing) {
   EXPECT_EQ(GlowWindow(first), nullptr);
   CloseGlow(first);
   EXPECT_TRUE(IsWindow(b));
-  EXPECT_EQ(Open(), second + 1);  // the closed entry keeps its place
+  EXPECT_EQ(Open(), second + 1);
   CloseAllGlows(true);
   EXPECT_FALSE(IsWindow(b));
   EXPECT_EQ(GlowWindow(second), nullptr);
-  EXPECT_EQ(Open(), 0);  // the list starts again
+  // Ids are never given twice, so an old one names no new glow.
+  const std::int32_t fresh = Open();
+  EXPECT_GT(fresh, second + 1);
+  CloseGlow(second);
+  EXPECT_NE(GlowWindow(fresh), nullptr);
 }
 
 // BUTTON's glow has mask rows in the master bitmap: premultiplied colours
