@@ -118,6 +118,7 @@ class TOutputWindow : public TCustomControl {
     SetColor(static_cast<TColor>(0xFF00FF));
     SetTag(AuxiliaryWindowTag);
   }
+  ~TOutputWindow() override;
   HWND topmostOwner = nullptr;
 
  protected:
@@ -145,6 +146,11 @@ class TOutputWindow : public TCustomControl {
 
 TOutputWindow* outputWindow = nullptr;
 BitmapPtr stillImage;
+
+// The control that owns the cover frees it with itself.
+TOutputWindow::~TOutputWindow() {
+  if (outputWindow == this) outputWindow = nullptr;
+}
 
 }  // namespace
 
@@ -236,12 +242,15 @@ void ShowOutputWindow(TWinControl* control) {
   HDC screen = GetDC(nullptr);
   BitBlt(stillImage->Canvas()->Handle(), 0, 0, width, height, screen, wr.left, wr.top, SRCCOPY);
   ReleaseDC(nullptr, screen);
-  if (!outputWindow) outputWindow = New<TOutputWindow>(Application);
+  if (!outputWindow) outputWindow = New<TOutputWindow>(control);
   outputWindow->topmostOwner = control->Handle();
   if (TWinControl* parent = control->Parent()) {
     outputWindow->SetParent(parent);
     outputWindow->SetBounds(control->Left(), control->Top(), width, height);
-    SetWindowPos(outputWindow->Handle(), control->Handle(), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    // Directly above the control: below the sibling that lies above it.
+    const HWND above = GetWindow(control->Handle(), GW_HWNDPREV);
+    if (above != outputWindow->Handle())
+      SetWindowPos(outputWindow->Handle(), above ? above : HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     ShowWindow(outputWindow->Handle(), SW_SHOWNA);
   } else {
     outputWindow->SetParent(nullptr);

@@ -199,6 +199,28 @@ TEST_F(WindowAnimations, AHideFadesOutOnTheTimerAndFreesItsWindow) {
   EXPECT_EQ(Alphas(), (std::vector<int>{200, 150, 100, 50, 0, 0}));
 }
 
+TEST_F(WindowAnimations, TheCoverOfAChildLiesDirectlyAboveItAndGoesWithIt) {
+  auto* below = Add<CountingPanel>(form_.get(), 10, 10, 60, 30);
+  auto* panel = Add<CountingPanel>(form_.get(), 20, 20, 60, 30);
+  auto* above = Add<CountingPanel>(form_.get(), 70, 10, 60, 30);
+  form_->Show();
+  ShowOutputWindow(panel);
+  const HWND cover = AnimationCoverWindow();
+  ASSERT_NE(cover, nullptr);
+  EXPECT_EQ(GetWindow(cover, GW_HWNDNEXT), panel->Handle());  // right above the control
+  EXPECT_EQ(GetWindow(cover, GW_HWNDPREV), above->Handle());  // and below what lay above it
+  const POINT centre{50, 35};  // the panel's, in the form's client area
+  EXPECT_EQ(ChildWindowFromPointEx(form_->Handle(), centre, CWP_SKIPINVISIBLE), cover);
+  (void)below;
+  // The cover belongs to the control: it goes when the control goes.
+  delete panel;
+  EXPECT_FALSE(IsWindow(cover));
+  EXPECT_EQ(AnimationCoverWindow(), nullptr);
+  ShowOutputWindow(below);
+  EXPECT_NE(AnimationCoverWindow(), nullptr);
+  AnimChange(below, 0, 255, atFading);
+}
+
 TEST_F(WindowAnimations, AChangeWithoutStepsShowsTheNewPictureAtOnceAndPutsDrawingBack) {
   auto* panel = Add<CountingPanel>(form_.get(), 10, 10, 60, 30);
   form_->Show();
