@@ -10,6 +10,7 @@
 #include "skin/common/SkinCommandSend.h"
 #include "skin/common/sCommonData.h"
 #include "skin/common/ControlUtils.h"
+#include "skin/common/WindowAnimations.h"
 #include "skin/core/AppHooks.h"
 #include "skin/core/MessageUtils.h"
 #include "skin/core/SkinCommand.h"
@@ -174,6 +175,9 @@ void DoFadeStep(TsFadeTimer* timer) {
   if (TBitmap* cache = skinData->CacheBmp())
     paint::BlendEqualBitmaps(mix.get(), cache, paint::FadeAlpha(timer->Step, timer->Iterations));
   ShowFrame(control, mix.get());
+  // A change animation's cover over the window shows the new frame too.
+  if (const HWND cover = AnimationCoverWindow())
+    SendSkinCommandToWnd(cover, scRefresh, reinterpret_cast<LPARAM>(skinData->SkinManager()));
   // The control may have stopped its fade while showing the frame.
   if (IsLive(timer)) ++timer->Step;
 }

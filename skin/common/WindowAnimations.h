@@ -61,8 +61,9 @@ bool HideAnimationRunning();
 // The change animation of a control after a new skin: a form fades its new
 // picture in over the old; another control cross-fades on the cover window.
 void AnimChange(classlib::TWinControl* control, std::uint16_t time, std::uint8_t maxAlpha, TacAnimType mode);
-// Covers the control with its current screen picture (the cover window is
-// made on first use, owned by the application, and sized to each control).
+// Covers the control with its current screen picture, directly above it
+// (the cover window is made on first use, owned by that control, and sized
+// to each control).
 void ShowOutputWindow(classlib::TWinControl* control);
 // The cover window of the running change animation; null when none.
 HWND AnimationCoverWindow();

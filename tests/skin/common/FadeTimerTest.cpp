@@ -9,6 +9,7 @@
 #include "SkinStateFixture.h"
 #include "classlib/controls/CustomControl.h"
 #include "skin/core/MessageUtils.h"
+#include "skin/common/WindowAnimations.h"
 
 namespace skin_test {
 
@@ -218,6 +219,32 @@ TEST_F(FadeTimerTest, AFrameTheControlDoesNotTakeGoesOntoItsWindow) {
   const COLORREF shown = GetPixel(dc, 20, 10);
   ReleaseDC(box_->Handle(), dc);
   EXPECT_EQ(shown, RGB(203, 203, 203));
+}
+
+// The commands a window was sent, recorded by a subclass.
+std::vector<std::uint16_t>& CoverCommands() {
+  static std::vector<std::uint16_t> commands;
+  return commands;
+}
+WNDPROC coverProc = nullptr;
+LRESULT CALLBACK RecordingCoverProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == SkinCommandMessage) CoverCommands().push_back(SkinCommandCode(wParam));
+  return CallWindowProcW(coverProc, wnd, msg, wParam, lParam);
+}
+
+TEST_F(FadeTimerTest, EachFrameRefreshesAChangeAnimationsCover) {
+  auto* other = Add<TFadingBox>(nullptr, 60, 10, 40, 20);
+  ShowOutputWindow(other);
+  const HWND cover = AnimationCoverWindow();
+  ASSERT_NE(cover, nullptr);
+  CoverCommands().clear();
+  coverProc = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(cover, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&RecordingCoverProc)));
+  Change(255, 0, paint::fdIn);
+  Tick(2);
+  SetWindowLongPtrW(cover, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(coverProc));
+  EXPECT_EQ(CoverCommands(), (std::vector<std::uint16_t>{scRefresh, scRefresh}));
+  AnimChange(other, 0, 255, atFading);  // the cover goes away
 }
 
 TEST_F(FadeTimerTest, AControlMayStopItsFadeWhileShowingAFrame) {
