@@ -99,4 +99,10 @@ void PaintSkinDataText(TCanvas* canvas, const std::wstring& text, bool enabled, 
   RestoreDC(dc, saved);
 }
 
+std::int32_t PaintSkinDataTextEntry(classlib::TCanvas* canvas, const wchar_t* text, bool enabled, bool hot,
+                                    TsCommonData& skinData, std::uint32_t flags, const TRect& r) {
+  if (text) PaintSkinDataText(canvas, text, enabled, hot, skinData, flags, r);
+  return 0;
+}
+
 }  // namespace skin

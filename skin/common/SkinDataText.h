@@ -15,5 +15,9 @@ namespace skin {
 // parent's colours where its own face is see-through.
 void PaintSkinDataText(classlib::TCanvas* canvas, const std::wstring& text, bool enabled, bool hot,
                        TsCommonData& skinData, std::uint32_t flags, const TRect& r);
+// The same for callers outside the library (a null text draws nothing);
+// always 0.
+std::int32_t PaintSkinDataTextEntry(classlib::TCanvas* canvas, const wchar_t* text, bool enabled, bool hot,
+                                    TsCommonData& skinData, std::uint32_t flags, const TRect& r);
 
 }  // namespace skin

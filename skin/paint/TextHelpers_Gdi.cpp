@@ -31,6 +31,24 @@ classlib::TSize GetTextSize(HFONT font, const std::wstring& text) {
   return measured ? classlib::TSize{size.cx, size.cy} : classlib::TSize{};
 }
 
+std::int32_t acTextWidth(classlib::TCanvas* canvas, const std::wstring& text) {
+  return canvas ? canvas->TextExtent(text).cx : 0;
+}
+
+void acTextExtent(classlib::TCanvas* canvas, const std::wstring& text, classlib::TSize& size) {
+  size = canvas ? canvas->TextExtent(text) : classlib::TSize{};
+}
+
+void acTextRect(classlib::TCanvas* canvas, const TRect& r, std::int32_t x, std::int32_t y, const std::wstring& text) {
+  if (canvas) canvas->TextRect(r, x, y, text);
+}
+
+void acGetTextExtentPoint(HDC dc, const std::wstring& text, classlib::TSize& size) {
+  SIZE measured{};
+  const bool ok = dc && GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &measured) != 0;
+  size = ok ? classlib::TSize{measured.cx, measured.cy} : classlib::TSize{};
+}
+
 std::wstring CutTextToWidth(classlib::TCanvas* canvas, const std::wstring& text, std::int32_t maxWidth) {
   if (!canvas) return {};
   return CutTextToWidth(text, maxWidth,
@@ -63,6 +81,13 @@ void PaintSkinText(classlib::TCanvas* canvas, const TSkinTextParams& p) {
     DrawIn(canvas, p, state.FontColor, 0, 0);
   }
   canvas->Font()->SetColor(ownColor);
+}
+
+std::int32_t PaintSkinTextEntry(classlib::TCanvas* canvas, const wchar_t* text, bool enabled,
+                                TsSkinManager* skinManager, std::uint8_t state, std::int32_t skinIndex,
+                                std::uint32_t flags, const TRect& r) {
+  PaintSkinText(canvas, TSkinTextParams{text ? text : L"", r, flags, enabled, state, skinIndex, skinManager});
+  return 0;
 }
 
 }  // namespace skin::paint

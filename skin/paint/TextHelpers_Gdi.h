@@ -27,6 +27,13 @@ std::int32_t acDrawText(HDC dc, const std::wstring& text, TRect& r, std::uint32_
 // fails. The screen context is released and the font deselected.
 classlib::TSize GetTextSize(HFONT font, const std::wstring& text);
 
+// The whole text measured or drawn in the canvas's font, and measured on a
+// context with its selected font ((0, 0) when that fails).
+std::int32_t acTextWidth(classlib::TCanvas* canvas, const std::wstring& text);
+void acTextExtent(classlib::TCanvas* canvas, const std::wstring& text, classlib::TSize& size);
+void acTextRect(classlib::TCanvas* canvas, const TRect& r, std::int32_t x, std::int32_t y, const std::wstring& text);
+void acGetTextExtentPoint(HDC dc, const std::wstring& text, classlib::TSize& size);
+
 // Text shortened to MaxWidth in the canvas's font (see TextCut.h).
 std::wstring CutTextToWidth(classlib::TCanvas* canvas, const std::wstring& text, std::int32_t maxWidth);
 
@@ -46,5 +53,10 @@ struct TSkinTextParams {
 // manager or with an invalid index, the canvas's font colour. The canvas's
 // font colour is restored afterwards.
 void PaintSkinText(classlib::TCanvas* canvas, const TSkinTextParams& p);
+// The same with the arguments one by one, for callers outside the library;
+// always 0.
+std::int32_t PaintSkinTextEntry(classlib::TCanvas* canvas, const wchar_t* text, bool enabled,
+                                TsSkinManager* skinManager, std::uint8_t state, std::int32_t skinIndex,
+                                std::uint32_t flags, const TRect& r);
 
 }  // namespace skin::paint

@@ -47,6 +47,17 @@ TEST_F(SkinDataTextTest, TextTakesTheSectionsColoursUnlessTheFontIsOwn) {
     PaintSkinDataText(bmp->Canvas(), L"MMMM", c.enabled, false, data, DT_LEFT | DT_SINGLELINE, TRect{0, 0, 80, 24});
     EXPECT_TRUE(ShowsColour(bmp.get(), c.shown)) << c.enabled << c.customFont;
     EXPECT_EQ(bmp->Canvas()->Font()->Color(), ownColour);
+    // The entry for other modules paints the same.
+    std::unique_ptr<TBitmap> entry(NewBitmap32(80, 24));
+    FillRect32(entry.get(), TRect{0, 0, 80, 24}, clWhite, 255);
+    entry->Canvas()->Font()->SetColor(ownColour);
+    entry->Canvas()->Font()->SetHeight(-16);
+    EXPECT_EQ(PaintSkinDataTextEntry(entry->Canvas(), L"MMMM", c.enabled, false, data, DT_LEFT | DT_SINGLELINE,
+                                     TRect{0, 0, 80, 24}),
+              0);
+    GdiFlush();
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 80; ++x) ASSERT_EQ(GetBmpPixel32(entry.get(), x, y), GetBmpPixel32(bmp.get(), x, y));
   }
 }
 

@@ -91,6 +91,33 @@ TEST(TextHelpers, GetTextSizeMeasuresWithTheFontOnTheScreen) {
   EXPECT_GT(size.cy, 25);
 }
 
+TEST(TextHelpers, TheMeasuringHelpersMeasureTheWholeTextInTheCanvasFont) {
+  auto bmp = Filled(60, 20, 0);
+  classlib::TCanvas* c = bmp->Canvas();
+  c->Font()->SetHeight(-20);
+  const classlib::TSize expected = c->TextExtent(L"Koperta");
+  ASSERT_GT(expected.cx, 0);
+  EXPECT_EQ(acTextWidth(c, L"Koperta"), expected.cx);
+  classlib::TSize size{};
+  acTextExtent(c, L"Koperta", size);
+  EXPECT_EQ(size, expected);
+  acGetTextExtentPoint(c->Handle(), L"Koperta", size);
+  EXPECT_EQ(size, expected);
+  acGetTextExtentPoint(nullptr, L"Koperta", size);
+  EXPECT_EQ(size, classlib::TSize{});
+  // Text drawn clipped to its rectangle.
+  c->Font()->SetColor(kWhite);
+  c->Brush()->SetStyle(classlib::bsClear);
+  acTextRect(c, Rect(2, 0, 12, 20), 2, 0, L"WWWW");
+  GdiFlush();
+  const TPixelView v = ViewOf(bmp.get());
+  int inside = 0, outside = 0;
+  for (int y = 0; y < 20; ++y)
+    for (int x = 0; x < 60; ++x) (x >= 2 && x < 12 ? inside : outside) += (v.Pixel32(x, y) & 0xFFFFFF) != 0;
+  EXPECT_GT(inside, 10);
+  EXPECT_EQ(outside, 0);
+}
+
 TEST(TextHelpers, acDrawTextCalculatesTheRectangleOfTheWholeText) {
   auto bmp = Filled(10, 10, 0);
   TRect r = Rect(5, 5, 5, 5);
@@ -124,6 +151,18 @@ TEST_F(SkinText, PaintSkinTextUsesStateContourAndDisabledColours) {
     return n;
   };
   const auto normal = colourCounts(true, 0, manager_.get(), Index);
+  {  // the entry for other modules takes the same arguments one by one
+    auto a = Filled(80, 24, 0), b = Filled(80, 24, 0);
+    PaintSkinText(a->Canvas(), TSkinTextParams{L"Serwis", Rect(4, 2, 80, 24), DT_SINGLELINE, true, 1, Index,
+                                               manager_.get()});
+    EXPECT_EQ(PaintSkinTextEntry(b->Canvas(), L"Serwis", true, manager_.get(), 1, Index, DT_SINGLELINE,
+                                 Rect(4, 2, 80, 24)),
+              0);
+    GdiFlush();
+    const TPixelView va = ViewOf(a.get()), vb = ViewOf(b.get());
+    for (int y = 0; y < 24; ++y)
+      for (int x = 0; x < 80; ++x) ASSERT_EQ(va.Pixel32(x, y), vb.Pixel32(x, y)) << x << "," << y;
+  }
   EXPECT_GT(normal.blue, 10);
   EXPECT_EQ(normal.red + normal.green + normal.white, 0);
   for (std::uint8_t state : {1, 7}) {  // a state past the two blocks is taken as hot
