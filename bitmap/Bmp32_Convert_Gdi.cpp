@@ -8,6 +8,7 @@
 #include "bitmap/Bmp32_Platform.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Icon.h"
+#include "classlib/graphics/Metafile.h"
 #include "classlib/graphics/Picture.h"
 #include "classlib/menus/Clipboard.h"
 
@@ -114,6 +115,8 @@ void AssignFromGraphic(TCustomBitmap32& bitmap, const TGraphic& graphic) {
     AssignFromBitmap(bitmap, *b);
   else if (const auto* icon = dynamic_cast<const TIcon*>(&graphic))
     AssignFromIcon(bitmap, *icon);
+  else if (dynamic_cast<const classlib::TMetafile*>(&graphic))
+    DrawMasked(bitmap, graphic);  // what it does not draw is transparent
   else
     DrawPlain(bitmap, graphic, 0xFFFFFFFF, true);
 }

@@ -10,6 +10,7 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Icon.h"
 #include "classlib/graphics/JpegImage.h"
+#include "classlib/graphics/Metafile.h"
 #include "classlib/graphics/Picture.h"
 #include "classlib/menus/Clipboard.h"
 #include "classlib/core/PropertyRegistry.h"
@@ -168,6 +169,50 @@ TEST(Bitmap32Gdi, AnIconWithoutAlphaIsMaskedByItsShape) {
   EXPECT_EQ(b.Pixel(0, 0) >> 24, 255u);
   EXPECT_EQ(b.Pixel(0, 0) & 0xFFFFFF, 0x00C000u);
   EXPECT_EQ(b.Pixel(3, 3) >> 24, 0u);
+}
+
+// A metafile recorded over a 16 x 12 frame that fills only its left half
+// in green.
+HENHMETAFILE HalfFilledMetafile() {
+  HDC screen = GetDC(nullptr);
+  const auto hundredths = [&](int pixels, int sizeIndex, int resIndex) {
+    return MulDiv(pixels * 100, GetDeviceCaps(screen, sizeIndex), GetDeviceCaps(screen, resIndex));
+  };
+  const RECT frame{0, 0, hundredths(16, HORZSIZE, HORZRES), hundredths(12, VERTSIZE, VERTRES)};
+  HDC dc = CreateEnhMetaFileW(screen, nullptr, &frame, nullptr);
+  ReleaseDC(nullptr, screen);
+  HBRUSH green = CreateSolidBrush(RGB(0, 0xC0, 0));
+  const RECT half{0, 0, 8, 12};
+  FillRect(dc, &half, green);
+  DeleteObject(green);
+  return CloseEnhMetaFile(dc);
+}
+
+TEST(Bitmap32Gdi, AMetafileIsOpaqueOnlyWhereItDraws) {
+  classlib::TMetafile metafile;
+  metafile.SetHandle(HalfFilledMetafile());
+  ASSERT_FALSE(metafile.Empty());
+  EXPECT_NEAR(metafile.Width(), 16, 1);
+  EXPECT_NEAR(metafile.Height(), 12, 1);
+  // Its bytes read back whole; bytes that are no metafile are refused.
+  classlib::TMemoryStream stream;
+  metafile.SaveToStream(stream);
+  stream.SetPosition(0);
+  classlib::TMetafile copy;
+  copy.LoadFromStream(stream);
+  copy.SetSize(16, 12);
+  classlib::TMemoryStream junk;
+  junk.WriteBuffer("not a metafile, not at all, not even close to one", 48);
+  junk.SetPosition(0);
+  EXPECT_THROW(copy.LoadFromStream(junk), classlib::EInvalidGraphic);
+  ASSERT_FALSE(copy.Empty());
+
+  TBitmap32 b;
+  b.Assign(&copy);
+  ASSERT_EQ(b.Width(), 16);
+  ASSERT_EQ(b.Height(), 12);
+  EXPECT_EQ(b.Pixel(2, 6), 0xFF00C000u);
+  EXPECT_EQ(b.Pixel(13, 6) >> 24, 0u);  // not drawn: transparent
 }
 
 TEST(Bitmap32Gdi, LoadsOtherBmpsAndPicturesThroughTheClassLibrary) {
