@@ -218,8 +218,14 @@ void TsSkinProvider::StartMinimizeAnimation() {
     if (stateBits_ & sfsMinimizing) return;
     stateBits_ |= sfsMinimizing;
     anims_->moveTimer.reset();
-    if (!anims_->minTimer) anims_->minTimer = std::make_unique<TacMinTimer>(*this, manager->AnimEffects()->Minimizing()->Time());
-    else if (!(stateBits_ & sfsRestoring)) anims_->minTimer->Reset();
+    if (!anims_->minTimer) {
+      anims_->minTimer = std::make_unique<TacMinTimer>(*this, manager->AnimEffects()->Minimizing()->Time());
+      // The mouse left no caption button hot: minimized from the keyboard or
+      // the system menu, no leave came while the form flew away.
+      anims_->minTimer->OnMinimized = [this] { ResetHoverState(); };
+    } else if (!(stateBits_ & sfsRestoring)) {
+      anims_->minTimer->Reset();
+    }
     stateBits_ &= ~sfsRestoring;
     TacMinTimer& timer = *anims_->minTimer;
     TsExtBorder* border = ExtBorder();

@@ -237,6 +237,29 @@ TEST_F(FormAnimations, ARestoreTurnedRoundMidFlightLeavesTheFormWholeForTheNextS
   EXPECT_EQ(WindowFromPoint(centre), Wnd());
 }
 
+// Minimized from the keyboard or the system menu while the mouse rested on
+// a caption button: the button is not hot any more once the form is back.
+TEST_F(FormAnimations, AButtonHotWhenTheFormWasMinimizedIsNotHotAfterTheRestore) {
+  UseFakeTimers(true);
+  MakeForm();
+  UseFramedSkin();
+  const RECT& close = provider_->SystemButton(HTCLOSE).Rect;
+  const POINT centre = ButtonCentre(HTCLOSE);
+  SendMessageW(Wnd(), WM_NCMOUSEMOVE, HTCLOSE, MAKELPARAM(centre.x, centre.y));
+  ASSERT_EQ(provider_->SystemButton(HTCLOSE).State, 1);
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  RunToEnd(*provider_->MinTimer());
+  EXPECT_EQ(provider_->SystemButton(HTCLOSE).State, 0);
+  EXPECT_EQ(provider_->CurrentButton(), 0);
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  RunToEnd(*provider_->MinTimer());
+  Pump();
+  const int x = (close.left + close.right) / 2, y = (close.top + close.bottom) / 2;
+  EXPECT_EQ(ImagePixel(x, y), RGB(GetBValue(skin_test::kCloseFrames[0]), GetGValue(skin_test::kCloseFrames[0]),
+                                  GetRValue(skin_test::kCloseFrames[0])))
+      << "the close button's normal frame";
+}
+
 TEST_F(FormAnimations, AMinimizeAfterARestoreWithoutTheAnimationFliesWholeAgain) {
   UseFakeTimers(true);
   MakeForm();
