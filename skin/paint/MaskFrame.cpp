@@ -25,7 +25,7 @@ bool MaskFrameFor(const TsMaskData& mask, std::int32_t state, std::int64_t width
   const std::int32_t index = MaskFrameIndex(mask, state);
   if (index < 0 || mask.MaskType < 0 || !source.Is32()) return false;
   const TRect& r = mask.R;
-  if (r.Left < 0 || r.Top < 0 || r.Right > source.Width || r.Bottom > source.Height) return false;
+  if (r.Right <= 0 || r.Bottom <= 0 || r.Left >= source.Width || r.Top >= source.Height) return false;
   f.FW = MaskFrameWidth(mask);
   f.FH = MaskFrameHeight(mask);
   f.MO = mask.MaskType == 0 ? 0 : f.FH;
@@ -79,6 +79,19 @@ TClippedBlock ClipBlock(std::int64_t dstX, std::int64_t dstY, std::int64_t w, st
   b.W = std::min<std::int64_t>(b.W, clip.Right - b.DstX);
   b.H = std::min<std::int64_t>(b.H, clip.Bottom - b.DstY);
   return b;
+}
+
+TSourceBounds SourceBounds(const TPixelView& source, std::int64_t maskOffset) {
+  return TSourceBounds{0, std::max<std::int64_t>(0, -maskOffset), source.Width,
+                       std::min<std::int64_t>(source.Height, source.Height - maskOffset)};
+}
+
+TSourceRun CutSourceRun(TSourceRun run, std::int64_t lo, std::int64_t hi) {
+  const std::int64_t cut = std::max<std::int64_t>(0, lo - run.Src);
+  run.Src += cut;
+  run.Dst += cut;
+  run.Count = std::min(run.Count - cut, hi - run.Src);
+  return run;
 }
 
 TRect ClipToView(const TRect& r, const TPixelView& view) {

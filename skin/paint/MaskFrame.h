@@ -32,8 +32,9 @@ struct TMaskFrame {
 
 // The frame for painting `mask` in `state` into a rectangle of the given
 // size with borders shrunk to it. False when nothing may be drawn: no frames,
-// a negative mask type, a mask rectangle (frames and mask rows) that does not
-// lie inside the source image, or borders wider than the frame.
+// a negative mask type, a mask rectangle wholly outside the source image, or
+// borders wider than the frame. A rectangle partly outside is kept: its
+// pieces are cut to the image (SourceBounds).
 bool MaskFrameFor(const TsMaskData& mask, std::int32_t state, std::int64_t width, std::int64_t height,
                   const TPixelView& source, TMaskFrame& frame);
 
@@ -70,6 +71,21 @@ struct TClippedBlock {
 };
 TClippedBlock ClipBlock(std::int64_t dstX, std::int64_t dstY, std::int64_t w, std::int64_t h, std::int64_t srcX,
                         std::int64_t srcY, const TRect& clip);
+
+// The part of a source image a piece may read: colour pixels whose mask
+// pixel, maskOffset rows below, lies in the image too. Right and bottom
+// exclusive.
+struct TSourceBounds {
+  std::int64_t Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+TSourceBounds SourceBounds(const TPixelView& source, std::int64_t maskOffset);
+
+// A run of Count positions from Src, cut to [lo, hi): the positions cut off
+// its start move its start (and Dst with it) on.
+struct TSourceRun {
+  std::int64_t Src = 0, Dst = 0, Count = 0;
+};
+TSourceRun CutSourceRun(TSourceRun run, std::int64_t lo, std::int64_t hi);
 
 // Rectangle r cut to the view: the pixels a painter may write.
 TRect ClipToView(const TRect& r, const TPixelView& view);

@@ -1,17 +1,46 @@
 #include "skin/paint/MaskRect.h"
 
+#include <algorithm>
+
 #include "skin/paint/KeyedCopies.h"
 #include "skin/paint/MaskCopy32.h"
 #include "skin/paint/MaskFrame.h"
 #include "skin/paint/MaskSource.h"
 #include "skin/paint/MaskStretch.h"
 #include "skin/paint/MaskTiles.h"
+#include "skin/paint/NearestMap.h"
 
 namespace skin::paint {
 
 namespace {
 
 using i64 = std::int64_t;
+
+// The first destination offset of a run of dstLen whose nearest source
+// offset (of srcLen) is at least `source`; dstLen when none is.
+i64 FirstShowing(i64 source, i64 dstLen, i64 srcLen) {
+  i64 lo = 0, hi = dstLen;
+  while (lo < hi) {
+    const i64 mid = lo + (hi - lo) / 2;
+    if (NearestSource(mid, dstLen, srcLen) >= source) hi = mid;
+    else lo = mid + 1;
+  }
+  return lo;
+}
+
+// One axis of a stretched block cut to the source's [lo, hi); false when
+// nothing of it is left.
+bool CutStretchAxis(i64& dst, i64& dstLen, i64& src, i64& srcLen, i64 lo, i64 hi) {
+  const i64 first = std::max(src, lo), last = std::min(src + srcLen, hi);
+  if (first >= last || dstLen < 1) return false;
+  if (first == src && last == src + srcLen) return true;
+  const i64 d0 = FirstShowing(first - src, dstLen, srcLen), d1 = FirstShowing(last - src, dstLen, srcLen);
+  dst += d0;
+  dstLen = d1 - d0;
+  src = first;
+  srcLen = last - first;
+  return dstLen > 0;
+}
 
 struct TPainter {
   const TPixelView& Bmp;
@@ -23,8 +52,16 @@ struct TPainter {
   bool CornerFlag;
   bool Alpha32;
 
-  void Corner(const TMaskPiece& p) const {
-    const TClippedBlock b = ClipBlock(p.DstX, p.DstY, p.DstW, p.DstH, p.SrcX, p.SrcY, Clip);
+  // The masked copies find a mask half the mask rectangle below its pixel.
+  i64 CopyMaskOffset() const { return Mask.MaskType == 0 ? 0 : (i64{Mask.R.Bottom} - Mask.R.Top) / 2; }
+
+  void Corner(const TMaskPiece& piece) const {
+    // A source partly outside the image leaves the destination under the
+    // outside part as it is, as the platform's block copy does.
+    const TSourceBounds in = SourceBounds(Src, CopyMaskOffset());
+    const TSourceRun cols = CutSourceRun({piece.SrcX, piece.DstX, piece.DstW}, in.Left, in.Right);
+    const TSourceRun rows = CutSourceRun({piece.SrcY, piece.DstY, piece.DstH}, in.Top, in.Bottom);
+    const TClippedBlock b = ClipBlock(cols.Dst, rows.Dst, cols.Count, rows.Count, cols.Src, rows.Src, Clip);
     if (b.Empty()) return;
     const TRect src{static_cast<std::int32_t>(b.SrcX), static_cast<std::int32_t>(b.SrcY),
                     static_cast<std::int32_t>(b.SrcX + b.W - 1), static_cast<std::int32_t>(b.SrcY + b.H - 1)};
@@ -39,17 +76,21 @@ struct TPainter {
   }
 
   void Stretched(const TMaskPiece& p) const {
-    const TStretchBlock block{p.DstX, p.DstY, p.DstW, p.DstH, p.SrcX, p.SrcY, p.SrcW, p.SrcH,
-                              Mask.MaskType == 0 ? 0 : Frame.MO, p.Kind == mpCentre};
+    TStretchBlock block{p.DstX, p.DstY, p.DstW, p.DstH, p.SrcX, p.SrcY, p.SrcW, p.SrcH,
+                        Mask.MaskType == 0 ? 0 : Frame.MO, p.Kind == mpCentre};
+    // A source partly outside the image: its inside part is stretched over
+    // the part of the destination that shows it.
+    const TSourceBounds in = SourceBounds(Src, block.MaskOffset);
+    if (!CutStretchAxis(block.DstX, block.DstW, block.SrcX, block.SrcW, in.Left, in.Right) ||
+        !CutStretchAxis(block.DstY, block.DstH, block.SrcY, block.SrcH, in.Top, in.Bottom))
+      return;
     StretchBlockByMask(Bmp, Clip, Src, block, Alpha32 ? srAlphaKeeping : srBlendOpaque);
   }
 
   void Tiled(const TMaskPiece& p) const {
     const TTileRule rule = Mask.MaskType == 0 ? trCopy : Alpha32 ? trMask32 : trMaskSkipKeys;
-    // The masked copies find a mask half the mask rectangle below its pixel.
-    const i64 maskOffset = (i64{Mask.R.Bottom} - Mask.R.Top) / 2;
-    TileBlock(Bmp, Clip, Src, TTileBlock{p.DstX, p.DstY, p.DstW, p.DstH, p.SrcX, p.SrcY, p.SrcW, p.SrcH, maskOffset},
-              rule);
+    TileBlock(Bmp, Clip, Src,
+              TTileBlock{p.DstX, p.DstY, p.DstW, p.DstH, p.SrcX, p.SrcY, p.SrcW, p.SrcH, CopyMaskOffset()}, rule);
   }
 };
 

@@ -2,8 +2,10 @@
 // The nine-piece mask painter: one frame of a mask strip into any
 // rectangle of a 32-bit bitmap, corners at their own size, sides and centre
 // tiled or stretched. Every piece is clipped to the requested rectangle (and
-// the bitmap), so shrunk borders never paint outside it; a mask whose
-// rectangle does not lie in its image draws nothing.
+// the bitmap), so shrunk borders never paint outside it. A mask whose
+// rectangle reaches beyond its image draws the pieces' parts inside it and
+// leaves the rest of the destination as it is; one wholly outside draws
+// nothing.
 #include <cstdint>
 
 #include "skin/core/SkinData.h"

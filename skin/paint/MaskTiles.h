@@ -27,9 +27,9 @@ struct TTileBlock {
   std::int64_t MaskOffset = 0;
 };
 
-// Paints the part of the block inside Clip (which lies inside Dst). The
-// tile and its mask rows must lie in Src, else nothing is drawn; a tile
-// with no width or height draws nothing.
+// Paints the part of the block inside Clip (which lies inside Dst). Where a
+// tile pixel or its mask pixel lies outside Src the destination pixel stays
+// as it is; a tile with no width or height draws nothing.
 void TileBlock(const TPixelView& dst, const TRect& clip, const TPixelView& src, const TTileBlock& block,
                TTileRule rule);
 

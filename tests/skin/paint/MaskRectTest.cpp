@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <string>
 
 #include "MaskFixture.h"
@@ -107,6 +108,74 @@ INSTANTIATE_TEST_SUITE_P(
         TCodedCase{"UnequalBordersOverALargeRectangle", 61, 37, Shape(2, 17, 13, 5, 2, 3, 4), 1, 5, 2, 3, 4, 1}),
     [](const ::testing::TestParamInfo<TCodedCase>& info) { return info.param.Name; });
 
+// A skin whose mask rectangle reaches one pixel beyond its image keeps its
+// border: every piece draws what lies in the image, and only where a piece
+// would show the missing column or row does the destination stay.
+TEST(MaskRect, AMaskOverhangingItsImageByOnePixelDrawsItsBorder) {
+  TMaskFactory factory;
+  const std::int32_t left = 3, top = 2, width = 30, height = 26;
+  for (const std::int16_t maskType : {0, 1})
+    for (const bool stretched : {false, true})
+      for (const bool right : {true, false}) {
+        SCOPED_TRACE(::testing::Message() << "mask type " << maskType << (stretched ? " stretched" : " tiled")
+                                          << (right ? ", a column" : ", a row") << " beyond the image");
+        TMaskShape shape = Shape(1, 16, 16, 4, 4, 4, 4);
+        shape.MaskType = maskType;
+        const bool centre = !(maskType == 1 && stretched);  // a masked stretched centre is filtered
+        shape.DrawMode = static_cast<std::int16_t>((stretched ? 1 : 0) | (centre ? 4 : 0));
+        TsMaskData mask = factory.Make(shape);
+        (right ? mask.R.Right : mask.R.Bottom) += 1;
+        const std::int64_t frameWidth = mask.R.Width(), frameHeight = mask.R.Height() / (maskType + 1);
+        TPixelGrid grid(width + 7, height + 5, kBand);
+        PaintMaskRect(grid.View(), TRect{left, top, left + width, top + height}, TCacheView{}, mask, 0, true);
+        ASSERT_TRUE(grid.GuardsIntact());
+        int drawn = 0;
+        for (std::int32_t y = 0; y < grid.Height(); ++y)
+          for (std::int32_t x = 0; x < grid.Width(); ++x) {
+            const std::uint32_t got = grid.At(x, y);
+            const std::int64_t ox = x - left, oy = y - top;
+            const bool inside = ox >= 0 && oy >= 0 && ox < width && oy < height;
+            const bool inCentre = ox >= 4 && ox < width - 4 && oy >= 4 && oy < height - 4;
+            const std::int64_t sx = SourceOffset(ox, width, 4, 4, frameWidth, stretched);
+            const std::int64_t sy = SourceOffset(oy, height, 4, 4, frameHeight, stretched);
+            if (!inside || (inCentre && !centre) || sx >= 16 || sy >= 16) {
+              ASSERT_EQ(got, kBand) << "at " << x << "," << y;
+              continue;
+            }
+            ++drawn;
+            ASSERT_EQ(got & 0xFFFFFFu, Coded(0, static_cast<int>(sx), static_cast<int>(sy)) & 0xFFFFFFu)
+                << "at " << x << "," << y;
+          }
+        // The whole border is there but for the pixels of the missing line.
+        EXPECT_GE(drawn, (width - 4) * 4 * 2);
+      }
+}
+
+// Mask rectangles poking out of their image on any side, every mask type and
+// draw mode: nothing is read or written outside the bitmaps.
+TEST(MaskRect, RectanglesPartlyOutsideTheImageStayInsideTheBitmaps) {
+  TMaskFactory factory;
+  std::mt19937 rng(2025);
+  auto in = [&](std::int32_t lo, std::int32_t hi) { return std::uniform_int_distribution<std::int32_t>(lo, hi)(rng); };
+  for (int round = 0; round < 2000; ++round) {
+    TMaskShape shape = Shape(in(1, 3), in(2, 9), in(2, 9), static_cast<std::int16_t>(in(0, 4)),
+                             static_cast<std::int16_t>(in(0, 4)), static_cast<std::int16_t>(in(0, 4)),
+                             static_cast<std::int16_t>(in(0, 4)));
+    shape.MaskType = static_cast<std::int16_t>(in(0, 2));
+    shape.DrawMode = static_cast<std::int16_t>(in(0, 7));
+    TsMaskData mask = factory.Make(shape);
+    const std::int32_t w = mask.R.Right, h = mask.R.Bottom;
+    mask.R = TRect{in(-6, w), in(-6, h), 0, 0};
+    mask.R.Right = mask.R.Left + in(1, w + 6);
+    mask.R.Bottom = mask.R.Top + in(1, h + 6);
+    TPixelGrid grid(in(2, 30), in(2, 30), kBand);
+    const TRect r{in(-5, 20), in(-5, 20), in(0, 40), in(0, 40)};
+    PaintMaskRect(grid.View(), r, TCacheView{}, mask, in(0, 3), true);
+    PaintMaskRect32(grid.View(), r, TCacheView{}, mask, in(0, 3));
+    ASSERT_TRUE(grid.GuardsIntact()) << "round " << round;
+  }
+}
+
 TEST(MaskRect, ShrinkRuleTakesTheOddPixelOffTheFarBorder) {
   struct {
     std::int64_t a, b, length, wantA, wantB;
@@ -141,7 +210,8 @@ TEST(MaskRect, DegenerateInputDrawsNothing) {
       {"negative mask type", TRect{0, 0, 16, 16}, [](TsMaskData& m) { m.MaskType = -1; }, 0},
       {"no manager", TRect{0, 0, 16, 16}, [](TsMaskData& m) { m.Manager = nullptr; }, 0},
       {"state 0 with draw mode 2", TRect{0, 0, 16, 16}, [](TsMaskData& m) { m.DrawMode = 2; }, 0},
-      {"mask rectangle beyond its image", TRect{0, 0, 16, 16}, [](TsMaskData& m) { m.R.Right += 1; }, 0},
+      {"mask rectangle right of its image", TRect{0, 0, 16, 16}, [](TsMaskData& m) { m.R = TRect{24, 0, 48, 12}; }, 0},
+      {"mask rectangle below its image", TRect{0, 0, 16, 16}, [](TsMaskData& m) { m.R = TRect{0, 12, 24, 24}; }, 0},
       {"borders wider than the frame", TRect{0, 0, 40, 40}, [](TsMaskData& m) { m.WL = 7, m.WR = 6; }, 0},
       {"rectangle outside the bitmap", TRect{30, 30, 50, 50}, [](TsMaskData&) {}, 0},
   };
