@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "skin/paint/MaskSource.h"
 #include "skin/paint/PixelOps.h"
 #include "skin/paint/PixelRows.h"
 
@@ -28,9 +29,7 @@ std::int64_t ClipAxis(std::int64_t count, std::array<std::int64_t, N>& starts,
   return count;
 }
 
-std::int64_t InclusiveSize(std::int32_t first, std::int32_t last) {
-  return static_cast<std::int64_t>(last) - first + 1;
-}
+std::int64_t SizeOf(std::int32_t first, std::int32_t end) { return static_cast<std::int64_t>(end) - first; }
 
 // What a key-colour source pixel leaves in destination row dy, columns
 // dx .. dx + count - 1.
@@ -70,12 +69,12 @@ void CopyByMaskWithBg(const TRect& dstRect, const TRect& srcRect, const TPixelVi
 
   std::array<std::int64_t, 2> xs{dstRect.Left, srcRect.Left};
   const std::int64_t columns =
-      ClipAxis(std::min(InclusiveSize(dstRect.Left, dstRect.Right), InclusiveSize(srcRect.Left, srcRect.Right)),
+      ClipAxis(std::min(SizeOf(dstRect.Left, dstRect.Right), SizeOf(srcRect.Left, srcRect.Right)),
                xs, {dst.Width, master.Width});
   // Rows: destination, source and the source's mask rows.
   std::array<std::int64_t, 3> ys{dstRect.Top, srcRect.Top, srcRect.Top + maskOffset};
   const std::int64_t rows =
-      ClipAxis(std::min(InclusiveSize(dstRect.Top, dstRect.Bottom), InclusiveSize(srcRect.Top, srcRect.Bottom)),
+      ClipAxis(std::min(SizeOf(dstRect.Top, dstRect.Bottom), SizeOf(srcRect.Top, srcRect.Bottom)),
                ys, {dst.Height, master.Height, master.Height});
   if (columns < 1 || rows < 1) return;
 
@@ -87,6 +86,11 @@ void CopyByMaskWithBg(const TRect& dstRect, const TRect& srcRect, const TPixelVi
     BlendRowByMask(dstRow, srcRow, maskRow, count, mrSkipKeys | mrAlphaKept);
     FillKeysFromBackground(dstRow, srcRow, count, xs[0], ys[0] + j, background);
   }
+}
+
+void CopyByMaskWithBg(const TRect& dstRect, const TRect& srcRect, const TPixelView& dst,
+                      const TCacheView& background, const TsMaskData& mask) {
+  CopyByMaskWithBg(dstRect, srcRect, dst, background, mask, MasterImageView(mask));
 }
 
 }  // namespace skin::paint

@@ -10,11 +10,11 @@
 
 namespace skin::paint {
 
-// Copies the inclusive rectangle srcRect of the master image to the inclusive
-// rectangle dstRect of dst: the smaller width and height of the two, cut to
-// both views (a negative start moves both starts on by the same amount).
-// The mask of source row y is row y + height(mask.R) div 2; rows whose mask
-// row lies outside the master image are not copied. Per pixel s:
+// Copies srcRect of the master image to dstRect of dst (left and top
+// inclusive, right and bottom exclusive): the smaller width and height of the
+// two, cut to both views (a negative start moves both starts on by the same
+// amount). The mask of source row y is row y + height(mask.R) div 2; rows
+// whose mask row lies outside the master image are not copied. Per pixel s:
 // - not the key colour: each colour byte d := ((d - s) x m + s x 256) shr 8
 //   with m the mask pixel's same byte; alpha kept;
 // - key colour, background Ready: FillColor's colour bytes (alpha kept) when
@@ -24,5 +24,10 @@ namespace skin::paint {
 // Nothing happens unless dst and master are 32-bit views.
 void CopyByMaskWithBg(const TRect& dstRect, const TRect& srcRect, const TPixelView& dst,
                       const TCacheView& background, const TsMaskData& mask, const TPixelView& master);
+
+// The same from the master image of the mask's manager, whatever image the
+// mask has of its own; nothing without a manager or skin.
+void CopyByMaskWithBg(const TRect& dstRect, const TRect& srcRect, const TPixelView& dst,
+                      const TCacheView& background, const TsMaskData& mask);
 
 }  // namespace skin::paint

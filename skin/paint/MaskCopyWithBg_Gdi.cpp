@@ -6,8 +6,8 @@
 namespace skin::paint {
 
 void CopyByMaskWithBg(const TRect& dstRect, const TRect& srcRect, classlib::TBitmap* dst, const TacCacheInfo& ci,
-                      const TsMaskData& mask, const bmp32::TCustomBitmap32* masterBitmap) {
-  CopyByMaskWithBg(dstRect, srcRect, ViewOf(dst), CacheViewOf(ci), mask, ViewOf(masterBitmap));
+                      const TsMaskData& mask) {
+  CopyByMaskWithBg(dstRect, srcRect, ViewOf(dst), CacheViewOf(ci), mask);
 }
 
 }  // namespace skin::paint

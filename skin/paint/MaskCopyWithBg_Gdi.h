@@ -10,9 +10,9 @@ class TBitmap;
 
 namespace skin::paint {
 
-// CopyByMaskWithBg from the skin's master image into a pf32bit Dst; nothing
-// for another format.
+// CopyByMaskWithBg from the master image of the mask's manager into a
+// pf32bit Dst; nothing for another format.
 void CopyByMaskWithBg(const TRect& dstRect, const TRect& srcRect, classlib::TBitmap* dst, const TacCacheInfo& ci,
-                      const TsMaskData& mask, const bmp32::TCustomBitmap32* masterBitmap);
+                      const TsMaskData& mask);
 
 }  // namespace skin::paint

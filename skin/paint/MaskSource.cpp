@@ -5,8 +5,12 @@
 namespace skin::paint {
 
 TPixelView MaskImageView(const TsMaskData& mask) {
+  if (mask.Manager != nullptr && mask.Bmp) return ViewOf(mask.Bmp.get());
+  return MasterImageView(mask);
+}
+
+TPixelView MasterImageView(const TsMaskData& mask) {
   if (mask.Manager == nullptr) return {};
-  if (mask.Bmp) return ViewOf(mask.Bmp.get());
   const TsSkinModel* skin = mask.Manager->Skin();
   return skin != nullptr ? ViewOf(skin->MasterBitmap.get()) : TPixelView{};
 }

@@ -9,5 +9,8 @@ namespace skin::paint {
 // The mask's own image when it has one, else its manager's master image;
 // empty when the mask has no manager (not usable) or the manager no skin.
 TPixelView MaskImageView(const TsMaskData& mask);
+// The master image of the mask's manager, whatever image the mask has of its
+// own; empty without a manager or skin.
+TPixelView MasterImageView(const TsMaskData& mask);
 
 }  // namespace skin::paint

@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "FixtureSkin.h"
 #include "GuardedImage.h"
+#include "bitmap/Bmp32.h"
 
 namespace skin::paint {
 namespace {
@@ -32,7 +34,7 @@ TEST(MaskCopyWithBg, BlendsEachChannelByTheMaskAndKeepsAlpha) {
   m.At(1, 2) = 0x00FFFFFFu;
   m.At(2, 2) = 0x00000080u;
   TGuardedImage dst(3, 1, 0x7F646464u);
-  CopyByMaskWithBg(TRect{0, 0, 2, 0}, TRect{0, 0, 2, 0}, dst.View(), TCacheView{}, m.mask, m.View());
+  CopyByMaskWithBg(TRect{0, 0, 3, 1}, TRect{0, 0, 3, 1}, dst.View(), TCacheView{}, m.mask, m.View());
   EXPECT_EQ(dst.At(0, 0), 0x7F102030u);
   EXPECT_EQ(dst.At(1, 0), 0x7F636363u);  // (100 x 255 + s) shr 8 = 99
   // blue: ((100 - 200) x 128 + 200 x 256) shr 8 = 150; green, red: 200.
@@ -62,7 +64,7 @@ TEST(MaskCopyWithBg, KeyPixelsTakeTheBackgroundByItsKind) {
     TGuardedImage dst(2, 2, 0x7F646464u);
     // Destination pixel (1, 1) lies over parent pixel (3, 1).
     const TCacheView bg{parent.View(), 2, 0, c.fill, c.ready};
-    CopyByMaskWithBg(TRect{1, 1, 1, 1}, TRect{0, 0, 0, 0}, dst.View(), bg, m.mask, m.View());
+    CopyByMaskWithBg(TRect{1, 1, 2, 2}, TRect{0, 0, 1, 1}, dst.View(), bg, m.mask, m.View());
     EXPECT_EQ(dst.At(1, 1), c.expected) << c.name;
     EXPECT_EQ(dst.At(0, 1), 0x7F646464u) << c.name;
   }
@@ -75,7 +77,7 @@ TEST(MaskCopyWithBg, ParentPixelsOnlyWhereTheParentImageHasThem) {
   TGuardedImage dst(4, 2, 0x11111111u);
   // Columns -1 and 2, 3 of the parent do not exist; row 1 neither.
   const TCacheView bg{parent.View(), -1, 0, 0xFF00FF, true};
-  CopyByMaskWithBg(TRect{0, 0, 3, 1}, TRect{0, 0, 3, 1}, dst.View(), bg, m.mask, m.View());
+  CopyByMaskWithBg(TRect{0, 0, 4, 2}, TRect{0, 0, 4, 2}, dst.View(), bg, m.mask, m.View());
   EXPECT_EQ(dst.At(0, 0), 0x11111111u);
   EXPECT_EQ(dst.At(1, 0), 0xFF0000AAu);
   EXPECT_EQ(dst.At(2, 0), 0xFF0000AAu);
@@ -98,11 +100,13 @@ TEST(MaskCopyWithBg, CopiesTheSmallerRectangleClippedToBothImages) {
     std::vector<std::pair<TPoint, std::uint32_t>> copied;  // every other pixel stays
   };
   const Case cases[] = {
-      {"a destination start of -1 moves the source start on by one too", 3, 3, TRect{-1, -1, 9, 9},
-       TRect{0, 0, 3, 1}, {{{0, 0}, 0xEE000021u}, {{1, 0}, 0xEE000022u}, {{2, 0}, 0xEE000023u}}},
+      {"a destination start of -1 moves the source start on by one too", 3, 3, TRect{-1, -1, 10, 10},
+       TRect{0, 0, 4, 2}, {{{0, 0}, 0xEE000021u}, {{1, 0}, 0xEE000022u}, {{2, 0}, 0xEE000023u}}},
       {"rows whose mask rows lie below the master are not copied; the destination is cut at its edge", 2, 4,
-       TRect{1, 0, 5, 3}, TRect{0, 1, 3, 4}, {{{1, 0}, 0xEE000020u}}},
-      {"a source start past the master copies nothing", 2, 2, TRect{0, 0, 1, 1}, TRect{4, 0, 5, 1}, {}},
+       TRect{1, 0, 6, 4}, TRect{0, 1, 4, 5}, {{{1, 0}, 0xEE000020u}}},
+      {"a source start past the master copies nothing", 2, 2, TRect{0, 0, 2, 2}, TRect{4, 0, 6, 2}, {}},
+      {"the right column and the bottom row are the rectangles' ends", 4, 3, TRect{1, 1, 3, 2}, TRect{0, 0, 2, 1},
+       {{{1, 1}, 0xEE000010u}, {{2, 1}, 0xEE000011u}}},
   };
   for (const Case& c : cases) {
     TGuardedImage dst(c.width, c.height, 0xEEEEEEEEu);
@@ -120,9 +124,9 @@ TEST(MaskCopyWithBg, CopiesTheSmallerRectangleClippedToBothImages) {
     // Nothing with a view that is not 32 bits a pixel.
     TGuardedImage dst(2, 2, 0xEEEEEEEEu);
     std::vector<std::uint8_t> bytes(4 * 3 * 2, 0x42);
-    CopyByMaskWithBg(TRect{0, 0, 1, 1}, TRect{0, 0, 1, 1}, MakeView(bytes.data(), 4, 2, 12, 3),
+    CopyByMaskWithBg(TRect{0, 0, 2, 2}, TRect{0, 0, 2, 2}, MakeView(bytes.data(), 4, 2, 12, 3),
                      TCacheView{}, m.mask, m.View());
-    CopyByMaskWithBg(TRect{0, 0, 1, 1}, TRect{0, 0, 1, 1}, dst.View(), TCacheView{}, m.mask,
+    CopyByMaskWithBg(TRect{0, 0, 2, 2}, TRect{0, 0, 2, 2}, dst.View(), TCacheView{}, m.mask,
                      MakeView(bytes.data(), 4, 2, 12, 3));
     for (std::int32_t y = 0; y < 2; ++y)
       for (std::int32_t x = 0; x < 2; ++x) EXPECT_EQ(dst.At(x, y), 0xEEEEEEEEu);
@@ -130,11 +134,33 @@ TEST(MaskCopyWithBg, CopiesTheSmallerRectangleClippedToBothImages) {
   }
 }
 
+// The skin's copy reads the master image of the mask's manager, whatever
+// image the mask has of its own; without a manager nothing.
+TEST(MaskCopyWithBg, TheSkinsCopyReadsTheMasterImageOfTheMasksManager) {
+  testing::TFixtureSkin skin("[GLOBALINFO]\r\nVERSION=8.0\r\nMASTERBITMAP=MASTER.BMP\r\n", 2, 2,
+                             [](int, int y) { return y == 0 ? 0x405060u : 0u; });  // mask row 0: a plain copy
+  auto own = std::make_shared<bmp32::TCustomBitmap32>();
+  own->SetSize(2, 2);
+  for (std::int32_t y = 0; y < 2; ++y)
+    for (std::int32_t x = 0; x < 2; ++x) own->SetPixel(x, y, 0x00112233u);
+  TsMaskData mask;
+  mask.R = TRect{0, 0, 2, 2};
+  mask.Bmp = own;
+  mask.Manager = skin.Manager();
+  TGuardedImage dst(2, 1, 0x7F000000u);
+  CopyByMaskWithBg(TRect{0, 0, 1, 1}, TRect{0, 0, 1, 1}, dst.View(), TCacheView{}, mask);
+  EXPECT_EQ(dst.At(0, 0), 0x7F405060u);
+  EXPECT_EQ(dst.At(1, 0), 0x7F000000u);
+  mask.Manager = nullptr;
+  CopyByMaskWithBg(TRect{1, 0, 2, 1}, TRect{0, 0, 1, 1}, dst.View(), TCacheView{}, mask);
+  EXPECT_EQ(dst.At(1, 0), 0x7F000000u);
+  EXPECT_TRUE(dst.GuardsIntact());
+}
+
 }  // namespace
 }  // namespace skin::paint
 
 #ifdef _WIN32
-#include "bitmap/Bmp32.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/paint/MaskCopyWithBg_Gdi.h"
 
@@ -142,14 +168,12 @@ namespace skin::paint {
 namespace {
 
 TEST(MaskCopyWithBgGdi, KeyPixelsTakeAPf32ParentImageOnly) {
-  bmp32::TCustomBitmap32 master;
-  master.SetSize(2, 2);
-  master.SetPixel(0, 0, Key);
-  master.SetPixel(1, 0, 0x00405060u);
-  master.SetPixel(0, 1, 0);  // mask 0: a plain copy
-  master.SetPixel(1, 1, 0);
+  // A key pixel and a colour above their mask row of zeros (a plain copy).
+  testing::TFixtureSkin skin("[GLOBALINFO]\r\nVERSION=8.0\r\nMASTERBITMAP=MASTER.BMP\r\n", 2, 2,
+                             [](int x, int y) { return y == 1 ? 0u : x == 0 ? 0xFF00FFu : 0x405060u; });
   TsMaskData mask;
   mask.R = TRect{0, 0, 2, 2};
+  mask.Manager = skin.Manager();
 
   for (classlib::TPixelFormat parentFormat : {classlib::pf32bit, classlib::pf24bit}) {
     classlib::TBitmap parent;
@@ -159,10 +183,10 @@ TEST(MaskCopyWithBgGdi, KeyPixelsTakeAPf32ParentImageOnly) {
     classlib::TBitmap dst;
     dst.SetPixelFormat(classlib::pf32bit);
     dst.SetSize(2, 1);
-    CopyByMaskWithBg(TRect{0, 0, 1, 0}, TRect{0, 0, 1, 0}, &dst, MakeCacheInfo(&parent, 0, 0), mask, &master);
+    CopyByMaskWithBg(TRect{0, 0, 2, 1}, TRect{0, 0, 2, 1}, &dst, MakeCacheInfo(&parent, 0, 0), mask);
     const auto* row = reinterpret_cast<const std::uint32_t*>(dst.ScanLine(0));
     EXPECT_EQ(row[0], parentFormat == classlib::pf32bit ? 0x77777777u : 0u) << parentFormat;
-    EXPECT_EQ(row[1], 0x00405060u) << parentFormat;
+    EXPECT_EQ(row[1] & 0x00FFFFFFu, 0x00405060u) << parentFormat;
   }
 }
 
