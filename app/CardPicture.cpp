@@ -3,6 +3,7 @@
 #include "app/Unit1.h"
 #include "app/picture/CardPictureFile.h"
 #include "app/picture/CardPictureFit.h"
+#include "app/picture/PictureProblem.h"
 #include "bitmap/Bmp32_Gdi.h"
 #include "classlib/core/FileUtils.h"
 #include "classlib/menus/MessageBox.h"
@@ -44,8 +45,8 @@ void TForm1::ShowNewPicture(const std::wstring& fileName) {
     ShowMessageBox(Handle(), refused.Message(), MB_ICONWARNING);
     return;
   } catch (const Exception& error) {
-    // The picture shown stays; the reader's cause follows the plain path.
-    Ask(L"Nie można wczytać obrazu: " + fileName + L"\r" + error.Message(), MB_ICONERROR);
+    // The picture shown stays; what is wrong with the file follows its path.
+    Ask(L"Nie można wczytać obrazu: " + fileName + L"\r" + PictureReadProblem(fileName, error), MB_ICONERROR);
     return;
   }
   Image1->SetTag(2);
@@ -130,7 +131,7 @@ std::wstring TForm1::LoadCardPicture(const std::wstring& folder) {
     Image1->Picture()->SetBitmap(&plain);
   } catch (const Exception& error) {
     Image1->Picture()->SetGraphic(nullptr);
-    return error.Message();
+    return PictureReadProblem(picture, error);
   }
   return L"";
 }

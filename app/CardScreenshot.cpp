@@ -1,6 +1,7 @@
 // PrintScreen on a card: the four editor pages, two by two, saved as the
 // card's "Zrzut.png" and shown in the system's picture viewer.
 #include "app/Unit1.h"
+#include "app/picture/PictureProblem.h"
 #include "classlib/core/FileUtils.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/menus/Shell.h"
@@ -47,7 +48,7 @@ void TForm1::SaveCardScreenshot() {
     image.SetCompressionLevel(0);
     image.SaveToFile(file);
   } catch (const Exception& error) {
-    Ask(L"Nie można zapisać zrzutu karty: " + file + L"\r" + error.Message(), MB_ICONSTOP);
+    Ask(L"Nie można zapisać zrzutu karty: " + file + L"\r" + PictureWriteProblem(error), MB_ICONSTOP);
     return;
   }
 

@@ -310,8 +310,8 @@ class TForm1 : public classlib::TForm {
   void FillField(classlib::TCustomEdit* field, const std::wstring& text);
   // "Zdefiniuj": the list file with its defaults when missing, then opened.
   void DefinePickList(const wchar_t* fileName, const std::vector<std::wstring>& defaults);
-  // The picture step of LoadCard in the card's folder: the reader's error,
-  // or "" when the picture was read.
+  // The picture step of LoadCard in the card's folder: what is wrong with
+  // the picture file (PictureReadProblem), or "" when it was read.
   std::wstring LoadCardPicture(const std::wstring& folder);
   int Ask(const std::wstring& text, UINT flags);
   void WriteReminderSettings();

@@ -5,6 +5,7 @@
 #include "bitmap/Bmp32.h"
 #include "classlib/core/Exception.h"
 #include "classlib/graphics/Bitmap.h"
+#include "classlib/graphics/GdiErrors.h"
 #include "classlib/graphics/Colors.h"
 
 namespace bmp32 {
@@ -56,23 +57,25 @@ void TGDIBackend::AllocateSurface(std::int32_t newWidth, std::int32_t newHeight,
   PrepareMapping(newWidth, newHeight);
   void* bits = nullptr;
   bitmapHandle_ = CreateDIBSection(nullptr, &bitmapInfo_, DIB_RGB_COLORS, &bits, mapHandle_, 0);
+  // The system refusing the surface is a lack of resources: for a picture
+  // being loaded, most often one too large.
   if (!bits) {
     if (bitmapHandle_) DeleteObject(bitmapHandle_);
     bitmapHandle_ = nullptr;
-    throw classlib::Exception(L"Can't allocate the DIB handle");
+    throw classlib::EOutOfResources(L"Can't allocate the DIB handle");
   }
   dc_ = CreateCompatibleDC(nullptr);
   if (!dc_) {
     DeleteObject(bitmapHandle_);
     bitmapHandle_ = nullptr;
-    throw classlib::Exception(L"Can't create compatible DC");
+    throw classlib::EOutOfResources(L"Can't create compatible DC");
   }
   if (!SelectObject(dc_, bitmapHandle_)) {
     DeleteDC(dc_);
     DeleteObject(bitmapHandle_);
     dc_ = nullptr;
     bitmapHandle_ = nullptr;
-    throw classlib::Exception(L"Can't select an object into DC");
+    throw classlib::EOutOfResources(L"Can't select an object into DC");
   }
   bits_ = static_cast<TColor32*>(bits);
 }

@@ -12,7 +12,10 @@ namespace {
 
 constexpr int kFileHeaderSize = 14;
 
-[[noreturn]] void Invalid(const wchar_t* why) { throw EInvalidGraphic(std::wstring(L"Bitmap image is not valid: ") + why); }
+template <class E = EInvalidGraphic>
+[[noreturn]] void Invalid(const wchar_t* why) {
+  throw E(std::wstring(L"Bitmap image is not valid: ") + why);
+}
 
 void ReadExact(TStream& stream, void* buffer, int64_t count) {
   if (stream.Read(buffer, count) != count) Invalid(L"the data is truncated");
@@ -37,7 +40,7 @@ void TBitmap::LoadFromStream(TStream& stream) {
   const int64_t start = stream.Position();
   uint8_t file[kFileHeaderSize];
   ReadExact(stream, file, kFileHeaderSize);
-  if (file[0] != 'B' || file[1] != 'M') Invalid(L"no BMP signature");
+  if (file[0] != 'B' || file[1] != 'M') Invalid<EGraphicFormatError>(L"no BMP signature");
   const uint32_t offBits = U32(file + 10);
 
   uint8_t header[124] = {};
@@ -79,10 +82,10 @@ void TBitmap::LoadFromStream(TStream& stream) {
     }
   }
   if (planes != 1) Invalid(L"wrong plane count");
-  if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) Invalid(L"unsupported bits per pixel");
+  if (bits != 1 && bits != 4 && bits != 8 && bits != 24 && bits != 32) Invalid<EGraphicUnsupported>(L"unsupported bits per pixel");
   const bool standardMasks = masks[0] == 0x00FF0000 && masks[1] == 0x0000FF00 && masks[2] == 0x000000FF;
   if (compression != BI_RGB && !(compression == BI_BITFIELDS && bits == 32 && standardMasks))
-    Invalid(L"compressed or bit-field pixels are not supported");
+    Invalid<EGraphicUnsupported>(L"compressed or bit-field pixels are not supported");
   if (width <= 0 || height == 0) Invalid(L"empty or negative size");
   const bool topDown = height < 0;
   if (topDown) height = -height;

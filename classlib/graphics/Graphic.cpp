@@ -12,7 +12,7 @@ void CheckImageSize(int64_t width, int64_t height, int bitsPerPixel) {
   if (width < 0 || height < 0) throw EInvalidGraphic(L"Invalid image size");
   const uint64_t stride = ((static_cast<uint64_t>(width) * static_cast<uint64_t>(bitsPerPixel) + 31) / 32) * 4;
   if (width > 0x7FFFFFFF || height > 0x7FFFFFFF || stride * static_cast<uint64_t>(height) > kMaxGraphicPixelBytes)
-    throw EInvalidGraphic(L"Image of " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
+    throw EGraphicTooLarge(L"Image of " + std::to_wstring(width) + L" x " + std::to_wstring(height) +
                           L" pixels is too large (more than 256 MiB of pixels)");
 }
 

@@ -55,11 +55,11 @@ void RefuseUnsupportedColours(J_COLOR_SPACE space) {
       return;
     case JCS_CMYK:
     case JCS_YCCK:
-      throw EInvalidGraphic(std::wstring(kReadContext) +
-                            L": CMYK JPEG images are not supported");
+      throw EGraphicUnsupported(std::wstring(kReadContext) +
+                                L": CMYK JPEG images are not supported");
     default:
-      throw EInvalidGraphic(std::wstring(kReadContext) +
-                            L": the image's colour space is not supported");
+      throw EGraphicUnsupported(std::wstring(kReadContext) +
+                                L": the image's colour space is not supported");
   }
 }
 
@@ -69,7 +69,7 @@ void DecodeJpegInto(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
                     const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor) {
   // libjpeg counts input bytes in an unsigned long, 32 bits on Windows.
   if (bytes.size() > ULONG_MAX) {
-    throw EInvalidGraphic(std::wstring(kReadContext) + L": the file is too large");
+    throw EGraphicTooLarge(std::wstring(kReadContext) + L": the file is too large");
   }
   Decompressor decompressor;
   jpeg_decompress_struct& info = decompressor.info;
@@ -86,10 +86,10 @@ void DecodeJpegInto(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
       (std::uint64_t{info.image_width} * bytesPerPixel + 3) & ~std::uint64_t{3};
   const std::uint64_t bufferBytes = stride * info.image_height;
   if (bufferBytes > kMaxJpegPixelBytes) {
-    throw EInvalidGraphic(std::wstring(kReadContext) + L": " +
-                          std::to_wstring(info.image_width) + L" x " +
-                          std::to_wstring(info.image_height) +
-                          L" pixels need more than the 256 MiB allowed for a picture");
+    throw EGraphicTooLarge(std::wstring(kReadContext) + L": " +
+                           std::to_wstring(info.image_width) + L" x " +
+                           std::to_wstring(info.image_height) +
+                           L" pixels need more than the 256 MiB allowed for a picture");
   }
 
   std::vector<std::uint8_t*> rows = rowsFor(

@@ -54,7 +54,19 @@ void ThrowTrappedError(const JpegErrorTrap& trap, const wchar_t* context) {
   for (const char* c = trap.message; *c != '\0'; ++c) {
     message += static_cast<wchar_t>(static_cast<unsigned char>(*c));
   }
-  throw EInvalidGraphic(message);
+  switch (trap.manager.msg_code) {
+    case JERR_NO_SOI:
+    case JERR_INPUT_EMPTY: throw EGraphicFormatError(message);
+    case JERR_IMAGE_TOO_BIG:
+    case JERR_WIDTH_OVERFLOW:
+    case JERR_OUT_OF_MEMORY: throw EGraphicTooLarge(message);
+    case JERR_ARITH_NOTIMPL:
+    case JERR_BAD_PRECISION:
+    case JERR_CONVERSION_NOTIMPL:
+    case JERR_NOTIMPL:
+    case JERR_NOT_COMPILED: throw EGraphicUnsupported(message);
+    default: throw EInvalidGraphic(message);
+  }
 }
 
 }  // namespace classlib::jpeg_detail

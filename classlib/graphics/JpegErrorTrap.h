@@ -27,7 +27,8 @@ struct JpegErrorTrap {
 // jpeg_create_compress/jpeg_create_decompress.
 jpeg_error_mgr* InstallErrorTrap(JpegErrorTrap& trap);
 
-// Raises EInvalidGraphic: `context`, then the library's message.
+// Raises EInvalidGraphic, or the kind of it the failure is
+// (GraphicsErrors.h): `context`, then the library's message.
 [[noreturn]] void ThrowTrappedError(const JpegErrorTrap& trap, const wchar_t* context);
 
 }  // namespace classlib::jpeg_detail

@@ -118,7 +118,7 @@ TIcon* TPicture::Icon() {
 void TPicture::LoadFromFile(const std::wstring& fileName) {
   const std::wstring extension = ExtensionOf(fileName);
   const TGraphicClass* graphicClass = FindFileFormat(extension);
-  if (!graphicClass) throw EInvalidGraphic(L"Unknown picture file extension (." + extension + L")");
+  if (!graphicClass) throw EGraphicFormatError(L"Unknown picture file extension (." + extension + L")");
   std::unique_ptr<TGraphic> graphic(graphicClass->Create());
   graphic->LoadFromFile(fileName);
   Take(graphic.release());

@@ -281,8 +281,8 @@ TEST_F(CardScreenshotTest, NoCardOrAboutWindowOpenMakesNoFile) {
   EXPECT_TRUE(fs::exists(Shot(L"Nurek")));
 }
 
-// The codec's error goes to the application's handler; the page stays on the
-// last one taken and nothing is opened. (A read-only file cannot stand in for
+// The failure is told in Polish after the file's path; the page stays on
+// the last one taken and nothing is opened. (A read-only file cannot stand in for
 // a locked one: the tests run as root, whom Wine lets write it.)
 TEST_F(CardScreenshotTest, SaveFailureIsReportedAndOpensNothing) {
   struct Case {
@@ -299,8 +299,9 @@ TEST_F(CardScreenshotTest, SaveFailureIsReportedAndOpensNothing) {
     Release();
     ASSERT_EQ(boxes_.size(), 1u);
     EXPECT_EQ(boxes_[0].Flags & MB_ICONMASK, UINT(MB_ICONSTOP));
-    EXPECT_EQ(boxes_[0].Text.rfind(L"Nie można zapisać zrzutu karty: " + Shot(L"Nurek").wstring() + L"\r", 0), 0u)
-        << boxes_[0].Text;
+    EXPECT_EQ(boxes_[0].Text, L"Nie można zapisać zrzutu karty: " + Shot(L"Nurek").wstring() +
+                                  L"\rNie można utworzyć pliku: jego folder nie istnieje, brak w nim uprawnień do "
+                                  L"zapisu albo plik jest zajęty przez inny program.");
     EXPECT_TRUE(opened_.empty());
     EXPECT_EQ(ShownPage(form), form.sPanel7);
     EXPECT_EQ(fs::is_directory(Shot(L"Nurek")), c.folderInTheWay);

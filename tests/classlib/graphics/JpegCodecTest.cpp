@@ -11,6 +11,8 @@
 
 #include <jpeglib.h>
 
+#include "tests/classlib/graphics/GraphicFailureKind.h"
+
 using classlib::DecodeJpeg;
 using classlib::EInvalidGraphic;
 using classlib::EncodeJpeg;
@@ -188,6 +190,7 @@ TEST(JpegDecode, CmykAndYcckAreRefused) {
       ADD_FAILURE() << "colour space " << file << " decoded";
     } catch (const EInvalidGraphic& e) {
       EXPECT_NE(std::string(e.what()).find("CMYK"), std::string::npos) << e.what();
+      EXPECT_EQ(graphics_test::FailureKind(e), "unsupported");
     }
   }
 }
@@ -209,6 +212,7 @@ TEST(JpegDecode, HugeDimensionsAreRefusedBeforeAllocating) {
       ADD_FAILURE() << size.width << " x " << size.height << " decoded";
     } catch (const EInvalidGraphic& e) {
       EXPECT_NE(std::string(e.what()).find("256 MiB"), std::string::npos) << e.what();
+      EXPECT_EQ(graphics_test::FailureKind(e), "too large");
     }
   }
 }
@@ -232,9 +236,12 @@ TEST(JpegDecode, CorruptFilesRaise) {
   struct Damage {
     const char* name;
     Bytes bytes;
+    const char* kind = "damaged";
   };
   std::vector<Damage> cases;
-  cases.push_back({"png signature", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13}});
+  cases.push_back({"png signature", {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A, 0, 0, 0, 13}, "other format"});
+  cases.push_back({"empty", {}, "other format"});
+  cases.push_back({"cut short", Bytes(good.begin(), good.begin() + good.size() / 2)});
   {
     Bytes b = good;
     b[FindSegment(b, 0xC0) + 9] = 0;  // no components
@@ -266,6 +273,7 @@ TEST(JpegDecode, CorruptFilesRaise) {
       ADD_FAILURE() << damage.name << " decoded";
     } catch (const EInvalidGraphic& e) {
       EXPECT_EQ(std::string(e.what()).rfind("Cannot read the JPEG image: ", 0), 0u) << e.what();
+      EXPECT_EQ(graphics_test::FailureKind(e), damage.kind) << damage.name;
     }
   }
 }

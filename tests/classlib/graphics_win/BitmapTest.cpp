@@ -9,6 +9,7 @@
 
 #include "classlib/core/FileStream.h"
 #include "classlib/graphics/Bitmap.h"
+#include "tests/classlib/graphics/GraphicFailureKind.h"
 
 namespace classlib {
 namespace {
@@ -109,13 +110,14 @@ TEST(Bitmap, BadFilesRaiseAndLeaveTheBitmapAlone) {
   struct Case {
     const char* name;
     std::vector<uint8_t> bytes;
+    const char* kind = "damaged";
   } cases[] = {
-      {"signature", with(0, {'X'})},
+      {"signature", with(0, {'X'}), "other format"},
       {"header size", with(14, {99})},
-      {"16 bits", with(28, {16})},
-      {"RLE", with(30, {1})},
+      {"16 bits", with(28, {16}), "unsupported"},
+      {"RLE", with(30, {1}), "unsupported"},
       {"zero width", with(18, {0})},
-      {"huge", with(18, {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0})},
+      {"huge", with(18, {0xFF, 0xFF, 0, 0, 0xFF, 0xFF, 0, 0}), "too large"},
       {"palette too long", [] {
          std::vector<uint8_t> b = {'B', 'M', 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0, 0, 0,
                                    1, 0, 1, 0};
@@ -132,7 +134,12 @@ TEST(Bitmap, BadFilesRaiseAndLeaveTheBitmapAlone) {
     bitmap.SetPixelFormat(pf8bit);
     bitmap.SetSize(3, 3);
     bitmap.ScanLine(1)[1] = 42;
-    EXPECT_THROW(LoadBytes(bitmap, c.bytes), EInvalidGraphic) << c.name;
+    try {
+      LoadBytes(bitmap, c.bytes);
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const EInvalidGraphic& e) {
+      EXPECT_EQ(graphics_test::FailureKind(e), c.kind) << c.name;
+    }
     EXPECT_EQ(bitmap.Width(), 3) << c.name;
     EXPECT_EQ(bitmap.PixelFormat(), pf8bit) << c.name;
     EXPECT_EQ(bitmap.ScanLine(1)[1], 42) << c.name;

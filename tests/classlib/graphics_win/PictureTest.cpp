@@ -108,7 +108,7 @@ TEST_F(PictureFiles, UnknownExtensionsAndBadFilesLeaveThePictureAlone) {
   try {
     picture.LoadFromFile(File(L"picture_g.xyz", {1}));
     FAIL() << "no exception";
-  } catch (const EInvalidGraphic& e) {
+  } catch (const EGraphicFormatError& e) {
     EXPECT_EQ(e.Message(), L"Unknown picture file extension (.xyz)");
   }
   EXPECT_THROW(picture.LoadFromFile(File(L"picture_h.jpg", {0xFF, 0xD8, 0xFF})), EInvalidGraphic);
