@@ -31,6 +31,9 @@ int BorderHitTest(const TBorderHitInput& in, int x, int y) {
   const bool inColumns = Between(x, m.Left - a, w - m.Right + a);
   if (inColumns && Between(y, 0, m.Top + in.CaptionHeight)) return in.OnIcon ? kHtSysMenu : kHtCaption;
   const TBorderBox window{m.Left, m.Top, w - m.Right, h - m.Bottom};
+  // Rows of the border window: the menu line lies under the caption band,
+  // which ends at the top margin plus the caption (without the margin, a
+  // margin as tall as the line would leave the line no row of its own).
   if (y > in.CaptionHeight + in.MenuLineHeight + m.Top) {
     if (!window.Contains(x, y)) return -1;
     if (in.GripSize > 0 && x >= window.Right - in.GripSize && y >= window.Bottom - in.GripSize) return kHtBottomRight;

@@ -26,7 +26,11 @@ struct TFurnished {
   TLabel* Label = nullptr;
 };
 
-TFurnished Furnish(TForm* form) {
+// A form of the style at (left, 100), 400 x 300, furnished.
+TFurnished Furnish(TForm* form, TFormBorderStyle style, int left) {
+  form->SetBorderStyle(style);
+  form->SetCaption(L"Okno");
+  form->SetBounds(left, 100, 400, 300);
   TFurnished f;
   f.Menu = New<TMainMenu>(form);
   for (const wchar_t* caption : {L"Plik", L"Widok"}) {
@@ -109,10 +113,7 @@ TEST_P(SkinRemovalTest, AFormLeftByTheSkinEqualsOneNeverSkinned) {
   });
   manager_->SetSkinnedPopups(true);
   form_.reset(New<TForm>(Application));
-  form_->SetBorderStyle(style);
-  form_->SetCaption(L"Okno");
-  form_->SetBounds(100, 100, 400, 300);
-  const TFurnished skinned = Furnish(form_.get());
+  const TFurnished skinned = Furnish(form_.get(), style, 100);
   form_->HandleNeeded();
   provider_ = New<skin::TsSkinProvider>(form_.get());
   Show();
@@ -132,10 +133,7 @@ TEST_P(SkinRemovalTest, AFormLeftByTheSkinEqualsOneNeverSkinned) {
   Pump();
 
   plain_.reset(New<TForm>(Application));
-  plain_->SetBorderStyle(style);
-  plain_->SetCaption(L"Okno");
-  plain_->SetBounds(550, 100, 400, 300);
-  const TFurnished plain = Furnish(plain_.get());
+  const TFurnished plain = Furnish(plain_.get(), style, 550);
   plain_->Show();
   Pump();
   HWND plainWnd = plain_->Handle();
