@@ -9,6 +9,7 @@
 #include "skin/adapters/DialogWnd.h"
 #include "skin/common/sCommonData.h"
 #include "skin/core/CacheInfo.h"
+#include "skin/forms/ExtBorderPicture.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/manager/sSkinManager.h"
@@ -79,19 +80,8 @@ bool TacDialogWnd::PlainBorder() const {
 }
 
 void TacDialogWnd::FillFrameCorners(classlib::TBitmap* extBorder, const TRect& frame) {
-  classlib::TBitmap* cache = SkinData ? SkinData->CacheBmp() : nullptr;
-  const TsMaskData* mask = SkinData ? SkinData->BorderMask() : nullptr;
-  if (!cache || !extBorder || !mask) return;
-  const paint::TPixelView dst = paint::ViewOf(cache), src = paint::ViewOf(extBorder);
-  const TRect corners[] = {
-      {frame.Left, frame.Top, frame.Left + mask->WL, frame.Top + mask->WT},
-      {frame.Right - mask->WR, frame.Top, frame.Right, frame.Top + mask->WT},
-      {frame.Left, frame.Bottom - mask->WB, frame.Left + mask->WL, frame.Bottom},
-      {frame.Right - mask->WR, frame.Bottom - mask->WB, frame.Right, frame.Bottom}};
-  const int codes[] = {paint::kCornerTopLeft, paint::kCornerTopRight, paint::kCornerBottomLeft,
-                       paint::kCornerBottomRight};
-  for (int i = 0; i < 4; ++i)
-    paint::FillMaskCorner(dst, src, corners[i], TPoint{corners[i].Left, corners[i].Top}, mask, codes[i]);
+  RefillFrameCorners(SkinData ? SkinData->CacheBmp() : nullptr, extBorder, frame,
+                     SkinData ? SkinData->BorderMask() : nullptr);
 }
 
 void TacDialogWnd::UpdateBorder(bool repaint) {

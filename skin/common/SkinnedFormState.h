@@ -60,6 +60,9 @@ class TsExtBorder {
   // show, hide and minimize animations carry. Premultiplied; null without a
   // picture.
   virtual std::unique_ptr<classlib::TBitmap> BorderedPicture(classlib::TBitmap* formPicture) = 0;
+  // Shows the picture last pushed again with another alpha (a translucent
+  // move fades it), also while suspended.
+  virtual void PushAlpha(std::uint8_t) {}
 };
 
 class TsSkinnedForm {

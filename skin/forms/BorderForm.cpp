@@ -76,7 +76,7 @@ void TacBorderForm::ReadSkinValues() {
   if (!manager || !manager->Skin()) return;
   const TsSkinData& skin = manager->SkinData();
   Values.AlignOffset = skin.AlignOffset;
-  Values.BorderWidth = Positive(skin.BorderWidth, 4);
+  Values.BorderWidth = std::max<int>(0, skin.BorderWidth);
   Values.TitleHeight = Positive(skin.TitleHeight, 30);
   if (manager->ExtBorderImage(false)) {
     const TsExtBorderMargins m = manager->ExtBorderMargins();
@@ -91,13 +91,15 @@ HWND TacBorderForm::OwnerWindow() const {
 }
 
 int TacBorderForm::FrameWidth() const {
+  // By the window's style: a scroll bar or an edge beside the client is no
+  // part of the frame the skin's frame replaces.
   HWND wnd = OwnerWindow();
-  if (!wnd) return 0;
-  RECT w{}, c{};
-  GetWindowRect(wnd, &w);
-  GetClientRect(wnd, &c);
-  return std::max<int>(0, ((w.right - w.left) - c.right) / 2);
+  return wnd ? FrameWidthOf(wnd, nullptr, false) : 0;
 }
+
+int TacBorderForm::SkinFrameWidth() const { return Values.BorderWidth > 0 ? Values.BorderWidth : FrameWidth(); }
+
+int TacBorderForm::CaptionHeight() const { return SkinCaptionHeight ? SkinCaptionHeight() : Values.TitleHeight; }
 
 void TacBorderForm::CreateBorderWindow() {
   if (aForm_) return;
@@ -118,23 +120,26 @@ RECT TacBorderForm::Margins() const {
 }
 
 int TacBorderForm::TopOffset() const {
+  // The skin's title ends where the window's caption ends: on the row above
+  // the client (or the menu line).
   HWND wnd = OwnerWindow();
   const bool captioned = wnd && (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
-  const int title = captioned ? Values.TitleHeight - GetSystemMetrics(SM_CYCAPTION) - FrameWidth() : 0;
+  const bool tool = wnd && (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_TOOLWINDOW);
+  const int system = GetSystemMetrics(tool ? SM_CYSMCAPTION : SM_CYCAPTION);
+  const int title = captioned ? CaptionHeight() - system - FrameWidth() : 0;
   return Values.Margins.Top + title;
 }
 
-int TacBorderForm::LeftOffset() const { return Values.BorderWidth - FrameWidth() + Values.Margins.Left; }
+int TacBorderForm::LeftOffset() const { return SkinFrameWidth() - FrameWidth() + Values.Margins.Left; }
+
+TBitmap* TacBorderForm::OwnerPicture() const {
+  if (WholeImage) return WholeImage();
+  return owner_ && owner_->SkinData() ? owner_->SkinData()->CacheBmp() : nullptr;
+}
 
 RECT TacBorderForm::FrameRect() const {
-  if (TBitmap* whole = WholeImage ? WholeImage() : nullptr; whole && !whole->Empty())
-    return RECT{0, 0, whole->Width(), whole->Height()};
-  RECT r{};
-  HWND wnd = OwnerWindow();
-  if (wnd) GetWindowRect(wnd, &r);
-  const int left = LeftOffset(), top = TopOffset();
-  return RECT{left - Values.Margins.Left, top - Values.Margins.Top, left + (r.right - r.left) + Values.Margins.Right,
-              top + (r.bottom - r.top) + Values.Margins.Bottom};
+  TBitmap* whole = OwnerPicture();
+  return whole && !whole->Empty() ? RECT{0, 0, whole->Width(), whole->Height()} : RECT{0, 0, 0, 0};
 }
 
 void TacBorderForm::CutCorners(HRGN region) const {
@@ -166,7 +171,7 @@ HRGN TacBorderForm::MakeRgn(int width, int height) const {
   const bool maximized = wnd && IsZoomed(wnd);
   TBorderBox box{0, 0, width, height};
   if (maximized)
-    box = MaximizedBorderBox(Values.Margins, FrameWidth(), Values.BorderWidth - FrameWidth(), width, height);
+    box = MaximizedBorderBox(Values.Margins, FrameWidth(), SkinFrameWidth() - FrameWidth(), width, height);
   HRGN region = CreateRectRgn(box.Left, box.Top, box.Right, box.Bottom);
   if (!maximized) CutCorners(region);
   const std::uint32_t state = owner_ ? owner_->StateBits() : 0;
@@ -197,59 +202,36 @@ void TacBorderForm::RestoreRgn() {
 }
 
 void TacBorderForm::ComposeImage(TBitmap* formPicture) {
-  HWND wnd = OwnerWindow();
-  RECT wr{};
-  if (!wnd || !GetWindowRect(wnd, &wr)) return;
-  const RECT frame = FrameRect();
-  const int width = std::max<int>(1, frame.right), height = std::max<int>(1, frame.bottom);
+  // The owner's picture holds the whole extended frame, shadow included,
+  // with the window at (LeftOffset, TopOffset): key pixels are no picture
+  // (the region cuts them) and the system wants premultiplied colours.
+  TBitmap* whole = formPicture ? formPicture : OwnerPicture();
+  if (!whole || whole->Empty()) return;
+  const int width = whole->Width(), height = whole->Height();
   if (!image_) image_.reset(paint::NewBitmap32(width, height));
   else if (image_->Width() != width || image_->Height() != height) image_->SetSize(width, height);
-  paint::FillRect32(image_.get(), TRect{0, 0, width, height}, 0, 0);
-  if (TBitmap* whole = WholeImage ? WholeImage() : nullptr; whole && !whole->Empty()) {
-    BitBlt(image_->Canvas()->Handle(), 0, 0, width, height, whole->Canvas()->Handle(), 0, 0,
-           SRCCOPY);
-    const paint::TPixelView view = paint::ViewOf(image_.get());
-    for (int y = 0; y < view.Height; ++y) {
-      std::uint32_t* row = view.Row32(y);
-      for (int x = 0; x < view.Width; ++x) {
-        if (row[x] == paint::KeyPixel) row[x] = 0;
-        // Premultiplied for the system; opaque pixels stay exactly as painted.
-        const std::uint32_t a = row[x] >> 24;
-        if (a == 255) continue;
-        auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
-        row[x] = (a << 24) | (scale((row[x] >> 16) & 0xFF) << 16) | (scale((row[x] >> 8) & 0xFF) << 8) |
-                 scale(row[x] & 0xFF);
-      }
+  BitBlt(image_->Canvas()->Handle(), 0, 0, width, height, whole->Canvas()->Handle(), 0, 0, SRCCOPY);
+  GdiFlush();
+  const paint::TPixelView view = paint::ViewOf(image_.get());
+  for (int y = 0; y < view.Height; ++y) {
+    std::uint32_t* row = view.Row32(y);
+    for (int x = 0; x < view.Width; ++x) {
+      if (row[x] == paint::KeyPixel) row[x] = 0;
+      // Opaque pixels stay exactly as painted.
+      const std::uint32_t a = row[x] >> 24;
+      if (a == 255) continue;
+      auto scale = [a](std::uint32_t c) { return (c * a + 127) / 255; };
+      row[x] = (a << 24) | (scale((row[x] >> 16) & 0xFF) << 16) | (scale((row[x] >> 8) & 0xFF) << 8) |
+               scale(row[x] & 0xFF);
     }
-    return;
   }
-  TsSkinManager* manager = ManagerOf(owner_);
-  auto* provider = dynamic_cast<TsSkinProvider*>(owner_);
-  const bool active = provider ? provider->FormActive() : GetActiveWindow() == wnd;
-  const TsMaskData* mask = ExBorderMask(manager);
-  if (const bmp32::TCustomBitmap32* picture = manager ? manager->ExtBorderImage(active) : nullptr; picture && mask) {
-    const std::int32_t side = (mask->DrawMode & 1) ? 1 : 0;
-    const TRect margins{mask->WL, mask->WT, mask->WR, mask->WB};
-    paint::PaintNinePieces(paint::ViewOf(image_.get()), paint::ViewOf(picture),
-                           TRect{frame.left, frame.top, frame.right, frame.bottom}, false, 0, {side, side, side, side},
-                           margins, margins, TRect{0, 0, picture->Width(), picture->Height()});
-    // Key pixels are no picture (the region cuts them); the system wants
-    // premultiplied colours.
-    const paint::TPixelView view = paint::ViewOf(image_.get());
-    for (int y = 0; y < view.Height; ++y) {
-      std::uint32_t* row = view.Row32(y);
-      for (int x = 0; x < view.Width; ++x)
-        if (row[x] == paint::KeyPixel) row[x] = 0;
-    }
-    paint::PremultiplyAlpha(image_.get());
-  }
-  // The form's own skinned picture in its place, opaque.
-  TBitmap* cache = formPicture ? formPicture : owner_->SkinData() ? owner_->SkinData()->CacheBmp() : nullptr;
-  if (cache && !cache->Empty()) {
-    const int w = std::min<int>(cache->Width(), wr.right - wr.left), h = std::min<int>(cache->Height(), wr.bottom - wr.top);
-    BitBlt(image_->Canvas()->Handle(), LeftOffset(), TopOffset(), w, h, cache->Canvas()->Handle(), 0, 0, SRCCOPY);
-    paint::FillAlphaRect(image_.get(), TRect{LeftOffset(), TopOffset(), LeftOffset() + w, TopOffset() + h}, 255, false);
-  }
+}
+
+void TacBorderForm::PushAlpha(std::uint8_t alpha) {
+  HWND border = BorderWindow();
+  RECT r{};
+  if (!border || !image_ || image_->Empty() || !GetWindowRect(border, &r)) return;
+  PushToLayeredWindow(border, *image_, alpha, POINT{r.left, r.top});
 }
 
 std::unique_ptr<TBitmap> TacBorderForm::BorderedPicture(TBitmap* formPicture) {
@@ -325,8 +307,9 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
   // new one only when the window has grown beyond it.
   TBitmap* formPicture = nullptr;
   if (((state & kAnimationBits) || AnimationRunning()) && !WholeImage) {
-    const int ownerW = ownerRect.right - ownerRect.left, ownerH = ownerRect.bottom - ownerRect.top;
-    if (!wholeForm_ || wholeForm_->Width() < ownerW || wholeForm_->Height() < ownerH) {
+    const TBitmap* cache = OwnerPicture();
+    const int wholeW = cache ? cache->Width() : 0, wholeH = cache ? cache->Height() : 0;
+    if (!wholeForm_ || wholeForm_->Width() < wholeW || wholeForm_->Height() < wholeH) {
       wholeForm_ = owner_->CreateFormImage(false);
       repaint = true;
     }
@@ -348,11 +331,13 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
   } else {
     ComposeImage(formPicture);
     UpdateBlurBehind(border);
+    // A translucent move shows the whole form in the border window: its
+    // region (no client hole) comes before the picture.
+    const bool moving = (state & 0x80) != 0;
+    if (moving) SetRegion(MakeRgn(w, h));
     PushToLayeredWindow(border, *image_, alpha, position);
-    if (!(state & 0x80)) {
-      SetRegion(MakeRgn(w, h));
-      regionChanged_ = false;
-    }
+    if (!moving) SetRegion(MakeRgn(w, h));
+    regionChanged_ = false;
   }
   // Behind the form; an iconic form's border goes above the window before it.
   HWND after = (IsIconic(wnd) || (state & 0x1)) ? GetWindow(wnd, GW_HWNDPREV) : wnd;
@@ -380,7 +365,7 @@ TBorderHitInput TacBorderForm::HitInput(POINT p) const {
   GetWindowRect(BorderWindow(), &r);
   in.Width = r.right - r.left;
   in.Height = r.bottom - r.top;
-  in.CaptionHeight = Values.TitleHeight;
+  in.CaptionHeight = CaptionHeight();
   HWND wnd = OwnerWindow();
   in.Maximized = wnd && IsZoomed(wnd);
   in.Sizable = wnd && (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_THICKFRAME);

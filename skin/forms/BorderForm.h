@@ -49,7 +49,7 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   struct TSkinValues {
     TBorderMargins Margins;
     int AlignOffset = 0;
-    int BorderWidth = 4;   // BORDERWIDTH, 4 when 0 or missing
+    int BorderWidth = 0;   // BORDERWIDTH; 0: the window's own frame width
     int TitleHeight = 30;  // TITLEHEIGHT, 30 when 0 or missing
   };
   TSkinValues Values;
@@ -72,6 +72,7 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   RECT Margins() const override;
   int TopOffset() const override;
   std::unique_ptr<classlib::TBitmap> BorderedPicture(classlib::TBitmap* formPicture) override;
+  void PushAlpha(std::uint8_t alpha) override;
   int LeftOffset() const override;
   // The picture pushed: the skin's extended frame laid around the form's
   // skinned image, the form at (LeftOffset, TopOffset). Null before the
@@ -99,14 +100,16 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   std::function<void(classlib::TMessage&)> OnExtHitTest;
   // Where the form's client area lies in the border image (for the hole).
   std::function<RECT()> ClientHole;
+  // The owner's skinned caption height (TITLEHEIGHT unless given).
+  std::function<int()> SkinCaptionHeight;
   // Whether blur-behind was last switched on for the border window.
   bool BlurBehind() const { return blurBehind_; }
   // The owner's window when it is no form of the class library (a skinned
   // system dialog); null: the owner's form.
   HWND OwnerWnd = nullptr;
-  // An owner that paints the whole picture itself, extended border
-  // included (a skinned system dialog does, into its cache), gives it
-  // here: it is pushed as it stands and its size is the border window's.
+  // The owner paints the whole picture itself, extended border included,
+  // into its skin data's cache; an owner that keeps it elsewhere gives it
+  // here. It is pushed as it stands and its size is the border window's.
   std::function<classlib::TBitmap*()> WholeImage;
 
   void BorderWndProc(classlib::TMessage& message);
@@ -116,10 +119,15 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   int FrameWidth() const;
   TBorderHitInput HitInput(POINT borderPoint) const;
   void PassThrough(POINT screenPoint);
-  // Where the skin's frame lies in the picture: the form's rectangle
-  // widened by the margins.
+  // The owner's whole picture (its skin data's cache unless WholeImage
+  // gives another), and its rectangle.
+  classlib::TBitmap* OwnerPicture() const;
   RECT FrameRect() const;
-  // Composes image_ around FormPicture, or around the owner's cache when null.
+  // The skin's frame width (BORDERWIDTH, else the window's own) and the
+  // owner's skinned caption height.
+  int SkinFrameWidth() const;
+  int CaptionHeight() const;
+  // Makes image_ (what is pushed) of FormPicture, or of the owner's picture when null.
   void ComposeImage(classlib::TBitmap* formPicture = nullptr);
   void CutCorners(HRGN region) const;
   void UpdateBlurBehind(HWND border);

@@ -3,8 +3,11 @@
 // showing the skinned caption lies over the form meanwhile. The skinned
 // frame is repainted before the cover goes, so the native caption is never
 // seen between the two.
+#include <algorithm>
+
 #include "classlib/controls/Application.h"
 #include "skin/common/Composition.h"
+#include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinProvider.h"
 
@@ -43,6 +46,9 @@ void TsSkinProvider::ShowCaptionCover(bool wholeForm) {
     if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->redrawLock_ > 0) return;
   TBitmap* image = skinData_->CacheBmp();
   if (!image || image->Empty()) return;
+  // With a border window the caption lies outside the form's window: only a
+  // menu line there can show the system's painting.
+  if (borderForm_ && !MenuLineVisible()) return;
   if (!cover_) {
     cover_.reset(New<TForm>(Application));
     cover_->SetTag(kAuxiliaryTag);
@@ -51,7 +57,8 @@ void TsSkinProvider::ShowCaptionCover(bool wholeForm) {
       TBitmap* cache = skinData_->CacheBmp();
       if (!cover_ || !cache || cache->Empty()) return;
       ImageDC from(cache);
-      BitBlt(cover_->Canvas()->Handle(), 0, 0, cache->Width(), cache->Height(), from.Handle(), 0, 0, SRCCOPY);
+      BitBlt(cover_->Canvas()->Handle(), 0, 0, cache->Width(), cache->Height(), from.Handle(), coverSource_.x,
+             coverSource_.y, SRCCOPY);
     };
     coverOldProc_ = cover_->WindowProc();
     cover_->SetWindowProc([this](TMessage& message) {
@@ -70,7 +77,19 @@ void TsSkinProvider::ShowCaptionCover(bool wholeForm) {
   ShowWindow(cover, SW_HIDE);
   RECT r{};
   GetWindowRect(wnd, &r);
-  const int height = wholeForm ? r.bottom - r.top : ClientTop();
+  int height = wholeForm ? r.bottom - r.top : ClientTop();
+  const POINT origin = ImageOrigin();
+  coverSource_ = origin;
+  if (borderForm_) {
+    // The menu line down to the client's top, inside the window's frame.
+    const int frame = FrameWidthOf(wnd, nullptr, false);
+    const int clientTop = ClientOriginInImage().y - origin.y;
+    height = std::max(1, MenuRows()) * MenuLineHeight() + 1;
+    const int top = clientTop - height;
+    if (height > 0) ++height;
+    r = RECT{r.left + frame, r.top + top, r.right - frame, r.top + top + height};
+    coverSource_ = POINT{origin.x + frame, origin.y + top};
+  }
   // An MDI child's window rectangle is its place on the screen already;
   // its cover goes above the frame that holds it.
   HWND after = HWND_TOP;
@@ -84,7 +103,7 @@ void TsSkinProvider::ShowCaptionCover(bool wholeForm) {
   }
   if (after == cover) after = GetWindow(cover, GW_HWNDPREV) ? GetWindow(cover, GW_HWNDPREV) : HWND_TOP;
   // The form's own corners: the cover hides the caption and nothing beside it.
-  SetWindowRgn(cover, MakeFormRegion(0, 0), FALSE);
+  SetWindowRgn(cover, borderForm_ ? nullptr : MakeFormRegion(0, 0), FALSE);
   SetWindowPos(cover, after, r.left, r.top, r.right - r.left, height, kCoverPlacement);
   // Painted now: the default call that follows runs no message loop.
   RedrawWindow(cover, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

@@ -209,7 +209,7 @@ TacMoveTimer::TacMoveTimer(TsSkinnedForm& provider) : TacThreadedTimer(nullptr, 
 
 void TacMoveTimer::TimeHandler() {
   if (BorderForm && BorderForm->BorderWindow()) {
-    BorderForm->UpdateExBorders(false, CurrentAlpha);
+    BorderForm->PushAlpha(CurrentAlpha);
   } else if (Wnd) {
     const LONG exStyle = GetWindowLongW(Wnd, GWL_EXSTYLE);
     if (!(exStyle & WS_EX_LAYERED)) SetWindowLongW(Wnd, GWL_EXSTYLE, exStyle | WS_EX_LAYERED);

@@ -103,22 +103,40 @@ int TsSkinProvider::FrameHitTest(POINT screenPoint) {
     if (Contains(iconRect_, p)) return HTSYSMENU;
     return HTCAPTION;
   }
-  // The menu line, with a maximized MDI child's buttons at its right end.
+  // The menu line, with a maximized MDI child's buttons at its right end
+  // (their places, like the grip's, are the image's).
+  const POINT origin = ImageOrigin();
+  const POINT ip{p.x + origin.x, p.y + origin.y};
   const int rowHeight = MenuLineHeight();
   if (rowHeight > 0 && p.y >= 0 && p.y < c + inner + std::max(1, MenuRows()) * rowHeight) {
     if (MdiButtonsVisible()) {
-      if (skinData_->BGChanged || CacheInvalid()) PlaceMdiButtons(inner + ProviderCaptionHeight(true));
+      if (skinData_->BGChanged || CacheInvalid()) PlaceMdiButtons(CaptionBottom());
       for (int code : {htMdiClose, htMdiRestore, htMdiMinimize})
-        if (Contains(SystemButton(code).Rect, p)) return code;
+        if (Contains(SystemButton(code).Rect, ip)) return code;
     }
     return HTMENU;
   }
-  TsSkinManager* manager = Manager();
-  if (GripShown() && manager && manager->IsValidImgIndex(manager->ConstData().GripImage)) {
-    const POINT grip = GripPosition(manager->ConstData().GripImage);
-    if (p.x >= grip.x && p.y >= grip.y) return HTBOTTOMRIGHT;
-  }
+  if (GripAt(ip)) return HTBOTTOMRIGHT;
   return HTCLIENT;
+}
+
+bool TsSkinProvider::GripAt(POINT imagePoint) const {
+  TsSkinManager* manager = Manager();
+  if (!manager || !manager->IsValidImgIndex(manager->ConstData().GripImage)) return false;
+  if (GripShown()) {
+    const POINT grip = GripPosition(manager->ConstData().GripImage);
+    if (imagePoint.x >= grip.x && imagePoint.y >= grip.y) return true;
+  }
+  // The square between the ends of the form's two skinned bars sizes the
+  // form as the grip does.
+  HWND wnd = FormHandle();
+  const int v = VertScrollBarSize(), h = HorzScrollBarSize();
+  if (!wnd || v <= 0 || h <= 0 || Zoomed() || !IsSizableWnd(wnd)) return false;
+  RECT client{};
+  GetClientRect(wnd, &client);
+  const POINT at = ClientOriginInImage();
+  const RECT corner{at.x + client.right, at.y + client.bottom, at.x + client.right + v, at.y + client.bottom + h};
+  return Contains(corner, imagePoint);
 }
 
 void TsSkinProvider::OnNcHitTest(TMessage& message) {
@@ -133,15 +151,12 @@ void TsSkinProvider::OnNcHitTest(TMessage& message) {
     case HTNOWHERE: case HTCLIENT: case HTCAPTION: case HTMENU:
     case HTLEFT: case HTRIGHT: case HTTOP: case HTTOPLEFT: case HTTOPRIGHT: case HTBOTTOM: case HTBOTTOMLEFT:
     case HTBOTTOMRIGHT: {
-      TsSkinManager* manager = Manager();
-      if (GripShown() && manager && manager->IsValidImgIndex(manager->ConstData().GripImage)) {
-        RECT bounds{};
-        GetWindowRect(FormHandle(), &bounds);
-        const POINT grip = GripPosition(manager->ConstData().GripImage);
-        if (screen.x - bounds.left >= grip.x && screen.y - bounds.top >= grip.y) {
-          message.Result = HTBOTTOMRIGHT;
-          return;
-        }
+      RECT bounds{};
+      GetWindowRect(FormHandle(), &bounds);
+      const POINT origin = ImageOrigin();
+      if (GripAt(POINT{screen.x - bounds.left + origin.x, screen.y - bounds.top + origin.y})) {
+        message.Result = HTBOTTOMRIGHT;
+        return;
       }
       CallOld(message);
       return;

@@ -84,17 +84,20 @@ void TsSkinProvider::PaintMenuLine(TBitmap* image, int captionBottom) {
   const int rows = std::max(1, MenuRows());
   const int lineHeight = rows * rowHeight + 1;
   const int width = image->Width();
+  const RECT m = ExBorderMargins();
   const int section = MenuLineSkinIndex();
   if (SectionAt(manager, section))
     paint::PaintSectionItemByIndex(section, manager->Skin()->Sections[static_cast<size_t>(section)].ClassName,
                                    MakeCacheInfo(image, 0, 0), true, CaptionSectionState(section),
-                                   Rect(0, captionBottom, width, captionBottom + lineHeight), Point(0, 0), image,
-                                   manager, {});
-  // The clean line, kept for repainting one item (or an MDI button) over it.
+                                   Rect(m.left, captionBottom, width - m.right, captionBottom + lineHeight), Point(0, 0),
+                                   image, manager, {});
+  // The clean line, kept for repainting one item (or an MDI button) over
+  // it; its origin in the window's coordinates, where the items are drawn.
+  const POINT origin = ImageOrigin();
   if (!menuLineBmp_) menuLineBmp_ = std::make_unique<TBitmap>();
   if (menuLineBmp_->PixelFormat() != pf32bit) menuLineBmp_->SetPixelFormat(pf32bit);
   menuLineBmp_->SetSize(width, lineHeight);
-  menuLineOrigin_ = POINT{0, captionBottom};
+  menuLineOrigin_ = POINT{-origin.x, captionBottom - origin.y};
   {
     ImageDC from(image), to(menuLineBmp_.get());
     BitBlt(to.Handle(), 0, 0, width, lineHeight, from.Handle(), 0, captionBottom, SRCCOPY);
@@ -103,7 +106,8 @@ void TsSkinProvider::PaintMenuLine(TBitmap* image, int captionBottom) {
   if (this == MainSkinProvider() && MdiButtonsVisible()) {
     if (HICON icon = FormIcon(form_->ActiveMDIChild())) {
       ImageDC dc(image);
-      DrawIconEx(dc.Handle(), f + 1, captionBottom + 1, icon, rowHeight - 2, rowHeight - 2, 0, nullptr, DI_NORMAL);
+      DrawIconEx(dc.Handle(), f + 1 + m.left, captionBottom + 1, icon, rowHeight - 2, rowHeight - 2, 0, nullptr,
+                 DI_NORMAL);
     }
   }
   // The items where the system placed them on its bar; entries the system
@@ -131,11 +135,24 @@ void TsSkinProvider::PaintMenuLine(TBitmap* image, int captionBottom) {
     RECT r{};
     if (!GetMenuItemRect(wnd, bar, static_cast<UINT>(pos), &r)) continue;
     OffsetRect(&r, -window.left, -window.top);
-    TCanvas* canvas = image->Canvas();
-    canvas->Lock();
-    item->OnAdvancedDrawItem()(item, canvas, TRect{r.left, r.top, r.right, r.bottom}, state);
-    canvas->Unlock();
+    DrawMenuItemOnImage(item, r, state);
   }
+}
+
+void TsSkinProvider::DrawMenuItemOnImage(TMenuItem* item, const RECT& windowRect, TOwnerDrawState state) {
+  // Items are drawn in the window's coordinates (the system's own paint
+  // of the bar gives those): the image's canvas is moved to the window.
+  TBitmap* image = skinData_->CacheBmp();
+  if (!item || !item->OnAdvancedDrawItem() || !image) return;
+  const POINT origin = ImageOrigin();
+  TCanvas* canvas = image->Canvas();
+  canvas->Lock();
+  const int saved = SaveDC(canvas->Handle());
+  OffsetViewportOrgEx(canvas->Handle(), origin.x, origin.y, nullptr);
+  item->OnAdvancedDrawItem()(item, canvas, TRect{windowRect.left, windowRect.top, windowRect.right, windowRect.bottom},
+                             state);
+  RestoreDC(canvas->Handle(), saved);
+  canvas->Unlock();
 }
 
 void TsSkinProvider::PaintMdiArea(TBitmap* image, int captionBottom) {
@@ -145,13 +162,14 @@ void TsSkinProvider::PaintMdiArea(TBitmap* image, int captionBottom) {
   if (!SectionAt(manager, section)) return;
   const int frame = FrameWithBorderWidth(true);
   const int rowHeight = MenuLineHeight();
+  const RECT m = ExBorderMargins();
   RECT r{};
-  r.left = frame + SumAlignedChildren(form_, alLeft, false);
+  r.left = frame + SumAlignedChildren(form_, alLeft, false) + m.left;
   r.top = captionBottom + SumAlignedChildren(form_, alTop, false) + form_->BorderWidth();
   if (MenuLineVisible()) r.top += std::max(1, MenuRows()) * rowHeight;
   if (rowHeight != 0) r.top += 1;
-  r.right = image->Width() - frame - SumAlignedChildren(form_, alRight, false);
-  r.bottom = image->Height() - frame - SumAlignedChildren(form_, alBottom, false);
+  r.right = image->Width() - frame - SumAlignedChildren(form_, alRight, false) - m.right;
+  r.bottom = image->Height() - frame - SumAlignedChildren(form_, alBottom, false) - m.bottom;
   if (r.right <= r.left || r.bottom <= r.top) return;
   ImageDC dc(image);
   paint::PaintSectionItemToDC(section, L"MDIAREA", MakeCacheInfo(image, 0, 0), true, CaptionSectionState(section),
@@ -167,7 +185,7 @@ void TsSkinProvider::PlaceMdiButtons(int captionBottom) {
     return;
   }
   const int w = MdiButtonWidth(), h = MdiButtonHeight();
-  const int right = FormWidth() - FrameWidthOf(FormHandle(), ExtBorder(), true);
+  const int right = FormWidth() - FrameWidthOf(FormHandle(), ExtBorder(), true) - ExBorderMargins().right;
   const int top = captionBottom + std::max(0, (MenuLineHeight() - h) / 2);
   auto place = [&](TsTitleButtonState& button, int fromRight) {
     button.Rect.left = right - fromRight * (w + 1);

@@ -19,6 +19,7 @@
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/GlowWindows_Gdi.h"
 #include "skin/paint/LayeredWindows_Gdi.h"
+#include "skin/paint/PixelFills_Gdi.h"
 
 namespace skin {
 
@@ -198,7 +199,13 @@ std::unique_ptr<TBitmap> TsSkinProvider::CreateFormImage(bool freeCache) {
     form_->PaintTo(to, ClientOffsetX(), ClientOffsetY());
   }
   GdiFlush();
-  if (!ExtBorder()) {
+  if (ExtBorder()) {
+    // The controls' painting leaves the alpha byte behind: the client is opaque.
+    RECT client{};
+    GetClientRect(wnd, &client);
+    const int x = ClientOffsetX(), y = ClientOffsetY();
+    paint::FillAlphaRect(result.get(), TRect{x, y, x + client.right, y + client.bottom}, 255, false);
+  } else {
     for (int y = 0; y < result->Height(); ++y) {
       auto* row = reinterpret_cast<std::uint32_t*>(result->ScanLine(y));
       for (int x = 0; x < result->Width(); ++x) row[x] |= 0xFF000000u;
@@ -359,8 +366,7 @@ void TsSkinProvider::EndBlendOnMoving() {
   TsExtBorder* border = ExtBorder();
   if (wnd && border && border->BorderWindow()) {
     const HWND borderWnd = border->BorderWindow();
-    BlitToLayeredWindow(borderWnd, skinData_->CacheBmp(), form_->AlphaBlend() ? form_->AlphaBlendValue() : 255,
-                        nullptr);
+    border->PushAlpha(form_->AlphaBlend() ? form_->AlphaBlendValue() : 255);
     // The form follows the border window to where the drag left it (the
     // snapped place the border remembered, else where it stands).
     RECT r{};

@@ -42,16 +42,13 @@ void TsSkinProvider::UpdateBorderForm() {
   borderForm_ = std::make_unique<TacBorderForm>(this);
   TacBorderForm* border = borderForm_.get();
   border->ButtonAt = [this](POINT p) { return BorderButtonAt(p); };
-  border->ClientHole = [this, border]() {
-    HWND wnd = FormHandle();
-    RECT window{}, client{};
-    GetWindowRect(wnd, &window);
-    GetClientRect(wnd, &client);
-    POINT origin{0, 0};
-    ClientToScreen(wnd, &origin);
-    const int x = origin.x - window.left + border->LeftOffset(), y = origin.y - window.top + border->TopOffset();
+  border->SkinCaptionHeight = [this] { return ProviderCaptionHeight(true); };
+  border->ClientHole = [this]() {
+    RECT client{};
+    GetClientRect(FormHandle(), &client);
+    const POINT at = ClientOriginInImage();
     // The form's own skinned bars stand beside the client: they show too.
-    return RECT{x, y, x + client.right + VertScrollBarSize(), y + client.bottom + HorzScrollBarSize()};
+    return RECT{at.x, at.y, at.x + client.right + VertScrollBarSize(), at.y + client.bottom + HorzScrollBarSize()};
   };
   border->OnExtHitTest = [this](TMessage& message) {
     if (OnExtHitTest) OnExtHitTest(message);
@@ -89,7 +86,8 @@ int TsSkinProvider::HitCodeAt(POINT screenPoint) {
 int TsSkinProvider::BorderButtonAt(POINT borderPoint) {
   if (!borderForm_ || !systemMenu_ || !sysMenuHidden_) return 0;
   if (skinData_->BGChanged || CacheInvalid()) PlaceTitleButtons();
-  const POINT p{borderPoint.x - borderForm_->LeftOffset(), borderPoint.y - borderForm_->TopOffset()};
+  // The border window shows the image as it stands: its points are the image's.
+  const POINT p = borderPoint;
   if (Inside(SystemButton(HTCLOSE).Rect, p)) return systemMenu_->VisibleClose() ? HTCLOSE : 0;
   if (systemMenu_->VisibleMax() && Inside(SystemButton(HTMAXBUTTON).Rect, p))
     return systemMenu_->EnabledMax() || (systemMenu_->EnabledRestore() && !Iconic()) ? HTMAXBUTTON : HTCAPTION;

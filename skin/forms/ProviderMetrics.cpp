@@ -7,6 +7,7 @@
 
 #include "classlib/controls/Application.h"
 #include "skin/common/ThemeEntries.h"
+#include "skin/forms/BorderForm.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
@@ -24,8 +25,36 @@ int TsSkinProvider::ProviderCaptionHeight(bool useSkin) const {
   if (!Iconic() && !(HasBorder() && (style & WS_CAPTION) == WS_CAPTION)) return 0;
   const int h = useSkin ? SkinTitleHeight(ExtBorder()) : 0;
   const bool toolWindow = (form_->BorderStyle() == bsToolWindow || form_->BorderStyle() == bsSizeToolWin) && !Iconic();
-  if (h == 0) return GetSystemMetrics(toolWindow ? SM_CYSMCAPTION : SM_CYCAPTION);
+  const int system = GetSystemMetrics(toolWindow ? SM_CYSMCAPTION : SM_CYCAPTION);
+  if (TallZoomedCaption()) return std::max(h, system + 4);
+  if (h == 0) return system;
   return h;
+}
+
+int TsSkinProvider::ZoomedCaptionExcess() const {
+  TsSkinManager* manager = Manager();
+  if (!manager || !manager->Skin()) return 0;
+  // MAXHEIGHT is TITLEHEIGHT when the skin does not set it.
+  return std::max(0, manager->SkinData().MaxHeight - (SystemCaptionHeight(form_) + 4));
+}
+
+bool TsSkinProvider::TallZoomedCaption() const { return ExtBorder() && Zoomed() && ZoomedCaptionExcess() > 0; }
+
+RECT TsSkinProvider::ExBorderMargins() const { return borderForm_ ? borderForm_->Margins() : RECT{0, 0, 0, 0}; }
+
+POINT TsSkinProvider::ImageOrigin() const {
+  return borderForm_ ? POINT{borderForm_->LeftOffset(), borderForm_->TopOffset()} : POINT{0, 0};
+}
+
+int TsSkinProvider::CaptionBottom() const {
+  return InnerFrameWidth(FormHandle(), ExtBorder(), true) + ProviderCaptionHeight(true) + ExBorderMargins().top;
+}
+
+bool TsSkinProvider::PlainBorder() const {
+  TsSkinManager* manager = Manager();
+  // The library's drawn shadow carries no frame or title to lay over the form.
+  return borderForm_ && manager && manager->Skin() && manager->SkinData().BorderMode == 1 &&
+         !manager->Skin()->FallbackExBorder;
 }
 
 bool TsSkinProvider::HasBorder() const {
@@ -85,15 +114,28 @@ int TsSkinProvider::UserButtonWidth(const TsTitleButton& button) const {
   return std::max(glyph, FrameWidthOfMask(*mask));
 }
 
+POINT TsSkinProvider::ClientOriginInImage() const {
+  // Where the system put the client in the window, moved into the image:
+  // the skin's frame and title are laid around it, whatever their widths.
+  HWND wnd = FormHandle();
+  RECT window{};
+  POINT client{0, 0};
+  if (!wnd || !GetWindowRect(wnd, &window) || !ClientToScreen(wnd, &client)) return POINT{0, 0};
+  const POINT origin = ImageOrigin();
+  return POINT{client.x - window.left + origin.x, client.y - window.top + origin.y};
+}
+
 int TsSkinProvider::ClientOffsetX() const {
   HWND wnd = FormHandle();
   if (!wnd) return 0;
+  if (borderForm_) return ClientOriginInImage().x;
   return (WndWidth(wnd) - WndClientWidth(wnd) - VertScrollBarSize()) / 2;
 }
 
 int TsSkinProvider::ClientOffsetY() const {
   HWND wnd = FormHandle();
   if (!wnd) return 0;
+  if (borderForm_) return ClientOriginInImage().y;
   const bool bordered = (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_BORDER) != 0;
   return WndHeight(wnd) - WndClientHeight(wnd) - (bordered ? FrameWithBorderWidth(true) : 0) - HorzScrollBarSize();
 }
@@ -109,15 +151,28 @@ int TsSkinProvider::ClientTop() const {
   return top - HorzScrollBarSize();
 }
 
+int TsSkinProvider::ExtBorderSideOffset() const {
+  HWND wnd = FormHandle();
+  return borderForm_ ? FrameWidthOf(wnd, ExtBorder(), true) - FrameWidthOf(wnd, ExtBorder(), false) : 0;
+}
+
 int TsSkinProvider::FormWidth() const {
   HWND wnd = FormHandle();
-  if (wnd && Iconic() && form_ != Application->MainForm()) return WndWidth(wnd);
-  return wnd ? WndWidth(wnd) : form_->Width();
+  const RECT m = ExBorderMargins();
+  if (wnd && Iconic() && form_ != Application->MainForm()) return WndWidth(wnd) + m.left + m.right;
+  return (wnd ? WndWidth(wnd) : form_->Width()) + 2 * ExtBorderSideOffset() + m.left + m.right;
+}
+
+int TsSkinProvider::ImageHeight() const {
+  if (Iconic() && form_ != Application->MainForm()) return InnerFrameWidth(FormHandle(), ExtBorder(), true) + ProviderCaptionHeight(true) + 2;
+  // With a border window the skin's title reaches above the window and its
+  // frame below it, and the shadow lies around both.
+  return FormHeight() + (borderForm_ ? ImageOrigin().y + ExtBorderSideOffset() + ExBorderMargins().bottom : 0);
 }
 
 bool TsSkinProvider::CacheInvalid() const {
   const TBitmap* image = skinData_->CacheBmp();
-  return !image || image->Empty() || image->Width() != FormWidth() || image->Height() != FormHeight();
+  return !image || image->Empty() || image->Width() != FormWidth() || image->Height() != ImageHeight();
 }
 
 POINT TsSkinProvider::GripPosition(int maskIndex) const {
@@ -125,7 +180,9 @@ POINT TsSkinProvider::GripPosition(int maskIndex) const {
   const TBitmap* image = skinData_->CacheBmp();
   if (!mask || !image) return POINT{0, 0};
   const int f = FrameWidthOf(FormHandle(), ExtBorder(), true);
-  return POINT{image->Width() - FrameWidthOfMask(*mask) - f - 1, image->Height() - FrameHeightOfMask(*mask) - f - 1};
+  const RECT m = ExBorderMargins();
+  return POINT{image->Width() - FrameWidthOfMask(*mask) - f - m.right - 1,
+               image->Height() - FrameHeightOfMask(*mask) - f - m.bottom - 1};
 }
 
 void TsSkinProvider::GetMinMaxInfo(MINMAXINFO& info) {
@@ -138,10 +195,15 @@ void TsSkinProvider::GetMinMaxInfo(MINMAXINFO& info) {
   if (!GetMonitorInfoW(MonitorFromWindow(wnd, MONITOR_DEFAULTTONEAREST), &monitor)) return;
   const RECT& work = monitor.rcWork;
   const int f = FrameWidthOf(wnd, nullptr, false);
+  // A skin title taller than the system's (with the frame's share) would
+  // reach above the screen: the form comes down by the excess, and its
+  // client still ends at the work area's bottom.
+  const bool captioned = (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;
+  const int e = borderForm_ && captioned ? ZoomedCaptionExcess() : 0;
   // Maximized positions are relative to the monitor: a task bar on the left
   // or at the top moves the work area's origin.
-  info.ptMaxPosition = POINT{work.left - monitor.rcMonitor.left - f, work.top - monitor.rcMonitor.top - f};
-  info.ptMaxSize = POINT{work.right - work.left + 2 * f, work.bottom - work.top + 2 * f};
+  info.ptMaxPosition = POINT{work.left - monitor.rcMonitor.left - f, work.top - monitor.rcMonitor.top - f + e};
+  info.ptMaxSize = POINT{work.right - work.left + 2 * f, work.bottom - work.top + 2 * f - e};
 }
 
 // ---- Preparation ---------------------------------------------------------------

@@ -13,12 +13,15 @@
 #include "skin/core/SystemEntries.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/CaptionText.h"
+#include "skin/forms/ExtBorderPicture.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/ColorAdjust.h"
 #include "skin/paint/MaskPaint_Gdi.h"
+#include "skin/paint/PixelCopies_Gdi.h"
+#include "skin/paint/PixelFills_Gdi.h"
 #include "skin/paint/SectionItem_Gdi.h"
 
 namespace skin {
@@ -76,10 +79,10 @@ void TsSkinProvider::PaintNonClientArea() {
   if (!skinData_->CacheBmp()) skinData_->InitCacheBmp();
   TBitmap* image = skinData_->CacheBmp();
   const int c = ProviderCaptionHeight(true);
-  const int y0 = InnerFrameWidth(wnd, ExtBorder(), true) + c;
+  const int y0 = CaptionBottom();
   const int w = FormWidth();
   const bool minimisedOther = Iconic() && form_ != Application->MainForm();
-  const int h = minimisedOther ? y0 + 2 : FormHeight();
+  const int h = ImageHeight();
   if (w <= 0 || h <= 0) return;
   if (image->Empty()) {
     if (image->PixelFormat() != pf32bit) image->SetPixelFormat(pf32bit);
@@ -96,19 +99,46 @@ void TsSkinProvider::PaintNonClientArea() {
   PlaceTitleButtons();
   if (image->Width() != w || image->Height() != h) image->SetSize(w, h);
   const int state = CaptionSectionState(skinData_->SkinIndex);
-  PaintSectionItem(*skinData_, EmptyCacheInfo, true, state, Rect(0, 0, w, h), Point(form_->Left(), form_->Top()),
-                   image, true);
+  // With a border window the image is the border window's whole picture:
+  // the form's rectangle inside the margins, the shadow around it.
+  const RECT m = ExBorderMargins();
+  const TRect frame = Rect(m.left, m.top, w - m.right, h - m.bottom);
+  const bool plain = PlainBorder();
+  std::unique_ptr<TBitmap> picture;
+  if (borderForm_) {
+    paint::FillRect32(image, Rect(0, 0, w, h), 0, 0);
+    if (!plain) {
+      // The shadow's picture lies under the form: its band under the
+      // frame shows only through the frame's cut corners.
+      picture.reset(paint::NewBitmap32(w, h));
+      PaintExtBorderPicture(picture.get(), manager, formActive_);
+      BitBlt(image->Canvas()->Handle(), 0, 0, w, h, picture->Canvas()->Handle(), 0, 0, SRCCOPY);
+    }
+  }
+  PaintSectionItem(*skinData_, EmptyCacheInfo, true, state, frame, Point(form_->Left(), form_->Top()), image, true);
   if (GripShown()) PaintSizeGripInto(image);
-  PaintTitleBackground(image, w, minimisedOther ? h : y0);
+  if (!plain) PaintTitleBackground(image, w, minimisedOther ? h - m.bottom : y0);
   if (!minimisedOther) {
     PaintMenuLine(image, y0);
     PaintMdiArea(image, y0);
+  }
+  if (plain) {
+    // The border picture carries the frame and the title: its top band is
+    // the title's height and the frame's.
+    PaintExtBorderPicture(image, manager, formActive_, c + FrameWidthOf(wnd, ExtBorder(), true));
+    PaintTitleBackground(image, w, y0);
   }
   PaintCaptionText(image, w, y0);
   if (c > 0 && drawNonClientArea_) {
     PaintTitleIcon(image);
     SaveButtonBlock(image);
     PaintCaptionArea(image);
+  }
+  if (borderForm_) {
+    // The border window shows the form's part opaque; its cut corners show
+    // the shadow's picture.
+    paint::FillAlphaRect(image, frame, 255, true);
+    if (picture) RefillFrameCorners(image, picture.get(), frame, skinData_->BorderMask());
   }
   skinData_->BGChanged = false;
   PaintFormOnImage(image);
@@ -140,16 +170,18 @@ void TsSkinProvider::PaintFormOnImage(TBitmap* image) {
 
 void TsSkinProvider::PaintTitleBackground(TBitmap* image, int width, int captionBottom) {
   if (ProviderCaptionHeight(true) <= 0 || !drawNonClientArea_) return;
+  const RECT m = ExBorderMargins();
   const int index = TitleSkinIndex();
-  if (!SectionAt(Manager(), index)) return;
-  paint::PaintSectionItemByIndex(index, TitleSkinName(), MakeCacheInfo(image, 0, 0), true, CaptionSectionState(index),
-                                 Rect(0, 0, width, captionBottom), Point(0, 0), image, Manager(), {});
+  // In the other border mode the border picture is the title.
+  if (SectionAt(Manager(), index) && !PlainBorder())
+    paint::PaintSectionItemByIndex(index, TitleSkinName(), MakeCacheInfo(image, 0, 0), true, CaptionSectionState(index),
+                                   Rect(m.left, m.top, width - m.right, captionBottom), Point(0, 0), image, Manager(), {});
   // The form section's own piece at the title's top right.
   TsSkinManager* manager = Manager();
-  const int bar = manager->GetMaskIndex(skinData_->SkinIndex, skinData_->SkinSection(), L"TITLEBAR");
-  if (const TsMaskData* mask = MaskAt(manager, bar); mask && captionBottom > 0)
-    paint::PaintMaskRect(image, Rect(width - FrameWidthOfMask(*mask), 0, image->Width(), captionBottom), true,
-                         MakeCacheInfo(image, 0, 0), *mask, 1, false, manager);
+  const int bar = manager ? manager->GetMaskIndex(skinData_->SkinIndex, skinData_->SkinSection(), L"TITLEBAR") : -1;
+  if (const TsMaskData* mask = MaskAt(manager, bar); mask && captionBottom > m.top)
+    paint::PaintMaskRect(image, Rect(width - m.right - FrameWidthOfMask(*mask), m.top, width - m.right, captionBottom),
+                         true, MakeCacheInfo(image, 0, 0), *mask, 1, false, manager);
 }
 
 void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBottom) {
@@ -158,11 +190,20 @@ void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBott
   HWND wnd = FormHandle();
   const TsSkinData& values = manager->SkinData();
   const int f = FrameWidthOf(wnd, ExtBorder(), true);
+  const RECT m = ExBorderMargins();
   RECT r{};
-  r.left = f + (ShowsSysIcon() ? TitleIconWidth() : 0) + 4 + values.BILeft + (captionSkinIndex_ >= 0 ? 2 : 0);
-  r.right = width - TitleButtonsWidth() - 12;
-  r.top = Zoomed() ? 3 : 2;
+  r.left = f + (ShowsSysIcon() ? TitleIconWidth() : 0) + 4 + values.BILeft + m.left + (captionSkinIndex_ >= 0 ? 2 : 0);
+  r.right = width - TitleButtonsWidth() - 12 - m.right;
+  r.top = Zoomed() ? (borderForm_ ? m.top + 1 : 3) : m.top + 2;
   r.bottom = captionBottom;
+  if (borderForm_) {
+    // The skin's own title: its text line lies CENTEROFFSET lower, and a
+    // maximized form's shorter title (MAXHEIGHT) loses its top half the difference.
+    int down = values.CenterOffset;
+    if (Zoomed() && values.MaxHeight != 0 && values.MaxHeight != values.TitleHeight)
+      down += (values.TitleHeight - values.MaxHeight) / 2;
+    OffsetRect(&r, 0, down);
+  }
   if (r.right <= r.left) return;
   const int textSection = SectionAt(manager, captionSkinIndex_) ? captionSkinIndex_ : TitleSkinIndex();
   const TsGeneralData* title = SectionAt(manager, TitleSkinIndex());
@@ -270,7 +311,7 @@ void TsSkinProvider::PaintCaptionArea(TBitmap* image) {
     if (!button->Visible()) continue;
     PaintButton(image, button->BtnData, button->Enabled());
   }
-  PlaceMdiButtons(InnerFrameWidth(FormHandle(), ExtBorder(), true) + ProviderCaptionHeight(true));
+  PlaceMdiButtons(CaptionBottom());
   PaintMdiButtons(image);
 }
 
@@ -314,12 +355,45 @@ void TsSkinProvider::PaintNonClientToWindow() {
   if (borderForm_) borderForm_->UpdateExBorders(true, 255);
 }
 
+void TsSkinProvider::BlitWindowBands(HDC dc) {
+  // With a border window the form's window keeps only its client and the
+  // menu line (its region): the menu line and the form's inner border
+  // strips come from the image, the rest shows in the border window.
+  HWND wnd = FormHandle();
+  TBitmap* image = skinData_->CacheBmp();
+  RECT window{}, client{};
+  if (!wnd || !image || image->Empty() || !GetWindowRect(wnd, &window) || !GetClientRect(wnd, &client)) return;
+  const POINT origin = ImageOrigin();
+  const POINT inner = ClientOriginInImage();
+  const int fs = FrameWidthOf(wnd, nullptr, false);
+  const int bandTop = fs + SystemCaptionHeight(form_);
+  const int clientTop = inner.y - origin.y, clientLeft = inner.x - origin.x;
+  ImageDC from(image);
+  const int b = form_->BorderWidth();
+  if (clientTop - b > bandTop)
+    BitBlt(dc, fs, bandTop, (window.right - window.left) - 2 * fs, clientTop - b - bandTop, from.Handle(),
+           fs + origin.x, bandTop + origin.y, SRCCOPY);
+  if (b <= 0) return;
+  const int cw = client.right + VertScrollBarSize(), ch = client.bottom + HorzScrollBarSize();
+  const RECT strips[] = {{clientLeft - b, clientTop - b, clientLeft + cw + b, clientTop},
+                         {clientLeft - b, clientTop + ch, clientLeft + cw + b, clientTop + ch + b},
+                         {clientLeft - b, clientTop, clientLeft, clientTop + ch},
+                         {clientLeft + cw, clientTop, clientLeft + cw + b, clientTop + ch}};
+  for (const RECT& r : strips)
+    BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, from.Handle(), r.left + origin.x, r.top + origin.y,
+           SRCCOPY);
+}
+
 void TsSkinProvider::BlitFormImage(HDC dc) {
   HWND wnd = FormHandle();
   if (!wnd) return;
   if (skinData_->BGChanged || CacheInvalid()) PaintNonClientArea();
   TBitmap* image = skinData_->CacheBmp();
   if (!image || image->Empty()) return;
+  if (borderForm_) {
+    BlitWindowBands(dc);
+    return;
+  }
   const int f = FrameWidthOf(wnd, ExtBorder(), true);
   const int w = WndWidth(wnd), h = image->Height();
   const bool captioned = (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_CAPTION) == WS_CAPTION;

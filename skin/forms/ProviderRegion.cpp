@@ -260,9 +260,26 @@ void TsSkinProvider::OnPrint(TMessage& message) {
   // The library's own picture requests (the animations') name no parts: the whole form.
   const LPARAM parts = message.LParam ? message.LParam : (PRF_NONCLIENT | PRF_CLIENT);
   if (drawNonClientArea_ && HasBorder() && (parts & PRF_NONCLIENT)) {
-    BlitFormImage(dc);
-    // The form's own bars are no part of the image: they print themselves.
-    if (scrollWnd_) scrollWnd_->PaintTo(dc);
+    if (borderForm_) {
+      // The whole picture, the border window's part and all; the client
+      // follows at its place in it.
+      if (skinData_->BGChanged || CacheInvalid()) PaintNonClientArea();
+      if (TBitmap* image = skinData_->CacheBmp(); image && !image->Empty()) {
+        ImageDC from(image);
+        BitBlt(dc, 0, 0, image->Width(), image->Height(), from.Handle(), 0, 0, SRCCOPY);
+      }
+    } else {
+      BlitFormImage(dc);
+    }
+    // The form's own bars are no part of the image: they print themselves
+    // where the window lies in it.
+    if (scrollWnd_) {
+      const POINT origin = ImageOrigin();
+      const int saved = SaveDC(dc);
+      OffsetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+      scrollWnd_->PaintTo(dc);
+      RestoreDC(dc, saved);
+    }
   }
   if (parts & PRF_CLIENT) {
     const int saved = SaveDC(dc);

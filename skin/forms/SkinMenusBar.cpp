@@ -62,13 +62,14 @@ void TsSkinableMenus::DrawMainMenuItem(TObject* sender, TCanvas* canvas, const T
   TsSkinProvider* provider = ProviderOfMenuWindow(menu->WindowHandle());
   TBitmap* cache = provider && provider->SkinData() ? provider->SkinData()->CacheBmp() : nullptr;
   if (!cache || cache->Empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
-  // The item's place in the clean menu line the provider keeps (window and
-  // image coordinates are the same); the image itself before the first line.
+  // The item's place (in the window's coordinates) in the clean menu line
+  // the provider keeps; the image itself before the first line.
   TBitmap* line = provider->MenuLineImage();
   POINT origin = provider->MenuLineOrigin();
   if (!line || line->Empty()) {
     line = cache;
-    origin = POINT{0, 0};
+    const POINT image = provider->ImageOrigin();
+    origin = POINT{-image.x, -image.y};
   }
   const int x = rect.Left - origin.x;
   const int y = rect.Top - origin.y;

@@ -121,18 +121,14 @@ void TsSkinProvider::RepaintMenuItem(TMenuItem* item, const RECT& rect, TOwnerDr
   TBitmap* image = skinData_->CacheBmp();
   if (!item || !menu || !wnd || !image || image->Empty() || !MenuLineVisible() || item->GetParentMenu() != menu) return;
   if (!item->OnAdvancedDrawItem()) return;
-  {
-    TCanvas* canvas = image->Canvas();
-    canvas->Lock();
-    item->OnAdvancedDrawItem()(item, canvas, TRect{rect.left, rect.top, rect.right, rect.bottom}, state);
-    canvas->Unlock();
-  }
+  DrawMenuItemOnImage(item, rect, state);
   WindowDC window(wnd);
   if (!window.Handle()) return;
   const int saved = SaveDC(window.Handle());
+  const POINT origin = ImageOrigin();
   ImageDC from(image);
-  BitBlt(window.Handle(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, from.Handle(), rect.left,
-         rect.top, SRCCOPY);
+  BitBlt(window.Handle(), rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, from.Handle(),
+         rect.left + origin.x, rect.top + origin.y, SRCCOPY);
   RestoreDC(window.Handle(), saved);
 }
 

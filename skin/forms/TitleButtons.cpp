@@ -7,6 +7,7 @@
 
 #include "classlib/controls/Application.h"
 #include "classlib/controls/ProgramIcons.h"
+#include "skin/forms/BorderForm.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinProvider.h"
@@ -166,9 +167,11 @@ void TsSkinProvider::PaintButtonDirect(TsTitleButtonState& button, bool enabled)
   // The clean title (or menu line) under the button, then its glyph.
   if (button.HitCode >= htMdiClose && button.HitCode <= htMdiMinimize) {
     if (menuLineBmp_ && !menuLineBmp_->Empty()) {
+      // The line's origin is in window coordinates.
+      const POINT origin = ImageOrigin();
       ImageDC from(menuLineBmp_.get()), to(image);
-      BitBlt(to.Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, from.Handle(), r.left - menuLineOrigin_.x,
-             r.top - menuLineOrigin_.y, SRCCOPY);
+      BitBlt(to.Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, from.Handle(),
+             r.left - origin.x - menuLineOrigin_.x, r.top - origin.y - menuLineOrigin_.y, SRCCOPY);
     }
   } else if (buttonBlock_ && !buttonBlock_->Empty()) {
     ImageDC from(buttonBlock_.get()), to(image);
@@ -176,6 +179,11 @@ void TsSkinProvider::PaintButtonDirect(TsTitleButtonState& button, bool enabled)
            r.top, SRCCOPY);
   }
   PaintButton(image, button, enabled);
+  // The border window shows the caption: it takes the new picture.
+  if (borderForm_) {
+    borderForm_->UpdateExBorders(true, 255);
+    return;
+  }
   WindowDC window(wnd);
   if (!window.Handle()) return;
   const int saved = SaveDC(window.Handle());
@@ -185,8 +193,9 @@ void TsSkinProvider::PaintButtonDirect(TsTitleButtonState& button, bool enabled)
 }
 
 void TsSkinProvider::SaveButtonBlock(TBitmap* image) {
-  const int y0 = InnerFrameWidth(FormHandle(), ExtBorder(), true) + ProviderCaptionHeight(true);
-  buttonBlockLeft_ = std::max(0, image->Width() - TitleButtonsWidth() - FrameWidthOf(FormHandle(), ExtBorder(), true) - 1);
+  const int y0 = CaptionBottom();
+  buttonBlockLeft_ = std::max<int>(0, image->Width() - TitleButtonsWidth() -
+                                          FrameWidthOf(FormHandle(), ExtBorder(), true) - ExBorderMargins().right - 1);
   if (!buttonBlock_) buttonBlock_ = std::make_unique<TBitmap>();
   if (buttonBlock_->PixelFormat() != pf32bit) buttonBlock_->SetPixelFormat(pf32bit);
   const int width = image->Width() - buttonBlockLeft_;

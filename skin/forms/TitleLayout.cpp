@@ -83,6 +83,19 @@ void TsSkinProvider::InitTitleButtonIndexes() {
   titleButtonMask_ = mask(L"TITLEBUTTON");
 }
 
+int TsSkinProvider::TitleTopOffset() const {
+  TsSkinManager* manager = Manager();
+  const bool zoomed = Zoomed();
+  if (!borderForm_ || !manager || !manager->Skin()) return zoomed ? 4 : 0;
+  // The BITOP line of the skin's own title; a maximized form's shorter
+  // title (MAXHEIGHT) lies lower by the difference.
+  const TsSkinData& values = manager->SkinData();
+  const int top = ExBorderMargins().top;
+  if (!zoomed) return top + values.BITop;
+  const bool shorter = values.MaxHeight != 0 && values.MaxHeight != values.TitleHeight;
+  return top + 4 + (shorter ? std::max(0, values.TitleHeight - values.MaxHeight) : 0);
+}
+
 int TsSkinProvider::TitleButtonsWidth() {
   TsSkinManager* manager = Manager();
   if (!manager || !manager->Skin()) return 0;
@@ -110,8 +123,17 @@ void TsSkinProvider::PlaceTitleButtons() {
   const int f = FrameWidthOf(wnd, ExtBorder(), true);
   const int c = ProviderCaptionHeight(true);
   const bool zoomed = Zoomed();
-  const int yc = c / 2 + f / 2 + (zoomed ? 2 : 0);
-  const int iconLeft = f + values.BILeft;
+  const RECT m = ExBorderMargins();
+  const bool bordered = borderForm_ != nullptr;
+  // The centre line of the title: with a border window the skin's title
+  // lies whole above the client, its line CENTEROFFSET lower.
+  const int yc = m.top + c / 2 + (bordered ? values.CenterOffset : f / 2) + (zoomed ? 2 : 0);
+  // A maximized form's shorter title (MAXHEIGHT) moves its centred buttons.
+  const bool shorter = values.MaxHeight != 0 && values.MaxHeight != values.TitleHeight;
+  const int zoomedShift = !zoomed ? 0
+                          : bordered ? (shorter ? (values.TitleHeight - values.MaxHeight - values.CenterOffset) / 2 - 2 : 0)
+                                     : f / 2;
+  const int iconLeft = f + values.BILeft + m.left;
   if (ShowsSysIcon()) {
     const int w = TitleIconWidth(), h = TitleIconHeight();
     iconRect_ = RECT{iconLeft, yc - h / 2, iconLeft + w, yc - h / 2 + h};
@@ -119,12 +141,12 @@ void TsSkinProvider::PlaceTitleButtons() {
     iconRect_ = RECT{iconLeft, 0, iconLeft, 0};
   }
   const int height = CloseButtonHeight();
-  int x = FormWidth() - values.BIRight - f;
+  int x = FormWidth() - values.BIRight - m.right - f;
   auto place = [&](TsTitleButtonState& button, int width) {
     button.Rect.right = x;
     button.Rect.left = x - width;
-    if (button.BigGlyph && values.BIVAlign == 1) button.Rect.top = zoomed ? 4 : 0;
-    else button.Rect.top = yc - height / 2 + (zoomed ? f / 2 : 0);
+    if (button.BigGlyph && values.BIVAlign == 1) button.Rect.top = TitleTopOffset();
+    else button.Rect.top = yc - height / 2 + zoomedShift;
     button.Rect.bottom = button.Rect.top + height;
     x = button.Rect.left - values.BISpace * (big ? 1 : 0);
   };

@@ -831,8 +831,9 @@ void TsSkinProvider::ShowMdiIcons() {
     mdiIcons_->SetName(L"acMDIIcons");
     mdiIcons_->SetBorderStyle(bsNone);
   }
-  // The image is laid out as the window: the same place of it.
-  const POINT from{at.x - r.left, at.y - r.top};
+  // The same place of the image.
+  const POINT origin = ImageOrigin();
+  const POINT from{at.x - r.left + origin.x, at.y - r.top + origin.y};
   mdiIcons_->OnPaint = [this, from](TObject*) {
     TBitmap* image = skinData_->CacheBmp();
     if (!mdiIcons_ || !image || image->Empty()) return;

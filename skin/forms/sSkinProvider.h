@@ -194,8 +194,28 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   int UserButtonWidth(const TsTitleButton& button) const;
   int TitleButtonsWidth();
   int ClientTop() const;
+  // The image's size: the window's, and with a border window the skin's
+  // wider frame, its title above the window and the shadow around them.
   int FormWidth() const;
+  int ImageHeight() const;
   bool CacheInvalid() const;
+  // Where the window's top-left corner lies in the image ((0, 0) without a
+  // border window), and the client's.
+  POINT ImageOrigin() const;
+  POINT ClientOriginInImage() const;
+  // The border window's margins (0 without one).
+  RECT ExBorderMargins() const;
+  // How much wider the skin's frame is than the system's (0 without a border window).
+  int ExtBorderSideOffset() const;
+  // The image row below the title (the menu line's or the client's first).
+  int CaptionBottom() const;
+  // The maximized caption's height beyond the system caption and its frame
+  // share (0 when it fits), and whether a maximized form with a border
+  // window has such a tall caption now.
+  int ZoomedCaptionExcess() const;
+  bool TallZoomedCaption() const;
+  // The skin's other border mode: the border picture carries frame and title.
+  bool PlainBorder() const;
   // Fills the maximized position and size (work area of the form's monitor).
   void GetMinMaxInfo(MINMAXINFO& info);
   bool FormActive() const { return formActive_; }
@@ -215,6 +235,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
 
   // --- Painting
   void PaintNonClientToWindow();
+  // The frame parts of the image onto a DC of the window (with a border
+  // window: only what the form's window shows of them).
   void BlitFormImage(HDC dc);
   void PaintClient(HDC dc, bool sendUpdate);
   void EraseBackground(HDC dc);
@@ -230,6 +252,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // system buttons, then the user buttons; 0 for none.
   int TitleButtonAt(POINT windowPoint);
   void PaintSizeGrip(HDC dc);
+  // The size grip's square, or the square between the form's two skinned
+  // bars on a sizable form, lies under an image point.
+  bool GripAt(POINT imagePoint) const;
   // Where a mask's frame sits in the image's bottom-right corner.
   POINT GripPosition(int maskIndex) const;
 
@@ -244,6 +269,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   std::wstring TitleSkinName() const { return titleSkin_.empty() ? std::wstring(L"FORMTITLE") : titleSkin_; }
   // Lays out the caption icon, the system buttons and the user buttons.
   void PlaceTitleButtons();
+  // The top line of big caption glyphs the skin aligns (BIVALIGN 1).
+  int TitleTopOffset() const;
   // Picks the glyph masks of the system buttons.
   void InitTitleButtonIndexes();
   TsTitleButtonState& SystemButton(int hitCode);
@@ -299,7 +326,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // "MENULINE"; -1 when neither exists.
   int MenuLineSkinIndex() const;
   // The menu line's clean background (before the items were drawn) and
-  // where it lies in the image; the bar's items blend over it.
+  // where it lies in the window's coordinates; the bar's items blend over it.
   classlib::TBitmap* MenuLineImage() const { return menuLineBmp_.get(); }
   POINT MenuLineOrigin() const { return menuLineOrigin_; }
   // The frame size of the small buttons of a maximized MDI child.
@@ -354,6 +381,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void RemoveSkin();
   void NewSkinUnskinned();
   void FillBackgroundInfo(classlib::TMessage& message);
+  void BlitWindowBands(HDC dc);
   void OnNcPaint(classlib::TMessage& message);
   void OnEraseBkgnd(classlib::TMessage& message);
   void OnPaint(classlib::TMessage& message);
@@ -409,6 +437,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The menu line with the main menu's items, the area around an MDI
   // client and the buttons of a maximized MDI child (MenuLinePaint.cpp).
   void PaintMenuLine(classlib::TBitmap* image, int captionBottom);
+  void DrawMenuItemOnImage(classlib::TMenuItem* item, const RECT& windowRect, classlib::TOwnerDrawState state);
   void PaintMdiArea(classlib::TBitmap* image, int captionBottom);
   void PaintMdiButtons(classlib::TBitmap* image);
   void PlaceMdiButtons(int captionBottom);
@@ -488,6 +517,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   std::unique_ptr<classlib::TForm> cover_;
   std::unique_ptr<classlib::TForm> mdiIcons_;
   classlib::TWndMethod coverOldProc_;
+  POINT coverSource_{0, 0};  // where the cover's picture starts in the image
   std::unique_ptr<classlib::TWinControl> hideSnapshot_;
   bool hidePrepared_ = false;
   bool unskinnedPicture_ = false;  // a print waits for the hide that follows

@@ -14,8 +14,7 @@
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormAnimations.h"
 #include "tests/skin/forms/FakeAnimationTimers.h"
-#include "tests/skin/forms/LayeredPushRecorder.h"
-#include "tests/skin/forms/SkinnedFormFixture.h"
+#include "tests/skin/forms/ExBorderFixture.h"
 #include "tests/support/GdiObjectCount.h"
 #include "tests/support/BuiltFiles.h"
 
@@ -27,29 +26,15 @@ using namespace skin;
 namespace {
 
 // The generated skin's measures (tools/skingen/ExBorderSkin.h).
-constexpr int kMargin = 20, kAlign = 2, kMaskBorder = 24, kCornerKey = 2;
+constexpr int kMargin = exb::kMargin, kAlign = exb::kAlignOffset, kCornerKey = exb::kCornerKey;
 
 }  // namespace
 
-class BorderProviderTest : public SkinnedFormFixture {
+class BorderProviderTest : public ExBorderFixture {
  protected:
   void SetUp() override {
-    SkinnedFormFixture::SetUp();
-    for (const char* name : {"Options.dat", "MASTER.BMP", "EXBORDER.BMP"}) {
-      std::ifstream in(fs::path(testfiles::ExborderSkinDir()) / name, std::ios::binary);
-      ASSERT_TRUE(in) << name;
-      WriteFile(Skins() / "ExBorder" / name, std::string(std::istreambuf_iterator<char>(in), {}));
-    }
-    manager_->SetExtendedBorders(true);
-    manager_->SetSkinName(L"ExBorder");
-    Pump();
-  }
-  TacBorderForm* Border() const { return provider_->BorderForm(); }
-  HWND BorderWnd() const { return Border() ? Border()->BorderWindow() : nullptr; }
-  static RECT RectOf(HWND wnd) {
-    RECT r{};
-    GetWindowRect(wnd, &r);
-    return r;
+    ExBorderFixture::SetUp();
+    UseExBorderSkin(false);
   }
 };
 
@@ -81,15 +66,15 @@ TEST_F(BorderProviderTest, BorderWindowFollowsTheFormAndGoesWithTheSkin) {
   EXPECT_EQ(Border()->Values.Margins.Left, kMargin);
   ASSERT_FALSE(recorder.Frames.empty());
   EXPECT_EQ(recorder.Frames.back().Wnd, border);
-  // Moves and sizes: the border stands at the offsets around the form and
-  // reaches the margin beyond its far edges.
+  // Moves and sizes: the border lays the skin's frame and title round the
+  // client the system gives the form, and the margin beyond them.
   form_->SetBounds(150, 130, 420, 320);
   Pump();
-  RECT b = RectOf(border), f = RectOf(Wnd());
-  EXPECT_EQ(b.left, f.left - Border()->LeftOffset());
-  EXPECT_EQ(b.top, f.top - Border()->TopOffset());
-  EXPECT_EQ(b.right, f.right + kMargin);
-  EXPECT_EQ(b.bottom, f.bottom + kMargin);
+  const RECT b = RectOf(border), c = ScreenClient();
+  EXPECT_EQ(b.left, c.left - exb::kFrameWidth - kMargin);
+  EXPECT_EQ(b.top, c.top - exb::kTitleHeight - kMargin);
+  EXPECT_EQ(b.right, c.right + exb::kFrameWidth + kMargin);
+  EXPECT_EQ(b.bottom, c.bottom + exb::kFrameWidth + kMargin);
   const TPushedFrame& last = recorder.Frames.back();
   EXPECT_EQ(last.Width, b.right - b.left);
   // Hidden and shown with the form.
@@ -143,18 +128,16 @@ TEST_F(BorderProviderTest, NoBorderWithoutCaptionOrWithoutTheManagersSwitch) {
 
 TEST_F(BorderProviderTest, CaptionButtonsAnswerOverTheBorder) {
   MakeForm();
+  Activate();
   ASSERT_NE(Border(), nullptr);
-  const RECT close = provider_->SystemButton(HTCLOSE).Rect;
-  ASSERT_GT(close.right, close.left);
-  const RECT f = RectOf(Wnd());
-  const POINT centre{f.left + (close.left + close.right) / 2, f.top + (close.top + close.bottom) / 2};
+  const TPushedFrame* picture = BorderPicture();
+  const POINT centre = Centre(Find(*picture, CloseGlyph));
   EXPECT_EQ(Border()->HitTest(centre), HTCLOSE);
-  const RECT max = provider_->SystemButton(HTMAXBUTTON).Rect;
-  EXPECT_EQ(Border()->HitTest(POINT{f.left + (max.left + max.right) / 2, f.top + (max.top + max.bottom) / 2}),
-            HTMAXBUTTON);
+  EXPECT_EQ(Border()->HitTest(Centre(Find(*picture, MaxGlyph))), HTMAXBUTTON);
   // Beside the buttons in the caption band: the caption; far out in the
   // side shadow: through.
   const RECT b = RectOf(BorderWnd());
+  const RECT f = RectOf(Wnd());
   EXPECT_EQ(Border()->HitTest(POINT{f.left + 150, b.top + kMargin + 5}), HTCAPTION);
   EXPECT_EQ(Border()->HitTest(POINT{b.left + 3, (b.top + b.bottom) / 2}), -1);
   // The window answers the frame as a border, so that mouse input comes as
@@ -310,14 +293,16 @@ TEST_F(BorderProviderTest, AnAnimationKeepsTheWholeFormsPicture) {
   Border()->UpdateExBorders(true, 255);
   const TBitmap* kept = Border()->AnimationPicture();
   ASSERT_NE(kept, nullptr);
-  EXPECT_EQ(kept->Width(), form_->Width());
+  // The whole picture: the border window's.
+  EXPECT_EQ(kept->Width(), RectOf(BorderWnd()).right - RectOf(BorderWnd()).left);
   Border()->UpdateExBorders(true, 255);
   EXPECT_EQ(Border()->AnimationPicture(), kept);
   // A grown window gets a new one.
+  const int before = kept->Width();
   SetWindowPos(Wnd(), nullptr, 0, 0, form_->Width() + 40, form_->Height(), SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
   Border()->UpdateExBorders(true, 255);
   ASSERT_NE(Border()->AnimationPicture(), nullptr);
-  EXPECT_EQ(Border()->AnimationPicture()->Width(), form_->Width());
+  EXPECT_EQ(Border()->AnimationPicture()->Width(), before + 40);
   provider_->ExcludeState(0x1000);
   Border()->UpdateExBorders(true, 255);
   EXPECT_EQ(Border()->AnimationPicture(), nullptr);
@@ -357,9 +342,9 @@ TEST_F(BorderProviderTest, CloseButtonClickedOnTheBorderClosesTheForm) {
   EXPECT_FALSE(PtInRegion(formRegion, 1, 1));
   EXPECT_TRUE(PtInRegion(formRegion, 200, 150));
   DeleteObject(formRegion);
-  const RECT close = provider_->SystemButton(HTCLOSE).Rect;
-  const RECT f = RectOf(Wnd());
-  const LPARAM at = MAKELPARAM(f.left + (close.left + close.right) / 2, f.top + (close.top + close.bottom) / 2);
+  Activate();
+  const POINT close = Centre(Find(*BorderPicture(), CloseGlyph));
+  const LPARAM at = MAKELPARAM(close.x, close.y);
   SendMessageW(BorderWnd(), WM_NCLBUTTONDOWN, 19, at);
   EXPECT_EQ(provider_->CurrentButton(), HTCLOSE);
   SendMessageW(BorderWnd(), WM_NCLBUTTONUP, 19, at);
@@ -374,8 +359,8 @@ TEST_F(BorderProviderTest, RegionLosesTheKeyCornersAndTheClientArea) {
   ASSERT_NE(region, nullptr);
   const RECT b = RectOf(BorderWnd());
   const int w = b.right - b.left, h = b.bottom - b.top;
-  // The frame's picture starts at the left offset less the margin.
-  const int x0 = Border()->LeftOffset() - kMargin, y0 = Border()->TopOffset() - kMargin;
+  // The frame's picture is the border window's.
+  const int x0 = 0, y0 = 0;
   struct Case {
     int x, y;
     bool in;
@@ -410,11 +395,9 @@ TEST_F(BorderProviderTest, PushedPictureHasTheShadowAndTheForm) {
   Border()->UpdateExBorders(true, 255);
   ASSERT_FALSE(recorder.Frames.empty());
   const TPushedFrame& frame = recorder.Frames.back();
-  const int x0 = Border()->LeftOffset() - kMargin, y0 = Border()->TopOffset() - kMargin;
+  const int x0 = 0;
   const int midY = frame.Height / 2;
-  // Shadow: black, its alpha rising by 8 a pixel from the picture's edge
-  // (which may lie a pixel or two left of the window's).
-  ASSERT_GE(x0 + 3, 0);
+  // Shadow: black, its alpha rising by 8 a pixel from the picture's edge.
   EXPECT_EQ(frame.At(x0 + 3, midY) >> 24, 24u);
   EXPECT_GT(frame.At(x0 + kMargin - 1, midY) >> 24, 100u);
   EXPECT_EQ(frame.At(x0 + kMargin - 1, midY) & 0xFFFFFF, 0u);

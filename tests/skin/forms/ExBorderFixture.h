@@ -1,0 +1,167 @@
+#pragma once
+// Forms under the generated extended-border skins (a title taller than the
+// system caption, a frame narrower than the system's, in either border
+// mode), with what the border window shows recorded, and the real mouse to
+// click where things are drawn.
+#include <windows.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+
+#include "skin/forms/BorderForm.h"
+#include "tests/skin/forms/LayeredPushRecorder.h"
+#include "tests/skin/forms/SkinnedFormFixture.h"
+#include "tests/support/BuiltFiles.h"
+#include "tools/skingen/ExBorderSkin.h"
+
+namespace skin_test {
+
+namespace exb = skingen::exborder;
+
+// The generated skin's files copied into Folder (the plain mode's or the framed one's).
+inline void CopyExBorderSkin(const std::filesystem::path& folder, bool plain) {
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path from = plain ? testfiles::ExborderPlainSkinDir() : testfiles::ExborderSkinDir();
+  for (const char* name : {"Options.dat", "MASTER.BMP", "EXBORDER.BMP"}) {
+    std::ifstream in(from / name, std::ios::binary);
+    std::ofstream out(folder / name, std::ios::binary);
+    out << in.rdbuf();
+  }
+}
+
+// Real input, routed by the system by the cursor's place.
+inline void PumpFor(int ms) {
+  const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
+  do {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(5);
+  } while (GetTickCount() < end);
+}
+
+inline void ClickAt(POINT p) {
+  SetCursorPos(p.x, p.y);
+  PumpFor(30);
+  INPUT press[2] = {};
+  press[0].type = press[1].type = INPUT_MOUSE;
+  press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(1, &press[0], sizeof(INPUT));
+  PumpFor(30);
+  SendInput(1, &press[1], sizeof(INPUT));
+  PumpFor(60);
+}
+
+class ExBorderFixture : public SkinnedFormFixture {
+ protected:
+  void UseExBorderSkin(bool plain) {
+    const wchar_t* name = plain ? L"ExBorderPlain" : L"ExBorder";
+    CopyExBorderSkin(Skins() / name, plain);
+    manager_->SetExtendedBorders(true);
+    manager_->SetSkinName(name);
+    Pump();
+  }
+  skin::TacBorderForm* Border() const { return provider_->BorderForm(); }
+  HWND BorderWnd() const { return Border() ? Border()->BorderWindow() : nullptr; }
+  static RECT RectOf(HWND wnd) {
+    RECT r{};
+    GetWindowRect(wnd, &r);
+    return r;
+  }
+  // The client's rectangle on the screen, as the system has it.
+  RECT ScreenClient() const {
+    RECT c{};
+    GetClientRect(Wnd(), &c);
+    MapWindowPoints(Wnd(), HWND_DESKTOP, reinterpret_cast<POINT*>(&c), 2);
+    return c;
+  }
+  void Activate() {
+    SetForegroundWindow(Wnd());
+    SetActiveWindow(Wnd());
+    Pump();
+  }
+  // The border window's last picture, pushed anew.
+  const TPushedFrame* BorderPicture() {
+    Border()->UpdateExBorders(true, 255);
+    for (auto it = recorder_.Frames.rbegin(); it != recorder_.Frames.rend(); ++it)
+      if (it->Wnd == BorderWnd()) return &*it;
+    return nullptr;
+  }
+  // The bounding box (screen) of the picture's pixels that match.
+  static RECT Find(const TPushedFrame& f, const std::function<bool(std::uint32_t)>& match, RECT within = {0, 0, -1, -1}) {
+    if (within.right < 0) within = RECT{0, 0, f.Width, f.Height};
+    RECT box{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+    for (int y = std::max<LONG>(0, within.top); y < std::min<LONG>(f.Height, within.bottom); ++y)
+      for (int x = std::max<LONG>(0, within.left); x < std::min<LONG>(f.Width, within.right); ++x)
+        if (match(f.At(x, y) & 0xFFFFFF)) {
+          box.left = std::min<LONG>(box.left, x);
+          box.top = std::min<LONG>(box.top, y);
+          box.right = std::max<LONG>(box.right, x + 1);
+          box.bottom = std::max<LONG>(box.bottom, y + 1);
+        }
+    if (box.left > box.right) return RECT{0, 0, 0, 0};
+    OffsetRect(&box, f.Rect.left, f.Rect.top);
+    return box;
+  }
+  static POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+  // The picture's pixel under a screen point.
+  static std::uint32_t PixelAt(const TPushedFrame& f, int x, int y) { return f.At(x - f.Rect.left, y - f.Rect.top); }
+
+  TLayeredPushRecorder recorder_;
+};
+
+// Glyph colours of the test skins' caption buttons (any of their three frames).
+inline bool CloseGlyph(std::uint32_t p) { return (p >> 16) == 0xE0 && ((p >> 8) & 0xFF) == 0x20; }
+inline bool MaxGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 0xFF) == 0xA0; }
+inline bool MinGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 0xFF) == 0x20 && (p & 0xFF) >= 0xA0; }
+
+}  // namespace skin_test
+
+namespace skin_test {
+
+// What the screen shows of a form with a border window, as a picture: the
+// border window's last picture blended over a checkerboard, and inside it
+// what the form's own window shows (its region: the client, the menu line).
+inline void SaveBorderedForm(const TPushedFrame& frame, HWND form, const std::wstring& file) {
+  const int w = frame.Width, h = frame.Height;
+  std::unique_ptr<classlib::TBitmap> out(skin::paint::NewBitmap32(w, h));
+  RECT window{};
+  GetWindowRect(form, &window);
+  const int ww = window.right - window.left, wh = window.bottom - window.top;
+  std::unique_ptr<classlib::TBitmap> own(skin::paint::NewBitmap32(ww, wh));
+  HDC dc = GetWindowDC(form);
+  BitBlt(own->Canvas()->Handle(), 0, 0, ww, wh, dc, 0, 0, SRCCOPY);
+  ReleaseDC(form, dc);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const bool hasRegion = GetWindowRgn(form, region) != ERROR;
+  GdiFlush();
+  for (int y = 0; y < h; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(out->ScanLine(y));
+    for (int x = 0; x < w; ++x) {
+      const int fx = x + frame.Rect.left - window.left, fy = y + frame.Rect.top - window.top;
+      if (fx >= 0 && fy >= 0 && fx < ww && fy < wh && (!hasRegion || PtInRegion(region, fx, fy))) {
+        row[x] = 0xFF000000u | (reinterpret_cast<const std::uint32_t*>(own->ScanLine(fy))[fx] & 0xFFFFFF);
+        continue;
+      }
+      const std::uint32_t checker = ((x / 8 + y / 8) % 2) ? 0xC8C8C8u : 0xFFFFFFu;
+      const std::uint32_t p = frame.At(x, y);
+      const int a = static_cast<int>(p >> 24) * frame.Alpha / 255;
+      std::uint32_t mixed = 0xFF000000u;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int s = static_cast<int>((p >> shift) & 0xFF) * frame.Alpha / 255;
+        const int b = static_cast<int>((checker >> shift) & 0xFF);
+        mixed |= static_cast<std::uint32_t>(std::min(255, s + b * (255 - a) / 255)) << shift;
+      }
+      row[x] = mixed;
+    }
+  }
+  DeleteObject(region);
+  test_support::SavePng(out.get(), file);
+}
+
+}  // namespace skin_test
