@@ -96,7 +96,10 @@ void TacDialogWnd::PaintNonClientArea() {
       BitBlt(cache->Canvas()->Handle(), 0, 0, w, h, ext->Canvas()->Handle(), 0, 0, SRCCOPY);
     }
   }
-  if (SkinManager->IsValidSkinIndex(SkinData->SkinIndex)) {
+  if (!SkinManager->IsValidSkinIndex(SkinData->SkinIndex)) {
+    // A skin without a section for it: the skin's own colour, not black.
+    paint::FillRect32(cache, frame, SkinManager->GetGlobalColor(), 255);
+  } else {
     if (plain)
       paint::PaintSectionBackground32(SkinData->SkinIndex, Active ? 1 : 0, TRect{0, 0, w, h}, TPoint{0, 0}, cache,
                                       SkinManager, 0, 0, kSkinKeyColor);

@@ -77,6 +77,7 @@ TacDialogWnd::~TacDialogWnd() {
 void TacDialogWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
                           TsCommonData* skinData) {
   TacScrollWnd::Create(handle, repaint, skinSection, skinManager, skinData);
+  ChooseSection();
   ChildrenAdapted = false;
   NeedRegion = true;
   BorderKind = 1;
@@ -94,6 +95,13 @@ void TacDialogWnd::Create(HWND handle, bool repaint, const std::wstring& skinSec
   if (def && def->SkinnedPopups()) SkinableMenusOf(def)->HookPopupMenu(SysMenu.get(), true);
   Effects = std::make_unique<TacDialogEffects>(*this);
   InitTitleButtons();
+}
+
+void TacDialogWnd::ChooseSection() {
+  // A skin without a section for dialogs dresses them as its forms.
+  if (!SkinData || !SkinManager || !SkinManager->Skin()) return;
+  const wchar_t* section = SkinManager->GetSkinIndex(L"DIALOG") >= 0 ? L"DIALOG" : L"FORM";
+  if (SkinData->SkinSection() != section) SkinData->SetSkinSection(section);
 }
 
 void TacDialogWnd::InitDialogParams() {
@@ -443,6 +451,7 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
       case scNewSkin:
         UpdateExtBorderForm(SkinManager && SkinManager->ExtendedBorders());
         if (reinterpret_cast<TsSkinManager*>(m.LParam) == SkinManager && SkinData) {
+          ChooseSection();
           SkinData->UpdateIndexes();
           CaptionIndex = SkinManager->GetSkinIndex(L"CAPTION");
           InitTitleButtons();

@@ -85,6 +85,8 @@ class TacDialogWnd : public TacScrollWnd {
   paint::TGlowMask CaptionGlow;
 
   void InitDialogParams();
+  // "DIALOG", or "FORM" for a skin without it.
+  void ChooseSection();
   // Geometry, in pixels of the window image.
   int CaptionHeight(bool useSkin) const;
   int ClientOffsetX() const;

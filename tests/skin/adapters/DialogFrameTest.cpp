@@ -23,6 +23,7 @@
 #include "tests/skin/adapters/DialogFixture.h"
 #include "tests/support/Pictures.h"
 #include "tests/support/BuiltFiles.h"
+#include "tools/skingen/TranslucentSkin.h"
 
 // A panel of the class library that paints itself quietly; its window class
 // takes the class's name.
@@ -392,6 +393,37 @@ TEST_F(DialogFrameTest, RepaintingTheFormsReachesAndRedrawsAnOpenDialog) {
   SetWindowLongPtrW(wnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dialogHearingNext));
   EXPECT_NE(std::find(dialogHeard.begin(), dialogHeard.end(), skin::scRefresh), dialogHeard.end());
   EXPECT_EQ(WindowPixel(wnd, frame.x, frame.y), painted);
+}
+
+// A skin without a section for dialogs dresses them as its forms, and a
+// dialog with no section at all gets the skin's colour: never black.
+TEST_F(DialogFrameTest, ASkinWithoutADialogSectionDressesDialogsAsItsForms) {
+  ASSERT_TRUE(AddStoredSkin(L"Translucent", testfiles::TranslucentSkinFile()));
+  manager_->SetSkinName(L"Translucent");
+  ASSERT_LT(manager_->GetSkinIndex(L"DIALOG"), 0);
+  TacDialogWnd* adapter = Shown(WS_SYSMENU | DS_MODALFRAME);
+  ASSERT_NE(adapter, nullptr);
+  HWND wnd = adapter->CtrlHandle;
+  RECT client{};
+  GetClientRect(wnd, &client);
+  POINT centre{client.right / 2, client.bottom / 2};
+  MapWindowPoints(wnd, nullptr, &centre, 1);
+  RECT wr{};
+  GetWindowRect(wnd, &wr);
+  const POINT inWindow{centre.x - wr.left, centre.y - wr.top};
+  // The form section's look of an active window (its hot colour).
+  const COLORREF shown = WindowPixel(wnd, inWindow.x, inWindow.y);
+  const COLORREF form = Marker(skingen::translucent::kFormColour + 0x101010);
+  EXPECT_LE(std::abs(GetRValue(shown) - GetRValue(form)) + std::abs(GetGValue(shown) - GetGValue(form)) +
+                std::abs(GetBValue(shown) - GetBValue(form)),
+            2)
+      << std::hex << shown;
+
+  // With no section at all the frame takes the skin's colour.
+  adapter->SkinData->SetSkinSection(L"NOSUCHSECTION");
+  adapter->SkinData->BGChanged = true;
+  RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  EXPECT_EQ(WindowPixel(wnd, 1, inWindow.y), static_cast<COLORREF>(classlib::ColorToRGB(manager_->GetGlobalColor())));
 }
 
 TESSARILO_PICTURE_F(DialogFrameTest, PictureOfTheHotCloseButtonInTheCache) {

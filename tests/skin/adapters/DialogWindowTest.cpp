@@ -3,6 +3,8 @@
 // frame painted under composition, the caption read again, the fades freed
 // when it hides, the transitions kept off after a show, and the up-down
 // buttons docked to their buddy.
+#include <windows.h>
+// after windows.h
 #include <commctrl.h>
 #include <windowsx.h>
 

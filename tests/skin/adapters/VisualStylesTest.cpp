@@ -1,6 +1,8 @@
 // Which windows lose their visual style under an adapter and which get it
 // back when the adapter goes, read as another program reads it: whether the
 // window opens theme data.
+#include <windows.h>
+// after windows.h
 #include <uxtheme.h>
 
 #include <functional>
