@@ -15,40 +15,25 @@ if(TESSARILO_WINDOWS)
   else()
     set(_cache "$ENV{HOME}/.cache")
   endif()
-  set(TESSARILO_JPEG_PREFIX "${_cache}/tessarilo/libjpeg-turbo-mingw64" CACHE PATH
-      "libjpeg-turbo cross-built for x86_64-w64-mingw32 (made by scripts/setup.sh)")
-  find_path(JPEG_INCLUDE_DIR jpeglib.h PATHS "${TESSARILO_JPEG_PREFIX}/include"
-            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-  find_library(JPEG_LIBRARY NAMES libjpeg.a jpeg PATHS "${TESSARILO_JPEG_PREFIX}/lib"
-               NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-  if(NOT JPEG_INCLUDE_DIR OR NOT JPEG_LIBRARY)
-    message(FATAL_ERROR "libjpeg-turbo for Windows not found in ${TESSARILO_JPEG_PREFIX}: run scripts/setup.sh")
-  endif()
+  # A library the setup script cross-built into the user's cache: sets
+  # <var>_INCLUDE_DIR and <var>_LIBRARY, or stops saying what to run.
+  function(tessarilo_find_cross_built var what folder header)
+    set(TESSARILO_${var}_PREFIX "${_cache}/tessarilo/${folder}" CACHE PATH
+        "${what} cross-built for x86_64-w64-mingw32 (made by scripts/setup.sh)")
+    set(prefix "${TESSARILO_${var}_PREFIX}")
+    find_path(${var}_INCLUDE_DIR ${header} PATHS "${prefix}/include" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    find_library(${var}_LIBRARY NAMES ${ARGN} PATHS "${prefix}/lib" NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
+    if(NOT ${var}_INCLUDE_DIR OR NOT ${var}_LIBRARY)
+      message(FATAL_ERROR "${what} for Windows not found in ${prefix}: run scripts/setup.sh")
+    endif()
+  endfunction()
+  tessarilo_find_cross_built(JPEG libjpeg-turbo libjpeg-turbo-mingw64 jpeglib.h libjpeg.a jpeg)
   add_library(JPEG::JPEG STATIC IMPORTED)
   set_target_properties(JPEG::JPEG PROPERTIES
     IMPORTED_LOCATION "${JPEG_LIBRARY}"
     INTERFACE_INCLUDE_DIRECTORIES "${JPEG_INCLUDE_DIR}")
-
-  set(TESSARILO_DEFLATE_PREFIX "${_cache}/tessarilo/libdeflate-mingw64" CACHE PATH
-      "libdeflate cross-built for x86_64-w64-mingw32 (made by scripts/setup.sh)")
-  find_path(LIBDEFLATE_INCLUDE_DIR libdeflate.h PATHS "${TESSARILO_DEFLATE_PREFIX}/include"
-            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-  find_library(LIBDEFLATE_LIBRARY NAMES libdeflate.a PATHS "${TESSARILO_DEFLATE_PREFIX}/lib"
-               NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-  if(NOT LIBDEFLATE_INCLUDE_DIR OR NOT LIBDEFLATE_LIBRARY)
-    message(FATAL_ERROR "libdeflate for Windows not found in ${TESSARILO_DEFLATE_PREFIX}: run scripts/setup.sh")
-  endif()
-
-  # ISA-L's inflater, linked into the exe like the others.
-  set(TESSARILO_ISAL_PREFIX "${_cache}/tessarilo/isa-l-mingw64" CACHE PATH
-      "ISA-L cross-built for x86_64-w64-mingw32 (made by scripts/setup.sh)")
-  find_path(ISAL_INCLUDE_DIR isa-l/igzip_lib.h PATHS "${TESSARILO_ISAL_PREFIX}/include"
-            NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-  find_library(ISAL_LIBRARY NAMES libisal.a PATHS "${TESSARILO_ISAL_PREFIX}/lib"
-               NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
-  if(NOT ISAL_INCLUDE_DIR OR NOT ISAL_LIBRARY)
-    message(FATAL_ERROR "ISA-L for Windows not found in ${TESSARILO_ISAL_PREFIX}: run scripts/setup.sh")
-  endif()
+  tessarilo_find_cross_built(LIBDEFLATE libdeflate libdeflate-mingw64 libdeflate.h libdeflate.a)
+  tessarilo_find_cross_built(ISAL ISA-L isa-l-mingw64 isa-l/igzip_lib.h libisal.a)
 
   set(_gtest_src /usr/src/googletest)
   if(NOT EXISTS ${_gtest_src}/CMakeLists.txt)

@@ -50,12 +50,6 @@ for loc in pl_PL en_US; do
   fi
 done
 
-# libjpeg-turbo for Windows: Debian's own source, cross-built static once per
-# version into the user's cache (outside the repository).
-jpeg_version=$(dpkg-query -W -f='${source:Version}' libjpeg62-turbo-dev)
-jpeg_prefix="$cache_root/libjpeg-turbo-${jpeg_version//:/_}-mingw64"
-jpeg_link="$cache_root/libjpeg-turbo-mingw64"
-
 add_deb_src_entries() {
   if grep -rqsE '^(deb-src|Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     return
@@ -84,61 +78,62 @@ unpack_debian_source() {
   (cd "$3" && dpkg-source -x --no-check ./*.dsc src >/dev/null)
 }
 
-if [ ! -f "$jpeg_prefix/lib/libjpeg.a" ]; then
-  echo "setup: cross-building libjpeg-turbo $jpeg_version for x86_64-w64-mingw32"
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  unpack_debian_source libjpeg-turbo "$jpeg_version" "$work"
-  mkdir -p "$cache_root"
+# Cross-builds Debian's source package $2, at the source version of the
+# installed package $3, for Windows once per version into the user's cache
+# (outside the repository): $cache_root/$4-<version>-mingw64, unless its file
+# $5 is there already. The function $6 builds in "$work/src" and installs
+# into "$prefix"; $cache_root/$4-mingw64 names the current version. Sets the
+# variable named $1 to the prefix.
+cross_build_once() {
+  local -n built_prefix=$1
+  local version
+  version=$(dpkg-query -W -f='${source:Version}' "$3")
+  prefix="$cache_root/$4-${version//:/_}-mingw64"
+  if [ ! -f "$prefix/$5" ]; then
+    echo "setup: cross-building $2 $version for x86_64-w64-mingw32"
+    work=$(mktemp -d)
+    trap 'rm -rf "$work"' EXIT
+    unpack_debian_source "$2" "$version" "$work"
+    mkdir -p "$cache_root"
+    "$6"
+    rm -rf "$work"
+    trap - EXIT
+  fi
+  ln -sfn "$prefix" "$cache_root/$4-mingw64"
+  built_prefix=$prefix
+}
+
+# libjpeg-turbo: its CMake build, static, with its SIMD code (nasm).
+build_libjpeg_turbo() {
   cmake -S "$work/src" -B "$work/build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$here/../cmake/toolchain-mingw64.cmake" \
-    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$jpeg_prefix" \
+    -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" \
     -DENABLE_SHARED=OFF -DENABLE_STATIC=ON -DWITH_TURBOJPEG=OFF -DWITH_SIMD=ON \
     -DWITH_JPEG8=OFF -Wno-dev >/dev/null 2>&1
   cmake --build "$work/build" >/dev/null
   cmake --install "$work/build" >/dev/null
-  rm -rf "$work"
-  trap - EXIT
-fi
-ln -sfn "$jpeg_prefix" "$jpeg_link"
+}
 
-# libdeflate for Windows, the same way: Debian's source, its own makefile,
-# only the static library (seconds to build).
-deflate_version=$(dpkg-query -W -f='${source:Version}' libdeflate-dev)
-deflate_prefix="$cache_root/libdeflate-${deflate_version//:/_}-mingw64"
-deflate_link="$cache_root/libdeflate-mingw64"
-if [ ! -f "$deflate_prefix/lib/libdeflate.a" ]; then
-  echo "setup: cross-building libdeflate $deflate_version for x86_64-w64-mingw32"
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  unpack_debian_source libdeflate "$deflate_version" "$work"
+# libdeflate: its own makefile, only the static library (seconds to build).
+build_libdeflate() {
   make -C "$work/src" -j3 CC=x86_64-w64-mingw32-gcc-posix AR=x86_64-w64-mingw32-ar \
     libdeflatestatic.lib >/dev/null
-  mkdir -p "$deflate_prefix/lib" "$deflate_prefix/include"
-  install -m644 "$work/src/libdeflatestatic.lib" "$deflate_prefix/lib/libdeflate.a"
-  install -m644 "$work/src/libdeflate.h" "$deflate_prefix/include/libdeflate.h"
-  rm -rf "$work"
-  trap - EXIT
-fi
-ln -sfn "$deflate_prefix" "$deflate_link"
+  mkdir -p "$prefix/lib" "$prefix/include"
+  install -m644 "$work/src/libdeflatestatic.lib" "$prefix/lib/libdeflate.a"
+  install -m644 "$work/src/libdeflate.h" "$prefix/include/libdeflate.h"
+}
 
-# ISA-L for Windows, the same way: its own makefile for mingw (assembled with
-# yasm), only the inflater's and deflater's unit, the static library (seconds).
-isal_version=$(dpkg-query -W -f='${source:Version}' libisal-dev)
-isal_prefix="$cache_root/isa-l-${isal_version//:/_}-mingw64"
-isal_link="$cache_root/isa-l-mingw64"
-if [ ! -f "$isal_prefix/lib/libisal.a" ]; then
-  echo "setup: cross-building ISA-L $isal_version for x86_64-w64-mingw32"
-  work=$(mktemp -d)
-  trap 'rm -rf "$work"' EXIT
-  unpack_debian_source libisal "$isal_version" "$work"
+# ISA-L: its own makefile for mingw (assembled with yasm), only the unit of
+# the inflater and deflater, the static library (seconds to build).
+build_isal() {
   make -C "$work/src" -f Makefile.unx -j3 arch=mingw units=igzip have_threads=n DEBUG= \
     CC=x86_64-w64-mingw32-gcc-posix AR=x86_64-w64-mingw32-ar lib >/dev/null
-  mkdir -p "$isal_prefix/lib" "$isal_prefix/include/isa-l"
-  install -m644 "$work/src/bin/isa-l.a" "$isal_prefix/lib/libisal.a"
-  install -m644 "$work/src/include/igzip_lib.h" "$isal_prefix/include/isa-l/igzip_lib.h"
-  rm -rf "$work"
-  trap - EXIT
-fi
-ln -sfn "$isal_prefix" "$isal_link"
+  mkdir -p "$prefix/lib" "$prefix/include/isa-l"
+  install -m644 "$work/src/bin/isa-l.a" "$prefix/lib/libisal.a"
+  install -m644 "$work/src/include/igzip_lib.h" "$prefix/include/isa-l/igzip_lib.h"
+}
+
+cross_build_once jpeg_prefix libjpeg-turbo libjpeg62-turbo-dev libjpeg-turbo lib/libjpeg.a build_libjpeg_turbo
+cross_build_once deflate_prefix libdeflate libdeflate-dev libdeflate lib/libdeflate.a build_libdeflate
+cross_build_once isal_prefix libisal libisal-dev isa-l lib/libisal.a build_isal
 echo "setup: ready (libjpeg-turbo for Windows in $jpeg_prefix, libdeflate in $deflate_prefix, ISA-L in $isal_prefix)"
