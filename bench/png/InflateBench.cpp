@@ -1,16 +1,18 @@
-// How much of a whole-image decode is inflating, and what libdeflate would
-// save: the IDAT data of libpng-written files inflated in one go by zlib
-// (as one buffer, the fastest zlib can do) and by libdeflate's zlib
-// decompressor, into the same preallocated buffer. Both results are
-// compared before timing. The codec inflates whole images with libdeflate;
-// the skinning library's reader streams through zlib.
+// How much of a whole-image decode is inflating: the IDAT data of
+// libpng-written files inflated in one go by zlib (as one buffer, the
+// fastest zlib can do) and by libdeflate's zlib decompressor, and by the
+// codec's inflater (ISA-L) as the reader calls it, in bands of 256 KiB,
+// into the same preallocated buffer. The results are compared with zlib's
+// before timing.
 #include <benchmark/benchmark.h>
 #include <libdeflate.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "bench/png/PngBenchImages.h"
+#include "png/Inflater.h"
 #include "png/PngBytes.h"
 
 namespace {
@@ -62,6 +64,19 @@ bool Deflate(libdeflate_decompressor* d, const TInflateCase& c, std::vector<uint
          written == out.size();
 }
 
+bool Inflater(const TInflateCase& c, std::vector<uint8_t>& out) {
+  png::TInflater inflater;
+  inflater.NextIn = c.Idat.data();
+  inflater.AvailIn = static_cast<uint32_t>(c.Idat.size());
+  int r = Z_OK;
+  for (size_t at = 0; at < out.size() && r == Z_OK; at += 256 * 1024) {
+    inflater.NextOut = out.data() + at;
+    inflater.AvailOut = static_cast<uint32_t>(std::min<size_t>(256 * 1024, out.size() - at));
+    r = inflater.Inflate();
+  }
+  return r == Z_STREAM_END && inflater.AvailOut == 0;
+}
+
 void BenchZlib(benchmark::State& state, const TInflateCase& (*source)()) {
   const TInflateCase& c = source();
   std::vector<uint8_t> out(c.RawSize);
@@ -77,9 +92,18 @@ void BenchLibdeflate(benchmark::State& state, const TInflateCase& (*source)()) {
   libdeflate_free_decompressor(d);
 }
 
+void BenchInflater(benchmark::State& state, const TInflateCase& (*source)()) {
+  const TInflateCase& c = source();
+  std::vector<uint8_t> out(c.RawSize), reference(c.RawSize);
+  if (!Zlib(c, reference) || !Inflater(c, out) || out != reference) state.SkipWithError("results differ");
+  for (auto _ : state) benchmark::DoNotOptimize(Inflater(c, out));
+}
+
 BENCHMARK_CAPTURE(BenchZlib, Rgb8_4000x3000, Rgb8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchLibdeflate, Rgb8_4000x3000, Rgb8)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchInflater, Rgb8_4000x3000, Rgb8)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchZlib, Rgba8_2048, Rgba8_2048)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BenchLibdeflate, Rgba8_2048, Rgba8_2048)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BenchInflater, Rgba8_2048, Rgba8_2048)->Unit(benchmark::kMillisecond);
 
 }  // namespace
