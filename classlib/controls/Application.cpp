@@ -212,7 +212,9 @@ void TApplication::Minimize() {
 }
 
 void TApplication::Restore() {
-  if (mainForm_ && mainForm_->HandleAllocated()) ShowWindow(mainForm_->Handle(), SW_RESTORE);
+  if (!mainForm_ || !mainForm_->HandleAllocated()) return;
+  ShowWindow(mainForm_->Handle(), SW_RESTORE);
+  if (OnRestore) OnRestore(this);
 }
 
 void TApplication::FormDestroyed(TCustomForm* form) {

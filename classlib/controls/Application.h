@@ -68,6 +68,9 @@ class TApplication : public TComponent {
 
   TExceptionEvent OnException;
   TNotifyEvent OnActivate, OnDeactivate;
+  // The main window came back from the taskbar (Restore, or the skin's
+  // restore animation at its end).
+  TNotifyEvent OnRestore;
   // Called from catch blocks: gives the current exception to OnException,
   // or shows its message (EAbort shows nothing).
   void HandleException(TObject* sender);

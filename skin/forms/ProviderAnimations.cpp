@@ -230,6 +230,9 @@ void TsSkinProvider::StartMinimizeAnimation() {
       // The mouse left no caption button hot: minimized from the keyboard or
       // the system menu, no leave came while the form flew away.
       anims_->minTimer->OnMinimized = [this] { ResetHoverState(); };
+      anims_->minTimer->OnRestored = [] {
+        if (Application->OnRestore) Application->OnRestore(Application);
+      };
     } else if (!(stateBits_ & sfsRestoring)) {
       anims_->minTimer->Reset();
     }

@@ -260,6 +260,25 @@ TEST_F(FormAnimations, AButtonHotWhenTheFormWasMinimizedIsNotHotAfterTheRestore)
       << "the close button's normal frame";
 }
 
+// The application hears of a restore when the form is back, at the end of
+// the flight, not when it starts.
+TEST_F(FormAnimations, TheApplicationsRestoreEventComesWhenTheRestoreHasLanded) {
+  UseFakeTimers(true);
+  MakeForm();
+  int restores = 0;
+  classlib::Application->OnRestore = [&](classlib::TObject* sender) {
+    EXPECT_EQ(sender, classlib::Application);
+    ++restores;
+  };
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  RunToEnd(*provider_->MinTimer());
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  EXPECT_EQ(restores, 0);
+  RunToEnd(*provider_->MinTimer());
+  EXPECT_EQ(restores, 1);
+  classlib::Application->OnRestore = nullptr;
+}
+
 TEST_F(FormAnimations, AMinimizeAfterARestoreWithoutTheAnimationFliesWholeAgain) {
   UseFakeTimers(true);
   MakeForm();
