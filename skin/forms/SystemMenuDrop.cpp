@@ -66,9 +66,12 @@ void TsSkinProvider::DropSysMenu(int x, int y) {
     if (command != 0 && IsWindow(wnd)) PostMessageW(wnd, WM_SYSCOMMAND, command, 0);
     return;
   }
-  // The skinned menu: items from the form's state (and, on request, the
-  // window's own system menu copied afresh), drawn by the skinned menus.
-  systemMenu_->UpdateItems(makeSkinMenu_);
+  // The skinned menu: items from the form's state (application items copied
+  // afresh from the window's own system menu each time), drawn by the
+  // skinned menus; on request the list of skins in front, made anew.
+  systemMenu_->UpdateItems(systemMenu_->ExtraItemsCount() > 0);
+  systemMenu_->RemoveSkinItems();
+  if (makeSkinMenu_) systemMenu_->MakeSkinItems();
   HookPopupMenuForSkin(manager, systemMenu_.get(), manager->SkinnedPopups());
   const auto alive = alive_;
   systemMenu_->SetWindowHandle(wnd);

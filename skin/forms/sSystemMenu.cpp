@@ -177,6 +177,14 @@ void TsSystemMenu::MakeSkinItems() {
   }
 }
 
+void TsSystemMenu::RemoveSkinItems() {
+  TMenuItem* skins = ItemNamed(L"SkinSelectItem");
+  if (!skins) return;
+  const int at = Items()->IndexOf(skins);
+  if (at + 1 < Items()->Count() && Items()->Items(at + 1)->IsLine()) delete Items()->Items(at + 1);
+  delete skins;
+}
+
 void TsSystemMenu::UpdateItems(bool force) {
   if (force || !ItemNamed(L"acIC")) MakeItems();
   if (!form_) return;

@@ -43,6 +43,8 @@ class TsSystemMenu : public TsCustomSysMenu {
   // Puts the "Available skins" submenu (one radio item per skin, 20 to a
   // column) and a separator in front of the items; picking one loads it.
   void MakeSkinItems();
+  // Takes out (and frees) the submenu and separator MakeSkinItems put there.
+  void RemoveSkinItems();
 
   int ExtraItemsCount() const { return extraItemsCount_; }
   TsSkinProvider* Provider() const { return provider_; }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -185,6 +186,88 @@ TEST_F(SkinSystemMenuTest, MissingEntriesTakeTheLibrarysTextsFromTheStringTable)
   EXPECT_EQ(provider_->SystemMenu()->Items()->Items(0)->Caption(), L"Dostepne skorki");
   for (const skin::SkinTextEntry& entry : skin::SkinTextTable) skin::SetSkinText(entry.Id, L"");
   EXPECT_EQ(skin::SkinText(skin::SkinTextId::Restore), L"Restore");
+}
+
+// The menu window open now, or null.
+HWND OpenMenuWindow() {
+  for (HWND w = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); w; w = FindWindowExW(nullptr, w, L"#32768", nullptr))
+    if (IsWindowVisible(w)) return w;
+  return nullptr;
+}
+
+TEST_F(SkinSystemMenuTest, DroppedFromTheTitleTheMenuListsTheSkinsAndAPickLoadsOne) {
+  WriteFile(Skins() / "Zielona" / "Options.dat", RoundedSkinDescription());
+  WriteFile(Skins() / "Zielona" / "MASTER.BMP", RoundedSkinMaster());
+  MakeForm(bsSizeable);
+  provider_->SetMakeSkinMenu(true);
+  const POINT caption = Screen(80, 4 + GetSystemMetrics(SM_CYCAPTION) / 2);
+  ASSERT_EQ(HitAt(80, 4 + GetSystemMetrics(SM_CYCAPTION) / 2), HTCAPTION);
+  const auto rightClickCaption = [&] {
+    SendMessageW(Wnd(), WM_NCRBUTTONDOWN, HTCAPTION, MAKELPARAM(caption.x, caption.y));
+    SendMessageW(Wnd(), WM_NCRBUTTONUP, HTCAPTION, MAKELPARAM(caption.x, caption.y));
+    Pump();
+  };
+  // Read while open: the skins come first, each drop lists them once.
+  std::vector<std::wstring> firstItems;
+  int listed = -1;
+  for (int drop = 0; drop < 2; ++drop) {
+    InNextMenu([&] {
+      HMENU menu = provider_->SystemMenu()->Items()->Handle();
+      wchar_t text[64] = {};
+      GetMenuStringW(menu, 0, text, 64, MF_BYPOSITION);
+      firstItems.push_back(text);
+      listed = GetMenuItemCount(GetSubMenu(menu, 0));
+    });
+    rightClickCaption();
+  }
+  EXPECT_EQ(firstItems, (std::vector<std::wstring>{L"Available skins", L"Available skins"}));
+  EXPECT_EQ(listed, 2);
+  int skinItems = 0;
+  for (int i = 0; i < provider_->SystemMenu()->Items()->Count(); ++i)
+    skinItems += provider_->SystemMenu()->Items()->Items(i)->Name() == L"SkinSelectItem";
+  EXPECT_EQ(skinItems, 1);
+
+  // Picked with the keyboard: into the list, down to "Zielona", Enter.
+  static bool picked;
+  picked = false;
+  SetTimer(nullptr, 0, 50, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    const HWND wnd = OpenMenuWindow();
+    for (UINT key : {VK_DOWN, VK_RIGHT, VK_DOWN, VK_RETURN}) PostMessageW(wnd, WM_KEYDOWN, key, 0);
+    picked = true;
+  });
+  const UINT_PTR safety = SetTimer(nullptr, 0, 3000, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    EndMenu();
+  });
+  rightClickCaption();
+  KillTimer(nullptr, safety);
+  EXPECT_TRUE(picked);
+  EXPECT_EQ(manager_->SkinName(), L"Zielona");
+}
+
+TEST_F(SkinSystemMenuTest, ApplicationItemsAreReadAgainAtEachDrop) {
+  MakeForm(bsSizeable);
+  HMENU system = GetSystemMenu(Wnd(), FALSE);
+  AppendMenuW(system, MF_STRING, 0x120, L"Pierwsza");
+  provider_->SystemMenu()->MakeItems();  // the item is copied once made
+  const auto captions = [&] {
+    InNextMenu([] {});
+    provider_->DropSysMenu(form_->Left() + 10, form_->Top() + 30);
+    Pump();
+    std::vector<std::wstring> all;
+    for (int i = 0; i < provider_->SystemMenu()->Items()->Count(); ++i)
+      all.push_back(provider_->SystemMenu()->Items()->Items(i)->Caption());
+    return all;
+  };
+  const auto has = [](const std::vector<std::wstring>& all, const wchar_t* text) {
+    return std::find(all.begin(), all.end(), text) != all.end();
+  };
+  EXPECT_TRUE(has(captions(), L"Pierwsza"));
+  ModifyMenuW(system, 0x120, MF_BYCOMMAND | MF_STRING, 0x120, L"Druga");
+  const auto second = captions();
+  EXPECT_TRUE(has(second, L"Druga"));
+  EXPECT_FALSE(has(second, L"Pierwsza"));
 }
 
 TEST_F(SkinSystemMenuTest, SkinSubmenuListsTheSkinsTwentyToAColumn) {
