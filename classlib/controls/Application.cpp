@@ -6,6 +6,7 @@
 #include "classlib/core/FormatSettings.h"
 #include "classlib/core/ResourceStream.h"
 #include "classlib/core/Utf8.h"
+#include "classlib/controls/Actions.h"
 #include "classlib/controls/CallbackGuard.h"
 #include "classlib/controls/ControlsRegistration.h"
 #include "classlib/controls/Forms.h"
@@ -155,7 +156,10 @@ void TApplication::ProcessMessages() {
 
 void TApplication::HandleMessage() {
   MSG msg;
-  if (!ProcessMessage(msg)) WaitMessage();
+  if (ProcessMessage(msg)) return;
+  // Nothing waiting: the actions bring their controls up to date.
+  TCustomAction::UpdateAll();
+  WaitMessage();
 }
 
 void TApplication::Run() {

@@ -1,5 +1,7 @@
 #include "classlib/controls/CheckBox.h"
 
+#include "classlib/controls/Actions.h"
+
 namespace classlib {
 
 TCustomCheckBox::TCustomCheckBox(TComponent* owner) : TButtonControl(owner) {
@@ -19,6 +21,17 @@ void TCustomCheckBox::SetAlignment(TAlignment value) {
   if (alignment_ == value) return;
   alignment_ = value;
   RecreateWnd();
+}
+
+void TCustomCheckBox::ActionChange(TObject* sender, bool checkDefaults) {
+  TButtonControl::ActionChange(sender, checkDefaults);
+  auto* action = dynamic_cast<TCustomAction*>(sender);
+  if (!action || (checkDefaults && Checked())) return;
+  // The action's own state is no click.
+  const bool clicks = ClicksDisabled();
+  SetClicksDisabled(true);
+  SetChecked(action->Checked());
+  SetClicksDisabled(clicks);
 }
 
 void TCustomCheckBox::Toggle() {

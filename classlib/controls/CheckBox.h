@@ -30,6 +30,8 @@ class TCustomCheckBox : public TButtonControl {
   void WndProc(TMessage& message) override;
   void CreateParams(TCreateParams& params) override;
   void CreateWindowDone() override;
+  // Also takes the action's Checked.
+  void ActionChange(TObject* sender, bool checkDefaults) override;
 
  private:
   TCheckBoxState state_ = cbUnchecked;

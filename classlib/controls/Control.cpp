@@ -2,6 +2,7 @@
 
 #include <windowsx.h>
 
+#include "classlib/controls/Actions.h"
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/WinControl.h"
 #include "classlib/menus/Menus.h"
@@ -16,6 +17,7 @@ TControl::TControl(TComponent* owner)
 }
 
 TControl::~TControl() {
+  if (action_) action_->RemoveClient(this);
   SetWindowProc(nullptr);
   detail::ForgetControl(this);
   if (parent_) parent_->RemoveControl(this);
@@ -160,6 +162,13 @@ void TControl::HandleParentChanged(UINT msg) {
   }
 }
 
+void TControl::ShowFont(const TFont* font) {
+  takingParentFont_ = true;
+  font_->Assign(font);
+  takingParentFont_ = false;
+  Perform(CM_FONTCHANGED);
+}
+
 void TControl::FontChanged() {
   if (!takingParentFont_) parentFont_ = false;
   if (!takingParentFont_) Perform(CM_FONTCHANGED);
@@ -191,6 +200,27 @@ void TControl::DoContextPopup(TPoint mousePos, bool& handled) {
 
 void TControl::Click() {
   if (OnClick) OnClick(this);
+  else if (action_) action_->Execute();
+}
+
+void TControl::SetAction(TCustomAction* value) {
+  if (action_ == value) return;
+  if (action_) {
+    action_->RemoveClient(this);
+    action_->RemoveFreeNotification(this);
+  }
+  action_ = value;
+  if (!action_) return;
+  action_->AddClient(this);
+  action_->FreeNotification(this);
+  ActionChange(action_, ComponentState().Contains(csLoading));
+}
+
+void TControl::ActionChange(TObject* sender, bool checkDefaults) {
+  auto* action = dynamic_cast<TCustomAction*>(sender);
+  if (!action) return;
+  if (!checkDefaults || Caption().empty() || Caption() == Name()) SetCaption(action->Caption());
+  if (!checkDefaults || enabled_) SetEnabled(action->Enabled());
 }
 
 void TControl::DblClick() {
@@ -405,6 +435,7 @@ void TControl::Loaded() {
 void TControl::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
   if (operation == opRemove && popupMenu_ && component == popupMenu_) popupMenu_ = nullptr;
+  if (operation == opRemove && action_ && component == action_) action_ = nullptr;
 }
 
 void TControl::SetPopupMenu(TPopupMenu* value) {

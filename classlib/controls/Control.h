@@ -24,6 +24,7 @@ namespace classlib {
 class TWinControl;
 class TCustomForm;
 class TPopupMenu;  // classlib/menus/Menus.h
+class TCustomAction;  // classlib/controls/Actions.h
 
 class TControl : public TComponent {
  public:
@@ -132,8 +133,12 @@ class TControl : public TComponent {
   void BringToFront();
   void SendToBack();
 
+  // Runs OnClick, else the action's OnExecute.
   virtual void Click();
   virtual void DblClick();
+  // The action the control shows and runs; its changes reach ActionChange.
+  TCustomAction* Action() const { return action_; }
+  void SetAction(TCustomAction* value);
   // True when the mouse is over the control (CM_MOUSEENTER seen last).
   bool MouseInControl() const;
 
@@ -163,6 +168,10 @@ class TControl : public TComponent {
   virtual void MouseLeave();
   virtual void DoContextPopup(TPoint mousePos, bool& handled);
   virtual void Resize();
+  // The action changed (or was linked, CheckDefaults set): the control takes
+  // its caption and its enabled state (with CheckDefaults only over values
+  // still at their defaults).
+  virtual void ActionChange(TObject* sender, bool checkDefaults);
   // Scaling by M / D: the bounds, and the font when it is not the parent's.
   virtual void ChangeScale(int m, int d);
   // The size AutoSize would give, or false to keep the current size.
@@ -173,6 +182,9 @@ class TControl : public TComponent {
   virtual void VisibleChanging() {}
   // Clamps a proposed size to Constraints.
   void ApplyConstraints(int& width, int& height) const;
+  // Shows another font in the control's font for a while (a hover look):
+  // unlike a change of Font, ParentFont stays as it is.
+  void ShowFont(const TFont* font);
   // Moves the stored bounds without touching a window.
   void StoreBounds(int left, int top, int width, int height);
   void RequestAlign();
@@ -182,6 +194,7 @@ class TControl : public TComponent {
 
  private:
   friend class TWinControl;
+  friend class TCustomAction;
   void FontChanged();
   void HandleMouseMessage(TMessage& message);
   void HandleContextMenu(TMessage& message);
@@ -203,6 +216,7 @@ class TControl : public TComponent {
   std::unique_ptr<TSizeConstraints> constraints_;
   TCursor cursor_ = crDefault;
   TPopupMenu* popupMenu_ = nullptr;
+  TCustomAction* action_ = nullptr;
   std::wstring hint_;
   bool showHint_ = false;
   bool parentShowHint_ = true;

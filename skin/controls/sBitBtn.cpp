@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "classlib/controls/Actions.h"
 #include "classlib/graphics/Colors.h"
 #include "skin/common/RedrawBracket.h"
 #include "skin/controls/ButtonGlyph.h"
@@ -146,7 +147,7 @@ void TsBitBtn::DrawCaption(TCanvas* canvas, int skinState) {
   TRect r = captionRect_;
   if (CurrentState() == kButtonPressed) r = TRect{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1};
   const std::uint32_t flags = AlignmentFlag(textAlignment_) | DT_VCENTER | DT_EXPANDTABS | DT_END_ELLIPSIS |
-                              (WordWrap() ? DT_WORDBREAK : 0);
+                              (WordWrap() ? DT_WORDBREAK : 0) | DrawTextBiDiModeFlagsReadingOnly();
   if (skinned) {
     paint::TSkinTextParams text;
     text.Text = Caption();
@@ -208,22 +209,22 @@ void TsBitBtn::WndProc(TMessage& m) {
 }
 
 void TsBitBtn::DrawUnskinned(const DRAWITEMSTRUCT& item) {
-  RECT r = item.rcItem;
-  const bool pressed = (item.itemState & ODS_SELECTED) != 0 || down_;
-  UINT state = DFCS_BUTTONPUSH | DFCS_ADJUSTRECT;
-  if (pressed) state |= DFCS_PUSHED;
-  if (item.itemState & ODS_DISABLED) state |= DFCS_INACTIVE;
-  DrawFrameControl(item.hDC, &r, DFC_BUTTON, state);
+  DrawSystemFace(item, (item.itemState & ODS_SELECTED) != 0 || down_);
   CalcLayout();
   drawCanvas_->SetHandle(item.hDC);
   if (showCaption_) DrawCaption(drawCanvas_.get(), 0);
   PaintButtonGlyph(this, drawCanvas_.get());
   drawCanvas_->SetHandle(nullptr);
-  if (item.itemState & ODS_FOCUS) {
-    RECT f = item.rcItem;
-    InflateRect(&f, -4, -4);
-    DrawFocusRect(item.hDC, &f);
-  }
+  DrawSystemFocus(item, false);
+}
+
+void TsBitBtn::ActionChange(TObject* sender, bool checkDefaults) {
+  TsButtonBase::ActionChange(sender, checkDefaults);
+  auto* action = dynamic_cast<TCustomAction*>(sender);
+  if (!action) return;
+  if (action->ActionList() && action->ActionList()->Images()) SetImages(action->ActionList()->Images());
+  imageIndex_ = action->ImageIndex();
+  if (!ComponentState().Contains(csLoading) && !ComponentState().Contains(csDestroying)) SkinData()->Invalidate(false);
 }
 
 }  // namespace skin

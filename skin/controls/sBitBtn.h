@@ -63,6 +63,9 @@ class TsBitBtn : public TsButtonBase<classlib::TBitBtn, COC_TsBitBtn> {
   void PrepareCache() override;
   void DrawUnskinned(const DRAWITEMSTRUCT& item) override;
   bool RepaintsUnskinnedHover() const override { return false; }
+  bool SizeClosesChildGlows() const override { return false; }
+  // Also takes the image list of the action's list and the action's image.
+  void ActionChange(classlib::TObject* sender, bool checkDefaults) override;
 
  private:
   void CalcLayout();

@@ -162,6 +162,7 @@ void TsButton::DrawCaption(TCanvas* canvas, int skinState) {
     canvas->Font()->SetStyle(TFontStyles(canvas->Font()->Style()).Include(fsBold));
     canvas->Font()->SetSize(canvas->Font()->Size() + 2);
   }
+  flags |= DrawTextBiDiModeFlagsReadingOnly();
   const TRect r = CaptionRect();
   paint::TSkinTextParams text;
   text.Text = Caption();
@@ -223,6 +224,13 @@ void TsButton::DropDown() {
 }
 
 void TsButton::WndProc(TMessage& m) {
+  if (m.Msg == CN_MEASUREITEM) {
+    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
+    item->itemWidth = static_cast<UINT>(Width());
+    item->itemHeight = static_cast<UINT>(Height());
+    m.Result = 1;
+    return;
+  }
   // A press on the split part opens the menu and is not a click.
   if ((m.Msg == WM_LBUTTONDOWN || m.Msg == WM_LBUTTONDBLCLK) && style_ == bsSplitButton && dropDownMenu_ &&
       GET_X_LPARAM(m.LParam) >= Width() - 16 && Enabled()) {
@@ -233,22 +241,7 @@ void TsButton::WndProc(TMessage& m) {
 }
 
 void TsButton::DrawUnskinned(const DRAWITEMSTRUCT& item) {
-  RECT r = item.rcItem;
-  const bool pressed = (item.itemState & ODS_SELECTED) != 0 || down_ || droppedDown_;
-  const bool focused = (item.itemState & ODS_FOCUS) != 0;
-  UINT state = DFCS_BUTTONPUSH | DFCS_ADJUSTRECT;
-  if (pressed) state |= DFCS_PUSHED;
-  if (item.itemState & ODS_DISABLED) state |= DFCS_INACTIVE;
-  if (ActiveLook() || focused) {
-    paint::FillFrameColor(item.hDC, TRect{r.left, r.top, r.right, r.bottom}, paint::TFrameWidths{1, 1, 1, 1},
-                          clWindowFrame);
-    InflateRect(&r, -1, -1);
-  }
-  if (pressed)
-    paint::FillFrameColor(item.hDC, TRect{r.left, r.top, r.right, r.bottom}, paint::TFrameWidths{1, 1, 1, 1},
-                          clBtnShadow);
-  else
-    DrawFrameControl(item.hDC, &r, DFC_BUTTON, state);
+  DrawSystemFace(item, (item.itemState & ODS_SELECTED) != 0 || down_ || droppedDown_);
   drawCanvas_->SetHandle(item.hDC);
   DrawCaption(drawCanvas_.get(), 0);
   PaintButtonGlyph(this, drawCanvas_.get());
@@ -260,12 +253,7 @@ void TsButton::DrawUnskinned(const DRAWITEMSTRUCT& item) {
     paint::DrawSmallArrow(drawCanvas_.get(), colour, TRect{Width() - 16, 0, Width(), Height()}, paint::sadDown);
   }
   drawCanvas_->SetHandle(nullptr);
-  if (ActiveLook() && focused) {
-    RECT f = item.rcItem;
-    InflateRect(&f, -4, -4);
-    if (style_ == bsSplitButton) f.right -= 14;
-    DrawFocusRect(item.hDC, &f);
-  }
+  DrawSystemFocus(item, style_ == bsSplitButton);
 }
 
 }  // namespace skin

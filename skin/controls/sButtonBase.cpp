@@ -1,7 +1,10 @@
 #include "skin/controls/sButtonBase.h"
 
+#include <vsstyle.h>
+
 #include <algorithm>
 
+#include "classlib/controls/Actions.h"
 #include "classlib/controls/Application.h"
 #include "classlib/graphics/Colors.h"
 #include "skin/common/BackgroundQueries.h"
@@ -10,10 +13,12 @@
 #include "skin/common/RedrawBracket.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/common/ThemeEntries.h"
 #include "skin/core/ControlClassCodes.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/ColorAdjust.h"
+#include "skin/paint/DcHelpers_Gdi.h"
 #include "skin/paint/DisabledKind_Gdi.h"
 #include "skin/paint/GlowWindows_Gdi.h"
 #include "skin/paint/MaskPaint_Gdi.h"
@@ -226,15 +231,69 @@ void TsButtonBase<Base, C>::ApplyHueAndSaturation() {
 }
 
 template <class Base, int C>
+bool TsButtonBase<Base, C>::ActionDisabled() const {
+  return this->Action() && !this->Action()->Enabled();
+}
+
+template <class Base, int C>
+void TsButtonBase<Base, C>::ActionChange(TObject* sender, bool checkDefaults) {
+  Base::ActionChange(sender, checkDefaults);
+  if (auto* action = dynamic_cast<TCustomAction*>(sender)) this->SetEnabled(action->Enabled());
+}
+
+template <class Base, int C>
 void TsButtonBase<Base, C>::FinishCache(const TacCacheInfo& ci) {
   TsCtrlSkinData* skinData = this->SkinData();
-  if (this->Enabled()) PaintFocusFrame(*skinData, skinData->CacheBmp(), TRect{0, 0, this->Width(), this->Height()});
+  if (this->Enabled() && !ActionDisabled())
+    PaintFocusFrame(*skinData, skinData->CacheBmp(), TRect{0, 0, this->Width(), this->Height()});
   else
     paint::ApplyDisabledKind(skinData->CacheBmp(), disabledKind_, GetControlColor(this->Parent()), ci,
                              TPoint{this->Left(), this->Top()});
   skinData->BGChanged = false;
   skinData->CachePartial = false;
   paintedState_ = CurrentState();
+}
+
+template <class Base, int C>
+void TsButtonBase<Base, C>::DrawSystemFace(const DRAWITEMSTRUCT& item, bool pressed) {
+  RECT r = item.rcItem;
+  const bool disabled = (item.itemState & ODS_DISABLED) != 0;
+  const bool focused = (item.itemState & ODS_FOCUS) != 0;
+  const int themed = disabled  ? PBS_DISABLED
+                     : pressed ? PBS_PRESSED
+                     : this->SkinData()->FMouseAbove ? PBS_HOT
+                     : ActiveLook() || focused      ? PBS_DEFAULTED
+                                                    : PBS_NORMAL;
+  if (DrawThemedButtonPart(this->Handle(), item.hDC, BP_PUSHBUTTON, themed, r)) return;
+  if (ActiveLook() || focused) {
+    paint::FillFrameColor(item.hDC, TRect{r.left, r.top, r.right, r.bottom}, paint::TFrameWidths{1, 1, 1, 1},
+                          clWindowFrame);
+    InflateRect(&r, -1, -1);
+  }
+  if (pressed) {
+    paint::FillFrameColor(item.hDC, TRect{r.left, r.top, r.right, r.bottom}, paint::TFrameWidths{1, 1, 1, 1},
+                          clBtnShadow);
+    return;
+  }
+  DrawFrameControl(item.hDC, &r, DFC_BUTTON,
+                   DFCS_BUTTONPUSH | DFCS_ADJUSTRECT | (disabled ? static_cast<UINT>(DFCS_INACTIVE) : 0u));
+}
+
+template <class Base, int C>
+void TsButtonBase<Base, C>::DrawSystemFocus(const DRAWITEMSTRUCT& item, bool split) {
+  if (!ActiveLook() || !(item.itemState & ODS_FOCUS)) return;
+  RECT f = item.rcItem;
+  InflateRect(&f, -4, -4);
+  if (split) f.right -= 14;
+  DrawFocusRect(item.hDC, &f);
+}
+
+template <class Base, int C>
+void TsButtonBase<Base, C>::CloseChildGlows() {
+  for (int i = 0; i < this->ControlCount(); ++i) {
+    auto* data = reinterpret_cast<TsCommonData*>(PerformSkinCommand(this->Controls(i), scGetSkinData, 0));
+    if (data) CloseGlowOf(data);
+  }
 }
 
 template <class Base, int C>
@@ -369,6 +428,10 @@ void TsButtonBase<Base, C>::WndProc(TMessage& m) {
       case scPrepareCache:
         if (Skinned()) PrepareCache();
         break;
+      case scPaintFadeFrame:
+        // A fade frame shows now: a region made for a look not shown goes.
+        DropRegion();
+        break;
       default:
         break;
     }
@@ -431,6 +494,7 @@ void TsButtonBase<Base, C>::WndProc(TMessage& m) {
       break;
     case WM_SIZE:
       stateChanged_ = true;
+      if (SizeClosesChildGlows()) CloseChildGlows();
       break;
     case WM_MOVE:
       if (const TsGeneralData* section = skinData->Section();
@@ -544,6 +608,9 @@ void TsButtonBase<Base, C>::WndProc(TMessage& m) {
       break;
     case CM_CANCELMODE:
       CloseGlowOf(skinData);
+      break;
+    case CM_ACTIONUPDATE:
+      if (this->Action()) this->SetEnabled(this->Action()->Enabled());
       break;
     default:
       break;

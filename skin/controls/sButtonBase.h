@@ -81,6 +81,17 @@ class TsButtonBase : public TsSkinnedControl<Base, ControlClassCode> {
   virtual void DrawUnskinned(const DRAWITEMSTRUCT& item) = 0;
   // An unskinned button repaints when the mouse enters or leaves it.
   virtual bool RepaintsUnskinnedHover() const { return true; }
+  // WM_SIZE also closes the glows of the button's child controls.
+  virtual bool SizeClosesChildGlows() const { return true; }
+  // The face of the unskinned owner-draw: the themed push button while
+  // visual themes are on, else the classic frame; Pressed: shown pressed.
+  void DrawSystemFace(const DRAWITEMSTRUCT& item, bool pressed);
+  // The focus rectangle of that look, drawn while the button is the
+  // default one and focused (a split button's leaves its arrow part out).
+  void DrawSystemFocus(const DRAWITEMSTRUCT& item, bool split);
+  // An action is linked and disabled.
+  bool ActionDisabled() const;
+  void ActionChange(classlib::TObject* sender, bool checkDefaults) override;
   // The default-button look (from SetButtonStyle).
   bool ActiveLook() const { return this->Active(); }
 
@@ -115,6 +126,7 @@ class TsButtonBase : public TsSkinnedControl<Base, ControlClassCode> {
   void SetRegion(HRGN region);
   void DrawBorder(const TacCacheInfo& ci, int skinState);
   void DropRegion();
+  void CloseChildGlows();
   // The state change of a press or release, after the system button has
   // taken it.
   void PressChanged(bool down);

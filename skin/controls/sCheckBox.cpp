@@ -246,12 +246,9 @@ void TsCheckBox::PaintCaption(TCanvas* canvas) {
   if (UseRightToLeftReading()) flags |= DT_RTLREADING;
   PaintSkinDataText(canvas, caption, Enabled(), Hot() && !readOnly_, *SkinData(), flags, r);
   if (Focused() && showFocus_) {
-    if (!WordWrap()) --r.Bottom;
-    ++r.Top;
-    // Two clear pixels between the dots and the caption, inside the box.
-    const int left = std::max(r.Left - 3, ControlsAlignment() == taRightJustify ? check.Right + 1 : 0);
-    const int right = std::min(r.Right + 3, ControlsAlignment() == taRightJustify ? Width() : check.Left - 1);
-    r = TRect{left, r.Top - 1, right, r.Bottom + 1};
+    // One pixel around the rectangle the caption was written in: the dots
+    // never touch an accent above or a descender below its letters.
+    r = TRect{r.Left - 1, r.Top - 1, r.Right + 1, r.Bottom + 1};
     paint::DrawDottedRect(canvas, r, clBtnFace, Font()->Color());
   }
 }
@@ -350,13 +347,13 @@ void TsCheckBox::PaintWindow(HDC dc) {
   Paint(dc, true);
 }
 
-void TsCheckBox::Paint(HDC givenDC, bool evenWhileLocked) {
+void TsCheckBox::Paint(HDC givenDC, bool printing) {
   TsCtrlSkinData* skinData = SkinData();
   PAINTSTRUCT ps{};
-  const bool own = givenDC == nullptr;
+  const bool own = givenDC == nullptr || (!printing && (skinData->CtrlSkinState & StatePrinting) == 0);
   HDC dc = own ? BeginPaint(Handle(), &ps) : givenDC;
   const int saved = SaveDC(dc);
-  if (!evenWhileLocked && skinData->Updating()) {
+  if (!printing && skinData->Updating()) {
     skinData->SetUpdating(true);
   } else if (!fadeTimer_) {
     PrepareCache();
@@ -366,6 +363,18 @@ void TsCheckBox::Paint(HDC givenDC, bool evenWhileLocked) {
   }
   RestoreDC(dc, saved);
   if (own) EndPaint(Handle(), &ps);
+}
+
+void TsCheckBox::StopStaleFade() {
+  if (!fadeTimer_ || !SkinData()->CacheBmp() || SkinData()->CacheBmp()->Width() == Width()) return;
+  StopFade(fadeTimer_);
+  Repaint();
+}
+
+void TsCheckBox::ActionChange(TObject* sender, bool checkDefaults) {
+  SkinData()->BGChanged = true;
+  TsSkinnedControl::ActionChange(sender, checkDefaults);
+  Repaint();
 }
 
 void TsCheckBox::SetWindowCheck(TMessage& m) {
@@ -426,10 +435,7 @@ bool TsCheckBox::HandleInput(TMessage& m) {
         Toggle();
       }
       MouseUp(mbLeft, shift, x, y);
-      if (fadeTimer_ && SkinData()->CacheBmp() && SkinData()->CacheBmp()->Width() != Width()) {
-        StopFade(fadeTimer_);
-        Repaint();
-      }
+      StopStaleFade();
       return true;
     case WM_KEYDOWN:
     case WM_KEYUP: {
@@ -449,6 +455,7 @@ bool TsCheckBox::HandleInput(TMessage& m) {
           Toggle();
         }
         if (OnKeyUp) OnKeyUp(this, key, keys);
+        StopStaleFade();
       }
       return true;
     }

@@ -65,6 +65,8 @@ class TsCheckBox : public TsSkinnedControl<classlib::TCheckBox, COC_TsCheckBox> 
   classlib::TRect CheckRect() const;
   // Paints background, caption and check image into the skin cache.
   void PrepareCache();
+  // The running fade, null when none.
+  TsFadeTimer* FadeTimer() const { return fadeTimer_; }
 
  protected:
   void WndProc(classlib::TMessage& message) override;
@@ -73,6 +75,7 @@ class TsCheckBox : public TsSkinnedControl<classlib::TCheckBox, COC_TsCheckBox> 
   bool CanAutoSize(int& newWidth, int& newHeight) override;
   void Loaded() override;
   void Notification(classlib::TComponent* component, classlib::TOperation operation) override;
+  void ActionChange(classlib::TObject* sender, bool checkDefaults) override;
 
  private:
   enum class TSource { ImageList, Glyph, Mask, None };
@@ -85,7 +88,13 @@ class TsCheckBox : public TsSkinnedControl<classlib::TCheckBox, COC_TsCheckBox> 
   void PaintCaption(classlib::TCanvas* canvas);
   void PaintCheckImage(classlib::TBitmap* cache);
   void PaintGlyphFrame(classlib::TBitmap* source, int frame, classlib::TBitmap* cache);
-  void Paint(HDC givenDC, bool evenWhileLocked = false);
+  // WM_PAINT paints into a DC it is given only while the skin data asks
+  // for it (state 0x200); printing (WM_PRINT, PaintTo) always does, and
+  // paints whatever the locks say.
+  void Paint(HDC givenDC, bool printing = false);
+  // A press or key release that left a fade running on a cache of another
+  // width (the box was resized meanwhile): the fade stops, the box repaints.
+  void StopStaleFade();
   void Fade(TacAnimatEvent event, std::uint8_t direction);
   void AutoSizeIfOn();
   void FocusForInput();

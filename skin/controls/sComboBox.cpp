@@ -6,9 +6,11 @@
 
 #include "classlib/controls/CanvasPaintScope.h"
 #include "skin/common/BackgroundQueries.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/common/HotTracking.h"
 #include "skin/common/ParentBorders.h"
 #include "skin/common/SectionItemPaint.h"
+#include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/BitmapGlyph.h"
@@ -174,6 +176,9 @@ void TsComboBox::PaintHandler(TMessage& message) {
 void TsComboBox::PaintClosedBox(HDC dc) {
   TsCommonData& data = *SkinData();
   if (data.Updating()) return;
+  // The parent's picture was cut short: the box's own must be made again.
+  if (Parent() && Parent()->HandleAllocated() && SendSkinCommandToWnd(Parent()->Handle(), scIsCachePartial, 0) != 0)
+    data.BGChanged = true;
   if (data.BGChanged || !data.CacheBmp() || data.CacheBmp()->Width() != Width()) PrepareCache();
   CopyParentCorners(data, data.ShowsHot() ? 1 : 0, 15);
   BitBlt(dc, 0, 0, Width(), Height(), data.CacheBmp()->Canvas()->Handle(), 0, 0, SRCCOPY);
@@ -360,11 +365,17 @@ bool TsComboBox::HandleSkinned(TMessage& m) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(Handle(), &ps);
-      PaintClosedBox(m.WParam ? reinterpret_cast<HDC>(m.WParam) : dc);
+      // A form animation takes its picture through printing.
+      if (!AnimationRunning()) PaintClosedBox(m.WParam ? reinterpret_cast<HDC>(m.WParam) : dc);
       EndPaint(Handle(), &ps);
       return true;
     }
     case WM_NCPAINT:
+      if (AnimationRunning()) {
+        HDC dc = GetWindowDC(Handle());
+        PaintClosedBox(dc);
+        ReleaseDC(Handle(), dc);
+      }
       return true;
     case WM_SETFOCUS:
     case CM_ENTER:

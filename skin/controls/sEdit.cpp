@@ -210,6 +210,9 @@ void TsEdit::FollowWithLabel(const TMessage& m) {
       // A blended disabled edit stays readable: its caption stays enabled.
       label->SetEnabled(Enabled() || (disabledKind_ & paint::dgBlended) != 0);
       break;
+    case CM_BIDIMODECHANGED:
+      label->SetBiDiMode(BiDiMode());
+      break;
     case WM_SIZE:
     case WM_WINDOWPOSCHANGED:
       break;
@@ -263,6 +266,10 @@ void TsEdit::WndProc(TMessage& m) {
     case CM_COLORCHANGED:
       if (skinData->CustomColor()) skinData->BGChanged = true;
       break;
+    case CN_DRAWITEM:
+      // Drawn by the inherited handling only while the edit shows itself.
+      if (!animating && !skinData->Updating() && Enabled()) TEdit::WndProc(m);
+      return;
     case WM_PAINT:
       if (!animating && !skinData->Updating()) {
         if (Enabled() && skinData->IsHot()) {

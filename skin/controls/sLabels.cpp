@@ -171,8 +171,22 @@ void TsLabel::WndProc(TMessage& m) {
 
 // --- TsWebLabel
 
-TsWebLabel::TsWebLabel(TComponent* owner) : TsLabel(owner), hoverFont_(std::make_unique<TFont>()) {
+TsWebLabel::TsWebLabel(TComponent* owner)
+    : TsLabel(owner), normalFont_(std::make_unique<TFont>()), hoverFont_(std::make_unique<TFont>()) {
   SetCursor(crHandPoint);
+  normalFont_->Assign(Font());
+}
+
+void TsWebLabel::Loaded() {
+  TsLabel::Loaded();
+  // The description was read into Font: that is the label's own font.
+  if (!hovered_) normalFont_->Assign(Font());
+}
+
+void TsWebLabel::SetFont(const TFont* value) {
+  normalFont_->Assign(value);
+  if (!hovered_) Font()->Assign(value);
+  Invalidate();
 }
 
 TsWebLabel::~TsWebLabel() = default;
@@ -196,14 +210,7 @@ TFont* TsWebLabel::GetCurrentFont() {
 void TsWebLabel::SetHovered(bool value) {
   if (hovered_ == value) return;
   hovered_ = value;
-  if (value) {
-    normalFont_ = std::make_unique<TFont>();
-    normalFont_->Assign(Font());
-    Font()->Assign(hoverFont_.get());
-  } else if (normalFont_) {
-    Font()->Assign(normalFont_.get());
-    normalFont_.reset();
-  }
+  ShowFont(value ? hoverFont_.get() : normalFont_.get());
   if (AutoSize()) AdjustSize();
   if (TWinControl* parent = Parent(); parent && parent->HandleAllocated()) {
     const RECT r{Left(), Top(), Left() + Width(), Top() + Height()};
@@ -213,6 +220,20 @@ void TsWebLabel::SetHovered(bool value) {
 
 void TsWebLabel::WndProc(TMessage& m) {
   switch (m.Msg) {
+    case CM_FONTCHANGED:
+      // Font changed as the label's own (not the hover look shown).
+      if (!hovered_) normalFont_->Assign(Font());
+      TsLabel::WndProc(m);
+      return;
+    case CM_PARENTFONTCHANGED:
+      if (ParentFont() && Parent()) {
+        normalFont_->Assign(Parent()->Font());
+        hoverFont_->SetName(Parent()->Font()->Name());
+        hoverFont_->SetSize(Parent()->Font()->Size());
+      }
+      TsLabel::WndProc(m);
+      if (hovered_) ShowFont(hoverFont_.get());
+      return;
     case CM_MOUSEENTER:
     case CM_MOUSELEAVE:
       TsLabel::WndProc(m);
@@ -419,7 +440,19 @@ void TsLabelFX::DoDrawText(TRect& rect, UINT flags) {
     DrawLabelText(dc, text, rect, flags, clBtnShadow);
     return;
   }
-  DrawLabelText(dc, text, rect, flags, TextColor());
+  if (skinIndex_ < 0) {
+    DrawLabelText(dc, text, rect, flags, TextColor());
+    return;
+  }
+  // The label's section writes it: its colours and contours.
+  paint::TSkinTextParams p;
+  p.Text = text;
+  p.R = rect;
+  p.Flags = flags;
+  p.SkinIndex = skinIndex_;
+  p.SkinManager = ActiveManager();
+  Canvas()->Font()->SetColor(TextColor());
+  paint::PaintSkinText(Canvas(), p);
 }
 
 }  // namespace skin

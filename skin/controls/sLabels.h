@@ -78,12 +78,17 @@ class TsWebLabel : public TsLabel {
   void SetURL(const std::wstring& value) { url_ = value; }
   classlib::TFont* HoverFont() const { return hoverFont_.get(); }
   void SetHoverFont(const classlib::TFont* value) { hoverFont_->Assign(value); }
+  // The label's own font: shown again when the mouse leaves, also when it
+  // is given while the hover font is shown.
+  void SetFont(const classlib::TFont* value);
+  const classlib::TFont* NormalFont() const { return normalFont_.get(); }
   TsWindowShowMode ShowMode() const { return showMode_; }
   void SetShowMode(TsWindowShowMode value) { showMode_ = value; }
   // True while the hover font is shown.
   bool Hovered() const { return hovered_; }
 
   classlib::TFont* GetCurrentFont() override;
+  void Loaded() override;
 
  protected:
   void WndProc(classlib::TMessage& message) override;

@@ -102,6 +102,24 @@ void TsPanel::PaintWindowSkinned(HDC dc, bool sendUpdated) {
   if (sendUpdated) SendEndUpdateToChildren();
 }
 
+void TsPanel::EraseBackground(const TMessage& m) {
+  TsCtrlSkinData* skinData = SkinData();
+  const HDC dc = reinterpret_cast<HDC>(m.WParam);
+  if (!dc) return;
+  if (m.WParam == static_cast<WPARAM>(m.LParam)) {
+    // The library's own request: the background alone, at once.
+    if (skinData->BGChanged || CacheStale()) PrepareCache();
+    if (!skinData->ComplexState())
+      paint::FillRectColor(dc, ClientRect(), Parent() ? GetControlColor(Parent()) : ColorToRGB(Color()));
+    else if (TBitmap* cache = skinData->CacheBmp(); cache && !cache->Empty())
+      BitBlt(dc, 0, 0, Width(), Height(), cache->Canvas()->Handle(), 0, 0, SRCCOPY);
+    return;
+  }
+  // Otherwise the whole panel is painted from the cache at WM_PAINT; a
+  // simple background is filled at once.
+  if (!skinData->ComplexState() && !skinData->Updating()) PaintWindowSkinned(dc, false);
+}
+
 void TsPanel::SendEndUpdateToChildren() {
   for (int i = 0; i < ControlCount(); ++i) {
     TControl* child = Controls(i);
@@ -161,15 +179,23 @@ void TsPanel::WndProc(TMessage& m) {
         break;
       case scIsLocked:
         if (!skinData->Skinned()) break;
-        // Children wait while the picture they are cut from is stale.
-        m.Result = skinData->OwnUpdating() || (!skinData->CustomColor() && (skinData->BGChanged || CacheStale())) ? 1 : 0;
+        // Children wait while the picture they are cut from is not there
+        // yet: a complex background's cache of another size. A simple
+        // background is a colour, and a stale cache is rebuilt when a
+        // child asks for it (code 34).
+        m.Result =
+            skinData->OwnUpdating() || (!skinData->CustomColor() && skinData->ComplexState() && CacheStale()) ? 1 : 0;
         return;
       default:
         break;
     }
   }
   if (!SkinnedAndReady()) {
-    if (m.Msg == WM_ERASEBKGND && OnPaint && skinData->Skinned()) return;
+    // The OnPaint handler paints the whole panel: nothing is erased first.
+    if (m.Msg == WM_ERASEBKGND && OnPaint) {
+      m.Result = 1;
+      return;
+    }
     if (CommonWndProc(m, skinData)) return;
     TPanel::WndProc(m);
     return;
@@ -181,7 +207,7 @@ void TsPanel::WndProc(TMessage& m) {
       PaintWindowSkinned(reinterpret_cast<HDC>(m.WParam), false);
       return;
     case WM_ERASEBKGND:
-      // The whole panel is painted at WM_PAINT from the cache.
+      EraseBackground(m);
       m.Result = 1;
       return;
     case WM_SIZE:
@@ -213,7 +239,8 @@ void TsPanel::WndProc(TMessage& m) {
   }
   if (CommonWndProc(m, skinData)) return;
   TPanel::WndProc(m);
-  if (m.Msg == CM_ENABLEDCHANGED) skinData->Invalidate(false);
+  // The caption is written again in the new font.
+  if (m.Msg == CM_ENABLEDCHANGED || m.Msg == WM_SETFONT) skinData->Invalidate(false);
   if (m.Msg == SkinCommandMessage && SkinCommandCode(m.WParam) == scEndUpdate && skinData->OwnUpdating()) {
     skinData->SetUpdating(false);
     Invalidate();

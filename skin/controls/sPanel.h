@@ -39,6 +39,7 @@ class TsPanel : public TsSkinnedControl<classlib::TPanel, COC_TsPanel> {
   bool CacheStale() const;
   void SendEndUpdateToChildren();
   void FollowBevel();
+  void EraseBackground(const classlib::TMessage& message);
   bool AnswerBGInfo(classlib::TMessage& message);
 
   classlib::TBevelCut lastBevel_;

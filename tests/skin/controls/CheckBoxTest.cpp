@@ -218,8 +218,11 @@ TEST_F(CheckBoxTest, AutoSizeFollowsCheckSizeMarginsTextAndIndent) {
   EXPECT_EQ(box->Width(), 18 + 2 * 6);
 }
 
-TEST_F(CheckBoxTest, TheDottedFocusFrameComesWithTheFocusNotTheMouseAndKeepsAMargin) {
-  TsCheckBox* box = AddBox();
+// The dotted frame comes with the focus, not with the mouse; it lies one
+// pixel around the caption's rectangle: close to the letters, never on an
+// accent above them or a descender below.
+TEST_F(CheckBoxTest, TheDottedFocusFrameComesWithTheFocusNotTheMouseAndHugsTheCaptionClear) {
+  TsCheckBox* box = AddBox(L"Żółw gęś");
   TsCheckBox* other = AddBox(L"Inny");
   other->SetTop(60);
   ShowForm();
@@ -240,19 +243,32 @@ TEST_F(CheckBoxTest, TheDottedFocusFrameComesWithTheFocusNotTheMouseAndKeepsAMar
   ASSERT_TRUE(box->Focused());
   const auto focused = cache();
   const int from = box->CheckRect().Right + 1;
-  int frameLeft = box->Width(), textLeft = box->Width(), hoverLeft = box->Width();
+  TRect frame{box->Width(), box->Height(), -1, -1}, ink = frame;
+  int hoverLeft = box->Width(), onInk = 0;
+  const auto grow = [](TRect& r, int x, int y) {
+    r = TRect{std::min(r.Left, x), std::min(r.Top, y), std::max(r.Right, x), std::max(r.Bottom, y)};
+  };
   for (int y = 0; y < box->Height(); ++y)
     for (int x = from; x < box->Width(); ++x) {
       const size_t row = static_cast<size_t>(y), column = static_cast<size_t>(x);
-      if (focused[row][column] != plain[row][column]) frameLeft = std::min(frameLeft, x);
-      if (hovered[row][column] != plain[row][column]) hoverLeft = std::min(hoverLeft, x);
       // Ink of the caption: unlike the ground at the row's right end.
-      if (ChannelDistance(plain[row][column], plain[row][plain[row].size() - 2]) > 60) textLeft = std::min(textLeft, x);
+      const bool isInk = ChannelDistance(plain[row][column], plain[row][plain[row].size() - 2]) > 60;
+      if (isInk) grow(ink, x, y);
+      if (focused[row][column] != plain[row][column]) {
+        grow(frame, x, y);
+        onInk += isInk;
+      }
+      if (hovered[row][column] != plain[row][column]) hoverLeft = std::min(hoverLeft, x);
     }
-  ASSERT_LT(frameLeft, box->Width()) << "no focus frame";
-  ASSERT_LT(textLeft, box->Width()) << "no caption";
-  EXPECT_GE(textLeft - frameLeft, 3) << "frame at " << frameLeft << ", caption at " << textLeft;
-  EXPECT_GE(hoverLeft, textLeft) << "the mouse over the box draws a frame at " << hoverLeft;
+  ASSERT_GE(frame.Right, 0) << "no focus frame";
+  ASSERT_GE(ink.Right, 0) << "no caption";
+  EXPECT_EQ(onInk, 0);
+  EXPECT_LT(frame.Left, ink.Left);
+  EXPECT_GT(frame.Right, ink.Right);
+  EXPECT_LT(frame.Top, ink.Top);
+  EXPECT_GT(frame.Bottom, ink.Bottom);
+  EXPECT_LE(ink.Left - frame.Left, 2) << "frame at " << frame.Left << ", caption at " << ink.Left;
+  EXPECT_GE(hoverLeft, ink.Left) << "the mouse over the box draws a frame at " << hoverLeft;
 }
 
 TEST_F(CheckBoxTest, ImageListOfWideImagesGivesThreeFramesByState) {

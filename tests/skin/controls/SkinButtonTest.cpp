@@ -2,12 +2,15 @@
 // The skinned push button over the program's own skin: its states in the
 // skin's colours (cache, window and off-screen printing), presses by mouse
 // and keyboard with their clicks, and the system look it never draws.
+#include <vsstyle.h>
+
 #include <memory>
 #include <typeinfo>
 
 #include "SkinnedControlFixture.h"
 #include "classlib/menus/Menus.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/common/ThemeEntries.h"
 #include "skin/controls/sBitBtn.h"
 #include "skin/controls/sButton.h"
 #include "skin/controls/sCheckBox.h"
@@ -267,15 +270,35 @@ TEST_F(SkinButtonTest, AReleaseDuringThePressFadeShowsThePressAtOnceThenFadesOut
   EXPECT_NE(WindowPixel(button, edge), normalEdge);
 }
 
+// With the skin off, both buttons draw the system's push button: the
+// visual style's in its state while themes are on (the classic frame only
+// without them).
 TEST_F(SkinButtonTest, WithTheSkinOffButtonsDrawTheSystemLookAndTakeTheSkinBack) {
   auto* command = Add<TsBitBtn>(nullptr, 20, 70, 120, 32);
   command->SetCaption(L"Raport");
   UpdateWindow(command->Handle());
   manager_->SetActive(false);
   EXPECT_FALSE(tab_->SkinData()->Skinned(false));
-  const TColor face = ColorToRGB(clBtnFace);
-  EXPECT_EQ(WindowPixel(tab_, inner_), face);
-  EXPECT_EQ(WindowPixel(command, InnerPoint(command, nullptr)), face);
+  ASSERT_TRUE(skin::VisualThemesActive());
+  // The themed face of a state, drawn by the test into a bitmap.
+  const auto themed = [](TWinControl* button, int state, TPoint p) {
+    TBitmap reference;
+    reference.SetPixelFormat(pf32bit);
+    reference.SetSize(button->Width(), button->Height());
+    const RECT r{0, 0, button->Width(), button->Height()};
+    EXPECT_TRUE(skin::DrawThemedButtonPart(button->Handle(), reference.Canvas()->Handle(), BP_PUSHBUTTON, state, r));
+    return static_cast<TColor>(GetPixel(reference.Canvas()->Handle(), p.X, p.Y));
+  };
+  // The focused tab is the default button; the other one is normal.
+  ASSERT_TRUE(tab_->Focused());
+  for (TWinControl* button : {static_cast<TWinControl*>(tab_), static_cast<TWinControl*>(command)}) {
+    const int state = button == tab_ ? PBS_DEFAULTED : PBS_NORMAL;
+    for (const TPoint p : {TPoint{2, button->Height() / 2}, TPoint{button->Width() - 3, button->Height() / 2}})
+      EXPECT_EQ(WindowPixel(button, p), themed(button, state, p)) << p.X << "," << p.Y;
+  }
+  command->SetEnabled(false);
+  const TPoint side{2, command->Height() / 2};
+  EXPECT_EQ(WindowPixel(command, side), themed(command, PBS_DISABLED, side));
   manager_->SetActive(true);
   EXPECT_EQ(WindowPixel(tab_, inner_), PaletteColour(palette::kPanelLow));
   EXPECT_TRUE(errors_.empty());
