@@ -6,8 +6,10 @@
 #include <cmath>
 
 #include "SkinnedControlFixture.h"
+#include "skin/common/SkinCommandSend.h"
 #include "skin/controls/sComboBox.h"
 #include "skin/controls/sGauge.h"
+#include "skin/controls/sLabels.h"
 #include "skin/controls/sPanel.h"
 #include "tools/skingen/TranslucentSkin.h"
 
@@ -92,6 +94,54 @@ TEST_F(TranslucentControlsTest, TransparentCornersShowTheParentOverBarAndHueShif
   }
   combo_->SkinData()->SetHUEOffset(120);
   EXPECT_COLOUR_NEAR(WindowPixel(combo_, TPoint{c, c}), Behind(combo_->Top() + c), 4);
+}
+
+// The gradient panel is a complex background: its children wait while its
+// cache is missing or of another size, and the library's own erase request
+// gets the cached picture.
+TEST_F(TranslucentControlsTest, AGradientPanelLocksItsChildrenUntilItsCacheFitsAndErasesFromIt) {
+  ASSERT_TRUE(panel_->SkinData()->ComplexState());
+  UpdateWindow(panel_->Handle());
+  EXPECT_EQ(skin::SendSkinCommand(panel_, skin::scIsLocked, 0), 0);
+  panel_->SkinData()->BGChanged = true;  // a stale picture of the right size is made again when asked
+  EXPECT_EQ(skin::SendSkinCommand(panel_, skin::scIsLocked, 0), 0);
+  panel_->SetHeight(panel_->Height() + 20);
+  EXPECT_EQ(skin::SendSkinCommand(panel_, skin::scIsLocked, 0), 1);
+  UpdateWindow(panel_->Handle());
+  TBitmap picture;
+  picture.SetPixelFormat(pf32bit);
+  picture.SetSize(panel_->Width(), panel_->Height());
+  const HDC dc = picture.Canvas()->Handle();
+  panel_->Perform(WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(dc));
+  GdiFlush();
+  for (const int row : {5, 100, 300}) {
+    EXPECT_COLOUR_NEAR(static_cast<TColor>(GetPixel(dc, 300, row)), Behind(row), 4) << row;
+  }
+}
+
+// An effect label given a section is written by the skin's text painter:
+// with the section's contour colour one pixel left of its letters.
+TEST_F(TranslucentControlsTest, AnEffectLabelWithASectionWritesWithItsContours) {
+  auto* label = Add<skin::TsLabelFX>(form_.get(), 0, 340, 200, 30);
+  label->Shadow()->SetMode(skin::smNone);
+  label->SetCaption(L"IIII");
+  label->Font()->SetSize(14);
+  label->SetParent(form_.get());
+  label->SetBounds(10, 330, 200, 30);
+  const auto contourPixels = [&] {
+    RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    HDC dc = GetDC(form_->Handle());
+    int count = 0;
+    for (int y = label->Top(); y < label->Top() + label->Height(); ++y)
+      for (int x = label->Left(); x < label->Left() + label->Width(); ++x)
+        if (ChannelDistance(static_cast<TColor>(GetPixel(dc, x, y)), PaletteColour(translucent::kOutlineColour)) < 8)
+          ++count;
+    ReleaseDC(form_->Handle(), dc);
+    return count;
+  };
+  EXPECT_EQ(contourPixels(), 0);
+  label->SetSkinSection(L"OUTLINED");
+  EXPECT_GT(contourPixels(), 10);
 }
 
 }  // namespace
