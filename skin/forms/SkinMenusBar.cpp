@@ -14,6 +14,7 @@
 #include "skin/paint/Blends.h"
 #include "skin/paint/PixelView_Gdi.h"
 #include "skin/paint/SectionItem_Gdi.h"
+#include "skin/paint/Text32_Gdi.h"
 #include "skin/paint/TextHelpers_Gdi.h"
 
 namespace skin {
@@ -59,7 +60,10 @@ void TsSkinableMenus::DrawMainMenuItem(TObject* sender, TCanvas* canvas, const T
   auto* item = dynamic_cast<TMenuItem*>(sender);
   const TMenu* menu = item ? item->GetParentMenu() : nullptr;
   if (!menu || !canvas || !manager_ || !manager_->Skin()) return;
+  // The form's provider; a menu with no form of its own (an MDI child's
+  // merged into the frame's bar) takes the MDI frame's.
   TsSkinProvider* provider = ProviderOfMenuWindow(menu->WindowHandle());
+  if (!provider) provider = MainSkinProvider();
   TBitmap* cache = provider && provider->SkinData() ? provider->SkinData()->CacheBmp() : nullptr;
   if (!cache || cache->Empty() || rect.Width() <= 0 || rect.Height() <= 0) return;
   // The item's place (in the window's coordinates) in the clean menu line
@@ -83,26 +87,47 @@ void TsSkinableMenus::DrawMainMenuItem(TObject* sender, TCanvas* canvas, const T
                                    TRect{0, 0, rect.Width(), rect.Height()}, TPoint{0, 0}, bmp.get(), manager_,
                                    paint::TStateTextures{});
   TCanvas* c = bmp->Canvas();
+  // The glyph goes to the right end in a middle-eastern locale when the
+  // form lays out right to left.
+  TCustomForm* form = MenuForm(*item);
+  const bool glyphRight = MiddleEastLocale() && form && form->BiDiMode() == bdRightToLeft;
+  const auto glyphX = [&](int width) { return glyphRight ? rect.Width() - 3 - width : 3; };
   int glyphArea = 0;
   if (item->HasBitmap()) {
     TBitmap* glyph = item->Bitmap();
-    c->Draw(3, item->Enabled() ? (rect.Height() - glyph->Height()) / 2 : 1, glyph);
+    if (item->Enabled())
+      c->Draw(glyphX(glyph->Width()), (rect.Height() - glyph->Height()) / 2, glyph);
+    else
+      c->Draw(3, 1, glyph);
     glyphArea = glyph->Width() + 3;
   } else if (TCustomImageList* images = menu->Images(); images && item->ImageIndex() >= 0) {
-    images->Draw(*c, 3, (rect.Height() - images->Height()) / 2, item->ImageIndex(), true);
+    images->Draw(*c, glyphX(images->Width()), (rect.Height() - images->Height()) / 2, item->ImageIndex(), true);
     glyphArea = images->Width() + 3;
   }
   SelectMenuFont(*c, state.Contains(odDefault));
-  paint::TSkinTextParams p;
-  p.Text = item->Caption();
-  p.R = TRect{Margin + glyphArea, 0, rect.Width() - Margin, rect.Height()};
-  p.Flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP |
-            (state.Contains(odNoAccel) ? DT_HIDEPREFIX : 0u);
-  p.Enabled = true;
-  p.State = hot ? 1 : 0;
-  p.SkinIndex = manager_->GetSkinIndex(L"MENULINE");
-  p.SkinManager = manager_;
-  paint::PaintSkinText(c, p);
+  TakeFormCharset(*item, *c->Font());
+  const TRect textRect = glyphRight ? TRect{Margin, 0, rect.Width() - Margin - glyphArea, rect.Height()}
+                                    : TRect{Margin + glyphArea, 0, rect.Width() - Margin, rect.Height()};
+  static constexpr UINT kAlignmentFlags[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
+  const UINT flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP | kAlignmentFlags[Alignment] |
+                     (form && form->UseRightToLeftReading() ? DT_RTLREADING : 0u) |
+                     (state.Contains(odNoAccel) ? DT_HIDEPREFIX : 0u);
+  const int lineSection = manager_->GetSkinIndex(L"MENULINE");
+  if (provider->BorderForm()) {
+    // The bar lies in a layered frame: text pixels keep their alpha.
+    GdiFlush();
+    paint::PaintText32(bmp.get(), paint::TText32Params{item->Caption(), textRect, flags, true, hot, lineSection, manager_});
+  } else {
+    paint::TSkinTextParams p;
+    p.Text = item->Caption();
+    p.R = textRect;
+    p.Flags = flags;
+    p.Enabled = true;
+    p.State = hot ? 1 : 0;
+    p.SkinIndex = lineSection;
+    p.SkinManager = manager_;
+    paint::PaintSkinText(c, p);
+  }
   if (OnDrawItem) OnDrawItem(item, c, TRect{0, 0, rect.Width(), rect.Height()}, state, smTopLine);
   if (!item->Enabled()) {
     GdiFlush();

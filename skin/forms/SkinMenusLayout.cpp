@@ -1,6 +1,7 @@
 #include "skin/forms/SkinMenusLayout.h"
 
 #include "classlib/controls/Control.h"
+#include "classlib/graphics/Font.h"
 #include "classlib/menus/ImageList.h"
 
 namespace skin {
@@ -67,11 +68,45 @@ TMenuItem* NextVisible(const TMenuItem& item) {
   return nullptr;
 }
 
+namespace {
+
+std::function<bool()>& MiddleEastSource() {
+  static std::function<bool()> source;
+  return source;
+}
+
+}  // namespace
+
+bool MiddleEastLocale() {
+  if (const auto& source = MiddleEastSource()) return source();
+  return GetSystemMetrics(SM_MIDEASTENABLED) != 0;
+}
+
+std::function<bool()> SetMiddleEastLocaleSource(std::function<bool()> source) {
+  std::function<bool()> previous = std::move(MiddleEastSource());
+  MiddleEastSource() = std::move(source);
+  return previous;
+}
+
 bool RightToLeft(const TMenuItem* item) {
-  if (!item || !GetSystemMetrics(SM_MIDEASTENABLED)) return false;
+  if (!item || !MiddleEastLocale()) return false;
   const TMenu* menu = item->GetParentMenu();
   const auto* control = menu ? dynamic_cast<const TControl*>(menu->Owner()) : nullptr;
   return control && control->BiDiMode() != bdLeftToRight;
+}
+
+TCustomForm* MenuForm(const TMenuItem& item) {
+  const TMenu* menu = item.GetParentMenu();
+  return menu ? dynamic_cast<TCustomForm*>(menu->Owner()) : nullptr;
+}
+
+int FormCharset(const TMenuItem& item) {
+  TCustomForm* form = MenuForm(item);
+  return form ? static_cast<int>(form->Font()->Charset()) : -1;
+}
+
+void TakeFormCharset(const TMenuItem& item, TFont& font) {
+  if (const int charset = FormCharset(item); charset >= 0) font.SetCharset(static_cast<TFontCharset>(charset));
 }
 
 POINT MenuClientOffset(HWND wnd) {

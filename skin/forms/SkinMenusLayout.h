@@ -3,8 +3,10 @@
 // painting and the background build.
 #include <windows.h>
 
+#include <functional>
 #include <string>
 
+#include "classlib/controls/Forms.h"
 #include "classlib/graphics/GraphicsTypes.h"
 #include "classlib/menus/Menus.h"
 #include "skin/forms/MenuInfo.h"
@@ -28,8 +30,19 @@ bool IsFirstVisible(const classlib::TMenuItem& item);
 bool IsLastVisible(const classlib::TMenuItem& item);
 // The next visible item after `item` in its parent; null when none.
 classlib::TMenuItem* NextVisible(const classlib::TMenuItem& item);
+// Whether the system's locale is middle-eastern (menus may then lay out
+// right to left); the source answers in place of the system when set, for
+// tests. Returns the source it replaces.
+bool MiddleEastLocale();
+std::function<bool()> SetMiddleEastLocaleSource(std::function<bool()> source);
 // Middle-eastern locale and a menu not forced left-to-right.
 bool RightToLeft(const classlib::TMenuItem* item);
+// The form that owns the item's menu; null without one.
+classlib::TCustomForm* MenuForm(const classlib::TMenuItem& item);
+// The charset of that form's font; -1 without a form.
+int FormCharset(const classlib::TMenuItem& item);
+// The owning form's charset (menus owned by a form), else the font's own.
+void TakeFormCharset(const classlib::TMenuItem& item, classlib::TFont& font);
 // The offset of item coordinates inside the menu window's image: client
 // origin minus window origin (the system's own frame, 0 where the client
 // covers the window).

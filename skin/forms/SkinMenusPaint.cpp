@@ -17,6 +17,7 @@
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/Blends.h"
 #include "skin/paint/MaskPaint_Gdi.h"
+#include "skin/paint/PixelCopies_Gdi.h"
 #include "skin/paint/PixelView_Gdi.h"
 #include "skin/paint/SectionItem_Gdi.h"
 #include "skin/paint/TextHelpers_Gdi.h"
@@ -41,18 +42,6 @@ std::unique_ptr<TBitmap> Bitmap32(int width, int height) {
 std::wstring WithoutAmpersands(std::wstring text) {
   std::erase(text, L'&');
   return text;
-}
-
-// The charset of the form that owns the item's menu; -1 without one.
-int FormCharset(const TMenuItem& item) {
-  const TMenu* menu = item.GetParentMenu();
-  const auto* form = menu ? dynamic_cast<const TCustomForm*>(menu->Owner()) : nullptr;
-  return form ? static_cast<int>(const_cast<TCustomForm*>(form)->Font()->Charset()) : -1;
-}
-
-// The owning form's charset (menus owned by a form), else the font's own.
-void TakeFormCharset(const TMenuItem& item, TFont& font) {
-  if (const int charset = FormCharset(item); charset >= 0) font.SetCharset(static_cast<TFontCharset>(charset));
 }
 
 const TsMaskData* Mask(const TsSkinManager& manager, int index) {
@@ -359,9 +348,10 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     const int y = (itemBmp->Height() - glyph.cy) / 2;
     const int x = rtl ? rect.Right - y - glyph.cx - extra : y;
     checkedFrame(x, y, glyph.cx, glyph.cy);
+    // A 32-bit glyph keeps the background under its key-colour pixels.
     if (picture->PixelFormat() == pf32bit) {
       GdiFlush();
-      ic->Draw(x, y, picture);
+      paint::CopyBmpWithKey(itemBmp, picture, x, kSkinKeyColor, y);
     } else {
       ic->Draw(x, y, picture);
     }

@@ -1,5 +1,7 @@
 #include "skin/forms/sSkinProvider.h"
 
+#include "skin/forms/MenuInfo.h"
+
 #include "skin/forms/BorderForm.h"
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormAnimationTimers.h"
 #include "skin/forms/FormMetrics.h"
+#include "skin/forms/MenuInfo.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/OutlineDrag.h"
@@ -328,6 +331,7 @@ void TsSkinProvider::FillBackgroundInfo(TMessage& message) {
 }
 
 void TsSkinProvider::NewSkinUnskinned() {
+  ClearMenuCache();
   skinData_->UpdateIndexes();
   titleSkinIndex_ = -1;
   TsSkinManager* manager = Manager();
@@ -366,6 +370,8 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
   switch (code) {
     case scNewSkin:
       if (!FromManager(message, Manager())) return;
+      // The pop-ups' backgrounds were built from the old skin.
+      ClearMenuCache();
       skinData_->UpdateIndexes();
       titleSkinIndex_ = -1;
       captionSkinIndex_ = Manager()->GetSkinIndex(L"CAPTION");

@@ -2,8 +2,13 @@
 // bar's items, the section named by MenuLineSkin, and on an MDI frame the
 // area around the client and the buttons of a maximized child.
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "classlib/menus/Menus.h"
+#include "skin/forms/MenuInfo.h"
+#include "skin/forms/SkinMenusLayout.h"
+#include "skin/forms/SkinMenusLink.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
 namespace skin_test {
@@ -144,6 +149,95 @@ TEST_F(MenuLineTest, TheBarsItemsAreDrawnOverTheMenuLineSection) {
   ASSERT_NE(provider_->MenuLineImage(), nullptr);
   EXPECT_EQ(provider_->MenuLineImage()->Height(), rowHeight + 1);
   EXPECT_EQ(provider_->MenuLineOrigin().y, top);
+}
+
+// The share of an item's ink (its font's colour) that lies in the item's
+// right half, counted on the rows above the text's baseline where only
+// tall letters reach.
+double InkRightShare(const std::function<COLORREF(int, int)>& pixel, const RECT& r, COLORREF ink) {
+  int left = 0, right = 0;
+  for (int y = r.top; y < (r.top + r.bottom) / 2 + 1; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (pixel(x, y) == ink) (x < (r.left + r.right) / 2 ? left : right)++;
+  return left + right == 0 ? -1 : static_cast<double>(right) / (left + right);
+}
+
+TEST_F(MenuLineTest, ARightToLeftFormsBarPutsGlyphsRightReadsRightToLeftInTheFormsCharset) {
+  const auto previous = skin::SetMiddleEastLocaleSource([] { return true; });
+  MakeForm(bsSizeable, false);
+  AddMenu(form_.get());
+  TMenuItem* glyphed = form_->Menu()->Items()->Items(0);
+  glyphed->Bitmap()->SetPixelFormat(pf24bit);
+  glyphed->Bitmap()->SetSize(8, 8);
+  glyphed->Bitmap()->Canvas()->Brush()->SetColor(static_cast<TColor>(RGB(0xFF, 0, 0)));
+  glyphed->Bitmap()->Canvas()->FillRect(Rect(0, 0, 8, 8));
+  TMenuItem* worded = form_->Menu()->Items()->Items(1);
+  worded->SetCaption(L"W..........");
+  form_->Font()->SetCharset(RUSSIAN_CHARSET);  // not the system menu font's own here
+  skin::TsSkinableMenus* menus = skin::SkinableMenusOf(manager_.get());
+  std::vector<int> charsets;
+  menus->OnDrawItem = [&](TObject*, TCanvas* canvas, const TRect&, TOwnerDrawState, skin::TsMenuItemType) {
+    charsets.push_back(canvas->Font()->Charset());
+  };
+  Show();
+  const auto image = [this](int x, int y) { return ImagePixel(x, y); };
+  double share[2] = {};
+  int glyphLeft[2] = {}, glyphRight[2] = {};
+  for (const TBiDiMode mode : {bdLeftToRight, bdRightToLeft}) {
+    form_->SetBiDiMode(mode);
+    Rebuild();
+    const int i = mode == bdRightToLeft;
+    share[i] = InkRightShare(image, ItemRect(1), kItemFont);
+    const RECT g = ItemRect(0);
+    for (int y = g.top; y < g.bottom; ++y)
+      for (int x = g.left; x < g.right; ++x)
+        if (ImagePixel(x, y) == RGB(0xFF, 0, 0)) (x < (g.left + g.right) / 2 ? glyphLeft[i] : glyphRight[i])++;
+  }
+  menus->OnDrawItem = nullptr;
+  skin::SetMiddleEastLocaleSource(previous);
+  EXPECT_GT(glyphLeft[0], 0);
+  EXPECT_EQ(glyphRight[0], 0);
+  EXPECT_EQ(glyphLeft[1], 0);  // right to left: the glyph at the right end
+  EXPECT_GT(glyphRight[1], 0);
+  EXPECT_LT(share[0], 0.5);  // the tall letter first, the dots after it
+  EXPECT_GT(share[1], 0.5);  // read right to left: the letter last
+  ASSERT_FALSE(charsets.empty());
+  for (int charset : charsets) EXPECT_EQ(charset, RUSSIAN_CHARSET);
+}
+
+TEST_F(MenuLineTest, ABarOfAFormWithoutAProviderTakesTheMdiFramesLine) {
+  MakeMdiFrame();
+  std::unique_ptr<TForm> plain(New<TForm>(Application));
+  plain->SetBounds(10, 10, 200, 100);
+  plain->HandleNeeded();
+  std::unique_ptr<TMainMenu> bar(New<TMainMenu>(nullptr));
+  auto* item = New<TMenuItem>(bar.get());
+  item->SetCaption(L"Okno");
+  bar->Items()->Add(item);
+  bar->SetWindowHandle(plain->Handle());
+  // Drawn into the frame's image, on its menu line.
+  TBitmap* image = provider_->SkinData()->CacheBmp();
+  const POINT origin = provider_->MenuLineOrigin();
+  const int x = provider_->MenuLineImage()->Width() - 70;
+  const TRect r = Rect(origin.x + x, origin.y + 1, origin.x + x + 60, origin.y + provider_->MenuLineHeight());
+  image->Canvas()->Brush()->SetColor(static_cast<TColor>(RGB(0xFF, 0xFF, 0xFF)));
+  image->Canvas()->FillRect(r);
+  skin::SkinableMenusOf(manager_.get())->DrawMainMenuItem(item, image->Canvas(), r, TOwnerDrawState{});
+  EXPECT_EQ(ImagePixel(r.Left + 1, r.Top + 1), kLineColor);
+  EXPECT_GT(PixelsUnlike(RECT{r.Left, r.Top, r.Right, r.Bottom}, kLineColor), 5);  // the caption
+  bar->SetWindowHandle(nullptr);
+}
+
+TEST_F(MenuLineTest, ANewSkinDropsThePopupsBackgrounds) {
+  MakeForm();
+  std::unique_ptr<TPopupMenu> popup(New<TPopupMenu>(nullptr));
+  auto* item = New<TMenuItem>(popup.get());
+  item->SetCaption(L"Wklej");
+  popup->Items()->Add(item);
+  ASSERT_NE(skin::SkinableMenusOf(manager_.get())->GetMenuInfo(item, 120, 40), nullptr);
+  ASSERT_NE(skin::FindMenuInfo(item), nullptr);
+  manager_->SetSkinName(manager_->SkinName());
+  EXPECT_EQ(skin::FindMenuInfo(item), nullptr);
 }
 
 TEST_F(MenuLineTest, MenuLineSkinNamesTheSectionOrFallsBackToMenuLine) {

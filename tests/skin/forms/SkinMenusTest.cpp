@@ -357,6 +357,32 @@ TEST_F(OpenSkinnedMenu, PaintsEveryLayerOfARealPopup) {
   EXPECT_EQ(skin::MenuInfoBuilds(), builds + 1);
 }
 
+// A 32-bit item glyph keeps the item's background under its key-colour
+// pixels: its left half is the key, its right half blue.
+TEST_F(OpenSkinnedMenu, AThirtyTwoBitGlyphShowsTheBackgroundUnderItsKeyPixels) {
+  TBitmap* glyph = paste->Bitmap();
+  glyph->SetPixelFormat(pf32bit);
+  glyph->SetSize(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(glyph->ScanLine(y));
+    for (int x = 0; x < 16; ++x) row[x] = x < 8 ? 0x00FF00FFu : 0xFF0000FFu;
+  }
+  std::uint32_t keyed = 0, blue = 0, column = 0;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    const RECT r = ItemRect(wnd, menu_.get(), 0);
+    const int top = r.top + (r.bottom - r.top - 16) / 2;
+    const int left = r.left + (r.bottom - r.top - 16) / 2;
+    keyed = MenuPixel(wnd, left + 3, top + 8);
+    blue = MenuPixel(wnd, left + 12, top + 8);
+    column = MenuPixel(wnd, left + 3, r.top);  // the icon column beside the glyph
+  };
+  ASSERT_TRUE(ShowMenu(menu_.get(), script));
+  EXPECT_EQ(blue, 0x0000FFu);
+  EXPECT_EQ(keyed, column);
+  EXPECT_NE(keyed, 0xFF00FFu);
+}
+
 // Regions, item bitmaps, fonts and window DCs of every repaint are given
 // back: showing the pop-up again leaves no GDI object behind.
 TEST_F(OpenSkinnedMenu, RepaintsLeaveNoGdiObjects) {
