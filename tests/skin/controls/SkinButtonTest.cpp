@@ -155,7 +155,7 @@ TEST_F(SkinButtonTest, EnterClicksTheFocusedButtonElseTheDefaultOneAndEscapeTheC
                {field, VK_ESCAPE, 0, 0, 1},     // the cancel button
                {tab_, VK_ESCAPE, 0, 0, 1}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.focused->Caption() << " key " << c.key);
+    SCOPED_TRACE(::testing::Message() << c.focused->Caption() << " key " << c.key);
     clicks_ = okClicks = cancelClicks = 0;
     c.focused->SetFocus();
     ASSERT_EQ(GetFocus(), c.focused->Handle());
