@@ -43,6 +43,7 @@ void UnfilterRow(uint8_t type, uint8_t* row, const uint8_t* previous, size_t siz
   const size_t lead = offset < size ? offset : size;  // bytes without a left neighbour
   switch (type) {
     case 1:
+      if (UnfilterSubWide(row, size, offset)) break;
       for (size_t i = offset; i < size; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - offset]);
       break;
     case 2:

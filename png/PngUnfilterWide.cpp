@@ -30,6 +30,18 @@ inline void StorePixel(uint8_t* p, __m128i bytes) {
 }
 
 template <size_t kPixel>
+size_t SubLoop(uint8_t* row, size_t size) {
+  size_t i = kPixel;
+  if (size < kPixel + 8) return i;
+  __m128i a = Load8(row);
+  for (; i + 8 <= size; i += kPixel) {
+    a = _mm_add_epi8(a, Load8(row + i));
+    StorePixel<kPixel>(row + i, a);
+  }
+  return i;
+}
+
+template <size_t kPixel>
 size_t AverageLoop(uint8_t* row, const uint8_t* previous, size_t size) {
   size_t i = kPixel;
   if (size < kPixel + 8) return i;
@@ -81,6 +93,17 @@ size_t PaethLoop(uint8_t* row, const uint8_t* previous, size_t size) {
 
 }  // namespace
 
+bool UnfilterSubWide(uint8_t* row, size_t size, size_t pixelBytes) {
+  size_t i;
+  if (pixelBytes == 3) i = SubLoop<3>(row, size);
+  else if (pixelBytes == 4) i = SubLoop<4>(row, size);
+  else if (pixelBytes == 6) i = SubLoop<6>(row, size);
+  else if (pixelBytes == 8) i = SubLoop<8>(row, size);
+  else return false;
+  for (; i < size; ++i) row[i] = static_cast<uint8_t>(row[i] + row[i - pixelBytes]);
+  return true;
+}
+
 bool UnfilterAverageWide(uint8_t* row, const uint8_t* previous, size_t size, size_t pixelBytes) {
   size_t i;
   if (pixelBytes == 3) i = AverageLoop<3>(row, previous, size);
@@ -107,6 +130,7 @@ bool UnfilterPaethWide(uint8_t* row, const uint8_t* previous, size_t size, size_
 
 #else
 
+bool UnfilterSubWide(uint8_t*, size_t, size_t) { return false; }
 bool UnfilterAverageWide(uint8_t*, const uint8_t*, size_t, size_t) { return false; }
 bool UnfilterPaethWide(uint8_t*, const uint8_t*, size_t, size_t) { return false; }
 
