@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "SkinnedControlFixture.h"
-#include "png/PngObject.h"
 #include "skin/controls/sBitBtn.h"
 #include "skin/controls/sButton.h"
 #include "skin/controls/sCheckBox.h"
@@ -105,14 +104,8 @@ class ControlGallery : public SkinnedControlFixture {
       Application->ProcessMessages();
       Sleep(20);
     }
-    RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-    const int w = form_->ClientWidth(), h = form_->ClientHeight();
     TBitmap shot;
-    shot.SetPixelFormat(pf24bit);
-    shot.SetSize(w, h);
-    HDC dc = GetDC(form_->Handle());
-    BitBlt(shot.Canvas()->Handle(), 0, 0, w, h, dc, 0, 0, SRCCOPY);
-    ReleaseDC(form_->Handle(), dc);
+    FormShot(shot);
     test_support::SavePng(&shot, test_support::PicturePath(file));
   }
 };

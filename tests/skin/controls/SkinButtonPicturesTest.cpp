@@ -4,7 +4,6 @@
 // skin, as their windows show them.
 #include "SkinnedControlFixture.h"
 #include "tests/support/Pictures.h"
-#include "png/PngObject.h"
 #include "skin/controls/sBitBtn.h"
 #include "skin/controls/sButton.h"
 
@@ -49,18 +48,9 @@ TESSARILO_PICTURE_F(SkinButtonPictures, GalleryOfButtonStates) {
     Application->ProcessMessages();
     Sleep(20);
   }
-  RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  // The window with its children, as shown.
-  const int w = form_->ClientWidth(), h = form_->ClientHeight();
   TBitmap shot;
-  shot.SetPixelFormat(pf24bit);
-  shot.SetSize(w, h);
-  HDC dc = GetDC(form_->Handle());
-  BitBlt(shot.Canvas()->Handle(), 0, 0, w, h, dc, 0, 0, SRCCOPY);
-  ReleaseDC(form_->Handle(), dc);
-  png::TPNGObject image;
-  image.Assign(&shot);
-  image.SaveToFile(test_support::PicturePath(L"button-states.png"));
+  FormShot(shot);
+  test_support::SavePng(&shot, test_support::PicturePath(L"button-states.png"));
 }
 
 }  // namespace

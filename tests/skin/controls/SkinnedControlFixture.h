@@ -146,6 +146,18 @@ class SkinnedControlFixture : public ::testing::Test {
     return PaletteColour(argb & 0xFFFFFF);
   }
 
+  // The form's window with its children, as shown (after pending paints),
+  // into a picture.
+  void FormShot(classlib::TBitmap& shot) const {
+    RedrawWindow(form_->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+    const int w = form_->ClientWidth(), h = form_->ClientHeight();
+    shot.SetPixelFormat(classlib::pf24bit);
+    shot.SetSize(w, h);
+    HDC dc = GetDC(form_->Handle());
+    BitBlt(shot.Canvas()->Handle(), 0, 0, w, h, dc, 0, 0, SRCCOPY);
+    ReleaseDC(form_->Handle(), dc);
+  }
+
   // Mouse messages to a control, at client point P.
   static void Mouse(classlib::TWinControl* control, UINT msg, classlib::TPoint p, WPARAM keys = 0) {
     SendMessageW(control->Handle(), msg, keys, MAKELPARAM(p.X, p.Y));
