@@ -13,6 +13,7 @@
 #include "skin/common/ThemeEntries.h"
 #include "skin/core/ControlClassCodes.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/forms/CtrlAdapter.h"
 #include "skin/manager/SkinableMenusLink.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/GlowWindows_Gdi.h"
@@ -202,19 +203,24 @@ void TacMainWnd::UndoBinding() {
     if (TControl* owner = SkinData->OwnerControl(); owner && !SavedControlStyle.Empty())
       owner->SetControlStyle(SavedControlStyle);
   }
+  // The controls of a form adapter emptied outside a skin removal go with
+  // their form: nothing of theirs is put back. Only what would point at
+  // this adapter is taken away; the installed procedure forwards to the
+  // control's own from now on.
+  const bool leftAsTheyAre = wasBound && FormAdapterItemsGoing() && !(SkinManager && SkinManager->RemovingSkin());
   if (thunk_) {
     if (!thunk_->Remove()) thunk_->Release();
     thunk_ = nullptr;
   }
   if (cell_) {
     cell_->Adapter = nullptr;
-    if (boundControl_ && IsOwnProc(boundControl_, cell_)) boundControl_->SetWindowProc(cell_->Old);
+    if (!leftAsTheyAre && boundControl_ && IsOwnProc(boundControl_, cell_)) boundControl_->SetWindowProc(cell_->Old);
     cell_.reset();
     boundControl_ = nullptr;
   }
   if (wasBound && CtrlHandle && IsWindow(CtrlHandle)) {
     if (GetPropW(CtrlHandle, kAdapterProp) == reinterpret_cast<HANDLE>(this)) RemovePropW(CtrlHandle, kAdapterProp);
-    if (SkinData && SkinManager) {
+    if (SkinData && SkinManager && !leftAsTheyAre) {
       RestoreControlParams();
       // A list view under composition keeps the style it has now.
       const bool composedList = SkinData->COC == COC_ListView && acDwmCompositionEnabled();

@@ -34,6 +34,8 @@ bool AnswersSkinned(TWinControl* ctrl) { return SendSkinCommandNoParam(ctrl, scI
 
 }  // namespace
 
+bool FormAdapterItemsGoing() { return removingAll; }
+
 static TacRawWindowAdapterMaker& RawAdapterMaker() {
   static TacRawWindowAdapterMaker maker;
   return maker;

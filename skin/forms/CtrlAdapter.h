@@ -83,6 +83,10 @@ class TacAdapterItem : public classlib::TPersistent {
   std::unique_ptr<classlib::TComponent> watch_;
 };
 
+// True while a form adapter frees all its items (its provider or its skin
+// goes).
+bool FormAdapterItemsGoing();
+
 class TacCtrlAdapter : public classlib::TPersistent {
  public:
   explicit TacCtrlAdapter(TsSkinProvider* provider);

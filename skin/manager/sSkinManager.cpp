@@ -447,7 +447,14 @@ void TsSkinManager::SendNewSkin(bool repaint) {
 
 void TsSkinManager::SendRemoveSkin() {
   if (skin_) skin_->SkinData.Active = false;
-  if (SkinChangeHandler()) SkinChangeHandler()(*this, TsSkinChange::RemoveSkin, false);
+  {
+    removingSkin_ = true;
+    struct Removing {
+      bool& flag;
+      ~Removing() { flag = false; }
+    } removing{removingSkin_};
+    if (SkinChangeHandler()) SkinChangeHandler()(*this, TsSkinChange::RemoveSkin, false);
+  }
   skin_.reset();
   ++skinGeneration_;
   if (TsMenusLink* menus = MenusIfMade()) menus->UpdateActive();

@@ -62,6 +62,8 @@ class TsSkinManager : public classlib::TComponent {
   bool IsDefault() const { return DefaultManager() == this; }
   void SetIsDefault(bool value);
   bool Active() const { return active_; }
+  // True while the manager's skin is being taken off the windows.
+  bool RemovingSkin() const { return removingSkin_; }
   void SetActive(bool value);
   // Sections, masks and patterns (the description's syntax) added to every
   // skin loaded afterwards, behind the skin's own.
@@ -185,6 +187,7 @@ class TsSkinManager : public classlib::TComponent {
   std::unique_ptr<ThirdPartyList> thirdParty_;
   bool updateLock_ = false;
   bool loading_ = false;
+  bool removingSkin_ = false;
   std::array<std::unique_ptr<classlib::TStringList>, ControlKindCount> thirdLists_;
   std::unique_ptr<TsStoredSkins> internalSkins_;
   std::unique_ptr<classlib::TStringList> commonSections_;

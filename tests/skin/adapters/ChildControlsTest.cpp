@@ -455,4 +455,32 @@ TEST_F(ChildControlsTest, AMenuGivenLateToAnAdaptedControlOpensSkinned) {
   }
 }
 
+// A form adapter emptied because its provider goes (with its form) leaves
+// its controls as they are, taking away only what points at the adapters;
+// a skin taken off gives each control its own colours back.
+TEST_F(ChildControlsTest, ControlsGoingWithTheirProviderAreLeftAsTheyAre) {
+  SetList(0, L"TEdit");
+  struct Case {
+    const char* what;
+    bool removeSkin;
+  };
+  for (const Case c : {Case{"provider freed", false}, Case{"skin removed", true}}) {
+    manager_->SetActive(true);
+    MakeForm();
+    const TColor own = clWindow;
+    ASSERT_NE(ItemOf(edit_), nullptr) << c.what;
+    const TColor skinned = edit_->Color();
+    ASSERT_NE(skinned, own) << c.what;
+    if (c.removeSkin) manager_->SetActive(false);
+    else delete provider_;
+    Pump();
+    EXPECT_EQ(edit_->Color(), c.removeSkin ? own : skinned) << c.what;
+    EXPECT_EQ(GetAdapter(edit_->Handle()), nullptr) << c.what;
+    // The control still works through what is left of the binding.
+    edit_->SetText(L"Kaliber");
+    EXPECT_EQ(edit_->Text(), L"Kaliber") << c.what;
+    form_.reset();
+  }
+}
+
 }  // namespace skin_test
