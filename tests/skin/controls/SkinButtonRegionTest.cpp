@@ -7,6 +7,7 @@
 #include <random>
 
 #include "SkinnedControlFixture.h"
+#include "skin/common/SkinCommandSend.h"
 #include "skin/controls/sBitBtn.h"
 #include "skin/controls/sButton.h"
 #include "tests/skin/core/SkinTestImages.h"
@@ -136,6 +137,22 @@ TEST_F(SkinButtonRegionTest, RegionsAreHandedOverOrDeletedOverManyPaintsAndOnRem
   const DWORD before = test_support::LiveGdiObjects();
   round(100, true);
   EXPECT_EQ(test_support::LiveGdiObjects(), before);
+}
+
+// A region made for a look that printing painted, and not given to the
+// window, goes when a fade frame is shown in its place (command 24).
+TEST_F(SkinButtonRegionTest, AFadeFrameDropsTheRegionNotGivenToTheWindow) {
+  auto* button = AddShaped<TsButton>();
+  button->SetDown(true);
+  Print(button);  // a new region, kept for the next paint
+  TBitmap frame;
+  frame.SetPixelFormat(pf32bit);
+  frame.SetSize(button->Width(), button->Height());
+  const DWORD withFrame = test_support::LiveGdiObjects();
+  skin::PerformSkinCommand(button, skin::scPaintFadeFrame, reinterpret_cast<LPARAM>(&frame));
+  EXPECT_EQ(test_support::LiveGdiObjects(), withFrame - 1);
+  // The window keeps the region it has.
+  EXPECT_EQ(RegionKind(button->Handle()), COMPLEXREGION);
 }
 
 }  // namespace
