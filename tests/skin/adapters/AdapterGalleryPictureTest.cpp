@@ -62,18 +62,8 @@ class Gallery {
                            nullptr);
   }
   HIMAGELIST Images() {
-    HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
-    MemoryDC dc(16, 16);
-    HBITMAP bmp = CreateCompatibleBitmap(dc.Handle(), 16, 16);
-    HGDIOBJ old = SelectObject(dc.Handle(), bmp);
-    RECT all{0, 0, 16, 16}, inner{3, 3, 13, 13};
-    FillRect(dc.Handle(), &all, static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH)));
-    FillRect(dc.Handle(), &inner, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-    SelectObject(dc.Handle(), old);
-    ImageList_Add(list, bmp, nullptr);
-    DeleteObject(bmp);
-    images_.push_back(list);
-    return list;
+    images_.push_back(OneImageList());
+    return images_.back();
   }
   std::vector<std::unique_ptr<TacMainWnd>> adapters_;
   std::unique_ptr<skin::TsCommonData> mdiSkin_;
@@ -144,18 +134,10 @@ void Build(Gallery& g, skin::TsSkinManager* manager) {
   g.Twins<TacToolBarWnd>([&](int x) {
     HWND bar = g.Child(TOOLBARCLASSNAMEW, TBSTYLE_FLAT | CCS_NORESIZE | CCS_NODIVIDER | CCS_NOPARENTALIGN, x, 330, 590,
                        56);
-    SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    SendMessageW(bar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(g.Images()));
+    AddToolButtons(bar, g.Images());
     static const std::wstring longCaption = std::wstring(L"Bardzo długi podpis przycisku ") + std::wstring(270, L'x');
-    TBBUTTON buttons[] = {
-        {0, 1, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(L"Nowa")},
-        {0, 2, TBSTATE_ENABLED | TBSTATE_PRESSED, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(L"Wciśnięty")},
-        {0, 3, 0, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(L"Wyłączony")},
-        {8, 0, TBSTATE_ENABLED, BTNS_SEP, {}, 0, 0},
-        {0, 4, TBSTATE_ENABLED, BTNS_WHOLEDROPDOWN, {}, 0, reinterpret_cast<INT_PTR>(L"Lista")},
-        {0, 5, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(longCaption.c_str())},
-    };
-    SendMessageW(bar, TB_ADDBUTTONSW, std::size(buttons), reinterpret_cast<LPARAM>(buttons));
+    const TBBUTTON longButton{0, 5, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(longCaption.c_str())};
+    SendMessageW(bar, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&longButton));
     SendMessageW(bar, TB_SETBUTTONSIZE, 0, MAKELPARAM(80, 48));
     return bar;
   });

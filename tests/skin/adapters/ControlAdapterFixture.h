@@ -6,10 +6,12 @@
 #include <commctrl.h>
 
 #include <cstdlib>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "classlib/controls/WinControl.h"
 #include "classlib/core/Exception.h"
 #include "tests/skin/adapters/AdapterFixture.h"
 
@@ -55,6 +57,62 @@ class PrintedWindow {
   int width_ = 0, height_ = 0;
   std::unique_ptr<MemoryDC> dc_;
 };
+
+// A page control of another library: a control of the class library over
+// the common tab window.
+class TForeignPageControl : public classlib::TWinControl {
+ public:
+  using TWinControl::TWinControl;
+
+ protected:
+  void CreateParams(classlib::TCreateParams& params) override {
+    TWinControl::CreateParams(params);
+    CreateSubClass(params, WC_TABCONTROLW);
+  }
+};
+
+// Tabs with these captions after the tab window's others.
+inline void AddTabs(HWND tab, std::initializer_list<const wchar_t*> captions) {
+  for (const wchar_t* caption : captions) {
+    std::wstring text = caption;
+    TCITEMW item{};
+    item.mask = TCIF_TEXT;
+    item.pszText = text.data();
+    SendMessageW(tab, TCM_INSERTITEMW, static_cast<WPARAM>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0)),
+                 reinterpret_cast<LPARAM>(&item));
+  }
+}
+
+// A 16 x 16 image list of one picture, a white square in dark grey; the
+// caller destroys it.
+inline HIMAGELIST OneImageList() {
+  HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
+  MemoryDC dc(16, 16);
+  HBITMAP bmp = CreateCompatibleBitmap(dc.Handle(), 16, 16);
+  HGDIOBJ old = SelectObject(dc.Handle(), bmp);
+  RECT all{0, 0, 16, 16}, inner{3, 3, 13, 13};
+  FillRect(dc.Handle(), &all, static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH)));
+  FillRect(dc.Handle(), &inner, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
+  SelectObject(dc.Handle(), old);
+  ImageList_Add(list, bmp, nullptr);
+  DeleteObject(bmp);
+  return list;
+}
+
+// A tool bar's buttons in every look: normal, pressed, disabled, a
+// separator and a drop-down; the images from the list, the caption below.
+inline void AddToolButtons(HWND bar, HIMAGELIST images) {
+  SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  SendMessageW(bar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+  TBBUTTON buttons[] = {
+      {0, 1, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(L"Nowa")},
+      {0, 2, TBSTATE_ENABLED | TBSTATE_PRESSED, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(L"Wciśnięty")},
+      {0, 3, 0, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(L"Wyłączony")},
+      {8, 0, TBSTATE_ENABLED, BTNS_SEP, {}, 0, 0},
+      {0, 4, TBSTATE_ENABLED, BTNS_WHOLEDROPDOWN, {}, 0, reinterpret_cast<INT_PTR>(L"Lista")},
+  };
+  SendMessageW(bar, TB_ADDBUTTONSW, std::size(buttons), reinterpret_cast<LPARAM>(buttons));
+}
 
 class ControlAdapterFixture : public AdapterFixture {
  protected:

@@ -13,6 +13,7 @@
 #include "skin/adapters/TabWnd.h"
 #include "skin/adapters/ToolBarWnd.h"
 #include "skin/forms/BorderForm.h"
+#include "tests/skin/adapters/ControlAdapterFixture.h"
 #include "tests/skin/adapters/DialogFixture.h"
 #include "tests/skin/adapters/ScreenShot.h"
 #include "tests/support/BuiltFiles.h"
@@ -20,18 +21,6 @@
 namespace skin_test {
 
 namespace {
-
-// A page control of another library over the common tab window.
-class TPicturePageControl : public classlib::TWinControl {
- public:
-  using TWinControl::TWinControl;
-
- protected:
-  void CreateParams(classlib::TCreateParams& params) override {
-    TWinControl::CreateParams(params);
-    CreateSubClass(params, WC_TABCONTROLW);
-  }
-};
 
 LRESULT CALLBACK PictureHostProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   return DefWindowProcW(wnd, msg, wParam, lParam);
@@ -41,20 +30,6 @@ HWND ChildOf(HWND parent, const wchar_t* cls, const wchar_t* text, DWORD style, 
              DWORD exStyle = 0) {
   return CreateWindowExW(exStyle, cls, text, WS_CHILD | WS_VISIBLE | style, x, y, w, h, parent, nullptr, nullptr,
                          nullptr);
-}
-
-HIMAGELIST PictureImages() {
-  HIMAGELIST list = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
-  MemoryDC dc(16, 16);
-  HBITMAP bmp = CreateCompatibleBitmap(dc.Handle(), 16, 16);
-  HGDIOBJ old = SelectObject(dc.Handle(), bmp);
-  RECT all{0, 0, 16, 16}, inner{3, 3, 13, 13};
-  FillRect(dc.Handle(), &all, static_cast<HBRUSH>(GetStockObject(DKGRAY_BRUSH)));
-  FillRect(dc.Handle(), &inner, static_cast<HBRUSH>(GetStockObject(WHITE_BRUSH)));
-  SelectObject(dc.Handle(), old);
-  ImageList_Add(list, bmp, nullptr);
-  DeleteObject(bmp);
-  return list;
 }
 
 // Shoots the screen while the dialog's system menu is open, then closes it.
@@ -94,18 +69,11 @@ class FixtureSkinPictures : public DialogFixture {
     SetParent(form->Handle(), host);
     SetWindowLongPtrW(form->Handle(), GWL_STYLE, WS_CHILD | WS_VISIBLE);
     form->SetBounds(0, 0, 420, 330);
-    auto* pages = classlib::New<TPicturePageControl>(form.get());
+    auto* pages = classlib::New<TForeignPageControl>(form.get());
     pages->SetParent(form.get());
     pages->SetBounds(10, 10, 400, 230);
     HWND tab = pages->Handle();
-    for (const wchar_t* name : {L"Ogólne", L"Mechanizm", L"Koperta"}) {
-      std::wstring text = name;
-      TCITEMW item{};
-      item.mask = TCIF_TEXT;
-      item.pszText = text.data();
-      SendMessageW(tab, TCM_INSERTITEMW, static_cast<WPARAM>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0)),
-                   reinterpret_cast<LPARAM>(&item));
-    }
+    AddTabs(tab, {L"Ogólne", L"Mechanizm", L"Koperta"});
     skin::TsCommonData pageData(pages, true);
     std::vector<std::unique_ptr<TacMainWnd>> adapters;
     adapters.emplace_back(MakeAdapter<TacPageControlWnd>(tab, true, L"", manager_.get(), &pageData));
@@ -123,17 +91,8 @@ class FixtureSkinPictures : public DialogFixture {
     ShowWindow(page, SW_SHOW);
     HWND bar = ChildOf(host, TOOLBARCLASSNAMEW, L"", TBSTYLE_FLAT | CCS_NORESIZE | CCS_NODIVIDER | CCS_NOPARENTALIGN,
                        10, 250, 400, 60);
-    SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
-    HIMAGELIST images = PictureImages();
-    SendMessageW(bar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
-    TBBUTTON buttons[] = {
-        {0, 1, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(L"Nowa")},
-        {0, 2, TBSTATE_ENABLED | TBSTATE_PRESSED, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(L"Wciśnięty")},
-        {0, 3, 0, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(L"Wyłączony")},
-        {8, 0, TBSTATE_ENABLED, BTNS_SEP, {}, 0, 0},
-        {0, 4, TBSTATE_ENABLED, BTNS_WHOLEDROPDOWN, {}, 0, reinterpret_cast<INT_PTR>(L"Lista")},
-    };
-    SendMessageW(bar, TB_ADDBUTTONSW, std::size(buttons), reinterpret_cast<LPARAM>(buttons));
+    HIMAGELIST images = OneImageList();
+    AddToolButtons(bar, images);
     SendMessageW(bar, TB_SETBUTTONSIZE, 0, MAKELPARAM(80, 48));
     adapters.emplace_back(MakeAdapter<TacToolBarWnd>(bar, true, L"", manager_.get(), nullptr));
     RECT r{};

@@ -20,19 +20,6 @@ using classlib::TRect;
 
 namespace {
 
-// A page control of another library: a control of the class library over
-// the common tab window.
-class TTestPageControl : public classlib::TWinControl {
- public:
-  using TWinControl::TWinControl;
-
- protected:
-  void CreateParams(classlib::TCreateParams& params) override {
-    TWinControl::CreateParams(params);
-    CreateSubClass(params, WC_TABCONTROLW);
-  }
-};
-
 // The skin commands a plain child window hears: (code, LParam).
 std::vector<std::pair<int, LPARAM>> heard;
 LRESULT CALLBACK HearingChild(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -68,7 +55,18 @@ class TabControlsTest : public ControlAdapterFixture {
   }
   void TearDown() override {
     adapters_.clear();
+    form_.reset();
     ControlAdapterFixture::TearDown();
+  }
+  // A foreign page control on a form of its own.
+  TForeignPageControl* ForeignPages() {
+    form_.reset(classlib::New<classlib::TForm>(nullptr));
+    form_->SetBounds(30, 30, 400, 300);
+    auto* control = classlib::New<TForeignPageControl>(form_.get());
+    control->SetParent(form_.get());
+    control->SetBounds(10, 10, 300, 200);
+    control->HandleNeeded();
+    return control;
   }
   TacTabControlWnd* Adapt(HWND tab) {
     adapters_.emplace_back(MakeAdapter<TacTabControlWnd>(tab, true, L"", manager_.get(), nullptr));
@@ -82,6 +80,7 @@ class TabControlsTest : public ControlAdapterFixture {
     return n + image.Count(Marker(s.colour), rr);
   }
   std::vector<std::unique_ptr<TacTabControlWnd>> adapters_;
+  std::unique_ptr<classlib::TForm> form_;
 };
 
 TEST_F(TabControlsTest, TabsOnEachSideTakeTheirSections) {
@@ -213,23 +212,12 @@ TEST_F(TabControlsTest, SkinChangesReachTheChildrenOnceWhicheverManagerSendsThem
 // A foreign page control shows a page it makes late the moment it switches
 // to it: the page is skinned at once and the form is told of the control.
 TEST_F(TabControlsTest, APageShownByATabSwitchIsSkinnedAtOnceAndTheFormIsTold) {
-  std::unique_ptr<classlib::TForm> form(classlib::New<classlib::TForm>(nullptr));
-  form->SetBounds(30, 30, 400, 300);
-  auto* control = classlib::New<TTestPageControl>(form.get());
-  control->SetParent(form.get());
-  control->SetBounds(10, 10, 300, 200);
+  TForeignPageControl* control = ForeignPages();
   HWND tab = control->Handle();
-  for (const wchar_t* name : {L"Ogólne", L"Mechanizm"}) {
-    std::wstring text = name;
-    TCITEMW item{};
-    item.mask = TCIF_TEXT;
-    item.pszText = text.data();
-    SendMessageW(tab, TCM_INSERTITEMW, static_cast<WPARAM>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0)),
-                 reinterpret_cast<LPARAM>(&item));
-  }
+  AddTabs(tab, {L"Ogólne", L"Mechanizm"});
   std::vector<LPARAM> told;
-  const classlib::TWndMethod formProc = form->WindowProc();
-  form->SetWindowProc([&](classlib::TMessage& m) {
+  const classlib::TWndMethod formProc = form_->WindowProc();
+  form_->SetWindowProc([&](classlib::TMessage& m) {
     if (m.Msg == skin::SkinCommandMessage && skin::SkinCommandCode(m.WParam) == skin::scChildChanged)
       told.push_back(m.LParam);
     formProc(m);
@@ -244,18 +232,13 @@ TEST_F(TabControlsTest, APageShownByATabSwitchIsSkinnedAtOnceAndTheFormIsTold) {
   EXPECT_NE(GetAdapter(page), nullptr);
   EXPECT_EQ(told, std::vector<LPARAM>{reinterpret_cast<LPARAM>(control)});
   adapters_.clear();
-  form->SetWindowProc(formProc);
+  form_->SetWindowProc(formProc);
 }
 
 // The foreign control's windowless children lie over the face it gets.
 TEST_F(TabControlsTest, TheControlsGraphicChildrenArePaintedOverTheFace) {
-  std::unique_ptr<classlib::TForm> form(classlib::New<classlib::TForm>(nullptr));
-  form->SetBounds(30, 30, 400, 300);
-  auto* control = classlib::New<TTestPageControl>(form.get());
-  control->SetParent(form.get());
-  control->SetBounds(10, 10, 300, 200);
-  control->HandleNeeded();
-  auto* shape = classlib::New<classlib::TShape>(form.get());
+  TForeignPageControl* control = ForeignPages();
+  auto* shape = classlib::New<classlib::TShape>(form_.get());
   shape->SetParent(control);
   shape->SetBounds(100, 80, 40, 30);
   shape->Brush()->SetColor(0x00654321);
@@ -265,7 +248,7 @@ TEST_F(TabControlsTest, TheControlsGraphicChildrenArePaintedOverTheFace) {
   PrintedWindow image(control->Handle());
   EXPECT_EQ(image.At(120, 95), RGB(0x21, 0x43, 0x65));
   EXPECT_EQ(image.At(200, 150), Marker(MarkerSection("CHECKBOX").colour));  // no tabs: the face
-  adapters_.clear();
+  adapters_.clear();  // before the skin data they borrow
 }
 
 // A page printed while hidden shows the face under it and then what the
