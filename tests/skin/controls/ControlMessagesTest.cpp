@@ -143,6 +143,16 @@ TEST_F(ControlMessagesTest, PushButton) {
          button->SetWidth(140);
          EXPECT_EQ(child->SkinData()->GlowID, -1);
        }},
+      {"a caption read right to left is written so",
+       [&] {
+         auto* button = make();
+         button->SetCaption(L"abc!");
+         button->SkinData()->Invalidate(true);
+         const auto leftToRight = CacheBits(button->SkinData());
+         button->SetBiDiMode(bdRightToLeftReadingOnly);
+         button->SkinData()->Invalidate(true);
+         EXPECT_NE(CacheBits(button->SkinData()), leftToRight);
+       }},
   };
   ButtonActionRows<skin::TsButton>(rows, make);
   RunTable(rows);
