@@ -213,6 +213,8 @@ void TsSkinProvider::InitFormSkinning() {
   if (createdInternally_ || inactive_ || !manager || !form_->HandleAllocated() || !manager->Active() ||
       !manager->Skin() || !manager->SkinData().Active)
     return;
+  // A bar drawn by its owner before the skin took it keeps its owner's drawing.
+  if (TMainMenu* menu = form_->Menu(); menu && menu->OwnerDraw() && !menuHooked_) menuWasOwnerDraw_ = menuHooked_ = true;
   skinData_->Loaded();
   if (!systemMenu_ || systemMenu_->Form() != form_) systemMenu_ = std::make_unique<TsSystemMenu>(this);
   systemMenu_->UpdateItems(false);

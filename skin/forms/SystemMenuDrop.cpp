@@ -88,6 +88,7 @@ void TsSkinProvider::SkinMenus(bool hook) {
   for (int i = 0; i < form_->ComponentCount(); ++i) {
     TComponent* component = form_->Components(i);
     if (auto* mainMenu = dynamic_cast<TMainMenu*>(component)) {
+      if (menuWasOwnerDraw_ && mainMenu == form_->Menu()) continue;
       HookMainMenuForSkin(manager, mainMenu, hook && drawNonClientArea_);
       for (int j = 0; j < mainMenu->Items()->Count(); ++j) HookItemForSkin(manager, mainMenu->Items()->Items(j), popups);
     } else if (auto* popup = dynamic_cast<TPopupMenu*>(component)) {
@@ -101,7 +102,7 @@ void TsSkinProvider::SkinMenus(bool hook) {
 }
 
 void TsSkinProvider::UpdateMenu() {
-  if (menuHooked_) return;
+  if (menuHooked_ || menuWasOwnerDraw_) return;
   if (TMainMenu* menu = form_->Menu()) HookMainMenuForSkin(Manager(), menu, drawNonClientArea_);
   menuHooked_ = RebuildMenuBar();
 }

@@ -571,7 +571,8 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
     case WM_MEASUREITEM: {
       // An item the bar measures is drawn by the skin, also one added late.
       const auto* measure = reinterpret_cast<const MEASUREITEMSTRUCT*>(message.LParam);
-      if (measure && measure->CtlType == ODT_MENU && Manager() && form_->Menu() && MenuLineVisible())
+      if (measure && measure->CtlType == ODT_MENU && Manager() && form_->Menu() && !menuWasOwnerDraw_ &&
+          MenuLineVisible())
         if (TMenuItem* item = form_->Menu()->FindItemByCommand(measure->itemID)) HookMenuItemForSkin(Manager(), item, true);
       CallOld(message);
       return;

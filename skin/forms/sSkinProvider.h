@@ -522,6 +522,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   bool hidePrepared_ = false;
   bool unskinnedPicture_ = false;  // a print waits for the hide that follows
   bool menuHooked_ = false;
+  // The application draws the form's menu bar itself: the skin leaves its
+  // handlers alone.
+  bool menuWasOwnerDraw_ = false;
   bool inMenuLoop_ = false;
   // The form's component and control counts at the last WM_NOTIFY walk.
   std::pair<int, int> notifyCounts_{-1, -1};

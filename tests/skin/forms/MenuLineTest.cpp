@@ -240,6 +240,32 @@ TEST_F(MenuLineTest, ANewSkinDropsThePopupsBackgrounds) {
   EXPECT_EQ(skin::FindMenuInfo(item), nullptr);
 }
 
+TEST_F(MenuLineTest, ABarItsOwnerDrawsKeepsItsOwnersDrawing) {
+  form_.reset(New<TForm>(Application));
+  form_->SetBounds(100, 100, 400, 300);
+  auto* menu = New<TMainMenu>(form_.get());
+  auto* item = New<TMenuItem>(form_.get());
+  item->SetCaption(L"Plik");
+  item->Add(New<TMenuItem>(form_.get()));
+  menu->Items()->Add(item);
+  int drawn = 0;
+  item->SetOnAdvancedDrawItem([&](TObject*, TCanvas* canvas, const TRect& r, TOwnerDrawState) {
+    ++drawn;
+    canvas->Brush()->SetColor(static_cast<TColor>(RGB(0xFF, 0, 0)));
+    canvas->FillRect(r);
+  });
+  menu->SetOwnerDraw(true);
+  form_->SetMenu(menu);
+  provider_ = New<TsSkinProvider>(form_.get());  // the form comes with its bar
+  Show();
+  manager_->SetSkinName(manager_->SkinName());  // nor does a new skin take it
+  Pump();
+  Rebuild();
+  EXPECT_GT(drawn, 0);
+  const RECT r = ItemRect(0);
+  EXPECT_EQ(ImagePixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), RGB(0xFF, 0, 0));
+}
+
 TEST_F(MenuLineTest, MenuLineSkinNamesTheSectionOrFallsBackToMenuLine) {
   MakeForm(bsSizeable, false);
   AddMenu(form_.get());
