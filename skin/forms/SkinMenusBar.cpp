@@ -40,6 +40,11 @@ TsSkinProvider* ProviderOfMenuWindow(HWND wnd) {
 
 }  // namespace
 
+TsHotBarItem& HotBarItem() {
+  static TsHotBarItem item;
+  return item;
+}
+
 void TsSkinableMenus::MeasureMainMenuItem(TObject* sender, TCanvas* canvas, int& width, int& height) {
   auto* item = dynamic_cast<TMenuItem*>(sender);
   if (!item || !canvas) return;
@@ -81,6 +86,15 @@ void TsSkinableMenus::DrawMainMenuItem(TObject* sender, TCanvas* canvas, const T
   bmp->SetPixelFormat(pf32bit);
   bmp->SetSize(rect.Width(), rect.Height());
   const bool hot = item->Enabled() && (state.Contains(odSelected) || state.Contains(odHotLight));
+  // Remember the hot item (in the window's coordinates) until it is drawn normal.
+  TsHotBarItem& hotItem = HotBarItem();
+  if (hot) {
+    const POINT image = canvas == cache->Canvas() ? provider->ImageOrigin() : POINT{0, 0};
+    hotItem = TsHotBarItem{item, RECT{rect.Left - image.x, rect.Top - image.y, rect.Right - image.x, rect.Bottom - image.y},
+                           provider};
+  } else if (hotItem.Item == item) {
+    hotItem = TsHotBarItem{};
+  }
   const int section = manager_->GetSkinIndex(L"MENUITEM");
   if (manager_->IsValidSkinIndex(section))
     paint::PaintSectionItemByIndex(section, L"MENUITEM", MakeCacheInfo(line, x, y), true, hot ? 1 : 0,

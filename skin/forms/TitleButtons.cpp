@@ -10,6 +10,7 @@
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
+#include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 
@@ -71,6 +72,11 @@ void TsSkinProvider::SetButtonState(int id, int state, bool repaint) {
 
 void TsSkinProvider::SetHotButton(int id, bool repaint) {
   if (!drawNonClientArea_) return;
+  // A menu-bar item still drawn hot goes back to normal.
+  if (const TsHotBarItem pending = HotBarItem(); pending.Item && pending.Provider) {
+    HotBarItem() = TsHotBarItem{};
+    if (IsLiveMenuItem(pending.Item)) pending.Provider->RepaintMenuItem(pending.Item, pending.Rect, TOwnerDrawState{});
+  }
   if (id == currentButton_ && id > 0) {
     // Still over the same button: nothing changes (a fade is not restarted).
     const TsTitleButtonState* button = ButtonByCode(id);
@@ -257,6 +263,23 @@ void TsSkinProvider::PaintTitleIcon(TBitmap* image) {
 
 // ---- Hints of the user buttons ------------------------------------------------
 
+THintFadeCalls& HintFadeCalls() {
+  static THintFadeCalls calls{
+      [] {
+        BOOL animation = FALSE, fade = FALSE;
+        SystemParametersInfoW(SPI_GETTOOLTIPANIMATION, 0, &animation, 0);
+        SystemParametersInfoW(SPI_GETTOOLTIPFADE, 0, &fade, 0);
+        return animation && fade;
+      },
+      [](HWND wnd, DWORD time, DWORD flags) {
+        using TAnimateWindow = BOOL(WINAPI*)(HWND, DWORD, DWORD);
+        static const auto animate = reinterpret_cast<TAnimateWindow>(
+            reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"user32.dll"), "AnimateWindow")));
+        return animate && animate(wnd, time, flags);
+      }};
+  return calls;
+}
+
 void TsTitleButton::ShowHint() {
   hintWindow_.reset();
   if (hint_.empty()) return;
@@ -275,7 +298,17 @@ void TsTitleButton::ShowHint() {
     if (y + h > info.rcWork.bottom) y = std::max<LONG>(info.rcWork.top, cursor.y - h);
   }
   window->SetParentWindow(Application->Handle());
-  window->ActivateHint(TRect{x, y, x + w, y + h}, hint_);
+  window->SetCaption(hint_);
+  const HWND wnd = window->Handle();
+  if (!wnd) return;
+  // Placed topmost while still hidden, then faded in (short hints, when the
+  // system fades its tooltips) and shown.
+  SetWindowPos(wnd, HWND_TOPMOST, x, y, w, h, SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+  const THintFadeCalls& calls = HintFadeCalls();
+  if (hint_.size() < 100 && calls.TooltipsFade && calls.TooltipsFade() && calls.AnimateWindow)
+    calls.AnimateWindow(wnd, 200, AW_BLEND);
+  ShowWindow(wnd, SW_SHOWNOACTIVATE);
+  InvalidateRect(wnd, nullptr, TRUE);
   hintWindow_ = std::move(window);
 }
 

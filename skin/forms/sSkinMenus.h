@@ -25,6 +25,7 @@
 namespace skin {
 
 class TsSkinManager;
+class TsSkinProvider;
 
 enum TsMenuItemType { smCaption, smDivider, smNormal, smTopLine };
 
@@ -163,6 +164,16 @@ TsSkinableMenus* SkinableMenusOf(TsSkinManager* manager);
 // events as the manager's properties MenuSupport, OnGetMenuExtraLineData
 // and OnGetPopupItemData. Runs once; SkinableMenusOf calls it.
 void InstallSkinableMenus();
+
+// The menu-bar item drawn hot last (one in the process): its provider and
+// its rectangle in the form window's coordinates. Drawing it normal again
+// forgets it; so does its provider going.
+struct TsHotBarItem {
+  classlib::TMenuItem* Item = nullptr;
+  RECT Rect{};
+  TsSkinProvider* Provider = nullptr;
+};
+TsHotBarItem& HotBarItem();
 
 // Pop-up items measured with our handler since the last menu window went;
 // the menu window adapter skins a window only while it is set.

@@ -27,6 +27,7 @@
 #include "skin/forms/OutlineDrag.h"
 #include "skin/forms/ProviderAnimations.h"
 #include "skin/forms/SkinMenusLink.h"
+#include "skin/forms/sSkinMenus.h"
 #include "skin/manager/sSkinManager.h"
 
 namespace skin {
@@ -122,6 +123,7 @@ TsSkinProvider* TsSkinProvider::CreateInternal(TCustomForm* owner) {
 
 TsSkinProvider::~TsSkinProvider() {
   *alive_ = false;
+  if (HotBarItem().Provider == this) HotBarItem() = TsHotBarItem{};
   // The window-list entries call back into this provider.
   ClearWindowList();
   // Nothing of a press, a drag, a cover or a hide outlives the provider.

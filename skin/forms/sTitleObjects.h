@@ -5,6 +5,7 @@
 // visible property changes; painting and hit testing are the provider's.
 #include <windows.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -80,6 +81,15 @@ class TsTitleIcon : public classlib::TPersistent {
   bool visible_ = true;
 };
 
+// The system calls of a hint's fade; tests answer in the system's place.
+struct THintFadeCalls {
+  // Tooltips animate and fade (SPI_GETTOOLTIPANIMATION and SPI_GETTOOLTIPFADE).
+  std::function<bool()> TooltipsFade;
+  // AnimateWindow, when the system has it (loaded by name); false without.
+  std::function<bool(HWND wnd, DWORD time, DWORD flags)> AnimateWindow;
+};
+THintFadeCalls& HintFadeCalls();
+
 class TsTitleButton : public classlib::TCollectionItem {
  public:
   explicit TsTitleButton(classlib::TCollection* collection);
@@ -111,8 +121,9 @@ class TsTitleButton : public classlib::TCollectionItem {
   // Run-time state of the painter and the hit test (never copied).
   TsTitleButtonState BtnData;
 
-  // Shows Hint near the cursor while the button is hot (nothing when empty);
-  // HideHint frees the window.
+  // Shows Hint near the cursor while the button is hot (nothing when empty),
+  // fading it in when the system fades tooltips and it is under 100
+  // characters; HideHint frees the window.
   void ShowHint();
   void HideHint();
   classlib::THintWindow* HintWindow() const { return hintWindow_.get(); }

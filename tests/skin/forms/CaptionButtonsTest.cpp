@@ -302,6 +302,47 @@ TEST_F(CaptionButtonsTest, AHotUserButtonShowsItsHintInsideTheWorkArea) {
   EXPECT_EQ(told->HintWindow(), nullptr);
 }
 
+TEST_F(CaptionButtonsTest, AShortHintFadesInWhenTheSystemFadesTooltips) {
+  MakeForm(bsSizeable, false);
+  auto* button = static_cast<skin::TsTitleButton*>(provider_->TitleButtons()->Add());
+  Show();
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  const skin::THintFadeCalls saved = skin::HintFadeCalls();
+  bool fades = true;
+  struct Call {
+    HWND wnd;
+    DWORD time, flags;
+  };
+  std::vector<Call> calls;
+  skin::HintFadeCalls().TooltipsFade = [&] { return fades; };
+  skin::HintFadeCalls().AnimateWindow = [&](HWND wnd, DWORD time, DWORD flags) {
+    calls.push_back({wnd, time, flags});
+    return true;
+  };
+  const POINT at = Centre(button->BtnData.Rect), caption = Screen(form_->Width() / 2, 8);
+  const auto hover = [&](const std::wstring& hint) {
+    button->SetHint(hint);
+    calls.clear();
+    SendMessageW(Wnd(), WM_NCMOUSEMOVE, skin::htUserButton, MAKELPARAM(at.x, at.y));
+    const HWND shown = button->HintWindow() ? button->HintWindow()->Handle() : nullptr;
+    const bool visible = shown && IsWindowVisible(shown);
+    SendMessageW(Wnd(), WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(caption.x, caption.y));
+    return std::pair{shown, visible};
+  };
+  const auto [shortHint, shortShown] = hover(L"Przypnij okno");
+  EXPECT_TRUE(shortShown);
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].wnd, shortHint);
+  EXPECT_EQ(calls[0].time, 200u);
+  EXPECT_EQ(calls[0].flags, static_cast<DWORD>(AW_BLEND));
+  EXPECT_TRUE(hover(std::wstring(100, L'x')).second);  // a long hint shows at once
+  EXPECT_TRUE(calls.empty());
+  fades = false;
+  EXPECT_TRUE(hover(L"Przypnij okno").second);
+  EXPECT_TRUE(calls.empty());
+  skin::HintFadeCalls() = saved;
+}
+
 TEST_F(CaptionButtonsTest, AnOwnIconGlyphIsOpaqueButItsKeyColour) {
   MakeForm(bsSizeable, false);
   TBitmap glyph;

@@ -266,6 +266,29 @@ TEST_F(MenuLineTest, ABarItsOwnerDrawsKeepsItsOwnersDrawing) {
   EXPECT_EQ(ImagePixel((r.left + r.right) / 2, (r.top + r.bottom) / 2), RGB(0xFF, 0, 0));
 }
 
+TEST_F(MenuLineTest, AHotBarItemGoesBackToNormalWhenACaptionButtonTurnsHot) {
+  MakeForm(bsSizeable, false);
+  AddMenu(form_.get());
+  Show();
+  TMenuItem* item = form_->Menu()->Items()->Items(1);
+  std::vector<TOwnerDrawState> states;
+  skin::TsSkinableMenus* menus = skin::SkinableMenusOf(manager_.get());
+  menus->OnDrawItem = [&](TObject* sender, TCanvas*, const TRect&, TOwnerDrawState state, skin::TsMenuItemType) {
+    if (sender == item) states.push_back(state);
+  };
+  provider_->RepaintMenuItem(item, ItemRect(1), TOwnerDrawState{odHotLight});
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_EQ(skin::HotBarItem().Item, item);
+  const RECT close = provider_->SystemButton(HTCLOSE).Rect;
+  const POINT at = Screen((close.left + close.right) / 2, (close.top + close.bottom) / 2);
+  SendMessageW(Wnd(), WM_NCMOUSEMOVE, HTCLOSE, MAKELPARAM(at.x, at.y));
+  menus->OnDrawItem = nullptr;
+  ASSERT_EQ(states.size(), 2u);
+  EXPECT_FALSE(states[1].Contains(odHotLight));
+  EXPECT_FALSE(states[1].Contains(odSelected));
+  EXPECT_EQ(skin::HotBarItem().Item, nullptr);
+}
+
 TEST_F(MenuLineTest, MenuLineSkinNamesTheSectionOrFallsBackToMenuLine) {
   MakeForm(bsSizeable, false);
   AddMenu(form_.get());
