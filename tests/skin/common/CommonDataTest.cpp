@@ -123,17 +123,21 @@ TEST_F(CommonDataTest, LockAndStateAnswers) {
   panel->SkinData()->SetSkinSection(L"WHITE");
   TsCommonData& data = *panel->SkinData();
   data.BGChanged = false;
-  // A panel also holds its children back while its picture has another size.
-  EXPECT_EQ(SendSkinCommand(panel, scIsLocked, 0), 1);
-  data.InitCacheBmp();
+  // A plain white panel has a simple background: it fills itself and never
+  // holds its children back for want of its picture.
+  EXPECT_EQ(SendSkinCommand(panel, scStateWord, 0) & StateSimpleBackground, StateSimpleBackground);
   EXPECT_EQ(SendSkinCommand(panel, scIsLocked, 0), 0);
   SendSkinCommand(panel, scSetUpdating, 0, 1);
   EXPECT_EQ(SendSkinCommand(panel, scIsLocked, 0), 1);
   SendSkinCommand(panel, scSetUpdating, 0, 0);
-  // A plain white panel has a simple background.
-  EXPECT_EQ(SendSkinCommand(panel, scStateWord, 0) & StateSimpleBackground, StateSimpleBackground);
+  // A half-transparent one paints through its picture, and holds its
+  // children back while the picture has another size.
   panel->SkinData()->SetSkinSection(L"BLACKHALF");
+  data.BGChanged = false;
   EXPECT_EQ(SendSkinCommand(panel, scStateWord, 0) & StateSimpleBackground, 0);
+  EXPECT_EQ(SendSkinCommand(panel, scIsLocked, 0), 1);
+  data.InitCacheBmp();
+  EXPECT_EQ(SendSkinCommand(panel, scIsLocked, 0), 0);
   const HDC dc = GetDC(nullptr);
   SendSkinCommand(panel, scSetPrintDC, reinterpret_cast<LPARAM>(dc));
   EXPECT_EQ(data.PrintDC, dc);
