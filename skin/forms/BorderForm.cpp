@@ -35,6 +35,17 @@ constexpr std::uint32_t kSyncBit = 0x1;
 
 int Positive(int value, int fallback) { return value > 0 ? value : fallback; }
 
+TZOrderObserver& ZOrderObserver() {
+  static TZOrderObserver observer;
+  return observer;
+}
+
+// A place in the z-order asked for the owner or the border window.
+void PlaceInZOrder(HWND wnd, HWND insertAfter, UINT flags) {
+  if (ZOrderObserver()) ZOrderObserver()(wnd, insertAfter);
+  SetWindowPos(wnd, insertAfter, 0, 0, 0, 0, flags | SWP_NOSIZE | SWP_NOMOVE);
+}
+
 TsSkinManager* ManagerOf(TsSkinnedForm* owner) {
   TsCommonData* data = owner ? owner->SkinData() : nullptr;
   return data ? data->SkinManager() : nullptr;
@@ -48,6 +59,12 @@ const TsMaskData* ExBorderMask(const TsSkinManager* manager) {
 }
 
 }  // namespace
+
+TZOrderObserver SetZOrderObserver(TZOrderObserver observer) {
+  TZOrderObserver old = std::move(ZOrderObserver());
+  ZOrderObserver() = std::move(observer);
+  return old;
+}
 
 // --- TacBorderWindow
 
@@ -68,7 +85,10 @@ void TacBorderWindow::WndProc(TMessage& message) { border_->BorderWndProc(messag
 
 TacBorderForm::TacBorderForm(TsSkinnedForm* owner) : owner_(owner) { ReadSkinValues(); }
 
-TacBorderForm::~TacBorderForm() { FreeBorderWindow(); }
+TacBorderForm::~TacBorderForm() {
+  FreeBorderWindow();
+  if (blurRegion_) DeleteObject(blurRegion_);
+}
 
 void TacBorderForm::ReadSkinValues() {
   TsCommonData* data = owner_ ? owner_->SkinData() : nullptr;
@@ -257,25 +277,36 @@ void TacBorderForm::UpdateBlurBehind(HWND border) {
     return;
   }
   // Blur all but the pure black of the four corner areas (each the size of
-  // the margins): there the shadow shows what lies below.
+  // the margins): there the shadow shows what lies below. Made once for a
+  // size and state of the picture, in runs of a row.
   const int w = image_->Width(), h = image_->Height();
-  const TBorderMargins& m = Values.Margins;
-  HRGN region = CreateRectRgn(0, 0, w, h);
-  const paint::TPixelView view = paint::ViewOf(image_.get());
-  const RECT corners[4] = {{0, 0, m.Left, m.Top}, {w - m.Right, 0, w, m.Top}, {0, h - m.Bottom, m.Left, h},
-                           {w - m.Right, h - m.Bottom, w, h}};
-  for (const RECT& c : corners)
-    for (int y = std::max<int>(0, c.top); y < std::min<int>(h, c.bottom); ++y) {
-      const std::uint32_t* row = view.Row32(y);
-      for (int x = std::max<int>(0, c.left); x < std::min<int>(w, c.right); ++x) {
-        if (row[x] != 0) continue;
-        HRGN pixel = CreateRectRgn(x, y, x + 1, y + 1);
-        CombineRgn(region, region, pixel, RGN_DIFF);
-        DeleteObject(pixel);
+  const bool active = GetActiveWindow() == OwnerWindow();
+  if (!blurRegion_ || blurSize_.cx != w || blurSize_.cy != h || blurActive_ != active) {
+    if (blurRegion_) DeleteObject(blurRegion_);
+    blurRegion_ = CreateRectRgn(0, 0, w, h);
+    blurSize_ = SIZE{w, h};
+    blurActive_ = active;
+    const TBorderMargins& m = Values.Margins;
+    const paint::TPixelView view = paint::ViewOf(image_.get());
+    const RECT corners[4] = {{0, 0, m.Left, m.Top}, {w - m.Right, 0, w, m.Top}, {0, h - m.Bottom, m.Left, h},
+                             {w - m.Right, h - m.Bottom, w, h}};
+    HRGN run = CreateRectRgn(0, 0, 0, 0);
+    for (const RECT& c : corners)
+      for (int y = std::max<int>(0, c.top); y < std::min<int>(h, c.bottom); ++y) {
+        const std::uint32_t* row = view.Row32(y);
+        const int right = std::min<int>(w, c.right);
+        for (int x = std::max<int>(0, c.left); x < right; ++x) {
+          if (row[x] != 0) continue;
+          int end = x + 1;
+          while (end < right && row[end] == 0) ++end;
+          SetRectRgn(run, x, y, end, y + 1);
+          CombineRgn(blurRegion_, blurRegion_, run, RGN_DIFF);
+          x = end;
+        }
       }
-    }
-  acDwmEnableBlurBehind(border, true, region);
-  DeleteObject(region);  // the call copies it
+    DeleteObject(run);
+  }
+  acDwmEnableBlurBehind(border, true, blurRegion_);  // the call copies it
   blurBehind_ = true;
 }
 
@@ -285,7 +316,8 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
   RECT ownerRect{};
   if (!wnd || !GetWindowRect(wnd, &ownerRect)) return;
   TsCommonData* data = owner_->SkinData();
-  if (!data || data->Updating()) return;
+  // Nothing while the owner prints itself into another device context.
+  if (!data || data->Updating() || data->PrintDC) return;
   const std::uint32_t state = owner_->StateBits();
   // A hidden form keeps no picture; the border window hides with it.
   if (!IsWindowVisible(wnd) && !(state & (kAnimationBits | kHidingBit))) {
@@ -298,6 +330,7 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
   HWND border = BorderWindow();
   if (!border) return;
   updating_ = true;
+  const HWND insertAfter = KeepOwnerOnTop(wnd);
   if (data->BGChanged) {
     owner_->PaintNonClientArea();
     repaint = true;
@@ -339,10 +372,11 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
     if (!moving) SetRegion(MakeRgn(w, h));
     regionChanged_ = false;
   }
-  // Behind the form; an iconic form's border goes above the window before it.
-  HWND after = (IsIconic(wnd) || (state & 0x1)) ? GetWindow(wnd, GW_HWNDPREV) : wnd;
+  // Behind the form (an iconic form's border above the window before it),
+  // or among the topmost windows with a topmost form.
+  HWND after = insertAfter ? insertAfter : (IsIconic(wnd) || (state & 0x1)) ? GetWindow(wnd, GW_HWNDPREV) : wnd;
   if (IsWindowVisible(border)) {
-    SetWindowPos(border, after, 0, 0, 0, 0, flags | SWP_NOSIZE | SWP_NOMOVE);
+    PlaceInZOrder(border, after, flags);
   } else {
     // Showing an owned window may briefly hide its owner's state from the
     // system; the visible bit is taken off for the call and put back
@@ -350,10 +384,33 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
     const LONG_PTR style = GetWindowLongPtrW(wnd, GWL_STYLE);
     const bool wasVisible = (style & WS_VISIBLE) != 0;
     if (wasVisible) SetWindowLongPtrW(wnd, GWL_STYLE, style & ~WS_VISIBLE);
-    SetWindowPos(border, after, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    PlaceInZOrder(border, after, SWP_NOACTIVATE | SWP_SHOWWINDOW);
     if (wasVisible) SetWindowLongPtrW(wnd, GWL_STYLE, GetWindowLongPtrW(wnd, GWL_STYLE) | WS_VISIBLE);
   }
   updating_ = false;
+}
+
+HWND TacBorderForm::KeepOwnerOnTop(HWND wnd) {
+  constexpr UINT kReassert = SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING;
+  const bool topmost = (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0;
+  if (auto* provider = dynamic_cast<TsSkinProvider*>(owner_)) {
+    // The active stay-on-top form comes to the top of its band again; the
+    // border goes right behind it.
+    if (provider->Form()->FormStyle() == fsStayOnTop && GetActiveWindow() == wnd) {
+      PlaceInZOrder(wnd, HWND_TOP, kReassert);
+      return nullptr;
+    }
+    if (!topmost) return nullptr;
+    PlaceInZOrder(wnd, HWND_TOPMOST, kReassert);
+    return HWND_TOPMOST;
+  }
+  if (!topmost) return nullptr;
+  if (GetActiveWindow() == wnd) PlaceInZOrder(wnd, HWND_TOPMOST, kReassert);
+  return HWND_TOPMOST;
+}
+
+void TacBorderForm::SetHotButton(int code) {
+  if (OnHotButton) OnHotButton(code);
 }
 
 TBorderHitInput TacBorderForm::HitInput(POINT p) const {
@@ -394,7 +451,13 @@ int TacBorderForm::HitTest(POINT screenPoint) {
   RECT r{};
   GetWindowRect(border, &r);
   const POINT p{screenPoint.x - r.left, screenPoint.y - r.top};
-  return BorderHitTest(HitInput(p), p.x, p.y);
+  const int code = BorderHitTest(HitInput(p), p.x, p.y);
+  // The caption band reaches over the top margin: where the picture shows
+  // nothing there (an alpha of 0) the click belongs to the window below.
+  if ((code == HTCAPTION || code == HTMENU) && image_ && p.x >= 0 && p.y >= 0 && p.x < image_->Width() &&
+      p.y < image_->Height() && (paint::ViewOf(image_.get()).Row32(p.y)[p.x] >> 24) == 0)
+    return -1;
+  return code;
 }
 
 void TacBorderForm::PassThrough(POINT screenPoint) {
@@ -602,17 +665,17 @@ void TacBorderForm::BorderWndProc(TMessage& message) {
       // Over the shadow the client answer stands: the mouse messages come as
       // client messages and go through below. On the frame all input comes
       // as non-client messages, which go to the form.
+      // Over the shadow no caption button stays hot.
       if (HitTest(screen) != -1) message.Result = 19;  // HTBORDER
+      else SetHotButton(-1);
       return;
     }
     case WM_NCMOUSEMOVE: {
       const int hit = HitTest(screen);
       message.Result = hit;
-      if (auto* provider = dynamic_cast<TsSkinProvider*>(owner_)) {
-        const bool button = hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTCLOSE || hit == HTHELP ||
-                            (hit >= htUserButton && hit < htTitleItem);
-        provider->SetHotButton(button ? hit : 0, true);
-      }
+      const bool button = hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTCLOSE || hit == HTHELP ||
+                          (hit >= htUserButton && hit < htTitleItem);
+      SetHotButton(button ? hit : 0);
       return;
     }
     case WM_NCLBUTTONDBLCLK:
@@ -648,6 +711,13 @@ void TacBorderForm::BorderWndProc(TMessage& message) {
     }
     case WM_NCLBUTTONDOWN:
       updating_ = false;
+      // The caption pressed on the border itself: the form moves with the
+      // border window (the owner's translucent move), nothing else.
+      if (auto* provider = dynamic_cast<TsSkinProvider*>(owner_);
+          provider && HitTest(screen) == HTCAPTION && provider->StartMoveFromBorder()) {
+        message.Result = 0;
+        return;
+      }
       [[fallthrough]];
     case WM_NCLBUTTONUP:
     case WM_NCRBUTTONUP:

@@ -22,6 +22,12 @@ namespace skin {
 class TacBorderForm;
 class TsSkinProvider;
 
+// Told every place in the z-order the border asks for its window and its
+// owner's (Wine keeps an owned window's place whatever is asked, so tests
+// read the request). Returns the observer it replaces.
+using TZOrderObserver = std::function<void(HWND wnd, HWND insertAfter)>;
+TZOrderObserver SetZOrderObserver(TZOrderObserver observer);
+
 // The border window: the library's layered window, owned by the form's
 // window, its messages handled by the border form.
 class TacBorderWindow : public TacLayeredWindow {
@@ -96,6 +102,9 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   // The caption button under a point of the border window (hit code, 0
   // none): the owner's title buttons, given by the owner.
   std::function<int(POINT borderPoint)> ButtonAt;
+  // Makes the owner's caption button of the hit code hot (-1: none).
+  std::function<void(int code)> OnHotButton;
+  void SetHotButton(int code);
   // An override of the whole hit test: a non-zero Result is the answer.
   std::function<void(classlib::TMessage&)> OnExtHitTest;
   // Where the form's client area lies in the border image (for the hole).
@@ -130,6 +139,9 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   // Makes image_ (what is pushed) of FormPicture, or of the owner's picture when null.
   void ComposeImage(classlib::TBitmap* formPicture = nullptr);
   void CutCorners(HRGN region) const;
+  // Brings a stay-on-top or topmost owner to the top of its band again; the
+  // insert-after for the border (null: right behind the owner).
+  HWND KeepOwnerOnTop(HWND wnd);
   void UpdateBlurBehind(HWND border);
   void DoubleClick(int hitCode);
   void SnapMove(WINDOWPOS& position);
@@ -144,6 +156,10 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   // The whole form's picture an animation is shown with.
   std::unique_ptr<classlib::TBitmap> wholeForm_;
   bool blurBehind_ = false;
+  // The blur-behind region, kept for the picture's size and state.
+  HRGN blurRegion_ = nullptr;
+  SIZE blurSize_{0, 0};
+  bool blurActive_ = false;
   bool inPositionChange_ = false;
   // The top and height (or left and width) kept by a double-click on a
   // sizing band.

@@ -2,6 +2,7 @@
 // the manager and the form want it, told where the form's caption buttons
 // and client area lie, and dropped with the skin or the provider.
 #include "classlib/controls/Application.h"
+#include "skin/common/Composition.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormAnimations.h"
 #include "skin/forms/FormMetrics.h"
@@ -43,6 +44,7 @@ void TsSkinProvider::UpdateBorderForm() {
   TacBorderForm* border = borderForm_.get();
   border->ButtonAt = [this](POINT p) { return BorderButtonAt(p); };
   border->SkinCaptionHeight = [this] { return ProviderCaptionHeight(true); };
+  border->OnHotButton = [this](int code) { SetHotButton(code, true); };
   border->ClientHole = [this]() {
     RECT client{};
     GetClientRect(FormHandle(), &client);
@@ -77,6 +79,20 @@ void TsSkinProvider::ShrinkBorderAhead(int width, int height) {
   const int w = width + (b.right - b.left) - (f.right - f.left), h = height + (b.bottom - b.top) - (f.bottom - f.top);
   if (w <= 0 || h <= 0) return;
   borderForm_->SetRegion(borderForm_->MakeRgn(w, h));
+}
+
+bool TsSkinProvider::StartMoveFromBorder() {
+  TsSkinManager* manager = Manager();
+  if (!manager || !borderForm_ || Zoomed() || Iconic() || !drawNonClientArea_) return false;
+  const TacBlendOnMoving& blend = *manager->AnimEffects()->BlendOnMoving();
+  // Without composition the border window carries the form while it moves,
+  // translucent or not; with it only a translucent move is worth it.
+  if (!blend.Active() || (acDwmCompositionEnabled() && (blend.BlendValue() == 255 || !allowBlendOnMoving_)))
+    return false;
+  formActive_ = true;
+  SetFocus(FormHandle());
+  StartBlendOnMoving();
+  return true;
 }
 
 int TsSkinProvider::HitCodeAt(POINT screenPoint) {

@@ -143,6 +143,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The hit code of the caption button (or icon) under a point of the
   // border window; 0 none.
   int BorderButtonAt(POINT borderPoint);
+  // A press on the border window's caption: the translucent move, when the
+  // manager's blend-on-moving is on; false when none started.
+  bool StartMoveFromBorder();
   // The hit code of a screen point: the border window's answer when the
   // form has one (it draws the frame and caption), else the form's own.
   int HitCodeAt(POINT screenPoint);

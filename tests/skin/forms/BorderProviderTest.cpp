@@ -474,6 +474,22 @@ TEST_F(BorderProviderTest, BlurBehindOnlyUnderComposition) {
   SetCompositionQuery(old);
 }
 
+// While the form prints itself into another device context (an animation
+// takes its picture), its border window is left as it stands.
+TEST_F(BorderProviderTest, NoUpdateWhileTheFormPrintsIntoAnotherDC) {
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  const size_t pushes = recorder_.Frames.size();
+  HDC dc = CreateCompatibleDC(nullptr);
+  provider_->SkinData()->PrintDC = dc;
+  Border()->UpdateExBorders(true, 255);
+  EXPECT_EQ(recorder_.Frames.size(), pushes);
+  provider_->SkinData()->PrintDC = nullptr;
+  DeleteDC(dc);
+  Border()->UpdateExBorders(true, 255);
+  EXPECT_EQ(recorder_.Frames.size(), pushes + 1);
+}
+
 TEST_F(BorderProviderTest, GdiCountStaysOverAHundredUpdates) {
   MakeForm();
   ASSERT_NE(Border(), nullptr);

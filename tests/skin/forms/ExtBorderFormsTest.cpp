@@ -3,7 +3,12 @@
 // above the client the system gives the form, the caption buttons answer
 // real clicks where they are drawn, a transparent pixel of the border lets
 // the click through, and the client shows the form's own painting.
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "classlib/controls/Forms.h"
+#include "skin/manager/sSkinManager.h"
 #include "tests/skin/forms/ExBorderFixture.h"
 #include "tests/skin/forms/MoveLoopWatch.h"
 #include "tests/support/Pictures.h"
@@ -146,6 +151,190 @@ TEST_P(ExtBorderFormsTest, AMaximizedFormShowsItsTitleOnTheWorkArea) {
   DeleteObject(region);
   ClickAt(Centre(boxes[1]));
   EXPECT_FALSE(IsZoomed(Wnd()));
+}
+
+namespace {
+
+// A window below the form that counts the presses it gets.
+int pressesBelow = 0;
+
+LRESULT CALLBACK BelowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == WM_LBUTTONDOWN || msg == WM_NCLBUTTONDOWN) ++pressesBelow;
+  return DefWindowProcW(wnd, msg, wParam, lParam);
+}
+
+HWND MakeWindowBelow() {
+  WNDCLASSW cls{};
+  cls.lpfnWndProc = BelowProc;
+  cls.hInstance = GetModuleHandleW(nullptr);
+  cls.lpszClassName = L"TessariloTestBelow";
+  RegisterClassW(&cls);
+  pressesBelow = 0;
+  return CreateWindowExW(0, cls.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                         GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, cls.hInstance, nullptr);
+}
+
+}  // namespace
+
+// Above the title the caption band takes the top margin in: where the
+// picture is transparent, a press goes to the window below and drags nothing.
+TEST_P(ExtBorderFormsTest, ATransparentPixelOfTheBorderLetsThePressThrough) {
+  HWND below = MakeWindowBelow();
+  MakeKind(kKinds[1]);
+  const TPushedFrame* f = BorderPicture();
+  ASSERT_NE(f, nullptr);
+  const RECT client = ScreenClient();
+  const RECT before = RectOf(Wnd());
+  // A transparent pixel over the title, in the band's columns.
+  POINT clear{-1, -1};
+  const RECT m = Border()->Margins();
+  for (int y = 0; y < client.top - exb::kTitleHeight - f->Rect.top && clear.x < 0; ++y)
+    for (int x = m.left - exb::kAlignOffset; x < f->Width - m.right + exb::kAlignOffset; ++x)
+      if ((f->At(x, y) >> 24) == 0) {
+        clear = POINT{f->Rect.left + x, f->Rect.top + y};
+        break;
+      }
+  ASSERT_GE(clear.x, 0);
+  EXPECT_EQ(Border()->HitTest(clear), -1);
+  TMoveLoopWatch watch;
+  ClickAt(clear);
+  EXPECT_EQ(watch.Loops(), 0);
+  const RECT after = RectOf(Wnd());
+  EXPECT_TRUE(EqualRect(&before, &after));
+  EXPECT_EQ(pressesBelow, 1);
+  DestroyWindow(below);
+}
+
+// Over the shadow the caption buttons are no longer hot.
+TEST_P(ExtBorderFormsTest, TheShadowClearsTheHotButton) {
+  MakeKind(kKinds[1]);
+  provider_->SetHotButton(HTCLOSE, true);
+  ASSERT_EQ(provider_->SystemButton(HTCLOSE).State, 1);
+  const RECT b = RectOf(BorderWnd());
+  SendMessageW(BorderWnd(), WM_NCHITTEST, 0, MAKELPARAM(b.left, (b.top + b.bottom) / 2));
+  EXPECT_EQ(provider_->SystemButton(HTCLOSE).State, 0);
+  EXPECT_NE(provider_->CurrentButton(), HTCLOSE);
+}
+
+namespace {
+
+// Whether A comes before B from the top of the z-order.
+bool Above(HWND a, HWND b) {
+  for (HWND w = GetTopWindow(nullptr); w; w = GetWindow(w, GW_HWNDNEXT)) {
+    if (w == a) return true;
+    if (w == b) return false;
+  }
+  return false;
+}
+
+}  // namespace
+
+// A stay-on-top form's border window stays above the windows of others
+// whichever is active. Its update brings the active form back to the top
+// of its band (a topmost form that is not active stays topmost) and puts
+// the border right behind an active form, among the topmost windows with a
+// topmost one. (Wine keeps an owned form's place whatever is asked: the
+// places asked are what is checked there.)
+TEST_P(ExtBorderFormsTest, AStayOnTopFormsBorderStaysAboveOtherWindows) {
+  MakeKind(kKinds[3]);
+  ASSERT_TRUE(GetWindowLongW(Wnd(), GWL_EXSTYLE) & WS_EX_TOPMOST);
+  HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 600, 500, nullptr, nullptr, nullptr,
+                               nullptr);
+  for (int round = 0; round < 2; ++round) {
+    SetForegroundWindow(other);
+    SetActiveWindow(other);
+    Pump();
+    EXPECT_TRUE(Above(BorderWnd(), other)) << round;
+    Activate();
+    EXPECT_TRUE(Above(BorderWnd(), other)) << round;
+  }
+  std::vector<std::pair<HWND, HWND>> zOrderAsked;
+  const TZOrderObserver old = SetZOrderObserver([&](HWND wnd, HWND after) { zOrderAsked.emplace_back(wnd, after); });
+  const auto asked = [&](HWND wnd, HWND after) {
+    return std::find(zOrderAsked.begin(), zOrderAsked.end(), std::make_pair(wnd, after)) != zOrderAsked.end();
+  };
+  zOrderAsked.clear();
+  Border()->UpdateExBorders(true, 255);
+  EXPECT_TRUE(asked(Wnd(), HWND_TOP));
+  EXPECT_TRUE(asked(BorderWnd(), Wnd()));
+  SetForegroundWindow(other);
+  SetActiveWindow(other);
+  Pump();
+  zOrderAsked.clear();
+  Border()->UpdateExBorders(true, 255);
+  EXPECT_TRUE(asked(Wnd(), HWND_TOPMOST));
+  EXPECT_TRUE(asked(BorderWnd(), HWND_TOPMOST));
+  SetZOrderObserver(old);
+  DestroyWindow(other);
+}
+
+namespace {
+
+// What a drag saw inside the system's move loop.
+struct TDragSeen {
+  POINT to{};
+  HWND border = nullptr;
+  POINT clientCentre{};  // in the border window
+  bool whole = false;    // the border window's region covered the client
+  bool inLoop = false;
+};
+TDragSeen dragSeen;
+
+}  // namespace
+
+// Pressed on the border window's title, the form moves with the border
+// window (the form hidden, the border window showing its whole picture,
+// fading), and the frame snaps to the work area's edge measured on the
+// skin's frame, the shadow beyond it.
+TEST_P(ExtBorderFormsTest, ADragOnTheBordersTitleMovesTheFormTranslucentlyAndSnaps) {
+  TacBlendOnMoving& blend = *manager_->AnimEffects()->BlendOnMoving();
+  blend.SetActive(true);
+  blend.SetBlendValue(170);
+  MakeKind(kKinds[1]);
+  provider_->SetScreenSnap(true);
+  provider_->SetSnapBuffer(20);
+  const RECT client = ScreenClient();
+  const RECT b = RectOf(BorderWnd()), f = RectOf(Wnd());
+  // A point of the title above the form's own window: the border window's alone.
+  const POINT grab{client.left + 60, client.top - exb::kTitleHeight + 6};
+  ASSERT_LT(grab.y, f.top);
+  ASSERT_EQ(Border()->HitTest(grab), HTCAPTION);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const RECT m = Border()->Margins();
+  // The frame's left edge (with the sizing bands' reach) lands 5 pixels
+  // right of the work area's.
+  const int frameLeft = b.left + m.left - exb::kAlignOffset;
+  dragSeen = TDragSeen{POINT{grab.x + work.left + 5 - frameLeft, grab.y + 40}, BorderWnd(),
+                       POINT{(client.left + client.right) / 2 - b.left, (client.top + client.bottom) / 2 - b.top}};
+  SetCursorPos(grab.x, grab.y);
+  Pump();
+  const size_t pushes = recorder_.Frames.size();
+  SetTimer(nullptr, 0, 80, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    dragSeen.inLoop = GetCapture() != nullptr;
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    dragSeen.whole = GetWindowRgn(dragSeen.border, region) != ERROR &&
+                     PtInRegion(region, dragSeen.clientCentre.x, dragSeen.clientCentre.y);
+    DeleteObject(region);
+    SetCursorPos(dragSeen.to.x, dragSeen.to.y);
+    LeftButton(false);
+  });
+  LeftButton(true);
+  PumpFor(200);
+  EXPECT_TRUE(dragSeen.inLoop);
+  EXPECT_TRUE(dragSeen.whole);
+  bool faded = false;
+  for (size_t i = pushes; i < recorder_.Frames.size(); ++i)
+    faded = faded || (recorder_.Frames[i].Wnd == BorderWnd() && recorder_.Frames[i].Alpha < 255);
+  EXPECT_TRUE(faded);
+  // Snapped: the frame's edge on the work area's; the form inside its border.
+  const RECT nb = RectOf(BorderWnd()), nf = RectOf(Wnd());
+  EXPECT_EQ(nb.left + m.left - exb::kAlignOffset, work.left);
+  EXPECT_EQ(nf.left, nb.left + Border()->LeftOffset());
+  EXPECT_EQ(nf.top, f.top + 40);
+  EXPECT_FALSE(provider_->HasState(sfsBlendMoving));
+  EXPECT_FALSE(GetWindowLongW(Wnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
 }
 
 }  // namespace skin_test
