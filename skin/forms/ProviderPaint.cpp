@@ -269,14 +269,14 @@ void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBott
   DeleteObject(captionFont);
 }
 
-void TsSkinProvider::PaintButton(TBitmap* image, const TsTitleButtonState& button, bool enabled) {
+void TsSkinProvider::PaintButton(TBitmap* image, const TsTitleButtonState& button, bool enabled, bool alone) {
   if (button.Rect.right <= button.Rect.left) return;
   if (const TsMaskData* mask = MaskAt(Manager(), button.ImageIndex)) {
     // A fading button shows frame 0 here; the fade draws its state.
     const int frame = button.Animation ? 0 : button.State;
     const int state = std::clamp(frame, 0, std::max(0, mask->ImageCount - 1));
     const bool live = (button.State == 1 || button.State == 2) && !button.Animation;
-    const bool dimmed = (!formActive_ || !enabled) && !live;
+    const bool dimmed = (!formActive_ || !enabled) && (alone ? button.State == 0 || !enabled : !live);
     paint::PaintMaskGlyph(image, Point(button.Rect.left, button.Rect.top), state, dimmed ? 2 : 1, *mask,
                           MakeCacheInfo(image, 0, 0));
   }
@@ -289,6 +289,13 @@ void TsSkinProvider::PaintButton(TBitmap* image, const TsTitleButtonState& butto
   const int shift = button.State == 2 ? 1 : 0;
   const int x = (r.right - r.left - glyph->Width()) / 2 + r.left + shift;
   const int y = (CloseButtonHeight() - glyph->Height()) / 2 + r.top + shift;
+  if (glyph->PixelFormat() == pf32bit) {
+    // Blended by its own alpha, as its fade shows it.
+    GdiFlush();
+    paint::CopyTransRect(Rect(x, y, x + glyph->Width() - 1, y + glyph->Height() - 1),
+                         Rect(0, 0, glyph->Width() - 1, glyph->Height() - 1), image, false, EmptyCacheInfo, glyph);
+    return;
+  }
   COLORREF key;
   {
     // The bottom-left pixel is the glyph's transparent colour.

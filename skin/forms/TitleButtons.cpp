@@ -184,7 +184,7 @@ void TsSkinProvider::PaintButtonDirect(TsTitleButtonState& button, bool enabled)
     BitBlt(to.Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, from.Handle(), r.left - buttonBlockLeft_,
            r.top, SRCCOPY);
   }
-  PaintButton(image, button, enabled);
+  PaintButton(image, button, enabled, true);
   // The border window shows the caption: it takes the new picture.
   if (borderForm_) {
     borderForm_->UpdateExBorders(true, 255);
@@ -230,12 +230,17 @@ void TsSkinProvider::PaintTitleIcon(TBitmap* image) {
     CopyKeyedGlyph(image, glyph, iconRect_.left, iconRect_.top, RGB(0xFF, 0, 0xFF));
     return;
   }
-  HWND wnd = FormHandle();
-  auto icon = reinterpret_cast<HICON>(SendMessageW(wnd, WM_GETICON, ICON_SMALL, 0));
-  if (!icon) icon = reinterpret_cast<HICON>(SendMessageW(wnd, WM_GETICON, ICON_BIG, 0));
-  if (!icon) icon = reinterpret_cast<HICON>(GetClassLongPtrW(wnd, GCLP_HICONSM));
-  // Forms without an icon of their own show the program file's.
-  if (!icon && ProgramSmallIcon() && !ProgramSmallIcon()->Empty()) icon = ProgramSmallIcon()->Handle();
+  // The form's own icon, else the application window's small one, else the
+  // program's own, the large one for an icon taller than the small size
+  // (drawn smaller rather than larger), else the system's default.
+  HICON icon = nullptr;
+  if (TIcon* own = form_->Icon(); own && !own->Empty()) icon = own->Handle();
+  if (!icon && Application->Handle())
+    icon = reinterpret_cast<HICON>(SendMessageW(Application->Handle(), WM_GETICON, ICON_SMALL2, 0));
+  if (!icon) {
+    TIcon* program = iconRect_.bottom - iconRect_.top > 16 ? ProgramLargeIcon() : ProgramSmallIcon();
+    if (program && !program->Empty()) icon = program->Handle();
+  }
   if (!icon) icon = LoadIconW(nullptr, IDI_APPLICATION);
   if (!icon) return;
   // DrawIconEx leaves the alpha byte of the pixels it draws as it finds it:

@@ -447,7 +447,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The press and release of an MDI child's button in the menu line.
   bool MdiButtonPressable(int code) const;
   void ReleaseMdiButton(int code);
-  void PaintButton(classlib::TBitmap* image, const TsTitleButtonState& button, bool enabled);
+  // Alone: the button is repainted by itself (a state change), when a hot
+  // or pressed disabled button is dimmed too; in a whole caption it is not.
+  void PaintButton(classlib::TBitmap* image, const TsTitleButtonState& button, bool enabled, bool alone = false);
   // Paints a button into the image and copies its rectangle onto the window.
   void PaintButtonDirect(TsTitleButtonState& button, bool enabled);
   bool ButtonEnabled(const TsTitleButtonState& button) const;

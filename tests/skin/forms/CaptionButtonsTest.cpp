@@ -3,6 +3,8 @@
 // and pressed frames in the image, and what a press and a release do.
 #include <windows.h>
 
+#include <vector>
+
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
 namespace skin_test {
@@ -341,6 +343,39 @@ TEST_F(CaptionButtonsTest, AShortHintFadesInWhenTheSystemFadesTooltips) {
   EXPECT_TRUE(hover(L"Przypnij okno").second);
   EXPECT_TRUE(calls.empty());
   skin::HintFadeCalls() = saved;
+}
+
+// A 16 x 16 icon of one colour (0x00RRGGBB), opaque all over.
+HICON SolidIcon(std::uint32_t rgb) {
+  std::vector<std::uint32_t> pixels(16 * 16, 0xFF000000u | rgb);
+  HBITMAP colour = CreateBitmap(16, 16, 1, 32, pixels.data());
+  const std::vector<std::uint8_t> zeros(16 * 2, 0);
+  HBITMAP mask = CreateBitmap(16, 16, 1, 1, zeros.data());
+  ICONINFO info{TRUE, 0, 0, mask, colour};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(colour);
+  DeleteObject(mask);
+  return icon;
+}
+
+TEST_F(CaptionButtonsTest, TheCaptionIconIsTheFormsOwnElseTheApplicationsWindowIcon) {
+  const HWND app = Application->Handle();
+  HICON green = SolidIcon(0x00C000), blue = SolidIcon(0x0000C0);
+  const auto previous = reinterpret_cast<HICON>(SendMessageW(app, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(green)));
+  MakeForm(bsSizeable, false);
+  Show();
+  const auto iconPixel = [&] {
+    provider_->SkinData()->BGChanged = true;
+    provider_->PaintNonClientArea();
+    const RECT r = provider_->IconRect();
+    return ImagePixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  };
+  EXPECT_EQ(iconPixel(), RGB(0, 0xC0, 0));  // the application's
+  form_->Icon()->SetHandle(CopyIcon(blue));
+  EXPECT_EQ(iconPixel(), RGB(0, 0, 0xC0));  // the form's own
+  SendMessageW(app, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(previous));
+  DestroyIcon(green);
+  DestroyIcon(blue);
 }
 
 TEST_F(CaptionButtonsTest, AnOwnIconGlyphIsOpaqueButItsKeyColour) {

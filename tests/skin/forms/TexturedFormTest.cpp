@@ -34,5 +34,48 @@ TEST_F(TexturedFormTest, TextOnATranslucentTopLevelSectionTakesThatSectionsFontC
   EXPECT_EQ(skin::GetFontIndex(label, -1, manager_.get(), 0), manager_->GetSkinIndex(L"FORM"));
 }
 
+// The fixture skin's user title buttons are TITLEBUTTON frames of one colour
+// each (frame f: 0x606870 + f).
+constexpr std::uint32_t kUserButtonFrame = 0x606870;
+
+TEST_F(TexturedFormTest, AThirtyTwoBitUserGlyphIsBlendedByItsAlpha) {
+  MakeForm(bsSizeable, false);
+  auto* button = static_cast<skin::TsTitleButton*>(provider_->TitleButtons()->Add());
+  TBitmap* glyph = button->Glyph();
+  glyph->SetPixelFormat(pf32bit);
+  glyph->SetSize(8, 8);
+  for (int y = 0; y < 8; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(glyph->ScanLine(y));
+    for (int x = 0; x < 8; ++x) row[x] = 0x80FF0000u;  // half-transparent red
+  }
+  glyph->ScanLine(7)[3] = 0;  // a transparent bottom-left corner
+  Show();
+  provider_->SkinData()->BGChanged = true;
+  provider_->PaintNonClientArea();
+  const RECT r = button->BtnData.Rect;
+  const COLORREF shown = ImagePixel((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  // Half red over the button's face: neither the face nor red alone.
+  EXPECT_GT(GetRValue(shown), (kUserButtonFrame >> 16) + 40);
+  EXPECT_LT(GetRValue(shown), 0xF0);
+  EXPECT_GT(GetBValue(shown), 0x20);
+}
+
+TEST_F(TexturedFormTest, AHotDisabledButtonRepaintedAloneIsDimmed) {
+  manager_->Effects()->SetAllowGlowing(false);  // repainted at once, not faded
+  MakeForm(bsSizeable, false);
+  auto* button = static_cast<skin::TsTitleButton*>(provider_->TitleButtons()->Add());
+  button->SetEnabled(false);
+  Show();
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  const RECT r = button->BtnData.Rect;
+  const POINT centre{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  const POINT at = Screen(centre.x, centre.y);
+  SendMessageW(Wnd(), WM_NCMOUSEMOVE, skin::htUserButton, MAKELPARAM(at.x, at.y));
+  ASSERT_EQ(button->BtnData.State, 1);
+  const std::uint32_t hot = kUserButtonFrame + 1;
+  const COLORREF shown = ImagePixel(centre.x, centre.y);
+  EXPECT_NE(shown, RGB(hot >> 16, (hot >> 8) & 0xFF, hot & 0xFF));  // not its hot frame at full strength
+}
+
 }  // namespace
 }  // namespace skin_test
