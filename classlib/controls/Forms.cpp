@@ -193,6 +193,11 @@ void TCustomForm::AttachMenu() {
   if (!HandleAllocated()) return;
   HWND h = Handle();
   if (menu_) menu_->SetWindowHandle(h);
+  if (formStyle_ == fsMDIChild && (GetWindowLongPtrW(h, GWL_EXSTYLE) & WS_EX_MDICHILD)) {
+    TCustomForm* main = Application->MainForm();
+    if (main && main != this && main->ActiveMDIChild() == this) MergeMenu(true);
+    return;
+  }
   ::SetMenu(h, menu_ ? menu_->Handle() : nullptr);
   DrawMenuBar(h);
 }
@@ -482,7 +487,16 @@ void TCustomForm::WndProc(TMessage& m) {
             (position_ == poMainFormCenter && !Application->MainForm()))
           CenterOnWorkArea();
         DoShow();
-        TScrollingWinControl::WndProc(m);
+        // The window shows and hears that it shows in here.
+        const bool outer = !formState_.Contains(fsShowing);
+        formState_.Include(fsShowing);
+        try {
+          TScrollingWinControl::WndProc(m);
+        } catch (...) {
+          if (outer) formState_.Exclude(fsShowing);
+          throw;
+        }
+        if (outer) formState_.Exclude(fsShowing);
       } else {
         TScrollingWinControl::WndProc(m);
         DoHide();
@@ -491,6 +505,14 @@ void TCustomForm::WndProc(TMessage& m) {
     case WM_CLOSE:
       Close();
       return;
+    case WM_MDIACTIVATE:
+      // To the child losing activation and to the one gaining it.
+      if (formStyle_ == fsMDIChild && HandleAllocated())
+        MergeMenu(reinterpret_cast<HWND>(m.LParam) == Handle());
+      break;
+    case WM_DESTROY:
+      if (formStyle_ == fsMDIChild) MergeMenu(false);
+      break;
     case CM_RELEASE:
       delete this;
       return;

@@ -29,6 +29,9 @@ enum TPosition {
   poOwnerFormCenter
 };
 enum TCloseAction { caNone, caHide, caFree, caMinimize };
+// fsShowing: the form is being shown (its window shows and hears that it does).
+enum TFormStateItem { fsShowing };
+using TFormState = TSet<TFormStateItem>;
 using TCloseEvent = std::function<void(TObject* Sender, TCloseAction& Action)>;
 using TCloseQueryEvent = std::function<void(TObject* Sender, bool& CanClose)>;
 
@@ -70,6 +73,10 @@ class TCustomForm : public TScrollingWinControl {
   // (the system appends the list to it); null when none.
   TMenuItem* WindowMenu() const { return windowMenu_; }
   void SetWindowMenu(TMenuItem* item);
+  // An MDI child's menu shows on its frame's bar while the child is active
+  // (merged by group index); a child window has no bar of its own.
+  void MergeMenu(bool merge);
+  TFormState FormState() const { return formState_; }
   void DefaultHandler(TMessage& message) override;
   TWindowState WindowState() const;
   void SetWindowState(TWindowState value);
@@ -165,6 +172,7 @@ class TCustomForm : public TScrollingWinControl {
   TPosition position_ = poDesigned;
   std::unique_ptr<TIcon> icon_;
   TMainMenu* menu_ = nullptr;
+  TFormState formState_;
   bool alphaBlend_ = false;
   uint8_t alphaBlendValue_ = 255;
   bool keyPreview_ = false;

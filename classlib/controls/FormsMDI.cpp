@@ -1,6 +1,7 @@
 // The MDI part of forms: the client window of an MDI main form, the default
 // frame and child procedures, and the children as forms.
 #include "classlib/controls/Forms.h"
+#include "classlib/controls/Application.h"
 #include "classlib/menus/Menus.h"
 
 namespace classlib {
@@ -31,6 +32,14 @@ void TCustomForm::AttachWindowMenu() {
   // The frame's menu bar stays as it is (no frame menu given).
   SendMessageW(client, WM_MDISETMENU, 0, reinterpret_cast<LPARAM>(windowMenu_->Handle()));
   DrawMenuBar(Handle());
+}
+
+void TCustomForm::MergeMenu(bool merge) {
+  TCustomForm* main = Application->MainForm();
+  if (formStyle_ != fsMDIChild || !main || main == this || main->FormStyle() != fsMDIForm || !main->Menu()) return;
+  // A child without a menu takes the one before it off the bar.
+  if (merge) main->Menu()->Merge(menu_);
+  else if (menu_) main->Menu()->Unmerge(menu_);
 }
 
 HWND TCustomForm::ClientHandle() const {

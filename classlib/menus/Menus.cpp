@@ -35,6 +35,24 @@ UINT AllocateCommand(TMenuItem* item) {
   return command;
 }
 
+// An entry of a menu handle that one of our items put there.
+bool IsOwnEntry(HMENU menu, int position) {
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_DATA;
+  return GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info) &&
+         IsLiveMenuItem(reinterpret_cast<const TMenuItem*>(info.dwItemData));
+}
+
+// A button the system puts on a bar (a maximized MDI child's minimize,
+// restore and close).
+bool IsSystemCommandEntry(HMENU menu, int position) {
+  MENUITEMINFOW info{};
+  info.cbSize = sizeof info;
+  info.fMask = MIIM_ID | MIIM_SUBMENU;
+  return GetMenuItemInfoW(menu, static_cast<UINT>(position), TRUE, &info) && !info.hSubMenu && info.wID >= 0xF000;
+}
+
 std::wstring StripAmpersands(const std::wstring& text) {
   std::wstring result;
   for (wchar_t c : text)
@@ -53,10 +71,12 @@ TMenuItem::TMenuItem(TComponent* owner) : TComponent(owner) {
 
 TMenuItem::~TMenuItem() {
   destroying_ = true;
+  while (!items_.empty()) delete items_.back();
+  // Still live while the parent's handle is rebuilt: its entry there is
+  // known as ours and taken out.
+  if (parent_) parent_->Remove(this);
   LiveItems().erase(this);
   Commands().erase(command_);
-  while (!items_.empty()) delete items_.back();
-  if (parent_) parent_->Remove(this);
   DestroyHandles();
   if (subMenuImages_ && imagesLink_) subMenuImages_->UnRegisterChanges(imagesLink_);
   delete imagesLink_;
@@ -286,17 +306,42 @@ void TMenuItem::FillItemInfo(MENUITEMINFOW& info, std::wstring& text) {
 }
 
 void TMenuItem::RebuildHandle() {
+  // A merged menu's items show on the bar of the menu it is merged into.
+  if (const auto* main = dynamic_cast<const TMainMenu*>(menu_); main && main->MergedInto())
+    main->MergedInto()->Items()->RebuildHandle();
   if (!handle_) return;
-  while (GetMenuItemCount(handle_) > 0) RemoveMenu(handle_, 0, MF_BYPOSITION);
-  UINT position = 0;
-  for (TMenuItem* item : items_) {
-    if (!item->visible_) continue;
+  // Ours carry their item as item data; they go after the entries of others
+  // that stood before them.
+  int first = -1, kept = 0;
+  for (int pos = GetMenuItemCount(handle_) - 1; pos >= 0; --pos) {
+    if (IsOwnEntry(handle_, pos)) {
+      RemoveMenu(handle_, static_cast<UINT>(pos), MF_BYPOSITION);
+      first = pos;
+    }
+  }
+  if (first < 0) {
+    // None of ours yet: before the system's command buttons at the end.
+    const int count = GetMenuItemCount(handle_);
+    while (kept < count && !IsSystemCommandEntry(handle_, kept)) ++kept;
+    first = kept;
+  }
+  const auto* main = dynamic_cast<const TMainMenu*>(menu_);
+  const std::vector<TMenuItem*> shown = main ? main->BarItems() : VisibleItems();
+  UINT position = static_cast<UINT>(first);
+  for (TMenuItem* item : shown) {
     MENUITEMINFOW info;
     std::wstring text;
     item->FillItemInfo(info, text);
     InsertMenuItemW(handle_, position++, TRUE, &info);
   }
   if (menu_) menu_->MenuChanged();
+}
+
+std::vector<TMenuItem*> TMenuItem::VisibleItems() const {
+  std::vector<TMenuItem*> shown;
+  for (TMenuItem* item : items_)
+    if (item->visible_) shown.push_back(item);
+  return shown;
 }
 
 void TMenuItem::Changed(bool rebuildParent) {
@@ -405,7 +450,11 @@ void TMenu::RebuildHandles() {
 
 TMenuItem* TMenu::FindItemByCommand(UINT command) const {
   TMenuItem* item = FindMenuItemByCommand(command);
-  return item && item->GetParentMenu() == this ? item : nullptr;
+  if (!item) return nullptr;
+  const TMenu* owner = item->GetParentMenu();
+  // The bar of a main menu shows the items of the menu merged into it too.
+  const auto* main = dynamic_cast<const TMainMenu*>(this);
+  return owner == this || (main && main->Merged() && owner == main->Merged()) ? item : nullptr;
 }
 
 void TMenu::GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) {
@@ -417,6 +466,65 @@ void TMenu::MenuChanged() {}
 // ----------------------------------------------------------------- TMainMenu
 
 TMainMenu::TMainMenu(TComponent* owner) : TMenu(owner) {}
+
+TMainMenu::~TMainMenu() {
+  // The bar showing this menu's items takes them off while they still stand.
+  if (mergedInto_) mergedInto_->Unmerge(this);
+  if (merged_) merged_->mergedInto_ = nullptr;
+  merged_ = nullptr;
+}
+
+void TMainMenu::Merge(TMainMenu* menu) {
+  if (menu == this) menu = nullptr;
+  if (merged_ == menu) return;
+  // A menu shows on one bar at a time.
+  if (menu && menu->mergedInto_) menu->mergedInto_->Unmerge(menu);
+  if (merged_) merged_->mergedInto_ = nullptr;
+  merged_ = menu;
+  if (menu) menu->mergedInto_ = this;
+  Items()->RebuildHandle();
+}
+
+void TMainMenu::Unmerge(TMainMenu* menu) {
+  if (menu && merged_ == menu) Merge(nullptr);
+}
+
+std::vector<TMenuItem*> TMainMenu::BarItems() const {
+  std::vector<TMenuItem*> bar;
+  const TMenuItem* own = Items();
+  if (!merged_) {
+    for (int i = 0; i < own->Count(); ++i)
+      if (own->Items(i)->Visible()) bar.push_back(own->Items(i));
+    return bar;
+  }
+  std::vector<TMenuItem*> other;
+  for (int i = 0; i < merged_->Items()->Count(); ++i)
+    if (merged_->Items()->Items(i)->Visible()) other.push_back(merged_->Items()->Items(i));
+  size_t next = 0;
+  int group = -1;  // the last group the merged menu brought
+  // Brings the merged items of the groups up to Limit still to come, each
+  // group's run whole (an item of a group already passed is left out);
+  // true when the own items of group Limit give way to them.
+  const auto bringUpTo = [&](int limit) {
+    while (next < other.size() && other[next]->GroupIndex() <= limit) {
+      const int g = other[next]->GroupIndex();
+      if (g <= group) {
+        ++next;
+        continue;
+      }
+      group = g;
+      while (next < other.size() && other[next]->GroupIndex() == g) bar.push_back(other[next++]);
+    }
+    return group >= limit;
+  };
+  for (int i = 0; i < own->Count(); ++i) {
+    TMenuItem* item = own->Items(i);
+    if (item->GroupIndex() == group || bringUpTo(item->GroupIndex())) continue;
+    if (item->Visible()) bar.push_back(item);
+  }
+  bringUpTo(255);
+  return bar;
+}
 
 void TMainMenu::MenuChanged() {
   const HWND window = WindowHandle();

@@ -141,7 +141,9 @@ class TMenuItem : public TComponent {
   bool HasParent() const override { return true; }
   void GetChildren(const std::function<void(TComponent*)>& proc, TComponent* root) override;
 
-  // Puts the sub-items into the menu handle again.
+  // Puts the sub-items into the menu handle again. Entries of the handle
+  // that are none of ours (what the system adds to a bar, such as a
+  // maximized MDI child's icon and buttons) keep their places.
   void RebuildHandle();
 
  protected:
@@ -154,6 +156,7 @@ class TMenuItem : public TComponent {
   // Something shown changed: the parent's handle and the menu bar follow.
   void Changed(bool rebuildParent);
   void FillItemInfo(MENUITEMINFOW& info, std::wstring& text);
+  std::vector<TMenuItem*> VisibleItems() const;
   void DestroyHandles();
   void UncheckRadioSiblings();
 
@@ -276,10 +279,29 @@ class TPopupMenu : public TMenu {
 class TMainMenu : public TMenu {
  public:
   explicit TMainMenu(TComponent* owner);
+  ~TMainMenu() override;
 
   // The menu is merged into another form's menu bar and shows none itself.
   bool AutoMerge() const { return autoMerge_; }
   void SetAutoMerge(bool value) { autoMerge_ = value; }
+
+  // Another main menu's items join this menu's bar (an MDI frame shows its
+  // active child's menu on its own bar); one menu at a time, null for none.
+  // A merged item takes the place of this menu's items of its GroupIndex;
+  // the merged items of other groups come between this menu's items in
+  // GroupIndex order.
+  void Merge(TMainMenu* menu);
+  // Takes that menu off the bar again, when it is the one merged.
+  void Unmerge(TMainMenu* menu);
+  TMainMenu* Merged() const { return merged_; }
+  // The menu whose bar shows this one; null when it is not merged.
+  TMainMenu* MergedInto() const { return mergedInto_; }
+  // The window whose bar shows the items: the one this menu is merged
+  // into, else its own.
+  HWND BarWindow() const { return mergedInto_ ? mergedInto_->WindowHandle() : WindowHandle(); }
+  // The top-line items the bar shows, left to right: this menu's own
+  // and the merged menu's visible items in the order told at Merge.
+  std::vector<TMenuItem*> BarItems() const;
 
   // Redraws the bar of WindowHandle and tells the window (kMenuChangedMessage).
   void MenuChanged() override;
@@ -289,6 +311,8 @@ class TMainMenu : public TMenu {
 
  private:
   bool autoMerge_ = false;
+  TMainMenu* merged_ = nullptr;
+  TMainMenu* mergedInto_ = nullptr;
 };
 
 // The item with that command number in any menu of the process; null when none.
