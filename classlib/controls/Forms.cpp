@@ -324,6 +324,9 @@ void TCustomForm::CreateParams(TCreateParams& p) {
     if (main && main != this && main->ClientHandle()) {
       p.ExStyle |= WS_EX_MDICHILD;
       p.WndParent = main->ClientHandle();
+      // The client shows a new child as it is made: in its state from the start.
+      if (windowState_ == wsMaximized) p.Style |= WS_MAXIMIZE;
+      else if (windowState_ == wsMinimized) p.Style |= WS_MINIMIZE;
       return;
     }
   }

@@ -45,6 +45,19 @@ HICON FormIcon(TCustomForm* form) {
   return icon;
 }
 
+// The position of an item's entry on a bar; -1 when it has none.
+int BarPosition(HMENU bar, const TMenuItem* item) {
+  for (int pos = 0, count = GetMenuItemCount(bar); pos < count; ++pos) {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_DATA;
+    if (GetMenuItemInfoW(bar, static_cast<UINT>(pos), TRUE, &info) &&
+        reinterpret_cast<const TMenuItem*>(info.dwItemData) == item)
+      return pos;
+  }
+  return -1;
+}
+
 }  // namespace
 
 int TsSkinProvider::MenuLineSkinIndex() const {
@@ -110,30 +123,29 @@ void TsSkinProvider::PaintMenuLine(TBitmap* image, int captionBottom) {
                  DI_NORMAL);
     }
   }
-  // The items where the system placed them on its bar; entries the system
-  // added itself (a maximized child's icon and buttons) carry no item.
+  // The items the bar shows, the active MDI child's merged ones in their
+  // places, each drawn where the system placed it on the bar (and so where a
+  // click finds it); entries the system added itself (a maximized child's
+  // icon and buttons) are no items of ours.
   HMENU bar = GetMenu(wnd);
   if (!bar) return;
   RECT window{};
   GetWindowRect(wnd, &window);
   const TOwnerDrawState state{odNoAccel, odNoFocusRect};
-  const int count = GetMenuItemCount(bar);
-  for (int pos = 0; pos < count; ++pos) {
-    MENUITEMINFOW info{};
-    info.cbSize = sizeof info;
-    info.fMask = MIIM_DATA;
-    if (!GetMenuItemInfoW(bar, static_cast<UINT>(pos), TRUE, &info)) continue;
-    auto* item = reinterpret_cast<TMenuItem*>(info.dwItemData);
-    if (!IsLiveMenuItem(item) || item->GetParentMenu() != menu || !item->Visible()) continue;
-    if (!menu->OwnerDraw()) {
+  for (TMenuItem* item : menu->BarItems()) {
+    const TMainMenu* owner = dynamic_cast<const TMainMenu*>(item->GetParentMenu());
+    if (!owner || !owner->OwnerDraw()) {
       // Not handed to the skinned menus yet: hand it over for the next paint.
       menuHooked_ = false;
       UpdateMenu();
       continue;
     }
+    // A merged item is drawn by its own menu's painters only.
+    if (owner != menu && !(item->OnMeasureItem() && item->OnAdvancedDrawItem())) continue;
     if (!item->OnAdvancedDrawItem()) continue;
+    const int pos = BarPosition(bar, item);
     RECT r{};
-    if (!GetMenuItemRect(wnd, bar, static_cast<UINT>(pos), &r)) continue;
+    if (pos < 0 || !GetMenuItemRect(wnd, bar, static_cast<UINT>(pos), &r)) continue;
     OffsetRect(&r, -window.left, -window.top);
     DrawMenuItemOnImage(item, r, state);
   }

@@ -269,6 +269,7 @@ int TsSkinProvider::TitleSkinIndex() {
 
 void TsSkinProvider::RequestRepaint() {
   skinData_->BGChanged = true;
+  menuLineRebuild_ = true;
   captionLayoutChanged_ = true;
   // The menu line is measured again: the system may have put a maximized
   // MDI child's icon and buttons into the bar, which can wrap it.

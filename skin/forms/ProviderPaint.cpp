@@ -91,6 +91,13 @@ void TsSkinProvider::PaintNonClientArea() {
     skinData_->BGChanged = true;
     if (!ComponentState().Contains(csLoading)) BroadcastToControls(form_, SkinCommand(scStateWord, 1));
   }
+  // A maximized child being shown changes the bar under the menu line (the
+  // system puts the child's icon and buttons on it): the line is laid out
+  // when the show is done.
+  if (menuLineRebuild_ && form_->FormStyle() == fsMDIForm)
+    if (TCustomForm* child = form_->ActiveMDIChild();
+        child && child->FormState().Contains(fsShowing) && child->HandleAllocated() && IsZoomed(child->Handle()))
+      return;
   if (!skinData_->BGChanged && image->Width() == w && image->Height() == h) {
     skinData_->SetUpdating(false);
     return;
@@ -140,6 +147,7 @@ void TsSkinProvider::PaintNonClientArea() {
     paint::FillAlphaRect(image, frame, 255, true);
     if (picture) RefillFrameCorners(image, picture.get(), frame, skinData_->BorderMask());
   }
+  menuLineRebuild_ = false;
   skinData_->BGChanged = false;
   PaintFormOnImage(image);
   paintedOnce_ = true;

@@ -65,9 +65,11 @@ void TsSkinableMenus::DrawMainMenuItem(TObject* sender, TCanvas* canvas, const T
   auto* item = dynamic_cast<TMenuItem*>(sender);
   const TMenu* menu = item ? item->GetParentMenu() : nullptr;
   if (!menu || !canvas || !manager_ || !manager_->Skin()) return;
-  // The form's provider; a menu with no form of its own (an MDI child's
-  // merged into the frame's bar) takes the MDI frame's.
-  TsSkinProvider* provider = ProviderOfMenuWindow(menu->WindowHandle());
+  // The provider of the form whose bar shows the item: a merged menu's
+  // items lie on the bar of the form it is merged into; a menu with no form
+  // of its own takes the MDI frame's.
+  const auto* main = dynamic_cast<const TMainMenu*>(menu);
+  TsSkinProvider* provider = ProviderOfMenuWindow(main ? main->BarWindow() : menu->WindowHandle());
   if (!provider) provider = MainSkinProvider();
   TBitmap* cache = provider && provider->SkinData() ? provider->SkinData()->CacheBmp() : nullptr;
   if (!cache || cache->Empty() || rect.Width() <= 0 || rect.Height() <= 0) return;

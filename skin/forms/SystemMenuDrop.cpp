@@ -103,7 +103,15 @@ void TsSkinProvider::SkinMenus(bool hook) {
 
 void TsSkinProvider::UpdateMenu() {
   if (menuHooked_ || menuWasOwnerDraw_) return;
-  if (TMainMenu* menu = form_->Menu()) HookMainMenuForSkin(Manager(), menu, drawNonClientArea_);
+  TMainMenu* menu = form_->Menu();
+  if (menu) HookMainMenuForSkin(Manager(), menu, drawNonClientArea_);
+  // The active MDI child's menu shows on this bar: drawn the same way, its
+  // pop-ups too.
+  if (TMainMenu* merged = menu ? menu->Merged() : nullptr; merged && !merged->OwnerDraw()) {
+    HookMainMenuForSkin(Manager(), merged, drawNonClientArea_);
+    const bool popups = drawNonClientArea_ && Manager() && Manager()->SkinnedPopups();
+    for (int i = 0; i < merged->Items()->Count(); ++i) HookItemForSkin(Manager(), merged->Items()->Items(i), popups);
+  }
   menuHooked_ = RebuildMenuBar();
 }
 

@@ -479,6 +479,8 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       if (Showing() && LOWORD(message.WParam) == WA_ACTIVE) {
         SkinMenus(true);
         if (systemMenu_) systemMenu_->UpdateItems(false);
+        // A borderless form shows its children, held until it is active.
+        if (form_->BorderStyle() == bsNone) SendEndUpdateToChildren(form_);
       }
       return;
     case WM_SETREDRAW:
@@ -658,6 +660,13 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
         UpdateBorderForm();
         if (drawNonClientArea_) UpdateFormScrollBars();
         if (borderForm_) borderForm_->UpdateExBorders(true, 255);
+        // A form on another control shows its children, held until now.
+        if (form_->Parent()) SendEndUpdateToChildren(form_);
+        // The frame's menu line waited for a maximized child's show to end.
+        if (form_->FormStyle() == fsMDIChild && Zoomed())
+          if (TsSkinProvider* main = MainSkinProvider();
+              main && main != this && main->MDIForm() && main->MenuLineRebuildPending())
+            main->RepaintMainFrame(true);
       } else {
         const auto alive = alive_;
         CallOld(message);
@@ -674,7 +683,10 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       return;
     case CM_MENUCHANGED:
       menuRows_ = -1;
-      if (Showing() && !(skinData_->CtrlSkinState & StateInUpdate)) skinData_->BGChanged = true;
+      if (Showing() && !(skinData_->CtrlSkinState & StateInUpdate)) {
+        skinData_->BGChanged = true;
+        menuLineRebuild_ = true;
+      }
       CallOld(message);
       return;
     case WM_SYSCOLORCHANGE:

@@ -233,8 +233,11 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The MDI main form's frame with its menu line and its MDI client anew
   // (Full: at once, and the border window too).
   void RepaintMainFrame(bool full);
-  // Image rebuild, region and a WM_NCPAINT to the form.
+  // Image rebuild (the menu line laid out anew), region and a WM_NCPAINT
+  // to the form.
   void RequestRepaint();
+  // The menu line waits for its next rebuild to be laid out anew.
+  bool MenuLineRebuildPending() const { return menuLineRebuild_; }
 
   // --- Painting
   void PaintNonClientToWindow();
@@ -534,6 +537,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The form's component and control counts at the last WM_NOTIFY walk.
   std::pair<int, int> notifyCounts_{-1, -1};
   int menuRows_ = -1;
+  // The menu line is laid out anew at the next rebuild (the bar changed).
+  bool menuLineRebuild_ = true;
   // The entries put into the form's window menu, with the child each one
   // lists (null for the separator); they live until the next pop-up.
   std::vector<std::pair<classlib::TMenuItem*, classlib::TCustomForm*>> windowList_;
