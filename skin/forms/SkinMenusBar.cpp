@@ -12,6 +12,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/Blends.h"
+#include "skin/paint/PixelFills_Gdi.h"
 #include "skin/paint/PixelView_Gdi.h"
 #include "skin/paint/SectionItem_Gdi.h"
 #include "skin/paint/Text32_Gdi.h"
@@ -98,11 +99,25 @@ void TsSkinableMenus::DrawMainMenuItem(TObject* sender, TCanvas* canvas, const T
     hotItem = TsHotBarItem{};
   }
   const int section = manager_->GetSkinIndex(L"MENUITEM");
-  if (manager_->IsValidSkinIndex(section))
-    paint::PaintSectionItemByIndex(section, L"MENUITEM", MakeCacheInfo(line, x, y), true, hot ? 1 : 0,
-                                   TRect{0, 0, rect.Width(), rect.Height()}, TPoint{0, 0}, bmp.get(), manager_,
-                                   paint::TStateTextures{});
+  const int lineSection = manager_->GetSkinIndex(L"MENULINE");
+  const bool itemSkinned = manager_->IsValidSkinIndex(section);
+  // Without a section for the items the line shows through, written in its
+  // section's colours (the form's where the skin has no menu line).
+  const TFallbackItemLook look =
+      itemSkinned ? TFallbackItemLook{lineSection}
+                  : FallbackItemLook(*manager_,
+                                     manager_->IsValidSkinIndex(lineSection) ? lineSection
+                                                                             : provider->SkinData()->SkinIndex,
+                                     hot);
+  const TRect whole{0, 0, rect.Width(), rect.Height()};
   TCanvas* c = bmp->Canvas();
+  if (itemSkinned)
+    paint::PaintSectionItemByIndex(section, L"MENUITEM", MakeCacheInfo(line, x, y), true, hot ? 1 : 0, whole,
+                                   TPoint{0, 0}, bmp.get(), manager_, paint::TStateTextures{});
+  else if (look.Highlighted)
+    paint::FillRect32(bmp.get(), whole, look.HighlightColor, 255);
+  else
+    BitBlt(c->Handle(), 0, 0, rect.Width(), rect.Height(), line->Canvas()->Handle(), x, y, SRCCOPY);
   // The glyph goes to the right end in a middle-eastern locale when the
   // form lays out right to left.
   TCustomForm* form = MenuForm(*item);
@@ -122,17 +137,17 @@ void TsSkinableMenus::DrawMainMenuItem(TObject* sender, TCanvas* canvas, const T
   }
   SelectMenuFont(*c, state.Contains(odDefault));
   TakeFormCharset(*item, *c->Font());
+  if (!itemSkinned && look.TextSection < 0) c->Font()->SetColor(look.TextColor);
   const TRect textRect = glyphRight ? TRect{Margin, 0, rect.Width() - Margin - glyphArea, rect.Height()}
                                     : TRect{Margin + glyphArea, 0, rect.Width() - Margin, rect.Height()};
   static constexpr UINT kAlignmentFlags[] = {DT_LEFT, DT_RIGHT, DT_CENTER};
   const UINT flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE | DT_EXPANDTABS | DT_NOCLIP | kAlignmentFlags[Alignment] |
                      (form && form->UseRightToLeftReading() ? DT_RTLREADING : 0u) |
                      (state.Contains(odNoAccel) ? DT_HIDEPREFIX : 0u);
-  const int lineSection = manager_->GetSkinIndex(L"MENULINE");
   if (provider->BorderForm()) {
     // The bar lies in a layered frame: text pixels keep their alpha.
     GdiFlush();
-    paint::PaintText32(bmp.get(), paint::TText32Params{item->Caption(), textRect, flags, true, hot, lineSection, manager_});
+    paint::PaintText32(bmp.get(), paint::TText32Params{item->Caption(), textRect, flags, true, hot, look.TextSection, manager_});
   } else {
     paint::TSkinTextParams p;
     p.Text = item->Caption();
@@ -140,7 +155,7 @@ void TsSkinableMenus::DrawMainMenuItem(TObject* sender, TCanvas* canvas, const T
     p.Flags = flags;
     p.Enabled = true;
     p.State = hot ? 1 : 0;
-    p.SkinIndex = lineSection;
+    p.SkinIndex = look.TextSection;
     p.SkinManager = manager_;
     paint::PaintSkinText(c, p);
   }

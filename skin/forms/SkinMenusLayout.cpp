@@ -3,6 +3,7 @@
 #include "classlib/controls/Control.h"
 #include "classlib/graphics/Font.h"
 #include "classlib/menus/ImageList.h"
+#include "skin/manager/sSkinManager.h"
 
 namespace skin {
 
@@ -127,6 +128,20 @@ void CopyFrameStrips(HWND wnd, const TacMenuInfo& info) {
   BitBlt(dc, 0, 0, b, h, src, 0, 0, SRCCOPY);
   BitBlt(dc, w - b, 0, b, h, src, w - b, 0, SRCCOPY);
   ReleaseDC(wnd, dc);
+}
+
+TFallbackItemLook FallbackItemLook(const TsSkinManager& manager, int under, bool selected) {
+  TFallbackItemLook look;
+  if (selected) {
+    look.Highlighted = true;
+    look.HighlightColor = manager.GetHighlightColor(true);
+    look.TextColor = manager.GetHighlightFontColor(true);
+    return look;
+  }
+  if (!manager.IsValidSkinIndex(under)) under = manager.GetSkinIndex(L"GLOBALINFO");
+  if (manager.IsValidSkinIndex(under)) look.TextSection = under;
+  else look.TextColor = static_cast<TColor>(GetSysColor(COLOR_MENUTEXT));
+  return look;
 }
 
 }  // namespace skin

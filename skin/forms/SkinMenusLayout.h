@@ -14,6 +14,8 @@
 
 namespace skin {
 
+class TsSkinManager;
+
 // Separator ("-"), caption item ("-Word-"), else a normal item.
 TsMenuItemType PopupItemKind(const std::wstring& caption);
 // The word a caption item shows: the first word between the dashes.
@@ -49,5 +51,17 @@ void TakeFormCharset(const classlib::TMenuItem& item, classlib::TFont& font);
 POINT MenuClientOffset(HWND wnd);
 // The four frame strips of the record's image into the window.
 void CopyFrameStrips(HWND wnd, const TacMenuInfo& info);
+
+// How a menu item looks in a skin without a section for its items: a
+// selected item in the selection colours; any other shows the layer under
+// it and writes in that layer's font colours (`under`, the section painted
+// there), else the skin's global ones, else the system's menu text colour.
+struct TFallbackItemLook {
+  int TextSection = -1;  // the section whose font colours the text takes; -1: TextColor
+  classlib::TColor TextColor = 0;
+  bool Highlighted = false;  // the back is HighlightColor
+  classlib::TColor HighlightColor = 0;
+};
+TFallbackItemLook FallbackItemLook(const TsSkinManager& manager, int under, bool selected);
 
 }  // namespace skin

@@ -18,6 +18,7 @@
 #include "skin/paint/Blends.h"
 #include "skin/paint/MaskPaint_Gdi.h"
 #include "skin/paint/PixelCopies_Gdi.h"
+#include "skin/paint/PixelFills_Gdi.h"
 #include "skin/paint/PixelView_Gdi.h"
 #include "skin/paint/SectionItem_Gdi.h"
 #include "skin/paint/TextHelpers_Gdi.h"
@@ -312,14 +313,22 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
   } release{itemBmpBusy_, wasBusy};
   TCanvas* ic = itemBmp->Canvas();
   const int itemSection = manager_->GetSkinIndex(L"MENUITEM");
-  if (manager_->IsValidSkinIndex(itemSection))
+  const bool itemSkinned = manager_->IsValidSkinIndex(itemSection);
+  const TFallbackItemLook look =
+      itemSkinned ? TFallbackItemLook{itemSection}
+                  : FallbackItemLook(*manager_, manager_->GetSkinIndex(L"MAINMENU"), enabled && selected);
+  const TRect whole{0, 0, itemBmp->Width(), itemBmp->Height()};
+  if (itemSkinned) {
     paint::PaintSectionItemByIndex(itemSection, L"MENUITEM", MakeCacheInfo(bmp, offset, offset), true,
-                                   enabled && selected ? 1 : 0, TRect{0, 0, itemBmp->Width(), itemBmp->Height()},
-                                   TPoint{rect.Left + extra, rect.Top}, itemBmp, manager_,
-                                   paint::TStateTextures{});
-  else
+                                   enabled && selected ? 1 : 0, whole, TPoint{rect.Left + extra, rect.Top}, itemBmp,
+                                   manager_, paint::TStateTextures{});
+  } else if (look.Highlighted) {
+    paint::FillRect32(itemBmp, whole, look.HighlightColor, 255);
+  } else {
     BitBlt(ic->Handle(), 0, 0, itemBmp->Width(), itemBmp->Height(), src, rect.Left + extra + offset, rect.Top + offset,
            SRCCOPY);
+  }
+  if (look.TextSection < 0) ic->Font()->SetColor(look.TextColor);
 
   const TSize glyph = ItemGlyphSize(*item);
   TCustomImageList* images = item->GetImageList();
@@ -381,7 +390,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
       p.Flags = rtl ? DT_RIGHT : DT_LEFT;
       p.Enabled = enabled;
       p.State = hot ? 1 : 0;
-      p.SkinIndex = itemSection;
+      p.SkinIndex = look.TextSection;
       p.SkinManager = manager_;
       paint::PaintSkinText(ic, p);
     }
@@ -432,7 +441,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     p.Flags = f;
     p.Enabled = enabled;
     p.State = hot ? 1 : 0;
-    p.SkinIndex = ownColor ? -1 : itemSection;
+    p.SkinIndex = ownColor ? -1 : look.TextSection;
     p.SkinManager = manager_;
     paint::PaintSkinText(ic, p);
   };

@@ -13,6 +13,7 @@
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskPaint_Gdi.h"
 #include "skin/paint/MaskRegions.h"
+#include "skin/paint/PixelFills_Gdi.h"
 #include "skin/paint/SectionBackground_Gdi.h"
 #include "skin/paint/SectionItem_Gdi.h"
 
@@ -181,6 +182,9 @@ TacMenuInfo& TsSkinableMenus::CreateMenuInfo(TMenuItem* first, int width, int he
       paint::CollectCornerRects(info->CornerCutOuts, width, *mask, false, 0);
       paint::CollectCornerRects(info->CornerCutOuts, width, *mask, true, height - mask->WB);
     }
+  } else if (manager_ && manager_->Skin()) {
+    // A skin without a menu section: the skin's own colour, not black.
+    paint::FillRect32(bmp, TRect{0, 0, width, height}, manager_->GetGlobalColor(), 255);
   }
   canvas->Unlock();
   TacMenuInfo& added = AddMenuInfo(std::move(info));
@@ -190,6 +194,8 @@ TacMenuInfo& TsSkinableMenus::CreateMenuInfo(TMenuItem* first, int width, int he
 
 void TsSkinableMenus::PrepareMenuWindow(HWND wnd, TacMenuInfo& info) {
   if (inRegionUpdate_ || !wnd || !info.Bmp || info.Bmp->Empty()) return;
+  // Without a menu section the window keeps its own shape.
+  if (!manager_ || !manager_->IsValidSkinIndex(manager_->GetSkinIndex(L"MAINMENU"))) return;
   if (info.PreparedWnd == wnd || SendSkinCommandToWnd(wnd, scSetUpdating, 0) != 0) return;
   struct Guard {
     bool& flag;
