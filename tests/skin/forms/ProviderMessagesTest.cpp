@@ -43,9 +43,9 @@ TEST_F(ProviderMessagesTest, SettingAndColourChangesRebuildTheImageOnceAtTheNext
 // window, the form for its show animation. Meanwhile a frame paint builds no
 // image and the system paints no frame either.
 TEST_F(ProviderMessagesTest, TheFrameIsNotPaintedBeforeItsMenuHasTheWindowNorBeforeTheShowAnimation) {
-  TacFormShow& show = *manager_->AnimEffects()->FormShow();
+  skin::TacFormShow& show = *manager_->AnimEffects()->FormShow();
   show.SetTime(36);
-  show.SetMode(atFading);
+  show.SetMode(skin::atFading);
   form_.reset(New<TForm>(Application));
   form_->SetCaption(L"Okno");
   form_->SetBounds(100, 100, 400, 300);
