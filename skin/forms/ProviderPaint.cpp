@@ -122,7 +122,7 @@ void TsSkinProvider::PaintNonClientArea() {
       BitBlt(image->Canvas()->Handle(), 0, 0, w, h, picture->Canvas()->Handle(), 0, 0, SRCCOPY);
     }
   }
-  PaintSectionItem(*skinData_, EmptyCacheInfo, true, state, frame, Point(form_->Left(), form_->Top()), image, true);
+  PaintFormBackground(image, frame, state);
   if (GripShown()) PaintSizeGripInto(image);
   if (!plain) PaintTitleBackground(image, w, minimisedOther ? h - m.bottom : y0);
   if (!minimisedOther) {
@@ -427,7 +427,9 @@ void TsSkinProvider::PaintClient(HDC dc, bool sendUpdate) {
   TBitmap* image = skinData_->CacheBmp();
   RECT client{};
   GetClientRect(wnd, &client);
-  if (image && !image->Empty()) {
+  if (Skinned() && (skinData_->CtrlSkinState & StateSimpleBackground)) {
+    PaintSimpleClient(dc, client);
+  } else if (image && !image->Empty()) {
     ImageDC from(image);
     BitBlt(dc, 0, 0, client.right, client.bottom, from.Handle(), ClientOffsetX(), ClientOffsetY(), SRCCOPY);
   } else {

@@ -245,6 +245,14 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // window: only what the form's window shows of them).
   void BlitFormImage(HDC dc);
   void PaintClient(HDC dc, bool sendUpdate);
+  // The colour of the skinned client: the form section's (its hot colour
+  // while the form is active, when it has two states), or the form's own
+  // colour (as RGB) with a custom colour or without a skin.
+  classlib::TColor FormColor() const;
+  // Where the image's top-left lies on the screen, and a screen point in
+  // the image.
+  void FormOrigin(POINT& p) const;
+  void ImagePoint(int x, int y, POINT& p) const;
   void EraseBackground(HDC dc);
   void HideSysMenuStyle(bool hide);
   bool SysMenuHidden() const { return sysMenuHidden_; }
@@ -450,6 +458,12 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The press and release of an MDI child's button in the menu line.
   bool MdiButtonPressable(int code) const;
   void ReleaseMdiButton(int code);
+  // The form's section over the frame rectangle of the image, over the
+  // parent's background when the form has a parent.
+  void PaintFormBackground(classlib::TBitmap* image, const classlib::TRect& frame, int state);
+  // A simple form's client: its colour, and the strips of the skin's border
+  // that reach into it taken from the image.
+  void PaintSimpleClient(HDC dc, const RECT& client);
   // Alone: the button is repainted by itself (a state change), when a hot
   // or pressed disabled button is dimmed too; in a whole caption it is not.
   void PaintButton(classlib::TBitmap* image, const TsTitleButtonState& button, bool enabled, bool alone = false);
