@@ -46,6 +46,7 @@ void InstallAdapterServices() {
   if (!hook.CreateAdapterList) hook.CreateAdapterList = [] { acProviders().reserve(4); };
   if (!hook.RepaintAdapted) hook.RepaintAdapted = RepaintAdaptedDialogs;
   if (!hook.VisibleAdaptedWindows) hook.VisibleAdaptedWindows = VisibleAdaptedDialogs;
+  if (!hook.AttachProvider) hook.AttachProvider = AttachProvider;
   // Foreign controls listed with the skin manager get their adapters here.
   InstallThirdPartyAdapters();
 }

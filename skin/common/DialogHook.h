@@ -19,6 +19,9 @@ struct TsDialogHookServices {
   std::function<void()> RepaintAdapted;     // redraw every visible adapted window
   // The visible windows the hook adapted (raw dialogs): skin changes reach them too.
   std::function<std::vector<HWND>()> VisibleAdaptedWindows;
+  // Gives a window a provider as the hook gives it (a form without one of
+  // its own); false when it took none.
+  std::function<bool(HWND)> AttachProvider;
 };
 TsDialogHookServices& DialogHookServices();
 

@@ -124,6 +124,18 @@ void TsSkinProvider::OnSetText(TMessage& message) {
     return;
   }
   const auto alive = alive_;
+  // A maximized MDI child's title shows in its frame's caption, which the
+  // system writes natively with the child's text: the frame's cover hides it.
+  if (form_->FormStyle() == fsMDIChild && Zoomed())
+    if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->FormHandle()) {
+      main->skinData_->BGChanged = true;
+      CoverScope cover(*main, main->alive_);
+      CallOld(message);
+      if (*alive) skinData_->BGChanged = true;
+      // The frame anew with the new title before its cover goes.
+      main->RepaintFrame();
+      return;
+    }
   if (!acDwmCompositionEnabled()) {
     {
       CoverScope cover(*this, alive);

@@ -147,6 +147,10 @@ void TsSkinProvider::OnNcHitTest(TMessage& message) {
   }
   const POINT screen{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
   const int code = FrameHitTest(screen);
+  // The system gives an MDI child its system menu back on its own: over
+  // the child's buttons it must not draw its own ones.
+  if (form_->FormStyle() == fsMDIChild && (code == HTMINBUTTON || code == HTMAXBUTTON || code == HTCLOSE))
+    HideSysMenuStyle(true);
   switch (code) {
     case HTNOWHERE: case HTCLIENT: case HTCAPTION: case HTMENU:
     case HTLEFT: case HTRIGHT: case HTTOP: case HTTOPLEFT: case HTTOPRIGHT: case HTBOTTOM: case HTBOTTOMLEFT:

@@ -224,6 +224,12 @@ void TsSkinProvider::InitFormSkinning() {
   titleSkinIndex_ = -1;
   InitTitleButtonIndexes();
   captionLayoutChanged_ = true;
+  // The frame's menu line may now show this child's icon and buttons.
+  if (form_->FormStyle() == fsMDIChild)
+    if (TsSkinProvider* main = MainSkinProvider(); main && main != this && !main->Destroying() && main->Skinned()) {
+      main->skinData_->BGChanged = true;
+      main->menuRows_ = -1;
+    }
   if (!form_->ControlState().Contains(csCreating) && !form_->ControlState().Contains(csReadingState) &&
       !ComponentState().Contains(csLoading) && useGlobalColor_ && !skinData_->CustomColor())
     form_->SetColor(manager->GetGlobalColor());

@@ -226,6 +226,8 @@ void TsSkinProvider::OnEraseBkgnd(TMessage& message) {
     return;
   }
   EraseBackground(reinterpret_cast<HDC>(message.WParam));
+  // A child made beside a maximized one has painted: the system may restore it.
+  if (MdiChildFirstPaintPending() && MdiChildFirstPaintPending() == FormHandle()) SetMdiChildFirstPaintPending(nullptr);
   message.Result = 1;
 }
 
@@ -244,6 +246,7 @@ void TsSkinProvider::OnPaint(TMessage& message) {
     skinData_->SetUpdating(!form_->Visible());
     PaintClient(dc, true);
     form_->PaintControls(dc, nullptr);
+    if (MdiChildFirstPaintPending() && MdiChildFirstPaintPending() == FormHandle()) SetMdiChildFirstPaintPending(nullptr);
   }
   if (own) EndPaint(wnd, &ps);
   message.Result = 0;
@@ -255,6 +258,8 @@ void TsSkinProvider::OnPrint(TMessage& message) {
   if (!wnd || !dc || ComponentState().Contains(csLoading) || form_->ControlState().Contains(csCreating) ||
       Destroying())
     return;
+  // A child behind the frame's maximized one shows nothing of itself.
+  if (CoveredByMaximizedChild()) return;
   skinData_->PrintDC = dc;
   skinData_->SetUpdating(false);
   // The library's own picture requests (the animations') name no parts: the whole form.

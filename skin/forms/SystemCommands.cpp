@@ -70,23 +70,41 @@ void TsSkinProvider::MdiChildSysCommand(TMessage& message) {
   HWND wnd = FormHandle();
   switch (command) {
     case SC_CLOSE:
+      // The line leaves the child's buttons before the child goes.
+      repaintFrame();
       CallOld(message);
       if (*alive && !Destroying()) ResetHoverState();
       break;
     case SC_MINIMIZE:
       CallOld(message);
+      repaintFrame();
       if (*alive && systemMenu_) systemMenu_->UpdateItems(false);
       break;
-    case SC_MAXIMIZE:
+    case SC_MAXIMIZE: {
+      // The system's maximize draws the native frame on its way: the child
+      // is drawn anew once it stands maximized.
+      if (wnd) SetWindowLongPtrW(wnd, GWL_STYLE, GetWindowLongPtrW(wnd, GWL_STYLE) & ~WS_VISIBLE);
       CallOld(message);
-      if (*alive && wnd) RedrawWindow(wnd, nullptr, nullptr, RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
-      if (*alive && systemMenu_) systemMenu_->UpdateItems(false);
+      if (!*alive || !wnd || !IsWindow(wnd)) break;
+      SetWindowLongPtrW(wnd, GWL_STYLE, GetWindowLongPtrW(wnd, GWL_STYLE) | WS_VISIBLE);
+      RedrawWindow(wnd, nullptr, nullptr, RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+      repaintFrame();
+      if (systemMenu_) systemMenu_->UpdateItems(false);
       break;
+    }
     case SC_RESTORE:
+      // A child made beside a maximized one is restored by the system before
+      // it first painted: it stays as it was made.
+      if (wnd && MdiChildFirstPaintPending() == wnd) {
+        message.Result = 0;
+        if (bracket) main->SkinData()->EndUpdate(false);
+        return;
+      }
       CallOld(message);
       if (!*alive) break;
       if (drawNonClientArea_) HideSysMenuStyle(true);
       if (wnd) RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+      RestoreOtherMaximizedChildren();
       if (systemMenu_) systemMenu_->UpdateItems(false);
       break;
     default:
@@ -96,6 +114,18 @@ void TsSkinProvider::MdiChildSysCommand(TMessage& message) {
   }
   if (bracket) main->SkinData()->EndUpdate(false);
   repaintFrame();
+}
+
+void TsSkinProvider::RestoreOtherMaximizedChildren() {
+  TCustomForm* main = Application->MainForm();
+  if (!main || main == form_ || main->FormStyle() != fsMDIForm) return;
+  for (int i = 0; i < main->MDIChildCount(); ++i) {
+    TCustomForm* child = main->MDIChildren(i);
+    if (!child || child == form_ || child->WindowState() != wsMaximized) continue;
+    child->SetWindowState(wsNormal);
+    if (child->HandleAllocated())
+      RedrawWindow(child->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  }
 }
 
 void TsSkinProvider::OnWindowPosChanging(TMessage& message) {

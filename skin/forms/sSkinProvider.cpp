@@ -11,6 +11,7 @@
 #include "classlib/core/Exception.h"
 #include "classlib/core/PropertyRegistry.h"
 #include "skin/common/BackgroundQueries.h"
+#include "skin/common/DialogHook.h"
 #include "skin/common/HotTracking.h"
 #include "skin/common/MainWindowHook.h"
 #include "skin/common/ReceiveSkinData.h"
@@ -38,6 +39,7 @@ namespace {
 
 TsSkinProvider* mainProvider = nullptr;
 bool receivingSkinData = false;
+HWND mdiChildFirstPaintPending = nullptr;
 
 // The skin editor starts the program with "/acpreview" to show its skins
 // on the main form: the form's window is registered with it once.
@@ -76,6 +78,8 @@ void SetFirstArgumentSource(std::function<std::wstring()> source) {
 HWND SkinEditorRegisteredWindow() { return editorRegistered; }
 
 TsSkinProvider* MainSkinProvider() { return mainProvider; }
+HWND MdiChildFirstPaintPending() { return mdiChildFirstPaintPending; }
+void SetMdiChildFirstPaintPending(HWND child) { mdiChildFirstPaintPending = child; }
 void SetMainSkinProvider(TsSkinProvider* provider) { mainProvider = provider; }
 
 TsSkinProvider::TsSkinProvider(TComponent* owner) : TComponent(owner) {
@@ -464,8 +468,21 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
 void TsSkinProvider::SkinnedMessage(TMessage& message) {
   if (anims_ && AnimationMessage(message)) return;
   switch (message.Msg) {
-    case WM_NCCREATE:
     case WM_CREATE:
+      if (form_->FormStyle() == fsMDIChild) {
+        // The frame of a child is skinned with it, when nothing skinned it yet.
+        TCustomForm* main = Application->MainForm();
+        if (!mainProvider && main && main != form_ && main->HandleAllocated() && DialogHookServices().AttachProvider)
+          DialogHookServices().AttachProvider(main->Handle());
+        TCustomForm* active = main && main != form_ ? main->ActiveMDIChild() : nullptr;
+        // One child at a time: a child that never paints holds back no other's restore.
+        mdiChildFirstPaintPending =
+            active && active->HandleAllocated() && IsZoomed(active->Handle()) ? FormHandle() : nullptr;
+      }
+      CallOld(message);
+      if (form_->FormStyle() != fsMDIChild) InitFormSkinning();
+      return;
+    case WM_NCCREATE:
       CallOld(message);
       if (form_->FormStyle() != fsMDIChild) InitFormSkinning();
       return;

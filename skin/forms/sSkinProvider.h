@@ -430,6 +430,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // An MDI child's system command: the frame's menu line shows a maximized
   // child's buttons, so it is repainted around the command.
   void MdiChildSysCommand(classlib::TMessage& message);
+  // The frame's other MDI children maximized (hidden ones among them) come
+  // back to their normal state with this one.
+  void RestoreOtherMaximizedChildren();
   void OnNcButtonDown(classlib::TMessage& message);
   void OnButtonUp(classlib::TMessage& message);
   void OnNcDoubleClick(classlib::TMessage& message);
@@ -579,6 +582,12 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
 // null when none. Cleared when that provider is freed.
 TsSkinProvider* MainSkinProvider();
 void SetMainSkinProvider(TsSkinProvider* provider);
+
+// The MDI child made while its frame's active child was maximized, until it
+// first paints its client: meanwhile the system's restore of it is ignored.
+// Null when none.
+HWND MdiChildFirstPaintPending();
+void SetMdiChildFirstPaintPending(HWND child);
 
 // Set from the press of a caption button until its release (or a cancel):
 // one pressed button in the thread at a time.
