@@ -7,6 +7,7 @@
 #include "classlib/controls/Application.h"
 #include "classlib/controls/CanvasPaintScope.h"
 #include "skin/common/Composition.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinBroadcasts.h"
 #include "skin/common/SkinCommandSend.h"
@@ -216,19 +217,20 @@ void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBott
   const int textSection = SectionAt(manager, captionSkinIndex_) ? captionSkinIndex_ : TitleSkinIndex();
   const TsGeneralData* title = SectionAt(manager, TitleSkinIndex());
   const bool active = formActive_;
-  auto sectionFont = [&](const TsGeneralData* s) -> TColor {
-    if (!s) return clCaptionText;
-    return active && s->States > 1 ? s->HotFontColor : s->FontColor;
-  };
-  // The added title's colour: the title's own for clNone and clWindowText,
-  // else the font's, half way to the title's in an inactive form.
+  // The added title's colour: the title's own for clNone and clWindowText
+  // (its hot state's while the form is active: a title of one state has no
+  // hot font colour of its own), else the font's, half way to the title's in
+  // an inactive form.
   TColor addedColor = addedTitle_->Font()->Color();
-  if (addedColor == clNone || addedColor == clWindowText) addedColor = sectionFont(title);
-  else if (!active && title) addedColor = paint::MixColors(addedColor, title->FontColor, 0.5);
+  if (addedColor == clNone || addedColor == clWindowText)
+    addedColor = title ? title->Props[active ? 1 : 0].FontColor : clCaptionText;
+  else if (!active && title)
+    addedColor = paint::MixColors(addedColor, title->FontColor, 0.5);
 
   TCanvas* canvas = image->Canvas();
   canvas->Lock();
-  HFONT captionFont = CreateCaptionFont(DEFAULT_CHARSET);
+  // The system's caption font in the form's character set.
+  HFONT captionFont = CreateCaptionFont(static_cast<BYTE>(form_->Font()->Charset()));
   if (!captionFont) {
     canvas->Unlock();
     return;
@@ -355,7 +357,12 @@ void TsSkinProvider::PaintNonClientToWindow() {
       captionLayoutChanged_ = false;
     } else if (!(iconic && (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_APPWINDOW))) {
       InitRegionRects();
-      ApplyWindowRegion(false);
+      // Outside a show (and for default-placed or maximized forms) the new
+      // region repaints the frame itself, unless an animation draws it.
+      const bool repaint = !form_->FormState().Contains(fsShowing) || form_->Position() == poDefault || Zoomed();
+      const int painted = framePaints_;
+      ApplyWindowRegion(repaint && !AnimationRunning());
+      if (framePaints_ != painted && !skinData_->BGChanged) return;
     }
   }
   skinData_->SetUpdating(false);
@@ -364,8 +371,23 @@ void TsSkinProvider::PaintNonClientToWindow() {
   WindowDC window(wnd);
   if (!window.Handle()) return;
   const int saved = SaveDC(window.Handle());
-  BlitFormImage(window.Handle());
+  if (!borderForm_ && !HasBorder() && IsSizableWnd(wnd) && !Iconic()) {
+    // A frameless window that sizes: only its frame, in four strips.
+    TBitmap* image = skinData_->CacheBmp();
+    if (image && !image->Empty()) {
+      const int t = FrameWithBorderWidth(true) + 3;
+      const int w = form_->Width(), h = form_->Height(), iw = image->Width(), ih = image->Height();
+      ImageDC from(image);
+      BitBlt(window.Handle(), 0, 0, w, t, from.Handle(), 0, 0, SRCCOPY);
+      BitBlt(window.Handle(), 0, t, t, ih, from.Handle(), 0, t, SRCCOPY);
+      BitBlt(window.Handle(), t, h - t, w - t, t, from.Handle(), t, h - t, SRCCOPY);
+      BitBlt(window.Handle(), iw - t, t, t, ih, from.Handle(), iw - t, t, SRCCOPY);
+    }
+  } else {
+    BlitFormImage(window.Handle());
+  }
   RestoreDC(window.Handle(), saved);
+  ++framePaints_;
   // The border shows the frame's active or inactive picture around the new image.
   if (borderForm_) borderForm_->UpdateExBorders(true, 255);
 }

@@ -547,6 +547,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   bool hidePrepared_ = false;
   bool unskinnedPicture_ = false;  // a print waits for the hide that follows
   bool menuHooked_ = false;
+  // How many times the frame reached the window (a region change that
+  // repaints brings one of its own).
+  int framePaints_ = 0;
   // The application draws the form's menu bar itself: the skin leaves its
   // handlers alone.
   bool menuWasOwnerDraw_ = false;

@@ -109,5 +109,36 @@ TEST_F(FormBackgroundTest, TheImagesPointsLieWhereTheWindowSystemPutsThem) {
   EXPECT_EQ(p.y, window.top);
 }
 
+TEST_F(FormBackgroundTest, AFramelessWindowThatSizesGetsOnlyItsFrameFromTheImage) {
+  MakeForm(bsNone);
+  SetWindowLongPtrW(Wnd(), GWL_STYLE, GetWindowLongPtrW(Wnd(), GWL_STYLE) | WS_THICKFRAME);
+  SetWindowPos(Wnd(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  Pump();
+  const int t = provider_->FrameWithBorderWidth(true) + 3;
+  TBitmap* image = provider_->SkinData()->CacheBmp();
+  ASSERT_FALSE(image->Empty());
+  auto* row = reinterpret_cast<std::uint32_t*>(image->ScanLine(100));
+  row[t - 1] = row[t + 10] = 0x00FF00u;  // marks in and beyond the frame strip
+  provider_->SkinData()->BGChanged = false;
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  HDC dc = GetWindowDC(Wnd());
+  EXPECT_EQ(GetPixel(dc, t - 1, 100), RGB(0, 0xFF, 0));
+  EXPECT_NE(GetPixel(dc, t + 10, 100), RGB(0, 0xFF, 0));
+  ReleaseDC(Wnd(), dc);
+}
+
+TEST_F(FormBackgroundTest, ANewRegionOutsideAShowRepaintsTheFrameItself) {
+  MakeForm(bsSizeable);
+  int ncPaints = 0;
+  TWndMethod previous = form_->WindowProc();
+  form_->SetWindowProc([&, previous](TMessage& m) {
+    if (m.Msg == WM_NCPAINT) ++ncPaints;
+    previous(m);
+  });
+  provider_->RequestRepaint();  // a new caption layout: the region is set again
+  form_->SetWindowProc(previous);
+  EXPECT_EQ(ncPaints, 2);  // the region's own repaint came inside the first
+}
+
 }  // namespace
 }  // namespace skin_test

@@ -77,5 +77,14 @@ TEST_F(TexturedFormTest, AHotDisabledButtonRepaintedAloneIsDimmed) {
   EXPECT_NE(shown, RGB(hot >> 16, (hot >> 8) & 0xFF, hot & 0xFF));  // not its hot frame at full strength
 }
 
+TEST_F(TexturedFormTest, TheCaptionIsWrittenInTheFormsCharset) {
+  MakeForm(bsSizeable, false);
+  form_->Font()->SetCharset(RUSSIAN_CHARSET);  // not the caption font's own here
+  Show();
+  provider_->SkinData()->BGChanged = true;
+  provider_->PaintNonClientArea();
+  EXPECT_EQ(provider_->SkinData()->CacheBmp()->Canvas()->Font()->Charset(), RUSSIAN_CHARSET);
+}
+
 }  // namespace
 }  // namespace skin_test
