@@ -111,8 +111,10 @@ bool PaintTexture(const TsSkinManager& manager, const TFill& f, const TacCacheIn
 void PaintOpaque(const TsSkinManager& manager, const TFill& f, const TacCacheInfo& ci, TBitmap* b, const TRect& q) {
   const std::int32_t ip = f.ImagePercent, gp = f.GradientPercent;
   const TsMaskData* mask = f.UsePattern ? nullptr : MaskAt(manager, f.Texture);
-  if (!f.Small && ip + gp == 100 && gp > 0 && gp < 100 && mask && mask->DrawMode == 0 && HasSteps(f) &&
-      (*f.Steps)[0].Mode < 2) {
+  // The one-pass mix reads the texture's rectangle as it is: a texture with
+  // a mask image below it (and key pixels in it) is tiled first instead.
+  if (!f.Small && ip + gp == 100 && gp > 0 && gp < 100 && mask && mask->DrawMode == 0 && mask->MaskType == 0 &&
+      HasSteps(f) && (*f.Steps)[0].Mode < 2) {
     const bmp32::TCustomBitmap32* src = mask->Bmp ? mask->Bmp.get() : MasterOf(manager);
     PaintGradientBlended(b, q, *f.Steps, 255, ip * 255 / 100, mask->R, src);
     return;

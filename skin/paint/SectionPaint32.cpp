@@ -29,8 +29,10 @@ void FillBackground32(const TsSkinModel& skin, const TsGenState& s, TColor colou
                       std::int32_t t, const TRect& r, const TPixelView& bmp, const TSectionFills& fills) {
   const std::int32_t texIndex = ip > 0 && ValidMask(skin, s.TextureIndex) ? s.TextureIndex : -1;
   const TsGradientArray& steps = s.GradientArray;
+  // The one-pass mix reads the texture's rectangle as it is: a texture with
+  // a mask image below it (and key pixels in it) is tiled first instead.
   if (ip + gp == 100 && gp >= 1 && gp <= 99 && texIndex >= 0 && skin.Masks[texIndex].DrawMode == 0 &&
-      !steps.empty() && steps[0].Mode < 2 && fills.PaintGradientBlended) {
+      skin.Masks[texIndex].MaskType == 0 && !steps.empty() && steps[0].Mode < 2 && fills.PaintGradientBlended) {
     fills.PaintGradientBlended(bmp, r, steps, skin.Masks[texIndex], PercentByte(ip), t < 50 ? 255 : 0);
     return;
   }

@@ -81,9 +81,11 @@ TEST_F(TexturedBackgroundTest, AFormOnAParentShowsTheParentThroughItsSection) {
   panel->SetBounds(10, 10, 460, 340);
   panel->SetColor(static_cast<TColor>(RGB(0xFF, 0, 0)));
   host->Show();
-  MakeForm(bsNone, false);
+  form_.reset(New<TForm>(Application));
+  form_->SetBorderStyle(bsNone);
   form_->SetParent(panel);
   form_->SetBounds(20, 20, 200, 150);
+  provider_ = New<skin::TsSkinProvider>(form_.get());
   Show();
   const COLORREF shown = ClientPixel(60, 60);
   // 60 % of the red parent, 40 % of the form's own colour.

@@ -5,6 +5,7 @@
 // mode-10 strips the parent) and lay gradients over it alike.
 #include <windows.h>
 
+#include <iterator>
 #include <memory>
 
 #include "InternalSkinFixture.h"
@@ -13,6 +14,7 @@
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "skin/paint/PixelFills_Gdi.h"
 #include "skin/paint/SectionBackground_Gdi.h"
+#include "tests/support/Pictures.h"
 #include "tools/skingen/TexturedSkin.h"
 
 namespace skin::paint {
@@ -99,6 +101,17 @@ TEST_F(TexturedSectionsTest, TheTexturesOwnPixelsDecideWhatShows) {
   }
 }
 
+TEST_F(TexturedSectionsTest, AMaskedTextureUnderAFullGradientShowsNeitherItsMaskNorItsKey) {
+  // 40 % texture and 60 % gradient: where the texture is transparent only
+  // what lay there (red 0x10) and the gradient (no red) mix; its key colour
+  // or its mask rows mixed in would bring red.
+  const auto opaque = Opaque("PATTERNBLENDED", 0, false);
+  const auto alpha = Alpha("PATTERNBLENDED", 0);
+  for (TBitmap* face : {opaque.get(), alpha.get()})
+    for (const POINT p : {POINT{6, 4}, POINT{6, 10}, POINT{1, 8}})
+      EXPECT_LT((At(face, p.x, p.y) >> 16) & 0xFF, 0x40u) << p.x << "," << p.y;
+}
+
 TEST_F(TexturedSectionsTest, ModeTenStripsShowTheParentBehindTheFace) {
   std::unique_ptr<TBitmap> parent(NewBitmap32(40, 30));
   FillRect32(parent.get(), TRect{0, 0, 40, 30}, 0x00336699, 255);
@@ -106,6 +119,40 @@ TEST_F(TexturedSectionsTest, ModeTenStripsShowTheParentBehindTheFace) {
   EXPECT_EQ(At(face.get(), 17, 1) & 0xFFFFFF, 0x996633u);
   EXPECT_EQ(At(face.get(), 1, 13) & 0xFFFFFF, 0x996633u);
   EXPECT_TRUE(Near(At(face.get(), 1, 1), textured::kTexture));
+}
+
+// Every textured section, normal and hot, by the section painter (left of
+// each pair) and the alpha-keeping one, over a checkerboard, three times
+// their size: rows are the sections in the skin's order.
+TESSARILO_PICTURE_F(TexturedSectionsTest, BothPainters) {
+  constexpr int kScale = 3, kGap = 6;
+  const int cellW = kW * kScale + kGap, cellH = kH * kScale + kGap;
+  const int rows = static_cast<int>(std::size(textured::kTexturedSections));
+  std::unique_ptr<TBitmap> sheet(NewBitmap32(4 * cellW + kGap, rows * cellH + kGap));
+  FillRect32(sheet.get(), TRect{0, 0, sheet->Width(), sheet->Height()}, 0x00D8D8D8, 255);
+  const std::uint32_t checker[2] = {0xFFFFFFFFu, 0xFF909090u};
+  for (int r = 0; r < rows; ++r)
+    for (int c = 0; c < 4; ++c) {
+      const textured::TTexturedSection& section = textured::kTexturedSections[r];
+      auto face = Filled(0);
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) SetBmpPixel32(face.get(), x, y, checker[((x / 2) + (y / 2)) & 1]);
+      const int state = c / 2;
+      if (c % 2 == 0)
+        PaintSectionBackground(Index(section.name), manager_->Skin()->Sections[static_cast<std::size_t>(Index(section.name))].ClassName,
+                               TacCacheInfo{}, state, TRect{0, 0, kW, kH}, TPoint{0, 0}, face.get(), manager_.get(),
+                               TStateTextures{}, 0xFF00FF);
+      else
+        PaintSectionBackground32(Index(section.name), state, TRect{0, 0, kW, kH}, TPoint{0, 0}, face.get(),
+                                 manager_.get(), 0, 0, 0xFF00FF);
+      GdiFlush();
+      StretchBlt(sheet->Canvas()->Handle(), kGap + c * cellW, kGap + r * cellH, kW * kScale, kH * kScale,
+                 face->Canvas()->Handle(), 0, 0, kW, kH, SRCCOPY);
+    }
+  GdiFlush();
+  for (int y = 0; y < sheet->Height(); ++y)
+    for (int x = 0; x < sheet->Width(); ++x) SetBmpPixel32(sheet.get(), x, y, GetBmpPixel32(sheet.get(), x, y) | 0xFF000000u);
+  test_support::SavePng(sheet.get(), test_support::PicturePath(L"textured-sections.png"));
 }
 
 }  // namespace
