@@ -8,6 +8,7 @@
 #include "classlib/menus/Menus.h"
 #include "skin/controls/sLabels.h"
 #include "skin/forms/SkinMenusLayout.h"
+#include "tests/skin/adapters/ScreenShot.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 #include "tests/support/Pictures.h"
 
@@ -15,34 +16,17 @@ namespace skin_test {
 
 using namespace classlib;
 using test_support::PicturePath;
-using test_support::SavePng;
 
 namespace {
 
 class TexturedPicturesTest : public SkinnedFormFixture {
  protected:
   // The screen around the window as a PNG.
-  static void Shoot(HWND wnd, const std::wstring& name, int right = 40, int bottom = 40) {
-    GdiFlush();
-    MSG msg;
-    PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE);
-    Sleep(100);
+  static void ShootAround(HWND wnd, const std::wstring& name, int right = 40, int bottom = 40) {
     RECT r{};
     GetWindowRect(wnd, &r);
-    const int x = std::max<LONG>(0, r.left - 20), y = std::max<LONG>(0, r.top - 20);
-    const int w = r.right - r.left + 20 + right, h = r.bottom - r.top + 20 + bottom;
-    TBitmap shot;
-    shot.SetPixelFormat(pf32bit);
-    shot.SetSize(w, h);
-    HDC screen = GetDC(nullptr);
-    BitBlt(shot.Canvas()->Handle(), 0, 0, w, h, screen, x, y, SRCCOPY);
-    ReleaseDC(nullptr, screen);
-    GdiFlush();
-    for (int row = 0; row < h; ++row) {
-      auto* line = reinterpret_cast<std::uint32_t*>(shot.ScanLine(row));
-      for (int col = 0; col < w; ++col) line[col] |= 0xFF000000u;
-    }
-    SavePng(&shot, PicturePath(name));
+    Shoot(RECT{std::max<LONG>(0, r.left - 20), std::max<LONG>(0, r.top - 20), r.right + right, r.bottom + bottom},
+          PicturePath(name));
   }
   void Activate() {
     SetForegroundWindow(Wnd());
@@ -81,10 +65,10 @@ TESSARILO_PICTURE_F(TexturedPicturesTest, Forms) {
   label->SetCaption(L"Etykieta na formie");
   Show();
   Activate();
-  Shoot(Wnd(), L"textured-form.png");
+  ShootAround(Wnd(), L"textured-form.png");
   MakeForm(bsNone);
   Activate();
-  Shoot(Wnd(), L"textured-frameless.png");
+  ShootAround(Wnd(), L"textured-frameless.png");
   // On a red panel: the form's section lets 60 % of it through.
   std::unique_ptr<TForm> host(New<TForm>(Application));
   host->SetBounds(100, 100, 420, 300);
@@ -100,7 +84,7 @@ TESSARILO_PICTURE_F(TexturedPicturesTest, Forms) {
   provider_ = New<skin::TsSkinProvider>(form_.get());
   Show();
   RedrawWindow(host->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
-  Shoot(host->Handle(), L"textured-parented.png");
+  ShootAround(host->Handle(), L"textured-parented.png");
   form_.reset();
 }
 
@@ -124,7 +108,7 @@ TESSARILO_PICTURE_F(TexturedPicturesTest, RightToLeftMenuBar) {
   form_->SetMenu(menu);
   Show();
   Activate();
-  Shoot(Wnd(), L"menubar-right-to-left.png");
+  ShootAround(Wnd(), L"menubar-right-to-left.png");
   skin::SetMiddleEastLocaleSource(previous);
 }
 
@@ -152,7 +136,7 @@ TESSARILO_PICTURE_F(TexturedPicturesTest, SystemMenuListsTheSkins) {
       }
     SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR inner, DWORD) {
       KillTimer(nullptr, inner);
-      Shoot(shotOwner, L"sysmenu-skins.png", 420, 300);
+      ShootAround(shotOwner, L"sysmenu-skins.png", 420, 300);
       EndMenu();
     });
   });
