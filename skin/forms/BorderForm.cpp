@@ -519,7 +519,6 @@ void TacBorderForm::DoubleClick(int hitCode) {
     else SetWindowPos(wnd, nullptr, keptRect_.left, r.top, keptRect_.right - keptRect_.left, r.bottom - r.top, flags);
     return;
   }
-  owner_->SetStateBits(owner_->StateBits() | bit);
   if (vertical) {
     keptRect_.top = r.top;
     keptRect_.bottom = r.bottom;
@@ -531,6 +530,8 @@ void TacBorderForm::DoubleClick(int hitCode) {
     SetWindowPos(wnd, nullptr, work.left + sideOffset, r.top, work.right - work.left - 2 * sideOffset, r.bottom - r.top,
                  flags);
   }
+  // Set once stretched: the form's next move puts the kept size back.
+  owner_->SetStateBits(owner_->StateBits() | bit);
 }
 
 void TacBorderForm::SnapMove(WINDOWPOS& position) {

@@ -87,6 +87,9 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   // The whole form's picture kept while an animation runs; null otherwise.
   classlib::TBitmap* AnimationPicture() const { return wholeForm_.get(); }
 
+  // The top and height (or left and width) a double-click on a sizing band
+  // kept before stretching the form.
+  RECT KeptRect() const { return keptRect_; }
   // Where a translucent move last put the border window (snapped), once:
   // false when it was not moved since.
   bool TakeMovePosition(POINT& position);

@@ -143,12 +143,44 @@ void TsSkinProvider::OnWindowPosChanging(TMessage& message) {
       height = WndHeight(FormHandle());
     }
     if (work.Width() > 0) {
+      // With a border window the skin's frame snaps (its wider sides, its
+      // title above the window, with the sizing bands' reach), as the
+      // border window's own move does; the shadow lies beyond the edge.
+      const int reach = borderForm_ ? borderForm_->Values.AlignOffset : 0;
+      const int d = ExtBorderSideOffset() + reach;
+      const int top = borderForm_ ? ImageOrigin().y - ExBorderMargins().top + reach : 0;
       // Right and bottom first, so that left and top win on a small work area.
-      SnapToEdge(position->x, work.Right, snapBuffer_, width);
-      SnapToEdge(position->y, work.Bottom, snapBuffer_, height);
-      SnapToEdge(position->x, work.Left, snapBuffer_, 0);
-      SnapToEdge(position->y, work.Top, snapBuffer_, 0);
+      int x = position->x - d, y = position->y - top;
+      SnapToEdge(x, work.Right, snapBuffer_, width + 2 * d);
+      SnapToEdge(y, work.Bottom, snapBuffer_, height + top + d);
+      SnapToEdge(x, work.Left, snapBuffer_, 0);
+      SnapToEdge(y, work.Top, snapBuffer_, 0);
+      position->x = x + d;
+      position->y = y + top;
     }
+  }
+  // A form the border window stretched over the work area (a double-click
+  // on its sizing band) takes its kept size back when it is moved.
+  if (moves && !Zoomed() && borderForm_ && (stateBits_ & (sfsStretchedTall | sfsStretchedWide))) {
+    const RECT kept = borderForm_->KeptRect();
+    if (stateBits_ & sfsStretchedTall) {
+      position->y = kept.top;
+      position->cy = kept.bottom - kept.top;
+    }
+    if (stateBits_ & sfsStretchedWide) {
+      position->x = kept.left;
+      position->cx = kept.right - kept.left;
+    }
+    if (position->flags & SWP_NOSIZE) {
+      RECT r{};
+      GetWindowRect(FormHandle(), &r);
+      if (!(stateBits_ & sfsStretchedTall)) position->cy = r.bottom - r.top;
+      if (!(stateBits_ & sfsStretchedWide)) position->cx = r.right - r.left;
+      position->flags &= ~SWP_NOSIZE;
+    }
+    stateBits_ &= ~(sfsStretchedTall | sfsStretchedWide);
+    message.Result = 0;
+    return;
   }
   if ((position->flags & SWP_HIDEWINDOW) && HideAnimationWanted()) {
     // Decided once here; the hide that follows runs the animation exactly

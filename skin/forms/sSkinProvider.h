@@ -43,6 +43,8 @@ enum TsResizeMode { rmStandard, rmBorder };
 
 // Bits of the provider's state word besides the shared ones.
 inline constexpr std::uint32_t sfsBlendMoving = 0x0080;   // translucent moving runs: no rebuild
+inline constexpr std::uint32_t sfsStretchedTall = 0x2000;  // the border window stretched the form over the work area's height
+inline constexpr std::uint32_t sfsStretchedWide = 0x4000;  // ... over its width
 inline constexpr std::uint32_t sfsInNcActivate = 0x8000;  // inside WM_NCACTIVATE
 inline constexpr std::uint32_t sfsScrollRebuild = 0x20000; // the form's scroll-bar adapter is being made
 

@@ -337,6 +337,55 @@ TEST_P(ExtBorderFormsTest, ADragOnTheBordersTitleMovesTheFormTranslucentlyAndSna
   EXPECT_FALSE(GetWindowLongW(Wnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
 }
 
+// Moved near the work area's edges, the form snaps its skin frame (with the
+// sizing bands' reach) to them, as the border window's own move does: the
+// frame, not the window, which is narrower than the skin's title is tall.
+TEST_P(ExtBorderFormsTest, AMovedFormSnapsItsFrameToTheWorkArea) {
+  MakeKind(kKinds[1]);
+  provider_->SetScreenSnap(true);
+  provider_->SetSnapBuffer(20);
+  RECT work{};
+  SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
+  const RECT m = Border()->Margins();
+  const int a = exb::kAlignOffset;
+  RECT b = RectOf(BorderWnd()), f = RectOf(Wnd());
+  // From the frame's edges to the window's.
+  const int left = f.left - (b.left + m.left), top = f.top - (b.top + m.top);
+  const int right = (b.right - m.right) - f.right, bottom = (b.bottom - m.bottom) - f.bottom;
+  SetWindowPos(Wnd(), nullptr, work.left + 5 + a + left, work.top + 6 + a + top, 0, 0,
+               SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  b = RectOf(BorderWnd());
+  EXPECT_EQ(b.left + m.left - a, work.left);
+  EXPECT_EQ(b.top + m.top - a, work.top);
+  f = RectOf(Wnd());
+  SetWindowPos(Wnd(), nullptr, work.right - 7 - a - right - (f.right - f.left),
+               work.bottom - 4 - a - bottom - (f.bottom - f.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  b = RectOf(BorderWnd());
+  EXPECT_EQ(b.right - m.right + a, work.right);
+  EXPECT_EQ(b.bottom - m.bottom + a, work.bottom);
+}
+
+// A double-click on the top band stretches the form over the work area's
+// height; moved afterwards, it takes its kept size back.
+TEST_P(ExtBorderFormsTest, AStretchedFormTakesItsHeightBackWhenMoved) {
+  MakeKind(kKinds[1]);
+  const RECT before = RectOf(Wnd());
+  const RECT b = RectOf(BorderWnd());
+  const RECT m = Border()->Margins();
+  SendMessageW(BorderWnd(), WM_NCLBUTTONDBLCLK, HTTOP, MAKELPARAM(b.left + 150, b.top + m.top - exb::kAlignOffset));
+  Pump();
+  ASSERT_GT(RectOf(Wnd()).bottom - RectOf(Wnd()).top, before.bottom - before.top);
+  SetWindowPos(Wnd(), nullptr, before.left + 30, before.top + 10, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  const RECT after = RectOf(Wnd());
+  EXPECT_EQ(after.bottom - after.top, before.bottom - before.top);
+  EXPECT_EQ(after.top, before.top);
+  EXPECT_EQ(after.left, before.left + 30);
+  EXPECT_FALSE(provider_->HasState(sfsStretchedTall));
+}
+
 }  // namespace skin_test
 
 namespace skin_test {
