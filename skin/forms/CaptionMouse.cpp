@@ -140,10 +140,20 @@ void TsSkinProvider::OnButtonUp(TMessage& message) {
     currentButton_ = 0;
     return;
   }
-  ReleaseButton(code, POINT{p.x - bounds.left, p.y - bounds.top});
+  // The buttons' places are the image's (with a border window it lies
+  // round the window): the point is taken there.
+  const POINT origin = ImageOrigin();
+  const POINT at{p.x - bounds.left + origin.x, p.y - bounds.top + origin.y};
+  if (code == HTMINBUTTON && !PtInRect(&SystemButton(HTMINBUTTON).Rect, at)) {
+    SetButtonState(HTMINBUTTON, 0, true);
+    currentButton_ = 0;
+    CallOld(message);
+    return;
+  }
+  ReleaseButton(code, at);
 }
 
-void TsSkinProvider::ReleaseButton(int code, POINT windowPoint) {
+void TsSkinProvider::ReleaseButton(int code, POINT imagePoint) {
   HWND wnd = FormHandle();
   const auto alive = alive_;
   switch (code) {
@@ -166,7 +176,6 @@ void TsSkinProvider::ReleaseButton(int code, POINT windowPoint) {
     case HTMINBUTTON: {
       SetButtonState(HTMINBUTTON, 0, true);
       currentButton_ = 0;
-      if (!PtInRect(&SystemButton(HTMINBUTTON).Rect, windowPoint)) return;
       if (form_ == Application->MainForm()) {
         const bool wasHiding = hiding_;
         hiding_ = true;
@@ -192,7 +201,7 @@ void TsSkinProvider::ReleaseButton(int code, POINT windowPoint) {
       const int index = code - htUserButton;
       if (index < 0 || index >= titleButtons_->Count()) return;
       SetButtonState(code, 1, true);
-      titleButtons_->Items(index)->MouseUp(mbLeft, KeyShift(), windowPoint.x, windowPoint.y);
+      titleButtons_->Items(index)->MouseUp(mbLeft, KeyShift(), imagePoint.x, imagePoint.y);
       // The handler may have freed the form or removed buttons.
       if (!*alive || index >= titleButtons_->Count()) {
         if (*alive) currentButton_ = 0;

@@ -442,7 +442,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void OnMouseMove(classlib::TMessage& message);
   // Capture lost, WM_CANCELMODE or Esc: the pressed button and a drag end.
   void CancelMouseModes();
-  void ReleaseButton(int hitCode, POINT windowPoint);
+  void ReleaseButton(int hitCode, POINT imagePoint);
   // The system menu below the caption (or at the cursor).
   void DropSysMenuBelowCaption();
   void ResetButtonStates();

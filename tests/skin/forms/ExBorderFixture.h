@@ -85,12 +85,14 @@ class ExBorderFixture : public SkinnedFormFixture {
     SetActiveWindow(Wnd());
     Pump();
   }
-  // The border window's last picture, pushed anew.
+  // The border window's last picture, pushed anew (an empty one when none was).
   const TPushedFrame* BorderPicture() {
+    static const TPushedFrame none;
+    if (!Border()) return &none;
     Border()->UpdateExBorders(true, 255);
     for (auto it = recorder_.Frames.rbegin(); it != recorder_.Frames.rend(); ++it)
       if (it->Wnd == BorderWnd()) return &*it;
-    return nullptr;
+    return &none;
   }
   // The bounding box (screen) of the picture's pixels that match.
   static RECT Find(const TPushedFrame& f, const std::function<bool(std::uint32_t)>& match, RECT within = {0, 0, -1, -1}) {
@@ -108,7 +110,11 @@ class ExBorderFixture : public SkinnedFormFixture {
     OffsetRect(&box, f.Rect.left, f.Rect.top);
     return box;
   }
-  static POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+  // The centre of a box found; far off the screen for none, where a click reaches nothing.
+  static POINT Centre(const RECT& r) {
+    if (r.right <= r.left) return POINT{-10000, -10000};
+    return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  }
   // The picture's pixel under a screen point.
   static std::uint32_t PixelAt(const TPushedFrame& f, int x, int y) { return f.At(x - f.Rect.left, y - f.Rect.top); }
 

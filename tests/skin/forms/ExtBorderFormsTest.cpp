@@ -100,12 +100,23 @@ TEST_P(ExtBorderFormsTest, TheClientShowsTheFormsFaceToItsEdges) {
 TEST_P(ExtBorderFormsTest, CaptionButtonsAnswerRealClicksWhereTheyAreDrawn) {
   MakeKind(kKinds[1]);
   ASSERT_NE(BorderWnd(), nullptr);
+  // No flight to the taskbar and back: the clicks follow at once.
+  manager_->AnimEffects()->Minimizing()->SetActive(false);
+  ClickAt(Centre(Find(*BorderPicture(), MinGlyph)));
+  EXPECT_TRUE(IsIconic(Wnd()));
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  Pump();
+  Activate();
   ClickAt(Centre(Find(*BorderPicture(), MaxGlyph)));
   EXPECT_TRUE(IsZoomed(Wnd()));
   Activate();
   ClickAt(Centre(Find(*BorderPicture(), MaxGlyph)));
   EXPECT_FALSE(IsZoomed(Wnd()));
-  Activate();
+}
+
+TEST_P(ExtBorderFormsTest, TheCloseButtonClosesOnARealClickWhereItIsDrawn) {
+  MakeKind(kKinds[0]);
+  ASSERT_NE(BorderWnd(), nullptr);
   ClickAt(Centre(Find(*BorderPicture(), CloseGlyph)));
   EXPECT_FALSE(IsWindowVisible(Wnd()));
 }
