@@ -139,5 +139,57 @@ TEST_F(ProgramIconTest, TheMainWindowsSkinnedTitleShowsTheProgramsWatchIcon) {
   EXPECT_EQ(mismatched, 0);
 }
 
+// Without an icon of the form's or the application window's, a caption icon
+// taller than the small size is the program's large icon drawn smaller.
+TEST_F(ProgramIconTest, ATallCaptionIconIsTheProgramsLargeIconDrawnSmaller) {
+  constexpr int kSide = 18;  // taller than the small size, inside the caption
+  const HWND app = Application->Handle();
+  // The application window without icons, for this test only.
+  struct TakenIcons {
+    HWND app;
+    LRESULT small, big;
+    LONG_PTR classIcon, classSmall;
+    ~TakenIcons() {
+      SetClassLongPtrW(app, GCLP_HICON, classIcon);
+      SetClassLongPtrW(app, GCLP_HICONSM, classSmall);
+      SendMessageW(app, WM_SETICON, ICON_SMALL, small);
+      SendMessageW(app, WM_SETICON, ICON_BIG, big);
+    }
+  } taken{app, SendMessageW(app, WM_SETICON, ICON_SMALL, 0), SendMessageW(app, WM_SETICON, ICON_BIG, 0),
+          SetClassLongPtrW(app, GCLP_HICON, 0), SetClassLongPtrW(app, GCLP_HICONSM, 0)};
+  ASSERT_EQ(SendMessageW(app, WM_GETICON, ICON_SMALL2, 0), 0);
+  app::TForm1& form = Form();
+  form.sSkinProvider1->TitleIcon()->SetWidth(kSide);
+  form.sSkinProvider1->TitleIcon()->SetHeight(kSide);
+  form.Show();
+  form.sSkinProvider1->SkinData()->BGChanged = true;
+  form.sSkinProvider1->PaintNonClientArea();
+  const RECT icon = form.sSkinProvider1->IconRect();
+  ASSERT_EQ(icon.bottom - icon.top, kSide);
+  ASSERT_GE(icon.top, 0);
+  TBitmap* cache = form.sSkinProvider1->SkinData()->CacheBmp();
+  // The large and the small image each drawn at that size on black.
+  const auto drawn = [](TIcon* source) {
+    TBitmap bmp;
+    bmp.SetPixelFormat(pf32bit);
+    bmp.SetSize(kSide, kSide);
+    DrawIconEx(bmp.Canvas()->Handle(), 0, 0, source->Handle(), kSide, kSide, 0, nullptr, DI_NORMAL);
+    GdiFlush();
+    std::vector<DWORD> pixels;
+    for (int y = 0; y < kSide; ++y)
+      for (int x = 0; x < kSide; ++x) pixels.push_back(reinterpret_cast<const DWORD*>(bmp.ScanLine(y))[x] & 0xFFFFFF);
+    return pixels;
+  };
+  const std::vector<DWORD> large = drawn(classlib::ProgramLargeIcon()), small = drawn(classlib::ProgramSmallIcon());
+  int likeLarge = 0, likeSmall = 0;
+  for (int y = 0; y < kSide; ++y)
+    for (int x = 0; x < kSide; ++x) {
+      const DWORD shown = reinterpret_cast<const DWORD*>(cache->ScanLine(icon.top + y))[icon.left + x] & 0xFFFFFF;
+      likeLarge += shown == large[static_cast<size_t>(y) * kSide + x];
+      likeSmall += shown == small[static_cast<size_t>(y) * kSide + x];
+    }
+  EXPECT_GT(likeLarge, likeSmall + 20);
+}
+
 }  // namespace app_test
 #endif
