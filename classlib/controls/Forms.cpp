@@ -285,17 +285,27 @@ void TCustomForm::SetClientHeight(int value) {
 
 void TCustomForm::CreateParams(TCreateParams& p) {
   TWinControl::CreateParams(p);
-  p.Style &= ~(WS_CHILD | WS_VISIBLE | WS_TABSTOP | WS_CLIPSIBLINGS);
+  // A form given a parent control or window lives inside it as a child
+  // window (a docked or embedded form); any other is a top-level window
+  // owned by the application's.
+  const bool child = Parent() || ParentWindow();
+  p.Style &= ~(WS_VISIBLE | WS_TABSTOP);
+  if (child) {
+    p.Style |= WS_CHILD | WS_CLIPSIBLINGS;
+  } else {
+    p.Style &= ~(WS_CHILD | WS_CLIPSIBLINGS);
+    p.WndParent = Application->Handle();
+  }
   p.Style |= WS_CLIPCHILDREN;
-  p.WndParent = ParentWindow() ? ParentWindow() : Application->Handle();
   p.WindowClass.style = CS_DBLCLKS;
   p.WindowClass.hIcon = ProgramClassIcon();
+  const DWORD popup = child ? 0 : WS_POPUP;
   switch (borderStyle_) {
-    case bsNone: p.Style |= WS_POPUP; break;
+    case bsNone: p.Style |= popup; break;
     case bsSingle: p.Style |= WS_CAPTION; break;
     case bsSizeable: p.Style |= WS_CAPTION | WS_THICKFRAME; break;
     case bsDialog:
-      p.Style |= WS_POPUP | WS_CAPTION;
+      p.Style |= popup | WS_CAPTION;
       p.ExStyle |= WS_EX_DLGMODALFRAME | WS_EX_WINDOWEDGE;
       break;
     case bsToolWindow:
@@ -330,7 +340,7 @@ void TCustomForm::CreateParams(TCreateParams& p) {
       return;
     }
   }
-  if (Application->MainForm() == this || !Application->MainForm()) p.ExStyle |= WS_EX_APPWINDOW;
+  if (!child && (Application->MainForm() == this || !Application->MainForm())) p.ExStyle |= WS_EX_APPWINDOW;
 }
 
 void TCustomForm::CreateWnd() {

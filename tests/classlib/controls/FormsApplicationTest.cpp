@@ -268,6 +268,55 @@ TEST(FormPosition, ACentredFormIsMadeWhereItShows) {
   expectCentred("shown");
 }
 
+// A form placed in a panel, or in a window of another kind, lives inside it
+// as a child window at its own place; a form without either is top-level.
+TEST(FormPosition, AParentedFormIsAChildWindowInsideItsParent) {
+  FormPtr host = MakeShownForm(60, 60, 400, 300);
+  auto* panel = new TPanel(host.get());
+  panel->SetParent(host.get());
+  panel->SetBounds(20, 30, 300, 200);
+  FormPtr docked(New<TForm>(nullptr, true));
+  docked->SetBorderStyle(bsNone);
+  docked->SetBounds(10, 15, 120, 80);
+  docked->SetParent(panel);
+  docked->Show();
+  Pump();
+  FormPtr embedded(New<TForm>(nullptr, true));
+  embedded->SetBorderStyle(bsSizeable);
+  embedded->SetBounds(5, 5, 150, 100);
+  embedded->SetParentWindow(host->Handle());
+  embedded->Show();
+  Pump();
+  const struct {
+    const char* name;
+    TForm* form;
+    HWND parent;
+    POINT at;  // where the window's top-left lies in its parent's client area
+  } rows[] = {{"in a panel", docked.get(), panel->Handle(), {10, 15}},
+              {"in a window", embedded.get(), host->Handle(), {5, 5}}};
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    const HWND wnd = row.form->Handle();
+    EXPECT_EQ(GetAncestor(wnd, GA_PARENT), row.parent);
+    const LONG_PTR style = GetWindowLongPtrW(wnd, GWL_STYLE);
+    EXPECT_TRUE(style & WS_CHILD);
+    EXPECT_FALSE(style & WS_POPUP);
+    EXPECT_FALSE(GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_APPWINDOW);
+    RECT r;
+    GetWindowRect(wnd, &r);
+    POINT origin{0, 0};
+    ClientToScreen(row.parent, &origin);
+    EXPECT_EQ(r.left - origin.x, row.at.x);
+    EXPECT_EQ(r.top - origin.y, row.at.y);
+    EXPECT_TRUE(IsWindowVisible(wnd));
+  }
+  // The form goes with its place: hidden with the panel.
+  panel->SetVisible(false);
+  EXPECT_FALSE(IsWindowVisible(docked->Handle()));
+  docked.reset();
+  embedded.reset();
+}
+
 TEST(Application, HookSeesApplicationWindowMessagesFirst) {
   std::vector<UINT> seen;
   const int id = Application->HookMainWindow([&](TMessage& m) {
