@@ -54,46 +54,86 @@ bool TacMDIWnd::ChildMaximized() const {
   return active && maximized;
 }
 
+POINT TacMDIWnd::PlaceInFormImage() const {
+  // The form's client starts at the provider's client offset in its image
+  // (beside the margins of a border window's picture); the MDI client lies
+  // where it lies in the form's client.
+  RECT r{};
+  GetWindowRect(CtrlHandle, &r);
+  POINT clientOrigin{0, 0};
+  ClientToScreen(Form(), &clientOrigin);
+  return POINT{Provider->ClientOffsetX() + r.left - clientOrigin.x, Provider->ClientOffsetY() + r.top - clientOrigin.y};
+}
+
+bool TacMDIWnd::AreaFromFormImage() const {
+  TsSkinManager* manager = FormSkinData->SkinManager();
+  return (manager && manager->GetSkinIndex(L"MDIAREA") >= 0) || !SimpleSection(FormSkinData);
+}
+
+TBitmap* TacMDIWnd::FormImage() {
+  TBitmap* image = FormSkinData->CacheBmp();
+  if (!Provider) return nullptr;
+  RECT formRect{};
+  GetWindowRect(Form(), &formRect);
+  const bool stale = !image || image->Empty() || image->Width() < formRect.right - formRect.left ||
+                     image->Height() < formRect.bottom - formRect.top || FormSkinData->BGChanged;
+  // The provider rebuilds the form's image when it paints the frame.
+  if (stale) SendMessageW(Form(), WM_NCPAINT, 1, 0);
+  image = FormSkinData->CacheBmp();
+  if (!image || image->Empty()) return nullptr;
+  RECT client{};
+  GetWindowRect(CtrlHandle, &client);
+  const POINT at = PlaceInFormImage();
+  // Only an image that holds the whole client.
+  if (at.x < 0 || at.y < 0 || at.x + (client.right - client.left) > image->Width() ||
+      at.y + (client.bottom - client.top) > image->Height())
+    return nullptr;
+  return image;
+}
+
 void TacMDIWnd::PaintClientArea(HDC dc) {
   if (!dc || !FormSkinData || (Provider && Provider->Suspended())) return;
   RECT client{};
   GetClientRect(CtrlHandle, &client);
   TsSkinManager* manager = FormSkinData->SkinManager();
-  const int area = manager ? manager->GetSkinIndex(L"MDIAREA") : -1;
-  if (area < 0 && SimpleSection(FormSkinData)) {
+  if (!AreaFromFormImage()) {
     paint::FillRectColor(dc, TRect{0, 0, client.right, client.bottom}, GetBGColor(FormSkinData, 0, Form()));
     return;
   }
-  // The form's image, when the form has one of its size, holds the area
-  // behind the client as the form paints it.
-  TBitmap* image = FormSkinData->CacheBmp();
-  RECT formRect{}, clientRect{};
-  GetWindowRect(Form(), &formRect);
-  GetWindowRect(CtrlHandle, &clientRect);
-  const bool stale = !image || image->Width() != formRect.right - formRect.left ||
-                     image->Height() != formRect.bottom - formRect.top || FormSkinData->BGChanged;
-  // The provider rebuilds the form's image when it paints the frame.
-  if (Provider && stale) SendMessageW(Form(), WM_NCPAINT, 1, 0);
-  const bool imageFits = Provider && image && image->Width() >= formRect.right - formRect.left &&
-                         image->Height() >= formRect.bottom - formRect.top;
-  const int edge = (GetWindowLongPtrW(CtrlHandle, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) ? kClientEdge : 0;
-  if (imageFits) {
-    BitBlt(dc, 0, 0, client.right, client.bottom, image->Canvas()->Handle(), clientRect.left - formRect.left + edge,
-           clientRect.top - formRect.top + edge, SRCCOPY);
+  // The form's image holds the area behind the client as the form paints it.
+  if (TBitmap* image = FormImage()) {
+    const int edge = (GetWindowLongPtrW(CtrlHandle, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) ? kClientEdge : 0;
+    const POINT at = PlaceInFormImage();
+    BitBlt(dc, 0, 0, client.right, client.bottom, image->Canvas()->Handle(), at.x + edge, at.y + edge, SRCCOPY);
     return;
   }
   // Without a form image: the area section itself.
-  paint::PaintSectionItemToDC(area, L"MDIAREA", EmptyCacheInfo, true, 0, TRect{0, 0, client.right, client.bottom},
-                              TPoint{0, 0}, dc, manager);
+  paint::PaintSectionItemToDC(manager ? manager->GetSkinIndex(L"MDIAREA") : -1, L"MDIAREA", EmptyCacheInfo, true, 0,
+                              TRect{0, 0, client.right, client.bottom}, TPoint{0, 0}, dc, manager);
 }
 
 void TacMDIWnd::PaintClientFrame(HDC dc) {
   const int edge = (GetWindowLongPtrW(CtrlHandle, GWL_EXSTYLE) & WS_EX_CLIENTEDGE) ? kClientEdge : 0;
-  if (!edge) return;
   RECT wr{};
   GetWindowRect(CtrlHandle, &wr);
-  const TRect all{0, 0, wr.right - wr.left, wr.bottom - wr.top};
-  paint::FillFrameColor(dc, all, paint::TFrameWidths{edge, edge, edge, edge}, GetBGColor(FormSkinData, 0, Form()));
+  const int w = wr.right - wr.left, h = wr.bottom - wr.top;
+  if (!AreaFromFormImage()) {
+    if (edge)
+      paint::FillFrameColor(dc, TRect{0, 0, w, h}, paint::TFrameWidths{edge, edge, edge, edge},
+                            GetBGColor(FormSkinData, 0, Form()));
+    return;
+  }
+  // A textured form or an area of its own: the band is the form's image
+  // where the client lies, as the area inside it.
+  TBitmap* image = FormImage();
+  if (!image) return;
+  const POINT at = PlaceInFormImage();
+  HDC from = image->Canvas()->Handle();
+  BitBlt(dc, 0, 0, w, kClientEdge, from, at.x, at.y, SRCCOPY);
+  BitBlt(dc, 0, h - kClientEdge, w, kClientEdge, from, at.x, at.y + h - kClientEdge, SRCCOPY);
+  BitBlt(dc, 0, kClientEdge, kClientEdge, h - 2 * kClientEdge, from, at.x, at.y + kClientEdge, SRCCOPY);
+  BitBlt(dc, w - kClientEdge, kClientEdge, kClientEdge, h - 2 * kClientEdge, from, at.x + w - kClientEdge,
+         at.y + kClientEdge, SRCCOPY);
 }
 
 bool TacMDIWnd::ChildrenReachBeyond() const {
@@ -188,15 +228,29 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
     case WM_HSCROLL:
     case WM_VSCROLL: {
       const int code = LOWORD(message.WParam);
-      if (code == SB_THUMBTRACK) return;  // the children move when the thumb is let go
+      // The children move when the thumb is let go, to the position the
+      // message carries.
+      if (code == SB_THUMBTRACK) return;
       if (code == SB_THUMBPOSITION) {
-        const bool vertical = message.Msg == WM_VSCROLL;
+        // The client's bars count pixels: the children move by the way the
+        // thumb went, and the bar stands where it was let go.
+        const int bar = message.Msg == WM_VSCROLL ? SB_VERT : SB_HORZ;
         SCROLLINFO si{};
         si.cbSize = sizeof(si);
         si.fMask = SIF_ALL;
-        GetScrollInfo(CtrlHandle, vertical ? SB_VERT : SB_HORZ, &si);
-        const int steps = si.nPos - si.nMin - ScrollTracking().SavedPos + 1;
-        ScrollWindow(CtrlHandle, vertical ? 0 : 8 * steps, vertical ? 8 * steps : 0, nullptr, nullptr);
+        GetScrollInfo(CtrlHandle, bar, &si);
+        // The skinned bar sends the whole position in LParam (it asked for
+        // that); the high word of WParam carries 16 bits of it.
+        const int asked = message.LParam ? static_cast<int>(message.LParam) : static_cast<short>(HIWORD(message.WParam));
+        const int last = std::max<int>(si.nMin, si.nMax - std::max<int>(0, static_cast<int>(si.nPage) - 1));
+        const int to = std::clamp(asked, si.nMin, last);
+        const int way = si.nPos - to;
+        if (way != 0) {
+          ScrollWindowEx(CtrlHandle, bar == SB_HORZ ? way : 0, bar == SB_VERT ? way : 0, nullptr, nullptr, nullptr,
+                         nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+          SetScrollPos(CtrlHandle, bar, to, FALSE);
+        }
+        RefreshScrollBars(this, true);
         message.Result = 0;
         return;
       }
@@ -222,8 +276,10 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       if (HWND child = reinterpret_cast<HWND>(message.Result)) AttachProvider(child);
       return;
     case WM_MDISETMENU:
+      // The bar under the form's menu line may have changed.
       CallPrev(message);
       FormSkinData->BGChanged = true;
+      if (OnMenuChanged) OnMenuChanged();
       return;
     case kMdiClientInternal: {
       // The system sizes the client's bars here, but only while one of their

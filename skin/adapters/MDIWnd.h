@@ -29,6 +29,9 @@ class TacMDIWnd : public TacBaseWnd {
   // Asks the form for its menu line again (a child activated, maximized or
   // restored through the client); set by whoever makes the adapter.
   std::function<void()> OnMenuLineChange;
+  // The form's bar changed: its menu line is laid out again at the next
+  // paint of the frame.
+  std::function<void()> OnMenuChanged;
   // Tiling and cascading take a child's system menu away: the form's own
   // skinned system menu refreshes its items.
   std::function<void()> OnSystemMenuChange;
@@ -40,6 +43,13 @@ class TacMDIWnd : public TacBaseWnd {
   bool ChildMaximized() const;
   HWND Form() const;
   void PaintClientFrame(HDC dc);
+  // Where the client window lies in the provider's image of the form.
+  POINT PlaceInFormImage() const;
+  // The form's image, rebuilt when stale; null when it does not hold the client.
+  classlib::TBitmap* FormImage();
+  // The area (and its band) comes from the form's image: the skin has an
+  // area section or the form's section is more than a colour.
+  bool AreaFromFormImage() const;
   // A visible child lies beyond the client area.
   bool ChildrenReachBeyond() const;
   // The bars show as the client's style says.

@@ -126,6 +126,7 @@ void InstallThirdPartyAdapters() {
     adapter->OnMenuLineChange = [provider] {
       if (TsMDIForm* mdi = provider->MDIForm()) mdi->UpdateMenuLine();
     };
+    adapter->OnMenuChanged = [provider] { provider->MenuLineChanged(); };
     adapter->OnSystemMenuChange = [provider] {
       if (TsSystemMenu* menu = provider->SystemMenu()) menu->UpdateItems(false);
     };

@@ -273,13 +273,17 @@ int TsSkinProvider::TitleSkinIndex() {
   return titleSkinIndex_;
 }
 
-void TsSkinProvider::RequestRepaint() {
+void TsSkinProvider::MenuLineChanged() {
   skinData_->BGChanged = true;
   menuLineRebuild_ = true;
-  captionLayoutChanged_ = true;
   // The menu line is measured again: the system may have put a maximized
   // MDI child's icon and buttons into the bar, which can wrap it.
   menuRows_ = -1;
+}
+
+void TsSkinProvider::RequestRepaint() {
+  MenuLineChanged();
+  captionLayoutChanged_ = true;
   if (FormHandle() && Showing()) SendMessageW(FormHandle(), WM_NCPAINT, 1, 0);
 }
 

@@ -240,6 +240,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void RequestRepaint();
   // The menu line waits for its next rebuild to be laid out anew.
   bool MenuLineRebuildPending() const { return menuLineRebuild_; }
+  // The bar changed: the image is rebuilt with the menu line laid out anew
+  // at the next frame paint.
+  void MenuLineChanged();
 
   // --- Painting
   void PaintNonClientToWindow();
