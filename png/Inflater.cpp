@@ -59,6 +59,10 @@ bool TInflater::HandOutBeforeFault() {
   return s.tmp_out_processed < s.tmp_out_valid;
 }
 
+bool TInflater::HoldsOutput() const {
+  return result_ == Z_OK && (fault_ != 0 || state_->tmp_out_processed < state_->tmp_out_valid);
+}
+
 int TInflater::Inflate() {
   if (result_ != Z_OK) return result_;
   if (fault_ != 0) return HandOutBeforeFault() ? Z_OK : (result_ = Z_DATA_ERROR);

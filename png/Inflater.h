@@ -36,6 +36,12 @@ class TInflater {
   // AvailIn among them.
   uint32_t BytesAfterEnd() const { return bytesAfterEnd_; }
 
+  // ISA-L decodes ahead of the output asked for and may take in all the
+  // input for it: true while bytes it decoded (or a fault after them) wait
+  // for room, so that a call gives them without new input. zlib's inflater
+  // would still count that input as unused.
+  bool HoldsOutput() const;
+
   const uint8_t* NextIn = nullptr;
   uint32_t AvailIn = 0;
   uint8_t* NextOut = nullptr;

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <utility>
 
 #include "png/PngBytes.h"
@@ -35,36 +36,49 @@ uint32_t Rgb(uint32_t r, uint32_t g, uint32_t b) { return r | (g << 8) | (b << 1
 
 TLZ77Decoder::TLZ77Decoder(int flushMode, bool autoReset) : flushMode_(flushMode), autoReset_(autoReset) {}
 
-TLZ77Decoder::~TLZ77Decoder() { FinishQuietly(); }
+TLZ77Decoder::~TLZ77Decoder() = default;
 
 void TLZ77Decoder::Start() {
-  // The headers' own init macro passes the linked library's version and record size.
-  result_ = inflateInit(&stream_);
-  if (result_ < 0) throw EGraphicCompression(L"LZ77 decompression error.");
-  started_ = true;
+  try {
+    inflater_ = std::make_unique<png::TInflater>();
+  } catch (const std::bad_alloc&) {
+    throw EGraphicCompression(L"LZ77 decompression error.");
+  }
+  result_ = Z_OK;
 }
 
-void TLZ77Decoder::Finish() {
-  if (!started_) return;
-  started_ = false;
-  if (inflateEnd(&stream_) < 0) throw EGraphicCompression(L"LZ77 decompression error.");
-}
-
-void TLZ77Decoder::FinishQuietly() noexcept {
-  if (started_) inflateEnd(&stream_);
-  started_ = false;
-}
+// Ending only frees the inflater's memory: it cannot fail.
+void TLZ77Decoder::Finish() { inflater_.reset(); }
 
 void TLZ77Decoder::DecodeStep(const uint8_t*& source, uint8_t*& dest, uint32_t packedSize, uint32_t unpackedSize) {
-  stream_.next_in = const_cast<Bytef*>(source);
-  stream_.avail_in = packedSize;
-  if (autoReset_) result_ = inflateReset(&stream_);
+  inputLeft_ = packedSize;
+  if (autoReset_) {
+    result_ = inflater_ ? Z_OK : Z_STREAM_ERROR;
+    if (inflater_) inflater_->Reset();
+  }
   if (result_ != Z_OK) return;
-  stream_.next_out = dest;
-  stream_.avail_out = unpackedSize;
-  result_ = inflate(&stream_, flushMode_);
-  source = stream_.next_in;
-  dest = stream_.next_out;
+  // As zlib's: not started (or ended), or no buffer to write to or read from.
+  if (!inflater_ || dest == nullptr || (source == nullptr && packedSize > 0)) {
+    result_ = Z_STREAM_ERROR;
+    return;
+  }
+  png::TInflater& inflater = *inflater_;
+  inflater.NextIn = source;
+  inflater.AvailIn = packedSize;
+  inflater.NextOut = dest;
+  inflater.AvailOut = unpackedSize;
+  result_ = inflater.Inflate();
+  if (result_ == Z_OK && flushMode_ == Z_FINISH) result_ = Z_BUF_ERROR;
+  inputLeft_ = inflater.AvailIn;
+  outputLeft_ = inflater.AvailOut;
+  if (result_ == Z_STREAM_END) {
+    // The bytes ISA-L read past the trailer, in this step or one before it,
+    // are given back, as zlib never takes them in.
+    inputLeft_ = inflater.BytesAfterEnd();
+    inflater.NextIn -= inputLeft_ - inflater.AvailIn;
+  }
+  source = inflater.NextIn;
+  dest = inflater.NextOut;
 }
 
 // ---- the chunk level ----
@@ -160,7 +174,7 @@ void TSkinPngDecoder::LoadFromStream(classlib::TStream& stream, TPngTarget& targ
   stream_ = &stream;
   target_ = &target;
   basePosition_ = stream.Position();
-  decoder_ = nullptr;
+  decoder_.reset();
   formatPrepared_ = false;
   palette_.clear();
   hasPalette_ = false;
@@ -187,20 +201,7 @@ void TSkinPngDecoder::LoadFromStream(classlib::TStream& stream, TPngTarget& targ
 }
 
 void TSkinPngDecoder::Cleanup(bool raise) {
-  std::unique_ptr<TLZ77Decoder> decoder(std::exchange(decoder_, nullptr));
-  bool ended = true;
-  if (decoder) {
-    if (raise) {
-      try {
-        decoder->Finish();
-      } catch (const EGraphicCompression&) {
-        ended = false;
-      }
-    } else {
-      decoder->FinishQuietly();  // never raise while another exception unwinds
-    }
-  }
-  decoder.reset();
+  decoder_.reset();  // ends the inflater
   chunkData_ = {};
   chunkPos_ = nullptr;
   idatSize_ = 0;
@@ -210,14 +211,13 @@ void TSkinPngDecoder::Cleanup(bool raise) {
       Progress(TPngProgressStage::psEnding, L"");
     } catch (...) {
     }
-  if (!ended) throw EGraphicCompression(L"LZ77 decompression error.");
 }
 
 void TSkinPngDecoder::Load() {
   ReadIhdr();
   if (header_.Compression != 2)
     throw EInvalidGraphic(L"Cannot load image. The compression scheme is not supported for PNG files.");
-  decoder_ = new TLZ77Decoder(Z_PARTIAL_FLUSH, false);
+  decoder_ = std::make_unique<TLZ77Decoder>(Z_PARTIAL_FLUSH, false);
   decoder_->Start();
   bool afterIdatRun = false;
   for (;;) {
@@ -358,7 +358,7 @@ void TSkinPngDecoder::InflateRow(uint8_t* buffer, uint32_t count) {
   uint8_t* out = buffer;
   uint32_t pending = count;
   for (;;) {
-    if (decoder_->InputLeft() == 0) {
+    if (decoder_->InputLeft() == 0 && !decoder_->HoldsOutput()) {
       idatSize_ = 0;
       while (idatSize_ == 0) {  // empty IDAT chunks are passed over
         if (!ChunkIs("IDAT")) return;  // the run ended early: the row keeps what it held

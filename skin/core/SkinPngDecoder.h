@@ -8,13 +8,13 @@
 // is checked in 64 bits before anything is allocated.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <zlib.h>
-
 #include "classlib/core/Stream.h"
 #include "classlib/graphics/GraphicsErrors.h"
+#include "png/Inflater.h"
 #include "skin/core/SkinPngColorManager.h"
 
 namespace skin {
@@ -56,8 +56,12 @@ using TPngProgress = std::function<void(TPngProgressStage, const std::wstring&, 
 // The skin loader's cap; larger images are refused before any sizing.
 inline constexpr uint64_t kMaxPngPixels = uint64_t{64} << 20;
 
-// zlib's inflater with the flush mode and stream-end handling the reader
-// needs.
+// The inflater (png::TInflater: ISA-L with zlib's results) with the flush
+// mode, automatic reset and stream-end handling the reader needs: steps
+// after a result other than Z_OK do nothing and keep it, unless each step
+// resets the inflater first. Of the flush modes only Z_FINISH changes a
+// step's result (Z_BUF_ERROR when the stream does not end in it); the
+// others inflate as far as input and room allow.
 class TLZ77Decoder {
  public:
   TLZ77Decoder(int flushMode, bool autoReset);
@@ -65,23 +69,28 @@ class TLZ77Decoder {
   TLZ77Decoder(const TLZ77Decoder&) = delete;
   TLZ77Decoder& operator=(const TLZ77Decoder&) = delete;
 
-  // Raise EGraphicCompression "LZ77 decompression error." on failure.
+  // Raises EGraphicCompression "LZ77 decompression error." when the
+  // inflater's memory cannot be had.
   void Start();
   void Finish();
-  // Ends the inflater without raising (while another exception unwinds).
-  void FinishQuietly() noexcept;
-  // Inflates from source into dest; both pointers advance.
+  // Inflates from source into dest; both pointers advance (after the
+  // stream's end, source stands after its trailer).
   void DecodeStep(const uint8_t*& source, uint8_t*& dest, uint32_t packedSize, uint32_t unpackedSize);
-  uint32_t InputLeft() const { return stream_.avail_in; }
-  uint32_t OutputLeft() const { return stream_.avail_out; }
+  // The input and output counts left by the last step; after the stream's
+  // end, the input past its trailer.
+  uint32_t InputLeft() const { return inputLeft_; }
+  uint32_t OutputLeft() const { return outputLeft_; }
+  // The inflater reads ahead of the output: true while it holds decoded
+  // bytes the next step hands out without new input, though InputLeft may be 0.
+  bool HoldsOutput() const { return inflater_ && result_ == Z_OK && inflater_->HoldsOutput(); }
   int ZLibResult() const { return result_; }
 
  private:
-  z_stream stream_{};
+  std::unique_ptr<png::TInflater> inflater_;
+  uint32_t inputLeft_ = 0, outputLeft_ = 0;
   int result_ = Z_OK;
   int flushMode_;
   bool autoReset_;
-  bool started_ = false;
 };
 
 class TSkinPngDecoder {
@@ -128,7 +137,7 @@ class TSkinPngDecoder {
   // IHDR as read: width, height, depth, colour type, compression, filter, interlace.
   uint32_t width_ = 0, height_ = 0;
   uint8_t bitDepth_ = 0, colorType_ = 0, interlace_ = 0;
-  TLZ77Decoder* decoder_ = nullptr;
+  std::unique_ptr<TLZ77Decoder> decoder_;
   uint32_t idatSize_ = 0;
   std::vector<uint8_t> chunkData_;
   const uint8_t* chunkPos_ = nullptr;
