@@ -5,9 +5,20 @@
 #include <algorithm>
 #include <cstring>
 
+#include <immintrin.h>
 #include <isa-l/igzip_lib.h>
 
 namespace png {
+
+namespace {
+
+// ISA-L's vector code returns with the upper halves of the vector registers
+// in use, and until they are cleared the SSE code after it runs slowly: the
+// C library's pow took eleven times as long, a 16x16 icon's decode four times.
+__attribute__((target("avx"))) void ClearUpperVectorHalves() { _mm256_zeroupper(); }
+const bool kUpperHalvesToClear = (__builtin_cpu_init(), __builtin_cpu_supports("avx"));
+
+}  // namespace
 
 // Cleared once: a damaged stream can make ISA-L copy from its buffers
 // before they were written.
@@ -88,6 +99,7 @@ int TInflater::Inflate() {
     if (r < 0 || s.block_state == ISAL_BLOCK_FINISH || s.avail_in > 0 || s.avail_out == 0 || s.avail_out == room)
       break;
   }
+  if (kUpperHalvesToClear) ClearUpperVectorHalves();
   NextIn = s.next_in;
   AvailIn = s.avail_in;
   NextOut = s.next_out;
