@@ -93,6 +93,9 @@ const TCase& FlatRgba2048() { static const TCase c = Encoded(MakeFlat(2048), fal
 const TCase& FlatRgba256() { static const TCase c = Encoded(MakeFlat(256), false); return c; }
 const TCase& Adam7Rgba1024() { static const TCase c = Encoded(pngbench::MakePhoto(1024, 1024, 4, 8), true); return c; }
 const TCase& Palette1024() { static const TCase c = Palette8(1024); return c; }
+// The sizes of the main window's image lists (menu icons, document glyphs).
+const TCase& IconRgba16() { static const TCase c = Encoded(pngbench::MakePhoto(16, 16, 4, 8), false); return c; }
+const TCase& IconRgba24() { static const TCase c = Encoded(pngbench::MakePhoto(24, 24, 4, 8), false); return c; }
 const TCase& PhotoRgb16() { static const TCase c = Encoded(pngbench::MakePhoto(1024, 768, 3, 16), false); return c; }
 
 size_t Stride(const TCase& c) { return (size_t{c.Width} * c.OutBits + 31) / 32 * 4; }
@@ -198,5 +201,7 @@ SKIN_PNG_CASE(FlatRgba8_256, FlatRgba256);
 SKIN_PNG_CASE(Adam7PhotoRgba8_1024, Adam7Rgba1024);
 SKIN_PNG_CASE(Palette8_1024, Palette1024);
 SKIN_PNG_CASE(PhotoRgb16_1024x768, PhotoRgb16);
+SKIN_PNG_CASE(IconRgba8_16, IconRgba16);
+SKIN_PNG_CASE(IconRgba8_24, IconRgba24);
 
 }  // namespace
