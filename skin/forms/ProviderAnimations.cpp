@@ -300,7 +300,9 @@ bool TsSkinProvider::AnimatedSysCommand(TMessage& message) {
   };
   if (command == SC_MINIMIZE && !mainForm && allowAnimation_) {
     StartMinimizeAnimation();
+    const auto alive = alive_;
     runOld();
+    if (*alive) FreeBorderWindowWhenMinimized();
     return true;
   }
   const bool restoreFromIcon = Iconic() && !mainForm && allowAnimation_ && anims_->minTimer;

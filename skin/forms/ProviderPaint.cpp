@@ -371,21 +371,8 @@ void TsSkinProvider::PaintNonClientToWindow() {
   WindowDC window(wnd);
   if (!window.Handle()) return;
   const int saved = SaveDC(window.Handle());
-  if (!borderForm_ && !HasBorder() && IsSizableWnd(wnd) && !Iconic()) {
-    // A frameless window that sizes: only its frame, in four strips.
-    TBitmap* image = skinData_->CacheBmp();
-    if (image && !image->Empty()) {
-      const int t = FrameWithBorderWidth(true) + 3;
-      const int w = form_->Width(), h = form_->Height(), iw = image->Width(), ih = image->Height();
-      ImageDC from(image);
-      BitBlt(window.Handle(), 0, 0, w, t, from.Handle(), 0, 0, SRCCOPY);
-      BitBlt(window.Handle(), 0, t, t, ih, from.Handle(), 0, t, SRCCOPY);
-      BitBlt(window.Handle(), t, h - t, w - t, t, from.Handle(), t, h - t, SRCCOPY);
-      BitBlt(window.Handle(), iw - t, t, t, ih, from.Handle(), iw - t, t, SRCCOPY);
-    }
-  } else {
-    BlitFormImage(window.Handle());
-  }
+  if (!borderForm_ && !HasBorder() && IsSizableWnd(wnd) && !Iconic()) BlitFrameStrips(window.Handle());
+  else BlitFormImage(window.Handle());
   RestoreDC(window.Handle(), saved);
   ++framePaints_;
   // The border shows the frame's active or inactive picture around the new image.
@@ -419,6 +406,19 @@ void TsSkinProvider::BlitWindowBands(HDC dc) {
   for (const RECT& r : strips)
     BitBlt(dc, r.left, r.top, r.right - r.left, r.bottom - r.top, from.Handle(), r.left + origin.x, r.top + origin.y,
            SRCCOPY);
+}
+
+void TsSkinProvider::BlitFrameStrips(HDC dc) {
+  // A frameless window that sizes: only its frame, in four strips.
+  TBitmap* image = skinData_->CacheBmp();
+  if (!image || image->Empty()) return;
+  const int t = FrameWithBorderWidth(true) + 3;
+  const int w = form_->Width(), h = form_->Height(), iw = image->Width(), ih = image->Height();
+  ImageDC from(image);
+  BitBlt(dc, 0, 0, w, t, from.Handle(), 0, 0, SRCCOPY);
+  BitBlt(dc, 0, t, t, ih, from.Handle(), 0, t, SRCCOPY);
+  BitBlt(dc, t, h - t, w - t, t, from.Handle(), t, h - t, SRCCOPY);
+  BitBlt(dc, iw - t, t, t, ih, from.Handle(), iw - t, t, SRCCOPY);
 }
 
 void TsSkinProvider::BlitFormImage(HDC dc) {

@@ -8,6 +8,7 @@
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/BorderForm.h"
+#include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormAnimationTimers.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderAnimations.h"
@@ -180,6 +181,12 @@ void TsSkinProvider::OnNcPaint(TMessage& message) {
                              (stateBits_ & sfsRestorePending)))
     return;
   if (loadedPending_) PrepareOnLoaded();
+  // A form on another control is held back while its parent updates.
+  if (form_->Parent()) {
+    const bool locked = skinData_->Updating();
+    skinData_->SetUpdating(locked);
+    if (locked) return;
+  }
   if (!drawNonClientArea_) {
     CallOld(message);
     return;
@@ -189,6 +196,9 @@ void TsSkinProvider::OnNcPaint(TMessage& message) {
   if ((anims_ && anims_->showPending) || !PaintShowing() || ComponentState().Contains(csLoading) ||
       form_->ControlState().Contains(csDestroyingHandle) || !systemMenu_)
     return;
+  if (!adapter_) AdaptControls(nullptr);
+  // The first paint of a new picture decides whether a border window goes with it.
+  if (!skinData_->CacheBmp() || skinData_->CacheBmp()->Empty()) UpdateBorderForm();
   // SetWindowRgn inside WM_NCPAINT may send it again: paint once per depth.
   struct Depth {
     int& depth;
@@ -234,6 +244,21 @@ void TsSkinProvider::OnEraseBkgnd(TMessage& message) {
 void TsSkinProvider::OnPaint(TMessage& message) {
   if (form_->ControlState().Contains(csPaintCopy)) return;
   HWND wnd = FormHandle();
+  // A form whose frame the system draws still has its menu bar skinned:
+  // the bar is painted again after the client.
+  struct MenuBarAfter {
+    TsSkinProvider& provider;
+    HWND wnd;
+    ~MenuBarAfter() {
+      if (wnd && !provider.drawNonClientArea_ && provider.form_->Menu() && IsWindow(wnd))
+        SendMessageW(wnd, WM_NCPAINT, 1, 0);
+    }
+  } menuBarAfter{*this, wnd};
+  // A border window lost or hidden meanwhile shows again.
+  if (borderForm_ && !suspended_) {
+    HWND border = borderForm_->BorderWindow();
+    if (!border || !IsWindowVisible(border)) borderForm_->UpdateExBorders(false, 255);
+  }
   if (!PaintShowing() || !wnd) {
     CallOld(message);
     return;
@@ -258,12 +283,18 @@ void TsSkinProvider::OnPrint(TMessage& message) {
   if (!wnd || !dc || ComponentState().Contains(csLoading) || form_->ControlState().Contains(csCreating) ||
       Destroying())
     return;
+  acDwmSetTransitions(wnd, true);
   // A child behind the frame's maximized one shows nothing of itself.
   if (CoveredByMaximizedChild()) return;
   skinData_->PrintDC = dc;
   skinData_->SetUpdating(false);
   // The library's own picture requests (the animations') name no parts: the whole form.
   const LPARAM parts = message.LParam ? message.LParam : (PRF_NONCLIENT | PRF_CLIENT);
+  // A frameless window that sizes prints its frame's strips.
+  if (drawNonClientArea_ && !HasBorder() && IsSizableWnd(wnd) && (parts & PRF_NONCLIENT)) {
+    if (skinData_->BGChanged || CacheInvalid()) PaintNonClientArea();
+    BlitFrameStrips(dc);
+  }
   if (drawNonClientArea_ && HasBorder() && (parts & PRF_NONCLIENT)) {
     if (borderForm_) {
       // The whole picture, the border window's part and all; the client

@@ -7,6 +7,7 @@
 #include "skin/forms/FormAnimations.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/OutlineDrag.h"
+#include "skin/forms/ProviderAnimations.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/LayeredWindows_Gdi.h"
@@ -22,6 +23,13 @@ void TsSkinProvider::OnSysCommand(TMessage& message) {
   if (AnimatedSysCommand(message)) return;
   HWND wnd = FormHandle();
   const WPARAM command = message.WParam & 0xFFF0;
+  // A border form left without its window (the form was minimized), or one
+  // wanted and missing, is made anew.
+  if (wnd && ((borderForm_ && !borderForm_->BorderWindow()) || (!borderForm_ && BorderFormWanted()))) {
+    DropBorderForm();
+    UpdateBorderForm();
+    ApplyWindowRegion(false);
+  }
   if (resizeMode_ == rmBorder && form_->Enabled() && !OutlineDrag().Dragging && wnd &&
       (command == SC_MOVE || command == SC_SIZE)) {
     // The outline follows the mouse instead of the system's move loop.
@@ -39,6 +47,10 @@ void TsSkinProvider::OnSysCommand(TMessage& message) {
     MdiChildSysCommand(message);
     return;
   }
+  // The border window goes before the form is restored (it is made again
+  // for the restored form) or maximized while maximized forms go without.
+  if (borderForm_ && (command == SC_RESTORE || (command == SC_MAXIMIZE && NoExtBordersWhenMaximized())))
+    DropBorderForm();
   // Moving and sizing run a message loop that may free the provider.
   const auto alive = alive_;
   CallOld(message);
@@ -51,9 +63,27 @@ void TsSkinProvider::OnSysCommand(TMessage& message) {
     ResetButtonStates();
     if (systemMenu_) systemMenu_->UpdateItems(false);
     if (command == SC_RESTORE && !HasBorder()) SetWindowRgn(wnd, nullptr, TRUE);
+    if (command == SC_RESTORE && HasBorder()) {
+      UpdateBorderForm();
+      if (borderForm_) borderForm_->UpdateExBorders(true, 255);
+    }
+    if (command == SC_MINIMIZE) {
+      TsSkinManager* manager = Manager();
+      if (manager && manager->AnimEffects()->Minimizing()->Active() && anims_) anims_->showPending = false;
+      FreeBorderWindowWhenMinimized();
+    }
     RequestRepaint();
     if (command != SC_MINIMIZE) RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
   }
+}
+
+void TsSkinProvider::FreeBorderWindowWhenMinimized() {
+  // A minimized form keeps no border window (the system minimizes no owned
+  // window with its owner), unless the minimize flight carries it.
+  if (!borderForm_ || !borderForm_->BorderWindow() || !Iconic() || (stateBits_ & sfsMinimizing)) return;
+  borderForm_->SetSuspended(true);
+  borderForm_->FreeBorderWindow();
+  borderForm_->SetSuspended(false);
 }
 
 void TsSkinProvider::MdiChildSysCommand(TMessage& message) {

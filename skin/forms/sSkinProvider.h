@@ -401,6 +401,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void NewSkinUnskinned();
   void FillBackgroundInfo(classlib::TMessage& message);
   void BlitWindowBands(HDC dc);
+  void BlitFrameStrips(HDC dc);
   void OnNcPaint(classlib::TMessage& message);
   void OnEraseBkgnd(classlib::TMessage& message);
   void OnPaint(classlib::TMessage& message);
@@ -435,6 +436,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // An MDI child's system command: the frame's menu line shows a maximized
   // child's buttons, so it is repainted around the command.
   void MdiChildSysCommand(classlib::TMessage& message);
+  void FreeBorderWindowWhenMinimized();
   // The frame's other MDI children maximized (hidden ones among them) come
   // back to their normal state with this one.
   void RestoreOtherMaximizedChildren();

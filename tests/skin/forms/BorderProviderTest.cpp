@@ -614,3 +614,53 @@ TEST_F(BorderProviderTest, ARestoreShowsTheFormOnlyWhenItsBorderedPictureHasLand
 }
 
 }  // namespace skin_test
+
+namespace skin_test {
+
+// Minimized, a form keeps no border window (Wine, like a window manager,
+// leaves a minimized form's owned windows on the screen); restored, it gets
+// a new one around it.
+TEST_F(BorderProviderTest, MinimizingFreesTheBorderWindowAndRestoringMakesItAgain) {
+  manager_->AnimEffects()->Minimizing()->SetActive(false);
+  MakeForm();
+  Activate();
+  const HWND before = BorderWnd();
+  ASSERT_NE(before, nullptr);
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+  Pump();
+  ASSERT_TRUE(IsIconic(Wnd()));
+  EXPECT_FALSE(IsWindow(before) && IsWindowVisible(before));
+  EXPECT_EQ(BorderWnd(), nullptr);
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
+  Pump();
+  ASSERT_NE(BorderWnd(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(BorderWnd()));
+  const RECT b = RectOf(BorderWnd()), c = ScreenClient();
+  EXPECT_EQ(b.top, c.top - exb::kTitleHeight - kMargin);
+  EXPECT_EQ(b.left, c.left - exb::kFrameWidth - kMargin);
+}
+
+// A border form that went (or a border window that was lost) is made again
+// by the next system command, the next frame paint of a new picture and
+// the next client paint.
+TEST_F(BorderProviderTest, ALostBorderComesBack) {
+  MakeForm();
+  ASSERT_NE(Border(), nullptr);
+  provider_->DropBorderForm();
+  SendMessageW(Wnd(), WM_SYSCOMMAND, 0xF1E0, 0);  // a command nothing answers
+  EXPECT_NE(Border(), nullptr);
+  provider_->DropBorderForm();
+  provider_->ReleaseAdapter();
+  provider_->SkinData()->EmptyCache();
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  EXPECT_NE(Border(), nullptr);
+  EXPECT_NE(provider_->Adapter(), nullptr);
+  Pump();
+  ASSERT_NE(BorderWnd(), nullptr);
+  ShowWindow(BorderWnd(), SW_HIDE);
+  InvalidateRect(Wnd(), nullptr, TRUE);
+  UpdateWindow(Wnd());
+  EXPECT_TRUE(IsWindowVisible(BorderWnd()));
+}
+
+}  // namespace skin_test

@@ -1,0 +1,145 @@
+// What the painting messages do around the picture for the forms the
+// library serves besides the usual one: a form whose frame the system
+// draws under a skinned menu bar, a frameless window that sizes, a form on
+// another control, and a form printed under composition.
+#include <vector>
+
+#include "classlib/controls/Panel.h"
+#include "classlib/menus/Menus.h"
+#include "skin/common/Composition.h"
+#include "skin/core/SkinCommand.h"
+#include "skin/forms/DwmEntries.h"
+#include "tests/skin/forms/SkinnedFormFixture.h"
+
+namespace skin_test {
+
+using namespace classlib;
+using namespace skin;
+
+namespace {
+
+int framePaints = 0;
+HWND watched = nullptr;
+
+LRESULT CALLBACK CountFramePaints(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && sent->hwnd == watched && sent->message == WM_NCPAINT) ++framePaints;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+// The system draws the frame but the skin draws the menu bar: the bar is
+// painted again after the client, since the client's paint may cover it.
+TEST_F(SkinnedFormFixture, AMenuBarUnderTheSystemsFrameIsPaintedAfterTheClient) {
+  MakeForm(bsSizeable, false);
+  auto* menu = New<TMainMenu>(form_.get());
+  auto* item = New<TMenuItem>(form_.get());
+  item->SetCaption(L"Plik");
+  menu->Items()->Add(item);
+  form_->SetMenu(menu);
+  Show();
+  provider_->SetDrawNonClientArea(false);
+  Pump();
+  watched = Wnd();
+  framePaints = 0;
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountFramePaints, nullptr, GetCurrentThreadId());
+  InvalidateRect(Wnd(), nullptr, FALSE);
+  UpdateWindow(Wnd());
+  UnhookWindowsHookEx(hook);
+  EXPECT_GE(framePaints, 1);
+}
+
+// A frameless window that sizes prints the skin's frame strips: only those
+// of its image, nothing beside them.
+TEST_F(SkinnedFormFixture, AFramelessSizingWindowPrintsItsFrameStrips) {
+  MakeForm(bsNone, false);
+  Show();
+  SetWindowLongW(Wnd(), GWL_STYLE, GetWindowLongW(Wnd(), GWL_STYLE) | WS_THICKFRAME);
+  SetWindowPos(Wnd(), nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_FRAMECHANGED);
+  Pump();
+  RECT r{};
+  GetWindowRect(Wnd(), &r);
+  const int w = r.right - r.left, h = r.bottom - r.top;
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, w, h);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  RECT all{0, 0, w, h};
+  FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  SendMessageW(Wnd(), WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT);
+  const int t = FrameWidthOf(Wnd(), nullptr, true) + 3;
+  for (const POINT p : {POINT{1, 1}, POINT{w / 2, t - 1}, POINT{t - 1, h / 2}, POINT{w - 2, h - 2}})
+    EXPECT_EQ(GetPixel(dc, p.x, p.y), ImagePixel(p.x, p.y)) << p.x << "," << p.y;
+  EXPECT_EQ(GetPixel(dc, w / 2, h / 2), RGB(0, 0, 0));  // the client is not printed here
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+// Printed under composition, the form keeps the desktop's transitions off
+// while the skin draws its frame.
+TEST_F(SkinnedFormFixture, APrintedFormHasTheDesktopsTransitionsOff) {
+  MakeForm();
+  const auto composition = SetCompositionQuery([] { return true; });
+  std::vector<std::pair<DWORD, int>> seen;
+  const TDwmAttributeWatcher oldWatcher = SetDwmAttributeWatcher([&](HWND wnd, DWORD attribute, const void* value, DWORD) {
+    if (wnd == Wnd()) seen.emplace_back(attribute, *static_cast<const BOOL*>(value));
+  });
+  HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageW(Wnd(), WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT | PRF_CLIENT);
+  DeleteDC(dc);
+  SetDwmAttributeWatcher(oldWatcher);
+  SetCompositionQuery(composition);
+  EXPECT_NE(std::find(seen.begin(), seen.end(), std::make_pair(DWORD{3}, 1)), seen.end());
+}
+
+}  // namespace skin_test
+
+namespace skin_test {
+
+// A form on another control whose face needs its parent's picture paints
+// nothing of its frame while the parent holds its update lock, and takes
+// the lock as its own.
+TEST_F(SkinnedFormFixture, AFormOnALockedParentPaintsNoFrame) {
+  // Border widths this wide make the form's face take its parent's picture.
+  std::string options = RoundedSkinDescription();
+  const std::string mask = "BORDERSMASK=^0000,0000,0016,0016,0006,0006,0006,0006,1,0,0,0";
+  options.replace(options.find(mask), mask.size(), "BORDERSMASK=^0000,0000,0016,0016,0011,0011,0011,0011,1,0,0,0");
+  WriteFile(Skins() / "Wide" / "Options.dat", options);
+  WriteFile(Skins() / "Wide" / "MASTER.BMP", RoundedSkinMaster());
+  manager_->SetSkinName(L"Wide");
+  Pump();
+  std::unique_ptr<TForm> host(New<TForm>(Application));
+  host->SetBounds(80, 80, 500, 400);
+  bool locked = false;
+  const TWndMethod own = host->WindowProc();
+  host->SetWindowProc([&locked, own](TMessage& m) {
+    if (m.Msg == SkinCommandMessage && SkinCommandCode(m.WParam) == scIsLocked) {
+      m.Result = locked ? 1 : 0;
+      return;
+    }
+    own(m);
+  });
+  host->Show();
+  MakeForm(bsSizeable, false);
+  form_->SetParent(host.get());
+  form_->SetBounds(20, 20, 300, 200);
+  Show();
+  ASSERT_TRUE(provider_->SkinData()->ComplexState());
+  locked = true;
+  provider_->SkinData()->BGChanged = true;
+  const int builds = provider_->ImageBuildCount();
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  EXPECT_EQ(provider_->ImageBuildCount(), builds);
+  EXPECT_TRUE(provider_->SkinData()->OwnUpdating());
+  locked = false;
+  provider_->SkinData()->SetUpdating(false);
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  EXPECT_GT(provider_->ImageBuildCount(), builds);
+  form_.reset();
+  host.reset();
+}
+
+}  // namespace skin_test
