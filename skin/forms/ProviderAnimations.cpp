@@ -5,6 +5,9 @@
 
 #include "classlib/controls/Application.h"
 #include "skin/common/Composition.h"
+#include "skin/common/ControlUtils.h"
+#include "skin/common/DialogHook.h"
+#include "skin/common/SkinCommandSend.h"
 #include "skin/common/FadeTimer.h"
 #include "skin/common/MainWindowHook.h"
 #include "skin/common/PressRelease.h"
@@ -414,7 +417,8 @@ void TsSkinProvider::VisibleForShow(bool visible) {
   if (!visible || !manager || !drawNonClientArea_ || Destroying()) return;
   const TacFormShow& show = *manager->AnimEffects()->FormShow();
   // A show of no steps shows the final picture at once: the form itself.
-  if (!allowAnimation_ || !(form_->FormStyle() == fsMDIChild || !form_->Parent()) || !show.Active() ||
+  // An MDI child shows as the system shows it, inside its frame.
+  if (!allowAnimation_ || form_->FormStyle() == fsMDIChild || form_->Parent() || !show.Active() ||
       AnimSteps(show.Time()) == 0 || !paint::LayeredWindowsAvailable())
     return;
   // The window is made now (the class library would make it next) so that
@@ -424,7 +428,23 @@ void TsSkinProvider::VisibleForShow(bool visible) {
   anims_->showPending = wnd && !(GetWindowLongW(wnd, GWL_STYLE) & WS_VISIBLE);
   if (!anims_->showPending) return;
   anims_->alphaHidden = SetAlphaHidden(wnd, true);
-  if (anims_->alphaHidden) ApplyWindowRegion(false);
+  anims_->showAlpha = 255;
+  if (anims_->alphaHidden) {
+    ApplyWindowRegion(false);
+  } else if (form_->AlphaBlend()) {
+    // Layered already: unseen at alpha 0 until the animation gives its alpha back.
+    anims_->showAlpha = form_->AlphaBlendValue();
+    form_->SetAlphaBlendValue(0);
+  }
+  // The children draw nothing of their own on the way.
+  SetChildrenRedraw(false);
+}
+
+void TsSkinProvider::SetChildrenRedraw(bool on) {
+  for (int i = 0; i < form_->ControlCount(); ++i)
+    if (auto* child = dynamic_cast<TWinControl*>(form_->Controls(i));
+        child && child->HandleAllocated() && child->Visible())
+      SendMessageW(child->Handle(), WM_SETREDRAW, on ? TRUE : FALSE, 0);
 }
 
 void TsSkinProvider::ShowingForShow() {
@@ -432,15 +452,16 @@ void TsSkinProvider::ShowingForShow() {
   anims_->showPending = false;
   HWND wnd = FormHandle();
   TsSkinManager* manager = Manager();
+  SetChildrenRedraw(true);
   if (!wnd || !Skinned() || !manager) {
+    if (form_->AlphaBlend() && !anims_->alphaHidden) form_->SetAlphaBlendValue(anims_->showAlpha);
     if (wnd) {
       RemoveLayered(wnd);
       RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN);
     }
     return;
   }
-  std::uint8_t alpha = 255;
-  if (!anims_->alphaHidden && form_->AlphaBlend()) alpha = form_->AlphaBlendValue();
+  const std::uint8_t alpha = anims_->alphaHidden || !form_->AlphaBlend() ? 255 : anims_->showAlpha;
   skinData_->BGChanged = true;
   PaintNonClientArea();
   const TacFormShow& show = *manager->AnimEffects()->FormShow();
@@ -466,6 +487,10 @@ void TsSkinProvider::AnimShowWindow(TMessage& message) {
   if (message.WParam) {
     if (TsExtBorder* border = ExtBorder()) border->SetSuspended(false);
     stateBits_ &= ~(sfsAnimationBits & ~sfsRestoring);
+    // The window manager composes the form anew from what it paints.
+    HWND wnd = FormHandle();
+    if (wnd && acDwmCompositionEnabled() && !AnimationRunning() && !(GetWindowLongW(wnd, GWL_EXSTYLE) & WS_EX_LAYERED))
+      RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
   }
   const TsSkinManager* manager = Manager();
   if (message.LParam == SW_PARENTOPENING && form_ == Application->MainForm() && manager &&
@@ -475,8 +500,14 @@ void TsSkinProvider::AnimShowWindow(TMessage& message) {
   }
   const auto alive = alive_;
   CallOld(message);
-  if (!*alive) return;
-  if (message.WParam && form_->Parent()) {
+  if (!*alive || !message.WParam) return;
+  // The children of an MDI frame are skinned with it.
+  if (form_->FormStyle() == fsMDIForm && DialogHookServices().AttachProvider)
+    for (int i = 0; i < form_->MDIChildCount(); ++i)
+      if (TCustomForm* child = form_->MDIChildren(i); child && child->HandleAllocated() &&
+                                                     SendSkinCommandToWnd(child->Handle(), scIsSkinned, 0) != 1)
+        DialogHookServices().AttachProvider(child->Handle());
+  if (form_->Parent()) {
     skinData_->CtrlSkinState &= static_cast<std::uint16_t>(~1u);
     skinData_->BGChanged = true;
   }
@@ -564,9 +595,22 @@ bool TsSkinProvider::AnimationMessage(TMessage& message) {
         anims_->showPending = false;
         return false;
       }
+      const auto alive = alive_;
+      if (!drawNonClientArea_) {
+        // The system draws the frame: it shows, and its children with it.
+        HWND wnd = FormHandle();
+        const bool composed = wnd && acDwmCompositionEnabled();
+        if (composed) SendMessageW(wnd, WM_SETREDRAW, TRUE, 0);
+        CallOld(message);
+        if (!*alive) return true;
+        skinData_->SetUpdating(false);
+        if (composed) RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW);
+        return true;
+      }
       stateBits_ &= ~sfsRestorePending;
       if (anims_->minTimer && !(stateBits_ & (sfsMinimizing | sfsRestoring))) anims_->minTimer.reset();
-      const auto alive = alive_;
+      // Shown at once: nothing holds the form's drawing any more.
+      if (!anims_->showPending) skinData_->SetUpdating(false);
       CallOld(message);
       if (!*alive) return true;
       // The MDI client is made after the form's window: wrap it once shown.

@@ -18,6 +18,9 @@ struct TsProviderAnimations {
   // frame is not painted meanwhile.
   bool showPending = false;
   bool alphaHidden = false;
+  // The alpha a form layered already comes back to after its show; it
+  // stands at 0 meanwhile.
+  std::uint8_t showAlpha = 255;
 };
 
 // The state bits of the window animations.

@@ -1,6 +1,7 @@
 // System commands, snapping to the work area and the preparation of a hide
 // of a skinned form.
 #include "classlib/controls/Application.h"
+#include "skin/common/Composition.h"
 #include "skin/common/MainWindowHook.h"
 #include "skin/common/WindowAnimations.h"
 #include "skin/forms/BorderForm.h"
@@ -236,6 +237,10 @@ bool TsSkinProvider::ShrinksWithBorder(const WINDOWPOS& position) const {
 
 void TsSkinProvider::OnWindowPosChanged(TMessage& message) {
   const auto* position = reinterpret_cast<const WINDOWPOS*>(message.LParam);
+  // A composing window manager would show the hidden window's last frame:
+  // the form is hidden by its alpha before the system hides it.
+  if (position && (position->flags & SWP_HIDEWINDOW) && hidePrepared_ && FormHandle() && acDwmCompositionEnabled())
+    SetAlphaHidden(FormHandle(), true);
   const auto alive = alive_;
   CallOld(message);
   if (!*alive || !position) return;

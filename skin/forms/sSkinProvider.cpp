@@ -933,6 +933,10 @@ void TsSkinProvider::OnParentNotify(TMessage& message) {
   const auto alive = alive_;
   CallOld(message);
   if (!*alive) return;
+  // The form's controls hear of a window made or gone on the form (one
+  // showing the form's picture behind it takes it anew).
+  BroadcastToControls(form_, SkinCommand(scChildChanged, 0));
+  if (!*alive) return;
   // A child made or gone may change how far the form scrolls.
   if (scrollWnd_ && drawNonClientArea_) scrollWnd_->Refresh(true);
   if (event != WM_CREATE) return;

@@ -391,6 +391,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void AnimClose(classlib::TMessage& message);
   void QueryEndSession(classlib::TMessage& message);
   void VisibleForShow(bool visible);
+  // WM_SETREDRAW to the form's visible windowed children.
+  void SetChildrenRedraw(bool on);
   void ShowingForShow();
   void CallOld(classlib::TMessage& message);
   bool EarlyCommand(classlib::TMessage& message);

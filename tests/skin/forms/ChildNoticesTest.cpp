@@ -1,7 +1,8 @@
-// A skinned form tells its children when their update lock is over: a
+// What a skinned form tells its children: the end of their update lock (a
 // borderless form when it is activated, a form on another control when it
-// shows. Other forms leave it to their next paint.
-#include "classlib/controls/Panel.h"
+// shows; other forms leave it to their next paint), and a window made or
+// gone on the form.
+#include "skin/controls/sPanel.h"
 #include "skin/core/SkinCommand.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
@@ -11,10 +12,10 @@ using namespace classlib;
 
 namespace {
 
-class ChildUpdateLockTest : public SkinnedFormFixture {
+class ChildNoticesTest : public SkinnedFormFixture {
  protected:
   // A panel on the form that counts the ends of its update lock that do
-  // not come with a paint of the form.
+  // not come with a paint of the form, and the notices of children changed.
   void AddCountingPanel(TWinControl* parent) {
     const TWndMethod provider = form_->WindowProc();
     form_->SetWindowProc([this, provider](TMessage& m) {
@@ -23,25 +24,27 @@ class ChildUpdateLockTest : public SkinnedFormFixture {
       provider(m);
       painting_ -= paint;
     });
-    panel_ = new TPanel(parent);
+    panel_ = New<skin::TsPanel>(parent);
     panel_->SetParent(parent);
     panel_->SetBounds(10, 10, 80, 40);
     const TWndMethod own = panel_->WindowProc();
     panel_->SetWindowProc([this, own](TMessage& m) {
       if (m.Msg == skin::SkinCommandMessage && skin::SkinCommandCode(m.WParam) == skin::scEndUpdate && !painting_)
         ++ends_;
+      if (m.Msg == skin::SkinCommandMessage && skin::SkinCommandCode(m.WParam) == skin::scChildChanged) ++changes_;
       own(m);
     });
   }
 
-  TPanel* panel_ = nullptr;
+  skin::TsPanel* panel_ = nullptr;
   int ends_ = 0;
+  int changes_ = 0;
   int painting_ = 0;
 };
 
 }  // namespace
 
-TEST_F(ChildUpdateLockTest, ABorderlessFormEndsItsChildrensLockWhenActivated) {
+TEST_F(ChildNoticesTest, ABorderlessFormEndsItsChildrensLockWhenActivated) {
   for (const TFormBorderStyle style : {bsNone, bsSizeable}) {
     MakeForm(style, false);
     AddCountingPanel(form_.get());
@@ -55,7 +58,7 @@ TEST_F(ChildUpdateLockTest, ABorderlessFormEndsItsChildrensLockWhenActivated) {
   }
 }
 
-TEST_F(ChildUpdateLockTest, AFormOnAnotherControlEndsItsChildrensLockWhenItShows) {
+TEST_F(ChildNoticesTest, AFormOnAnotherControlEndsItsChildrensLockWhenItShows) {
   std::unique_ptr<TForm> host(New<TForm>(Application));
   host->SetBounds(80, 80, 500, 400);
   host->Show();
@@ -71,6 +74,20 @@ TEST_F(ChildUpdateLockTest, AFormOnAnotherControlEndsItsChildrensLockWhenItShows
     EXPECT_EQ(ends_ > 0, parented) << parented;
     form_.reset();
   }
+}
+
+// A window the class library knows nothing of, made on the form and
+// destroyed: the form's controls hear of both.
+TEST_F(ChildNoticesTest, AWindowMadeOrGoneOnTheFormIsToldToItsControls) {
+  MakeForm(bsSizeable, false);
+  AddCountingPanel(form_.get());
+  Show();
+  changes_ = 0;
+  HWND raw = CreateWindowExW(0, L"STATIC", L"", WS_CHILD | WS_VISIBLE, 150, 10, 40, 20, Wnd(), nullptr, nullptr, nullptr);
+  ASSERT_NE(raw, nullptr);
+  EXPECT_EQ(changes_, 1);
+  DestroyWindow(raw);
+  EXPECT_EQ(changes_, 2);
 }
 
 }  // namespace skin_test
