@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "tests/skin/adapters/MDIFrameFixture.h"
+#include "tests/skin/adapters/ScreenShot.h"
 
 namespace skin_test {
 
@@ -150,6 +151,36 @@ TEST_F(MDIMenuLineTest, TheLineWaitsForTheShowOfAMaximizedChild) {
   PumpFor(30);
   EXPECT_GT(UnlikeTheLine(BarRect(BarPosition(watch))), 5);
   *watching = false;
+}
+
+// Pictures (under Xvfb): the frame with three children, each with a menu of
+// its own, the active one's items merged into the frame's line; then that
+// child maximized (its icon and buttons on the line, its title in the
+// frame's caption). Under the program's skin and the textured test skin
+// (the frame's section a texture, no area section of its own).
+TESSARILO_PICTURE_F(MDIMenuLineTest, PicturesOfTheMergedMenuLine) {
+  ASSERT_TRUE(AddStoredSkin(L"Textured", testfiles::TexturedSkinFile()));
+  for (const wchar_t* skin : {L"Test", L"Textured"}) {
+    manager_->SetSkinName(skin);
+    MakeFrame();
+    if (std::wstring(skin) == L"Textured") {
+      provider_->SkinData()->SetSkinSection(L"PATTERNGRADIENT");
+      SendSkinCommandToWnd(Frame(), scRefresh, reinterpret_cast<LPARAM>(manager_.get()));
+    }
+    AddChild(L"Karta", {{L"Karta", 1}, {L"Pomoc", 9}});
+    AddChild(L"Zegarek", {{L"Zegarek", 2}});
+    TForm* service = AddChild(L"Serwis", {{L"Serwis", 5}, {L"Historia", 5}});
+    RECT area{};
+    GetWindowRect(Frame(), &area);
+    const std::wstring name = std::wstring(L"mdi-merged-menu-") + (std::wstring(skin) == L"Test" ? L"program" : L"textured");
+    ShootShown(Frame(), area, test_support::PicturePath(name + L".png"));
+    Maximize(service);
+    ASSERT_TRUE(provider_->MdiButtonsVisible());
+    ShootShown(Frame(), area, test_support::PicturePath(name + L"-maximized.png"));
+    children_.clear();
+    frame_.reset();
+    Pump();
+  }
 }
 
 }  // namespace skin_test
