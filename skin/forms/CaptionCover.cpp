@@ -7,7 +7,10 @@
 
 #include "classlib/controls/Application.h"
 #include "skin/common/Composition.h"
+#include "skin/forms/BorderForm.h"
+#include "skin/forms/FormAnimations.h"
 #include "skin/forms/FormMetrics.h"
+#include "skin/forms/ProviderAnimations.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/sSkinProvider.h"
 
@@ -195,9 +198,19 @@ void TsSkinProvider::OnNcActivate(TMessage& message) {
     return;
   }
   const bool composition = acDwmCompositionEnabled();
-  const bool quiet = composition || loadedPending_;
-  const bool covered = !quiet && !form_->OnPaint;
+  // The system's own painting is held off (a border window keeps the
+  // caption outside the form's window anyway).
+  const bool quiet = (composition && !borderForm_) || loadedPending_ || (anims_ && anims_->showPending);
+  // The caption of a form with a border window lies outside its window:
+  // only its menu line needs the cover.
+  const bool covered = !quiet && !form_->OnPaint && (!borderForm_ || MenuLineVisible());
   if (quiet) SendMessageW(wnd, WM_SETREDRAW, FALSE, 0);
+  // Under composition the border window shows the new state before the
+  // system paints its own menu bar.
+  if (composition && borderForm_ && skinData_->CacheBmp() && MenuLineVisible())
+    borderForm_->UpdateExBorders(true, form_->AlphaBlend() ? form_->AlphaBlendValue() : 255);
+  // Without it the form's window keeps its region through the default handling.
+  if (!composition && borderForm_ && !(anims_ && anims_->showPending)) ApplyWindowRegion(false);
   {
     std::unique_ptr<CoverScope> cover;
     if (covered) cover = std::make_unique<CoverScope>(*this, alive);
@@ -217,9 +230,19 @@ void TsSkinProvider::OnNcActivate(TMessage& message) {
   // The frame's menu line shows the active child's buttons and icon.
   if (form_->FormStyle() == fsMDIChild && IsWindowVisible(wnd))
     if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->MDIForm() && main->FormHandle()) {
+      main->skinData_->BGChanged = true;
+      main->menuRows_ = -1;
       main->MDIForm()->UpdateMenuLine();
+      SendMessageW(main->FormHandle(), WM_NCPAINT, 1, 0);
       if (HWND client = main->Form()->ClientHandle()) SendMessageW(client, WM_NCPAINT, 1, 0);
     }
+  // A maximized form goes without its border window while the switch says so.
+  if (borderForm_ && Zoomed() && NoExtBordersWhenMaximized()) {
+    DropBorderForm();
+    ApplyWindowRegion(false);
+  }
+  menuRows_ = -1;
+  if (Skinned() && !adapter_) AdaptControls(nullptr);
 }
 
 }  // namespace skin

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "classlib/core/Utf8.h"
 #include "classlib/menus/Menus.h"
 #include "tests/skin/forms/SkinMenusFixture.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"

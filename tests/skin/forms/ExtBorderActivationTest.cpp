@@ -1,0 +1,151 @@
+// Activation of forms with a border window: the form's window keeps its
+// region through the system's handling, under composition the border
+// window shows the new state before the system paints the menu bar, a
+// maximized form goes without its border window while the switch says so,
+// and the frame's menu line follows its MDI child's activation.
+#include "classlib/menus/Menus.h"
+#include "skin/common/Composition.h"
+#include "skin/forms/FormAnimations.h"
+#include "tests/skin/forms/ExBorderFixture.h"
+
+namespace skin_test {
+
+using namespace classlib;
+using namespace skin;
+
+namespace {
+
+void AddMenu(TCustomForm* form) {
+  auto* menu = New<TMainMenu>(form);
+  auto* item = New<TMenuItem>(form);
+  item->SetCaption(L"Plik");
+  item->Add(New<TMenuItem>(form));
+  menu->Items()->Add(item);
+  form->SetMenu(menu);
+}
+
+}  // namespace
+
+class ExtBorderActivationTest : public ExBorderFixture {
+ protected:
+  void SetUp() override {
+    ExBorderFixture::SetUp();
+    UseExBorderSkin(false);
+  }
+};
+
+TEST_F(ExtBorderActivationTest, TheFormKeepsItsRegionThroughActivation) {
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  SetWindowRgn(Wnd(), nullptr, FALSE);
+  SendMessageW(Wnd(), WM_NCACTIVATE, FALSE, 0);
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(Wnd(), region), ERROR);
+  // The caption is the border window's; the client the form's.
+  EXPECT_FALSE(PtInRegion(region, 10, 2));
+  RECT c{};
+  GetClientRect(Wnd(), &c);
+  const RECT client = ScreenClient(), window = RectOf(Wnd());
+  EXPECT_TRUE(PtInRegion(region, client.left - window.left + 5, client.top - window.top + 5));
+  DeleteObject(region);
+}
+
+TEST_F(ExtBorderActivationTest, UnderCompositionTheBorderShowsTheNewStateBeforeTheSystemsHandling) {
+  form_.reset(New<TForm>(Application));
+  form_->SetBounds(100, 100, 400, 300);
+  form_->SetCaption(L"Okno");
+  AddMenu(form_.get());
+  // The form's own procedure, where the system's handling runs: how many
+  // pictures the border window had got when the activation reached it.
+  size_t pushedBefore = 0;
+  bool reached = false;
+  const TWndMethod own = form_->WindowProc();
+  form_->SetWindowProc([&, own](TMessage& m) {
+    if (m.Msg == WM_NCACTIVATE && m.WParam && BorderWnd()) {
+      reached = true;
+      pushedBefore = recorder_.AlphasOf(BorderWnd()).size();
+    }
+    own(m);
+  });
+  provider_ = New<TsSkinProvider>(form_.get());
+  Show();
+  ASSERT_NE(BorderWnd(), nullptr);
+  SendMessageW(Wnd(), WM_NCACTIVATE, FALSE, 0);
+  const auto composition = SetCompositionQuery([] { return true; });
+  const size_t pushes = recorder_.AlphasOf(BorderWnd()).size();
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  SetCompositionQuery(composition);
+  ASSERT_TRUE(reached);
+  EXPECT_GT(pushedBefore, pushes);
+  form_->SetWindowProc(own);
+}
+
+TEST_F(ExtBorderActivationTest, AMaximizedFormLosesItsBorderWhileTheSwitchIsOn) {
+  MakeForm();
+  SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+  Pump();
+  ASSERT_NE(Border(), nullptr);
+  SetNoExtBordersWhenMaximized(true);
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  SetNoExtBordersWhenMaximized(false);
+  EXPECT_EQ(Border(), nullptr);
+  // The form shows its frame again: its region is the maximized one.
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  ASSERT_NE(GetWindowRgn(Wnd(), region), ERROR);
+  EXPECT_TRUE(PtInRegion(region, RectOf(Wnd()).right - RectOf(Wnd()).left - 20, 10));
+  DeleteObject(region);
+}
+
+TEST_F(ExtBorderActivationTest, ActivationMakesTheControlAdapterWhenMissing) {
+  MakeForm();
+  provider_->ReleaseAdapter();
+  ASSERT_EQ(provider_->Adapter(), nullptr);
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  EXPECT_NE(provider_->Adapter(), nullptr);
+}
+
+namespace {
+
+int framePaints = 0;
+HWND watched = nullptr;
+
+LRESULT CALLBACK CountFramePaints(int code, WPARAM wParam, LPARAM lParam) {
+  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
+  if (code == HC_ACTION && sent->hwnd == watched && sent->message == WM_NCPAINT) ++framePaints;
+  return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+}  // namespace
+
+// An MDI child's activation repaints its frame, whose menu line shows the
+// active child's buttons and icon.
+TEST_F(ExtBorderActivationTest, AnMdiChildsActivationRepaintsItsFrame) {
+  ASSERT_EQ(Application->MainForm(), nullptr);
+  TForm* frame = nullptr;
+  Application->CreateForm(frame);
+  form_.reset(frame);
+  form_->SetFormStyle(fsMDIForm);
+  form_->RecreateWnd();
+  form_->SetBounds(60, 60, 520, 400);
+  AddMenu(form_.get());
+  provider_ = New<TsSkinProvider>(form_.get());
+  Show();
+  std::unique_ptr<TForm> child(New<TForm>(Application));
+  child->SetFormStyle(fsMDIChild);
+  child->SetBounds(10, 10, 220, 160);
+  New<TsSkinProvider>(child.get());
+  child->Show();
+  Pump();
+  watched = Wnd();
+  framePaints = 0;
+  const int builds = provider_->ImageBuildCount();
+  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountFramePaints, nullptr, GetCurrentThreadId());
+  SendMessageW(child->Handle(), WM_NCACTIVATE, TRUE, 0);
+  UnhookWindowsHookEx(hook);
+  EXPECT_GE(framePaints, 1);
+  EXPECT_GT(provider_->ImageBuildCount(), builds);  // composed anew, not only copied
+  child.reset();
+  form_.reset();
+}
+
+}  // namespace skin_test
