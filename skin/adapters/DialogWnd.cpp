@@ -235,7 +235,9 @@ void TacDialogWnd::ApplyWindowRegion(bool repaint) {
 void TacDialogWnd::ShowSystemMenu(int x, int y) {
   if (!SysMenu) return;
   SysMenu->UpdateItems();
-  SysMenu->SetWindowHandle(CtrlHandle);
+  // The class library's pop-up window owns the menu and takes its commands:
+  // the ids of its items may equal the dialog's own (IDOK, IDCANCEL, its
+  // controls'), whose commands must still reach the dialog.
   SysMenu->Popup(x, y);
 }
 
@@ -520,7 +522,6 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
     TacScrollWnd::AdapterWndProc(m);
     return;
   }
-  if (SystemMenuMessage(m)) return;
   switch (m.Msg) {
     case classlib::CM_VISIBLECHANGED:
       TacScrollWnd::AdapterWndProc(m);
@@ -707,27 +708,6 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
     if (HasMaxBox()) HotButton = kHitMax;
     SetHotTitleButton(0, false);
   }
-}
-
-bool TacDialogWnd::SystemMenuMessage(classlib::TMessage& m) {
-  if (!SysMenu) return false;
-  switch (m.Msg) {
-    case WM_COMMAND:
-      // Only a command of its own items: a control's or a key's command
-      // carries a code or a window.
-      if (HIWORD(m.WParam) != 0 || m.LParam != 0 || !SysMenu->FindItemByCommand(LOWORD(m.WParam))) return false;
-      break;
-    case WM_MEASUREITEM:
-    case WM_DRAWITEM:
-    case WM_INITMENUPOPUP:
-      break;
-    default:
-      return false;
-  }
-  LRESULT result = 0;
-  if (!classlib::DispatchMenuMessage(m.Msg, m.WParam, m.LParam, result)) return false;
-  m.Result = result;
-  return true;
 }
 
 LRESULT TacDialogWnd::BorderHit(const classlib::TMessage& m) {

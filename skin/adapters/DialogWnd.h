@@ -145,9 +145,6 @@ class TacDialogWnd : public TacScrollWnd {
   bool FadeTitleButton(int hitCode, int maskIndex);
   // The border window's hit code of the message's screen point.
   LRESULT BorderHit(const classlib::TMessage& message);
-  // The skinned system menu's messages (its commands, its items' measuring
-  // and drawing) reach its items; true when it was one.
-  bool SystemMenuMessage(classlib::TMessage& message);
   // The glow of a hot title button when its change is not faded.
   void UpdateTitleGlow(int hitCode, int maskIndex);
 

@@ -131,5 +131,21 @@ TEST_F(DialogSystemMenuTest, CloseChosenInTheOpenMenuOrAltF4ClosesTheDialog) {
   }
 }
 
+// The menu's item ids come from the class library's pool and may equal the
+// dialog's own command ids (IDOK, IDCANCEL, a control's): a command the
+// dialog gets with such an id, as a program sends it, stays the dialog's.
+TEST_F(DialogSystemMenuTest, ACommandWithTheIdOfAnItemIsTheDialogsOwn) {
+  TacDialogWnd* adapter = Make(WS_SYSMENU | DS_MODALFRAME);
+  ASSERT_NE(adapter, nullptr);
+  dialogNext = reinterpret_cast<WNDPROC>(
+      SetWindowLongPtrW(wnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SysCommandRecorder)));
+  sysCommands.clear();
+  SendMessageW(wnd_, WM_COMMAND, adapter->SysMenu->miClose->Command(), 0);
+  Pump();
+  EXPECT_TRUE(sysCommands.empty());
+  EXPECT_TRUE(IsWindowVisible(wnd_));
+  SetWindowLongPtrW(wnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dialogNext));
+}
+
 }  // namespace
 }  // namespace skin_test
