@@ -14,6 +14,7 @@
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/sSkinProvider.h"
 #include "tests/skin/adapters/FormAdapterFixture.h"
+#include "tests/support/RealInput.h"
 
 namespace skin_test {
 
@@ -114,30 +115,26 @@ class MDIFrameFixture : public FormAdapterFixture {
     OffsetRect(&r, -window.left, -window.top);
     return r;
   }
+  // Our item at a position of the frame's bar; null for an entry of the system's.
+  const classlib::TMenuItem* BarItem(int position) const {
+    MENUITEMINFOW info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_DATA;
+    GetMenuItemInfoW(GetMenu(Frame()), static_cast<UINT>(position), TRUE, &info);
+    const auto* item = reinterpret_cast<const classlib::TMenuItem*>(info.dwItemData);
+    return classlib::IsLiveMenuItem(item) ? item : nullptr;
+  }
   // The position of an item on the frame's bar; -1 when it has none.
   int BarPosition(const classlib::TMenuItem* item) const {
-    HMENU bar = GetMenu(Frame());
-    for (int pos = 0; pos < GetMenuItemCount(bar); ++pos) {
-      MENUITEMINFOW info{};
-      info.cbSize = sizeof info;
-      info.fMask = MIIM_DATA;
-      GetMenuItemInfoW(bar, static_cast<UINT>(pos), TRUE, &info);
-      if (reinterpret_cast<const classlib::TMenuItem*>(info.dwItemData) == item) return pos;
-    }
+    for (int pos = 0; pos < GetMenuItemCount(GetMenu(Frame())); ++pos)
+      if (BarItem(pos) == item) return pos;
     return -1;
   }
   // The captions of our items on the frame's bar, left to right.
   std::vector<std::wstring> BarCaptions() const {
     std::vector<std::wstring> captions;
-    HMENU bar = GetMenu(Frame());
-    for (int pos = 0; pos < GetMenuItemCount(bar); ++pos) {
-      MENUITEMINFOW info{};
-      info.cbSize = sizeof info;
-      info.fMask = MIIM_DATA;
-      GetMenuItemInfoW(bar, static_cast<UINT>(pos), TRUE, &info);
-      const auto* item = reinterpret_cast<const classlib::TMenuItem*>(info.dwItemData);
-      if (classlib::IsLiveMenuItem(item)) captions.push_back(item->Caption());
-    }
+    for (int pos = 0; pos < GetMenuItemCount(GetMenu(Frame())); ++pos)
+      if (const classlib::TMenuItem* item = BarItem(pos)) captions.push_back(item->Caption());
     return captions;
   }
   // A pixel of the frame's window as it shows on the screen.
@@ -173,25 +170,10 @@ class MDIFrameFixture : public FormAdapterFixture {
   }
   static POINT Centre(const RECT& r) { return POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
 
-  static void PumpFor(int ms) {
-    const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-    do {
-      Pump();
-      Sleep(5);
-    } while (GetTickCount() < end);
-  }
+  static void PumpFor(int ms) { test_support::PumpFor(ms); }
   // A left click at a screen point, pressed and released at once as the
   // system's menu loop reads them.
-  static void ClickAt(POINT p) {
-    SetCursorPos(p.x, p.y);
-    PumpFor(20);
-    INPUT click[2] = {};
-    click[0].type = click[1].type = INPUT_MOUSE;
-    click[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-    click[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-    SendInput(2, click, sizeof(INPUT));
-    PumpFor(60);
-  }
+  static void ClickAt(POINT p) { test_support::ClickAt(p, true); }
 
   std::unique_ptr<classlib::TForm> frame_;
   std::vector<std::unique_ptr<classlib::TForm>> children_;

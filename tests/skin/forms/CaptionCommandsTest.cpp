@@ -25,19 +25,6 @@ class CaptionCommandsTest : public SkinnedFormFixture {
     Pump();
   }
   UINT SysItemState(UINT command) const { return GetMenuState(GetSystemMenu(Wnd(), FALSE), command, MF_BYCOMMAND); }
-  // The form with its own procedure in front of the provider's.
-  void MakeWatchedForm(std::function<void(TMessage&)> watch) {
-    form_.reset(New<TForm>(Application));
-    TWndMethod own = form_->WindowProc();
-    form_->SetWindowProc([own, watch](TMessage& m) {
-      watch(m);
-      own(m);
-    });
-    form_->SetCaption(L"Okno");
-    form_->SetBounds(100, 100, 400, 300);
-    provider_ = New<TsSkinProvider>(form_.get());
-    Show();
-  }
 };
 
 bool Grayed(UINT state) { return state != static_cast<UINT>(-1) && (state & MF_GRAYED) != 0; }

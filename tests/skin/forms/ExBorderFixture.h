@@ -14,6 +14,7 @@
 #include "tests/skin/forms/LayeredPushRecorder.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 #include "tests/support/BuiltFiles.h"
+#include "tests/support/RealInput.h"
 #include "tools/skingen/ExBorderSkin.h"
 
 namespace skin_test {
@@ -32,30 +33,8 @@ inline void CopyExBorderSkin(const std::filesystem::path& folder, bool plain) {
 }
 
 // Real input, routed by the system by the cursor's place.
-inline void PumpFor(int ms) {
-  const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
-  do {
-    MSG msg;
-    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      TranslateMessage(&msg);
-      DispatchMessageW(&msg);
-    }
-    Sleep(5);
-  } while (GetTickCount() < end);
-}
-
-inline void ClickAt(POINT p) {
-  SetCursorPos(p.x, p.y);
-  PumpFor(30);
-  INPUT press[2] = {};
-  press[0].type = press[1].type = INPUT_MOUSE;
-  press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
-  press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
-  SendInput(1, &press[0], sizeof(INPUT));
-  PumpFor(30);
-  SendInput(1, &press[1], sizeof(INPUT));
-  PumpFor(60);
-}
+using test_support::ClickAt;
+using test_support::PumpFor;
 
 class ExBorderFixture : public SkinnedFormFixture {
  protected:

@@ -36,19 +36,6 @@ class ShowStepsTest : public SkinnedFormFixture {
     show.SetTime(36);
     show.SetMode(atFading);
   }
-  // A form of the fixture's kind whose own procedure watches its messages
-  // below the provider.
-  void MakeWatchedForm(std::function<void(TMessage&)> watch) {
-    form_.reset(New<TForm>(Application));
-    const TWndMethod own = form_->WindowProc();
-    form_->SetWindowProc([own, watch](TMessage& m) {
-      watch(m);
-      own(m);
-    });
-    form_->SetCaption(L"Okno");
-    form_->SetBounds(100, 100, 400, 300);
-    provider_ = New<TsSkinProvider>(form_.get());
-  }
   static bool Layered(HWND wnd) { return (GetWindowLongW(wnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0; }
 
   std::function<bool()> saved_;
@@ -145,7 +132,6 @@ TEST_F(ShowStepsTest, UnderCompositionAFormIsHiddenByItsAlphaBeforeTheSystemHide
     const auto* position = reinterpret_cast<const WINDOWPOS*>(m.LParam);
     if (position && (position->flags & SWP_HIDEWINDOW)) layeredWhenHidden = Layered(form_->Handle()) ? 1 : 0;
   });
-  Show();
   form_->Hide();
   for (int i = 0; i < 100 && HideAnimationRunning(); ++i) DelayWithMessages(12);
   EXPECT_EQ(layeredWhenHidden, 1);

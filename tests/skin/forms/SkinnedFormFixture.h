@@ -164,6 +164,20 @@ class SkinnedFormFixture : public SkinManagerFixture {
     form_->Show();
     Pump();
   }
+  // A form whose own procedure sees its messages below the provider
+  // (what the provider passes on), shown.
+  void MakeWatchedForm(std::function<void(classlib::TMessage&)> watch) {
+    form_.reset(classlib::New<classlib::TForm>(classlib::Application));
+    const classlib::TWndMethod own = form_->WindowProc();
+    form_->SetWindowProc([own, watch](classlib::TMessage& m) {
+      watch(m);
+      own(m);
+    });
+    form_->SetCaption(L"Okno");
+    form_->SetBounds(100, 100, 400, 300);
+    provider_ = classlib::New<skin::TsSkinProvider>(form_.get());
+    Show();
+  }
   static void Pump() {
     MSG msg;
     while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);

@@ -1,0 +1,41 @@
+#pragma once
+// Real input, as a user gives it: the system routes it by the cursor's
+// place, capture and focus; the thread's messages are handled as they come.
+#include <windows.h>
+
+namespace test_support {
+
+// The thread's messages handled for a while (input, timers, posted work).
+inline void PumpFor(int ms) {
+  const DWORD end = GetTickCount() + static_cast<DWORD>(ms);
+  do {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      TranslateMessage(&msg);
+      DispatchMessageW(&msg);
+    }
+    Sleep(5);
+  } while (GetTickCount() < end);
+}
+
+// A left click at a screen point. Queued together, the press and the
+// release reach a modal loop the press starts (the system's menu loop on a
+// menu bar), which would wait for a release sent after it.
+inline void ClickAt(POINT p, bool releaseQueued = false) {
+  SetCursorPos(p.x, p.y);
+  PumpFor(releaseQueued ? 20 : 30);
+  INPUT press[2] = {};
+  press[0].type = press[1].type = INPUT_MOUSE;
+  press[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  press[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  if (releaseQueued) {
+    SendInput(2, press, sizeof(INPUT));
+  } else {
+    SendInput(1, &press[0], sizeof(INPUT));
+    PumpFor(30);
+    SendInput(1, &press[1], sizeof(INPUT));
+  }
+  PumpFor(60);
+}
+
+}  // namespace test_support
