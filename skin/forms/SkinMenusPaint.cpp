@@ -351,6 +351,26 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
       GdiFlush();
       paint::PaintMaskGlyph(itemBmp, TPoint{x, (rect.Height() - fh) / 2}, hot ? 1 : 0, 1, *m,
                             MakeCacheInfo(itemBmp, 0, 0));
+    } else {
+      // A skin without check glyphs: the system's own mark (a tick, a dot
+      // for a radio item) in the glyph column, in the text's colours; a
+      // checked item never looks unchecked.
+      itemFontKey_ = -1;  // the mark's font replaces the menu font
+      TFont& font = *ic->Font();
+      font.SetStyle(TFontStyles{});
+      font.SetCharset(SYMBOL_CHARSET);
+      font.SetName(L"Marlett");
+      font.SetHeight(-std::min<int>(glyph.cy, rect.Height()));
+      paint::TSkinTextParams p;
+      p.Text = item->RadioItem() ? L"h" : L"a";
+      p.R = rtl ? TRect{itemBmp->Width() - Margin - glyph.cx, 0, itemBmp->Width() - Margin, rect.Height()}
+                : TRect{Margin, 0, Margin + glyph.cx, rect.Height()};
+      p.Flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
+      p.Enabled = enabled;
+      p.State = hot ? 1 : 0;
+      p.SkinIndex = look.TextSection;
+      p.SkinManager = manager_;
+      paint::PaintSkinText(ic, p);
     }
   } else if (item->HasBitmap()) {
     TBitmap* picture = item->Bitmap();

@@ -27,13 +27,15 @@ struct TFixtureSkin {
   const char* (*file)();
   std::uint32_t colour, fontColour;        // GLOBALINFO's, as pixels
   std::uint32_t selection, selectionFont;  // "SELECTION"'s hot state, else kSystem
+  std::uint32_t boxChecked;                // GLOBALINFO's check glyph, 0 for none
 };
 
 const TFixtureSkin kSkins[] = {
-    {L"Caption", testfiles::CaptionSkinFile, skingen::caption::kFormColour, 0, kSystem, kSystem},
+    {L"Caption", testfiles::CaptionSkinFile, skingen::caption::kFormColour, 0, kSystem, kSystem, 0},
     {L"Translucent", testfiles::TranslucentSkinFile, skingen::translucent::kFormColour,
-     skingen::translucent::kFontColour, 0x2020A0 + 0x101010, skingen::translucent::kFontColour},
-    {L"Textured", testfiles::TexturedSkinFile, skingen::textured::kFormColour, 0, kSystem, kSystem},
+     skingen::translucent::kFontColour, 0x2020A0 + 0x101010, skingen::translucent::kFontColour,
+     skingen::translucent::kBoxChecked},
+    {L"Textured", testfiles::TexturedSkinFile, skingen::textured::kFormColour, 0, kSystem, kSystem, 0},
 };
 
 void StorePackedSkin(const fs::path& skins, const TFixtureSkin& skin) {
@@ -70,10 +72,14 @@ TEST_F(MenusWithoutMenuSections, APopupTakesTheSkinsColoursAndTheSelectionColour
     Add(menu->Items(), L"Wklej");
     Add(menu->Items(), L"-");
     Add(menu->Items(), L"Zdefiniuj");
+    Add(menu->Items(), L"Zaznaczona")->SetChecked(true);
+    TMenuItem* radio = Add(menu->Items(), L"Po 5 latach");
+    radio->SetRadioItem(true);
+    radio->SetChecked(true);
     menus_->HookPopupMenu(menu, true);
     struct Seen {
       std::uint32_t frame = 0, background = 0, lastBackground = 0, hotBackground = 0, otherBackground = 0;
-      int ink = 0, hotInk = 0;
+      int ink = 0, hotInk = 0, uncheckedMark = 0, checkMark = 0, radioMark = 0;
       bool region = true;
     } seen;
     // The text of the first item: right of the glyph column.
@@ -90,6 +96,17 @@ TEST_F(MenusWithoutMenuSections, APopupTakesTheSkinsColoursAndTheSelectionColour
       seen.background = MenuPixel(wnd, first.right - 3, midY);
       seen.lastBackground = MenuPixel(wnd, last.right - 3, (last.top + last.bottom) / 2);
       seen.ink = CountInWindow(wnd, textOf(wnd), skin.fontColour);
+      // The glyph column of an unchecked, a checked and a checked radio item:
+      // the skin's check glyph, else a mark in the text's colour.
+      const std::uint32_t mark = skin.boxChecked ? skin.boxChecked : skin.fontColour;
+      auto column = [&](int position) {
+        RECT r = ItemRect(wnd, menu_.get(), position);
+        r.right = r.left + 2 + 16;
+        return CountInWindow(wnd, r, mark);
+      };
+      seen.uncheckedMark = column(2);
+      seen.checkMark = column(3);
+      seen.radioMark = column(4);
       HRGN region = CreateRectRgn(0, 0, 0, 0);
       seen.region = GetWindowRgn(wnd, region) != ERROR;
       DeleteObject(region);
@@ -105,6 +122,9 @@ TEST_F(MenusWithoutMenuSections, APopupTakesTheSkinsColoursAndTheSelectionColour
     EXPECT_EQ(seen.background, skin.colour);
     EXPECT_EQ(seen.lastBackground, skin.colour);
     EXPECT_GT(seen.ink, 5);
+    EXPECT_EQ(seen.uncheckedMark, 0);
+    EXPECT_GT(seen.checkMark, 5);
+    EXPECT_GT(seen.radioMark, 5);
     EXPECT_EQ(seen.hotBackground, highlight);
     EXPECT_EQ(seen.otherBackground, skin.colour);
     EXPECT_GT(seen.hotInk, 5);
