@@ -24,6 +24,7 @@ inline constexpr std::uint32_t sfsSnapshotTaken = 0x0001;   // the snapshot bitm
 inline constexpr std::uint32_t sfsSkinChangeLock = 0x0002;  // drawing is off until the unlock pass
 inline constexpr std::uint32_t sfsNonClientReady = 0x0004;  // the skinned frame in the cache is current
 inline constexpr std::uint32_t sfsRestorePending = 0x0200;  // hidden by the shut-down animation, shown again by a restore
+inline constexpr std::uint32_t sfsBorderSync = 0x40000;     // the border window follows a new size, its place in the z-order kept
 
 // The manager's system-command state, read by form skinning (a minimize is
 // under way while it is scsMinimizing).

@@ -31,7 +31,7 @@ namespace {
 constexpr std::uint32_t kAnimationBits = 0x1180;
 constexpr std::uint32_t kHidingBit = 0x200;
 constexpr std::uint32_t kMinimizingBit = 0x100;
-constexpr std::uint32_t kSyncBit = 0x1;
+constexpr std::uint32_t kSyncBit = sfsBorderSync;
 
 int Positive(int value, int fallback) { return value > 0 ? value : fallback; }
 
@@ -376,7 +376,7 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
   }
   // Behind the form (an iconic form's border above the window before it),
   // or among the topmost windows with a topmost form.
-  HWND after = insertAfter ? insertAfter : (IsIconic(wnd) || (state & 0x1)) ? GetWindow(wnd, GW_HWNDPREV) : wnd;
+  HWND after = insertAfter ? insertAfter : (IsIconic(wnd) || (state & kSyncBit)) ? GetWindow(wnd, GW_HWNDPREV) : wnd;
   if (IsWindowVisible(border)) {
     PlaceInZOrder(border, after, flags);
   } else {

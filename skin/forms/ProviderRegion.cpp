@@ -145,11 +145,25 @@ void TsSkinProvider::OnSize(TMessage& message) {
   }
   captionLayoutChanged_ = true;
   const auto alive = alive_;
-  CallOld(message);
-  if (!*alive) return;
-  if (PaintShowing() && CacheInvalid() && (!Iconic() || !IsIconic(wnd))) {
+  {
+    // The system's handling moves the children: a form of its own holds
+    // their painting back meanwhile.
+    const bool hold = !form_->Parent() && !skinData_->OwnUpdating();
+    if (hold) skinData_->SetUpdating(true);
+    CallOld(message);
+    if (!*alive) return;
+    if (hold) skinData_->SetUpdating(false);
+  }
+  // A minimized form gets a new picture only where the desktop did not
+  // compose when the provider was made (the composed desktop shows its
+  // thumbnail instead).
+  if (PaintShowing() && CacheInvalid() && (!Iconic() || dwmOffAtCreation_)) {
     skinData_->BGChanged = true;
-    if (drawNonClientArea_) SendToWndProc(WM_NCPAINT, 1, 0);
+    captionLayoutChanged_ = true;
+    if (drawNonClientArea_) {
+      if (borderForm_) SyncBorderWindow();
+      else SendToWndProc(WM_NCPAINT, 1, 0);
+    }
   }
   // Maximizing changes the client height, minimizing its width: the
   // children that show the form's picture behind them take it anew.
@@ -171,6 +185,24 @@ void TsSkinProvider::OnSize(TMessage& message) {
   GetClientRect(wnd, &client);
   lastClientWidth_ = client.right;
   lastClientHeight_ = client.bottom;
+}
+
+void TsSkinProvider::SyncBorderWindow() {
+  // The border window takes the new size where it stands in the z-order.
+  borderForm_->CreateBorderWindow();
+  const bool sync = !(HorzScrollBarSize() > 0 && VertScrollBarSize() > 0) && resizeMode_ == rmStandard;
+  if (sync) stateBits_ |= sfsBorderSync;
+  borderForm_->UpdateExBorders(true, 255);
+  if (sync) stateBits_ &= ~sfsBorderSync;
+  if (HWND border = borderForm_ ? borderForm_->BorderWindow() : nullptr) {
+    const bool held = skinData_->OwnUpdating();
+    skinData_->SetUpdating(true);
+    SetWindowPos(border, nullptr, 0, 0, 0, 0,
+                 SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOREDRAW | SWP_NOACTIVATE | SWP_NOOWNERZORDER |
+                     SWP_NOSENDCHANGING);
+    ApplyWindowRegion(true);
+    skinData_->SetUpdating(held);
+  }
 }
 
 void TsSkinProvider::OnNcPaint(TMessage& message) {

@@ -95,6 +95,7 @@ TsSkinProvider::TsSkinProvider(TComponent* owner) : TComponent(owner) {
     else inactive_ = true;
   }
   anims_ = std::make_unique<TsProviderAnimations>();
+  dwmOffAtCreation_ = !acDwmCompositionEnabled();
   skinData_ = std::make_unique<TsCommonData>(this, true);
   skinData_->COC = COC_TsSkinProvider;
   skinData_->SetSkinSection(L"FORM");

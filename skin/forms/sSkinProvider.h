@@ -409,6 +409,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void OnPaint(classlib::TMessage& message);
   void OnPrint(classlib::TMessage& message);
   void OnSize(classlib::TMessage& message);
+  void SyncBorderWindow();
   // Before a form shrinks, the border window's region takes the new size.
   void ShrinkBorderAhead(int width, int height);
   bool ShrinksWithBorder(const WINDOWPOS& position) const;
@@ -539,6 +540,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   bool skinRemoved_ = false;
   bool hiding_ = false;
   bool suspended_ = false;
+  // Whether the desktop did not compose when the provider was made.
+  bool dwmOffAtCreation_ = true;
   std::uint32_t stateBits_ = 0;
   int titleSkinIndex_ = -1;
   int captionSkinIndex_ = -1;

@@ -143,3 +143,53 @@ TEST_F(SkinnedFormFixture, AFormOnALockedParentPaintsNoFrame) {
 }
 
 }  // namespace skin_test
+
+namespace skin_test {
+
+// While the system handles a form's new size (it moves the children), the
+// form holds their painting back.
+TEST_F(SkinnedFormFixture, AFormHoldsItsPaintingWhileTheSystemSizesIt) {
+  form_.reset(New<TForm>(Application));
+  form_->SetBounds(100, 100, 400, 300);
+  int sizes = 0, held = 0;
+  const TWndMethod own = form_->WindowProc();
+  form_->SetWindowProc([&, own](TMessage& m) {
+    if (m.Msg == WM_SIZE && provider_) {
+      ++sizes;
+      held += provider_->SkinData()->OwnUpdating() ? 1 : 0;
+    }
+    own(m);
+  });
+  provider_ = New<TsSkinProvider>(form_.get());
+  Show();
+  sizes = held = 0;
+  form_->SetBounds(100, 100, 420, 320);
+  ASSERT_GT(sizes, 0);
+  EXPECT_EQ(held, sizes);
+  EXPECT_FALSE(provider_->SkinData()->OwnUpdating());
+  form_->SetWindowProc(own);
+}
+
+// A minimized form gets a new picture for its new size where the desktop
+// did not compose when its provider was made; one made under composition
+// leaves that to the desktop's thumbnail.
+TEST_F(SkinnedFormFixture, AMinimizedFormsPictureDependsOnCompositionAtItsMaking) {
+  for (const bool composed : {false, true}) {
+    SCOPED_TRACE(composed ? "made under composition" : "made without");
+    const auto composition = SetCompositionQuery([composed] { return composed; });
+    MakeForm(bsSizeable, false);
+    SetCompositionQuery(composition);
+    provider_->SetAllowAnimation(false);
+    Show();
+    ShowWindow(Wnd(), SW_MINIMIZE);
+    Pump();
+    ASSERT_TRUE(IsIconic(Wnd()));
+    provider_->SkinData()->EmptyCache();
+    provider_->SkinData()->InitCacheBmp();
+    const int builds = provider_->ImageBuildCount();
+    SendMessageW(Wnd(), WM_SIZE, SIZE_MINIMIZED, 0);
+    EXPECT_EQ(provider_->ImageBuildCount() > builds, !composed);
+  }
+}
+
+}  // namespace skin_test
