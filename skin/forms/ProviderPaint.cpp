@@ -459,6 +459,13 @@ void TsSkinProvider::PaintClient(HDC dc, bool sendUpdate) {
     FillRect(dc, &client, brush);
     DeleteObject(brush);
   }
+  // The size grip lies in the client's corner, where the image has it.
+  if (GripShown() && image && !image->Empty()) {
+    const int saved = SaveDC(dc);
+    OffsetViewportOrgEx(dc, -ClientOffsetX(), -ClientOffsetY(), nullptr);
+    PaintSizeGrip(dc);
+    RestoreDC(dc, saved);
+  }
   if (sendUpdate) SendEndUpdateToChildren(form_);
 }
 

@@ -397,6 +397,37 @@ TEST_P(ExtBorderFormsTest, AStretchedFormTakesItsHeightBackWhenMoved) {
   EXPECT_FALSE(provider_->HasState(sfsStretchedTall));
 }
 
+// The size grip is drawn in the client's corner and sizes the form where
+// it is drawn.
+TEST_P(ExtBorderFormsTest, TheSizeGripAnswersWhereItIsDrawn) {
+  MakeKind(kKinds[1]);
+  provider_->SetGripMode(gmRightBottom);
+  RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+  Pump();
+  RECT c{};
+  GetClientRect(Wnd(), &c);
+  HDC dc = GetDC(Wnd());
+  const COLORREF grip = RGB(exb::kGripColour >> 16, (exb::kGripColour >> 8) & 0xFF, exb::kGripColour & 0xFF);
+  RECT box{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+  for (int y = c.bottom - 30; y < c.bottom; ++y)
+    for (int x = c.right - 30; x < c.right; ++x)
+      if (GetPixel(dc, x, y) == grip) {
+        box.left = std::min<LONG>(box.left, x);
+        box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+  ReleaseDC(Wnd(), dc);
+  ASSERT_EQ(box.right - box.left, exb::kGripSize);
+  ASSERT_EQ(box.bottom - box.top, exb::kGripSize);
+  POINT centre{(box.left + box.right) / 2, (box.top + box.bottom) / 2};
+  ClientToScreen(Wnd(), &centre);
+  EXPECT_EQ(SendMessageW(Wnd(), WM_NCHITTEST, 0, MAKELPARAM(centre.x, centre.y)), HTBOTTOMRIGHT);
+  POINT beside{box.left - 3, box.top - 3};
+  ClientToScreen(Wnd(), &beside);
+  EXPECT_EQ(SendMessageW(Wnd(), WM_NCHITTEST, 0, MAKELPARAM(beside.x, beside.y)), HTCLIENT);
+}
+
 }  // namespace skin_test
 
 namespace skin_test {
