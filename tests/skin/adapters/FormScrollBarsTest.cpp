@@ -343,3 +343,30 @@ TESSARILO_PICTURE_F(FormScrollBarsTest, AutoScrollingFormWithBothBars) {
 
 }  // namespace
 }  // namespace skin_test
+
+namespace skin_test {
+
+// The square between the ends of a sizable form's two skinned bars sizes the
+// form as a size grip would: the provider answers it itself, as the system
+// does under Wine (on Windows the system answers HTSIZE there); a form that
+// does not size has no such square.
+TEST_F(FormScrollBarsTest, TheCornerBetweenTheBarsSizesTheForm) {
+  for (const bool sizable : {true, false}) {
+    MakeForm(500, 400);
+    if (!sizable) {
+      form_->SetBorderStyle(bsSingle);
+      Pump();
+    }
+    ASSERT_GT(provider_->VertScrollBarSize(), 0);
+    ASSERT_GT(provider_->HorzScrollBarSize(), 0);
+    RECT client{};
+    GetClientRect(Wnd(), &client);
+    POINT corner{client.right + provider_->VertScrollBarSize() / 2, client.bottom + provider_->HorzScrollBarSize() / 2};
+    ClientToScreen(Wnd(), &corner);
+    EXPECT_EQ(provider_->FrameHitTest(corner) == HTBOTTOMRIGHT, sizable);
+    if (sizable) EXPECT_EQ(SendMessageW(Wnd(), WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTBOTTOMRIGHT);
+    form_.reset();
+  }
+}
+
+}  // namespace skin_test
