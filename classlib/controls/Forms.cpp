@@ -362,6 +362,17 @@ void TCustomForm::CreateWindowDone() {
   ApplyAlphaBlend();
 }
 
+void TCustomForm::DestroyWindowHandle(HWND window) {
+  // An MDI child is destroyed by its client, which then activates the next
+  // child and takes a maximized child's entries off the frame's bar.
+  const HWND client = GetParent(window);
+  if (formStyle_ == fsMDIChild && (GetWindowLongPtrW(window, GWL_EXSTYLE) & WS_EX_MDICHILD) && client) {
+    SendMessageW(client, WM_MDIDESTROY, reinterpret_cast<WPARAM>(window), 0);
+    if (!IsWindow(window)) return;
+  }
+  TScrollingWinControl::DestroyWindowHandle(window);
+}
+
 void TCustomForm::CenterOnWorkArea() {
   const TRect area = position_ == poDesktopCenter ? Rect(0, 0, Screen->Width(), Screen->Height())
                                                   : Screen->WorkAreaRect();
@@ -385,7 +396,10 @@ void TCustomForm::Close() {
     return;
   }
   if (!CloseQuery()) return;
+  // An MDI child cannot hide: its client would keep it as the active one.
+  // It goes to an icon unless it has no minimize button.
   TCloseAction action = caHide;
+  if (formStyle_ == fsMDIChild) action = borderIcons_.Contains(biMinimize) ? caMinimize : caNone;
   DoClose(action);
   if (action == caNone) return;
   if (Application->MainForm() == this) {

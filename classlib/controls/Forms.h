@@ -137,6 +137,7 @@ class TCustomForm : public TScrollingWinControl {
   void CreateParams(TCreateParams& params) override;
   void CreateWnd() override;
   void CreateWindowDone() override;
+  void DestroyWindowHandle(HWND window) override;
   void PaintWindow(HDC dc) override;
   int ShowCommand() const override;
   virtual void DoCreate();

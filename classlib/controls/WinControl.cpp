@@ -359,12 +359,13 @@ void TWinControl::LeaveScreenWhole() {
 void TWinControl::DestroyWnd() {
   text_ = GetText();
   ControlState().Include(csDestroyingHandle);
-  HWND window = handle_;
-  DestroyWindow(window);
+  DestroyWindowHandle(handle_);
   UnbindHandle();
   ControlState().Exclude(csDestroyingHandle);
   showing_ = false;
 }
+
+void TWinControl::DestroyWindowHandle(HWND window) { DestroyWindow(window); }
 
 void TWinControl::RecreateWnd() { Perform(CM_RECREATEWND); }
 

@@ -111,6 +111,8 @@ class TWinControl : public TControl {
   virtual void CreateWindowHandle(const TCreateParams& params);
   virtual void DestroyHandle();
   virtual void DestroyWnd();
+  // Destroys the window itself (DestroyWnd keeps the control's books).
+  virtual void DestroyWindowHandle(HWND window);
   // Hides a top-level window that is about to go, in one step.
   void LeaveScreenWhole();
   // Runs after the window exists and its visible children's windows are made.

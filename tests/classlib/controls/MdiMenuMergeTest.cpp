@@ -152,6 +152,38 @@ TEST_F(MdiMenuMergeTest, TheSystemsEntriesForAMaximizedChildStayWhenTheBarIsRebu
   EXPECT_EQ(Bar(), (Captions{L"Plik!", L"Karty", L"Okno"}));
 }
 
+// A child closed goes to an icon (it cannot hide: the client would keep it
+// as the active child), or stays without a minimize button; one freed while
+// maximized leaves through its client, which hands the maximized place and
+// the frame bar's entries for it to the next child.
+TEST_F(MdiMenuMergeTest, AClosedChildGoesToAnIconAndAFreedOneLeavesThroughItsClient) {
+  TForm* other = AddChild({{L"Serwis", 2}});
+  TForm* child = AddChild({{L"Karta", 1}});
+  child->Close();
+  Pump();
+  EXPECT_TRUE(IsIconic(child->Handle()));
+  EXPECT_TRUE(IsWindowVisible(child->Handle()));
+  child->SetWindowState(wsNormal);
+  child->SetBorderIcons(TBorderIcons{biSystemMenu});
+  child->Close();
+  Pump();
+  EXPECT_FALSE(IsIconic(child->Handle()));
+  EXPECT_TRUE(IsWindowVisible(child->Handle()));
+
+  Activate(child);
+  SendMessageW(frame->ClientHandle(), WM_MDIMAXIMIZE, reinterpret_cast<WPARAM>(child->Handle()), 0);
+  Pump();
+  ASSERT_EQ(Bar().front(), L"<system>");
+  children.pop_back();  // the child is freed
+  Pump();
+  BOOL maximized = FALSE;
+  EXPECT_EQ(reinterpret_cast<HWND>(SendMessageW(frame->ClientHandle(), WM_MDIGETACTIVE, 0,
+                                                reinterpret_cast<LPARAM>(&maximized))),
+            other->Handle());
+  EXPECT_TRUE(maximized);
+  EXPECT_EQ(Bar(), (Captions{L"<system>", L"Plik", L"Serwis", L"Okno", L"<system>", L"<system>", L"<system>"}));
+}
+
 }  // namespace
 }  // namespace classlib_test
 #endif

@@ -77,13 +77,20 @@ TEST_F(MDIChildCommandsTest, AChildsStatesThroughItsSystemMenuAndThroughTheLines
   cards_->OnClose = [](TObject*, TCloseAction& action) { action = caFree; };
   for (auto& child : children_)
     if (child.get() == cards_) child.release();
+  // The client hands the maximized place to the next child, with the
+  // line's buttons and the frame's caption.
   ClickLineButton(htMdiClose);
   EXPECT_EQ(frame_->MDIChildCount(), 2);
+  ASSERT_TRUE(Zoomed(watches_) || Zoomed(service_));
+  TForm* next = Zoomed(watches_) ? watches_ : service_;
+  EXPECT_TRUE(provider_->MdiButtonsVisible());
+  EXPECT_NE(FrameTitle().find(next->Caption()), std::wstring::npos);
+  EXPECT_FALSE(provider_->SkinData()->CtrlSkinState & StateInUpdate);
+  // Restored, the system's entries leave the bar.
+  Command(next, SC_RESTORE);
   EXPECT_FALSE(provider_->MdiButtonsVisible());
   EXPECT_EQ(GetMenuItemCount(GetMenu(Frame())), static_cast<int>(BarCaptions().size())) << "the system's entries went";
-  EXPECT_FALSE(Zoomed(watches_) || Zoomed(service_));
   EXPECT_EQ(FrameTitle(), L"Kolekcja");
-  EXPECT_FALSE(provider_->SkinData()->CtrlSkinState & StateInUpdate);
 }
 
 // The system's maximize would paint the native frame of the child at its

@@ -454,11 +454,11 @@ TEST_F(MDIFormTest, AMaximizedChildsSystemCommandsRepaintTheFramesMenuLine) {
     const int builds = provider_->ImageBuildCount();
     SendMessageW(child->Handle(), WM_SYSCOMMAND, command, 0);
     Pump();
-    // A closed child only hides (the class library's close action).
-    if (command != SC_CLOSE) { EXPECT_FALSE(provider_->MdiButtonsVisible()) << command; }
+    // A closed child goes to an icon (the class library's close action).
+    EXPECT_FALSE(provider_->MdiButtonsVisible()) << command;
     EXPECT_GT(provider_->ImageBuildCount(), builds) << command;
     EXPECT_FALSE(provider_->SkinData()->CtrlSkinState & skin::StateInUpdate) << command;
-    if (command == SC_CLOSE) { EXPECT_FALSE(IsWindowVisible(child->Handle())); }
+    if (command == SC_CLOSE) { EXPECT_TRUE(IsIconic(child->Handle())); }
     children_.clear();
     Pump();
   }
