@@ -174,6 +174,16 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
         RefreshScrollBars(this, true);
         message.Result = 0;
         return;
+      case scRefresh:
+        // The area behind the children is drawn while the client erases:
+        // a refresh erases it anew with the frame and bars.
+        if (message.LParam != reinterpret_cast<LPARAM>(SkinManager)) break;
+        SkinData->UpdateIndexes();
+        SkinData->BGChanged = true;
+        SkinData->SetUpdating(false);
+        if (IsWindowVisible(CtrlHandle))
+          RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+        return;
       default:
         break;
     }

@@ -66,9 +66,16 @@ TEST_F(MDIClientAreaTest, TheClientsBandShowsTheFramesImageOrItsColour) {
     PumpFor(30);
     ASSERT_TRUE(GetWindowLongPtrW(Client(), GWL_EXSTYLE) & WS_EX_CLIENTEDGE);
     ASSERT_EQ(manager_->GetSkinIndex(L"MDIAREA") >= 0, std::wstring(c.skin) == L"Test");
-    // The client drawn whole for the frame's new section.
-    RedrawWindow(Client(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+    // The client drawn whole for the frame's new section, over whatever
+    // stood there: a refresh of the client draws it anew.
     HDC dc = GetWindowDC(Client());
+    RECT whole{};
+    GetWindowRect(Client(), &whole);
+    OffsetRect(&whole, -whole.left, -whole.top);
+    HBRUSH blue = CreateSolidBrush(RGB(0, 0, 0xFF));
+    FillRect(dc, &whole, blue);
+    DeleteObject(blue);
+    SendSkinCommandToWnd(Client(), scRefresh, reinterpret_cast<LPARAM>(manager_.get()));
     RECT r{};
     GetClientRect(Client(), &r);
     // The client's area behind the children for the flat case.
