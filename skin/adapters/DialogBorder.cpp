@@ -70,7 +70,8 @@ void TacDialogWnd::UpdateExtBorderForm(bool enable) {
 void TacDialogWnd::PaintExtBorderImage(classlib::TBitmap* target, bool filling) {
   const TsMaskData* mask = SkinManager ? MaskAt(SkinManager, SkinManager->ConstData().ExBorder) : nullptr;
   if (!target || !mask) return;
-  const int state = !Active && mask->ImageCount > 1 ? 1 : 0;
+  // The mask's first frame is the inactive picture, its second the active one.
+  const int state = Active && mask->ImageCount > 1 ? 1 : 0;
   paint::PaintMaskRect32(target, TRect{0, 0, target->Width(), target->Height()}, filling, EmptyCacheInfo, *mask,
                          state, SkinManager);
 }

@@ -11,6 +11,7 @@
 #include <iterator>
 
 #include "skin/forms/BorderForm.h"
+#include "tests/skin/forms/ExBorderSkinFiles.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 #include "tests/support/BuiltFiles.h"
@@ -18,19 +19,6 @@
 #include "tools/skingen/ExBorderSkin.h"
 
 namespace skin_test {
-
-namespace exb = skingen::exborder;
-
-// The generated skin's files copied into Folder (the plain mode's or the framed one's).
-inline void CopyExBorderSkin(const std::filesystem::path& folder, bool plain) {
-  std::filesystem::create_directories(folder);
-  const std::filesystem::path from = plain ? testfiles::ExborderPlainSkinDir() : testfiles::ExborderSkinDir();
-  for (const char* name : {"Options.dat", "MASTER.BMP", "EXBORDER.BMP"}) {
-    std::ifstream in(from / name, std::ios::binary);
-    std::ofstream out(folder / name, std::ios::binary);
-    out << in.rdbuf();
-  }
-}
 
 // Real input, routed by the system by the cursor's place.
 using test_support::ClickAt;

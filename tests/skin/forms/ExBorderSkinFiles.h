@@ -1,0 +1,25 @@
+#pragma once
+// The generated extended-border skins' files, copied where a test's skin
+// manager reads its skins.
+#include <filesystem>
+#include <fstream>
+
+#include "tests/support/BuiltFiles.h"
+#include "tools/skingen/ExBorderSkin.h"
+
+namespace skin_test {
+
+namespace exb = skingen::exborder;
+
+// The skin's files copied into Folder (the plain mode's or the framed one's).
+inline void CopyExBorderSkin(const std::filesystem::path& folder, bool plain) {
+  std::filesystem::create_directories(folder);
+  const std::filesystem::path from = plain ? testfiles::ExborderPlainSkinDir() : testfiles::ExborderSkinDir();
+  for (const char* name : {"Options.dat", "MASTER.BMP", "EXBORDER.BMP"}) {
+    std::ifstream in(from / name, std::ios::binary);
+    std::ofstream out(folder / name, std::ios::binary);
+    out << in.rdbuf();
+  }
+}
+
+}  // namespace skin_test
