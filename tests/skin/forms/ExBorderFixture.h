@@ -112,6 +112,9 @@ inline void SaveBorderedForm(const TPushedFrame& frame, HWND form, const std::ws
   ReleaseDC(form, dc);
   HRGN region = CreateRectRgn(0, 0, 0, 0);
   const bool hasRegion = GetWindowRgn(form, region) != ERROR;
+  // What the border window's region leaves of its picture.
+  HRGN shown = CreateRectRgn(0, 0, 0, 0);
+  const bool cut = frame.Wnd && GetWindowRgn(frame.Wnd, shown) != ERROR;
   GdiFlush();
   for (int y = 0; y < h; ++y) {
     auto* row = reinterpret_cast<std::uint32_t*>(out->ScanLine(y));
@@ -122,7 +125,7 @@ inline void SaveBorderedForm(const TPushedFrame& frame, HWND form, const std::ws
         continue;
       }
       const std::uint32_t checker = ((x / 8 + y / 8) % 2) ? 0xC8C8C8u : 0xFFFFFFu;
-      const std::uint32_t p = frame.At(x, y);
+      const std::uint32_t p = cut && !PtInRegion(shown, x, y) ? 0u : frame.At(x, y);
       const int a = static_cast<int>(p >> 24) * frame.Alpha / 255;
       std::uint32_t mixed = 0xFF000000u;
       for (int shift = 0; shift < 24; shift += 8) {
@@ -134,6 +137,7 @@ inline void SaveBorderedForm(const TPushedFrame& frame, HWND form, const std::ws
     }
   }
   DeleteObject(region);
+  DeleteObject(shown);
   test_support::SavePng(out.get(), file);
 }
 

@@ -149,3 +149,47 @@ TEST_F(ExtBorderActivationTest, AnMdiChildsActivationRepaintsItsFrame) {
 }
 
 }  // namespace skin_test
+
+namespace skin_test {
+
+// While the system writes a new caption, a cover hides what it paints: with
+// a border window only the menu line can show it (the caption lies outside
+// the form's window), so only a form with a menu line gets a cover, over
+// that line.
+TEST_F(ExtBorderActivationTest, TheCaptionCoverLiesOverTheMenuLineOnly) {
+  for (const bool menu : {false, true}) {
+    SCOPED_TRACE(menu ? "with a menu line" : "without");
+    form_.reset(New<TForm>(Application));
+    form_->SetBounds(100, 100, 400, 300);
+    form_->SetCaption(L"Okno");
+    if (menu) AddMenu(form_.get());
+    bool seen = false;
+    RECT cover{};
+    const TWndMethod own = form_->WindowProc();
+    form_->SetWindowProc([&, own](TMessage& m) {
+      if (m.Msg == WM_SETTEXT && provider_ && provider_->CaptionCover()) {
+        seen = true;
+        GetWindowRect(provider_->CaptionCover()->Handle(), &cover);
+      }
+      own(m);
+    });
+    provider_ = New<TsSkinProvider>(form_.get());
+    Show();
+    ASSERT_NE(BorderWnd(), nullptr);
+    form_->SetCaption(L"Karta zegarka");
+    EXPECT_EQ(seen, menu);
+    if (menu) {
+      const RECT window = RectOf(Wnd()), client = ScreenClient();
+      const int frame = FrameWidthOf(Wnd(), nullptr, false);
+      EXPECT_EQ(cover.left, window.left + frame);
+      EXPECT_EQ(cover.right, window.right - frame);
+      EXPECT_EQ(cover.top, window.top + frame + GetSystemMetrics(SM_CYCAPTION));
+      EXPECT_GE(cover.bottom, client.top);
+    }
+    form_->SetWindowProc(own);
+    form_.reset();
+    provider_ = nullptr;
+  }
+}
+
+}  // namespace skin_test

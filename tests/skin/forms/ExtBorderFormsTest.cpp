@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "classlib/controls/Forms.h"
+#include "classlib/menus/Menus.h"
 #include "skin/manager/sSkinManager.h"
 #include "tests/skin/forms/ExBorderFixture.h"
 #include "tests/skin/forms/MoveLoopWatch.h"
@@ -436,8 +437,15 @@ using namespace classlib;
 
 class ExtBorderPictures : public ExBorderFixture {};
 
-// Each form kind under both extended-border skins, active, and a maximized one.
+// Each form kind under both extended-border skins, active: the kinds above,
+// one with a menu line, a size grip and a user button, a maximized one, and
+// a frameless one (it has no border window: what its window shows).
 TESSARILO_PICTURE_F(ExtBorderPictures, FormKinds) {
+  const auto name = [](bool plain, const char* kind) {
+    std::wstring n = std::wstring(L"exborder-") + (plain ? L"plain-" : L"framed-");
+    for (const char* c = kind; *c; ++c) n += *c == ' ' ? L'-' : static_cast<wchar_t>(*c);
+    return test_support::PicturePath(n + L".png");
+  };
   for (const bool plain : {false, true}) {
     UseExBorderSkin(plain);
     for (const TKind& kind : kKinds) {
@@ -447,10 +455,46 @@ TESSARILO_PICTURE_F(ExtBorderPictures, FormKinds) {
       Show();
       Activate();
       ASSERT_NE(BorderWnd(), nullptr);
-      std::wstring name = std::wstring(L"exborder-") + (plain ? L"plain-" : L"framed-");
-      for (const char* c = kind.name; *c; ++c) name += *c == ' ' ? L'-' : static_cast<wchar_t>(*c);
-      SaveBorderedForm(*BorderPicture(), Wnd(), test_support::PicturePath(name + L".png"));
+      SaveBorderedForm(*BorderPicture(), Wnd(), name(plain, kind.name));
     }
+    MakeForm(bsSizeable, false);
+    form_->SetCaption(L"Karta zegarka");
+    auto* menu = New<TMainMenu>(form_.get());
+    for (const wchar_t* caption : {L"Plik", L"Edycja", L"Pomoc"}) {
+      auto* item = New<TMenuItem>(form_.get());
+      item->SetCaption(caption);
+      item->Add(New<TMenuItem>(form_.get()));
+      menu->Items()->Add(item);
+    }
+    form_->SetMenu(menu);
+    provider_->SetGripMode(gmRightBottom);
+    provider_->TitleButtons()->Add();
+    Show();
+    Activate();
+    provider_->RequestRepaint();
+    RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME | RDW_ALLCHILDREN);
+    Pump();
+    SaveBorderedForm(*BorderPicture(), Wnd(), name(plain, "menu grip and user button"));
+    MakeForm(bsSizeable, false);
+    form_->SetCaption(L"Karta zegarka");
+    Show();
+    SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    Pump();
+    Activate();
+    SaveBorderedForm(*BorderPicture(), Wnd(), name(plain, "maximized"));
+    MakeForm(bsNone, false);
+    Show();
+    Activate();
+    ASSERT_EQ(BorderWnd(), nullptr);
+    RECT r{};
+    GetWindowRect(Wnd(), &r);
+    TPushedFrame none;
+    none.Rect = r;
+    none.Width = r.right - r.left;
+    none.Height = r.bottom - r.top;
+    none.Pixels.assign(static_cast<size_t>(none.Width * none.Height), 0);
+    none.Alpha = 255;
+    SaveBorderedForm(none, Wnd(), name(plain, "frameless"));
   }
 }
 
