@@ -71,6 +71,9 @@ void TControl::WndProc(TMessage& m) {
       InvalidateControl();
       break;
     case CM_VISIBLECHANGED:
+      // Shown or hidden, its place in the parent is painted anew.
+      if (!dynamic_cast<TWinControl*>(this)) InvalidateParentArea();
+      break;
     case CM_ENABLEDCHANGED:
     case CM_COLORCHANGED:
     case CM_FONTCHANGED:
@@ -386,9 +389,14 @@ UINT TControl::DrawTextBiDiModeFlagsReadingOnly() const { return UseRightToLeftR
 void TControl::Invalidate() { Perform(CM_INVALIDATE); }
 
 void TControl::InvalidateControl() {
-  if (!visible_ || !parent_ || !parent_->HandleAllocated()) return;
+  if (visible_) InvalidateParentArea();
+}
+
+void TControl::InvalidateParentArea() {
+  if (!parent_ || !parent_->HandleAllocated()) return;
   const RECT r{left_, top_, left_ + width_, top_ + height_};
-  InvalidateRect(parent_->handle_, &r, !controlStyle_.Contains(csOpaque));
+  // A hidden control paints nothing there: the parent erases its place.
+  InvalidateRect(parent_->handle_, &r, !visible_ || !controlStyle_.Contains(csOpaque));
 }
 
 void TControl::Update() {

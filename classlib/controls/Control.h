@@ -177,8 +177,11 @@ class TControl : public TComponent {
   // The size AutoSize would give, or false to keep the current size.
   virtual bool CanAutoSize(int& newWidth, int& newHeight);
   void AdjustSize();
-  // Repaints the control's area in its parent (graphic controls).
+  // Repaints the control's area in its parent (graphic controls), while
+  // the control shows.
   virtual void InvalidateControl();
+  // Repaints the control's place in its parent, shown or not.
+  void InvalidateParentArea();
   virtual void VisibleChanging() {}
   // Clamps a proposed size to Constraints.
   void ApplyConstraints(int& width, int& height) const;

@@ -121,6 +121,30 @@ TEST_F(MainFormTest, Timer1ShowsTheGaugeForTwentyTicksThenTheCombo) {
   EXPECT_EQ(form.sGauge1->Progress(), 0);
 }
 
+// What the gauge covered and the combo does not (the combo is less tall)
+// shows the form again once the gauge goes, on the screen.
+TEST_F(MainFormTest, TheGaugeLeavesNothingBehindWhereTheComboIsLessTall) {
+  MakeCard(L"Alfa");
+  TForm1& form = Form();
+  form.Show();
+  Pick(L"Alfa");
+  for (int tick = 0; tick <= 20; ++tick) {
+    form.Timer1Timer(form.Timer1);
+    UpdateWindow(form.Handle());
+  }
+  ASSERT_FALSE(form.sGauge1->Visible());
+  UpdateWindow(form.Handle());
+  ASSERT_LT(form.sComboBox1->Top() + form.sComboBox1->Height(), form.sGauge1->Top() + form.sGauge1->Height());
+  HDC dc = GetDC(form.Handle());
+  const int x = form.sGauge1->Left() + form.sGauge1->Width() / 3;
+  const COLORREF face = GetPixel(dc, x, form.sGauge1->Top() - 4);  // the form above the gauge
+  int left = 0;
+  for (int y = form.sComboBox1->Top() + form.sComboBox1->Height(); y < form.sGauge1->Top() + form.sGauge1->Height(); ++y)
+    left += GetPixel(dc, x, y) != face;
+  ReleaseDC(form.Handle(), dc);
+  EXPECT_EQ(left, 0) << "rows of the gauge still on the screen";
+}
+
 TEST_F(MainFormTest, Timer2ClearsTheErrorSignAndEnablesSave) {
   TForm1& form = Form();
   form.sEdit1->SetText(L"!");

@@ -92,6 +92,32 @@ TEST(Painting, WindowlessChildrenPaintAtTheirOriginAndClipped) {
   EXPECT_EQ(origin.y, 0);
 }
 
+// A windowless control hidden leaves its parent's face on the screen.
+TEST(Painting, AHiddenWindowlessControlLeavesItsParentsFace) {
+  FormPtr form = MakeShownForm();
+  auto* panel = new TPanel(form.get());
+  panel->SetBounds(0, 0, 120, 100);
+  panel->SetBevelOuter(bvNone);
+  panel->SetColor(clWhite);
+  panel->SetParent(form.get());
+  auto* shape = new TShape(form.get());
+  shape->SetBounds(10, 10, 20, 20);
+  shape->Brush()->SetColor(clRed);
+  shape->Pen()->SetColor(clRed);
+  shape->SetParent(panel);
+  UpdateWindow(panel->Handle());
+  const auto screenPixel = [&] {
+    HDC dc = GetDC(panel->Handle());
+    const COLORREF pixel = GetPixel(dc, 15, 15);
+    ReleaseDC(panel->Handle(), dc);
+    return pixel;
+  };
+  ASSERT_EQ(screenPixel(), RGB(0xFF, 0, 0));
+  shape->SetVisible(false);
+  UpdateWindow(panel->Handle());
+  EXPECT_EQ(screenPixel(), RGB(0xFF, 0xFF, 0xFF));
+}
+
 TEST(Painting, PaintToDrawsWindowedChildrenToo) {
   FormPtr form = MakeShownForm();
   auto* outer = new TPanel(form.get());
