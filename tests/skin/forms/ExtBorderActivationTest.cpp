@@ -7,6 +7,7 @@
 #include "skin/common/Composition.h"
 #include "skin/forms/FormAnimations.h"
 #include "tests/skin/forms/ExBorderFixture.h"
+#include "tests/skin/forms/MessageCounter.h"
 
 namespace skin_test {
 
@@ -104,18 +105,6 @@ TEST_F(ExtBorderActivationTest, ActivationMakesTheControlAdapterWhenMissing) {
   EXPECT_NE(provider_->Adapter(), nullptr);
 }
 
-namespace {
-
-int framePaints = 0;
-HWND watched = nullptr;
-
-LRESULT CALLBACK CountFramePaints(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (code == HC_ACTION && sent->hwnd == watched && sent->message == WM_NCPAINT) ++framePaints;
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-}  // namespace
 
 // An MDI child's activation repaints its frame, whose menu line shows the
 // active child's buttons and icon.
@@ -136,13 +125,12 @@ TEST_F(ExtBorderActivationTest, AnMdiChildsActivationRepaintsItsFrame) {
   New<TsSkinProvider>(child.get());
   child->Show();
   Pump();
-  watched = Wnd();
-  framePaints = 0;
   const int builds = provider_->ImageBuildCount();
-  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountFramePaints, nullptr, GetCurrentThreadId());
-  SendMessageW(child->Handle(), WM_NCACTIVATE, TRUE, 0);
-  UnhookWindowsHookEx(hook);
-  EXPECT_GE(framePaints, 1);
+  {
+    TMessageCounter framePaints(Wnd(), WM_NCPAINT);
+    SendMessageW(child->Handle(), WM_NCACTIVATE, TRUE, 0);
+    EXPECT_GE(framePaints.Count(), 1);
+  }
   EXPECT_GT(provider_->ImageBuildCount(), builds);  // composed anew, not only copied
   child.reset();
   form_.reset();

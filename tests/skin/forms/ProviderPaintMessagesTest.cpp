@@ -9,6 +9,7 @@
 #include "skin/common/Composition.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/DwmEntries.h"
+#include "tests/skin/forms/MessageCounter.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
 namespace skin_test {
@@ -16,18 +17,6 @@ namespace skin_test {
 using namespace classlib;
 using namespace skin;
 
-namespace {
-
-int framePaints = 0;
-HWND watched = nullptr;
-
-LRESULT CALLBACK CountFramePaints(int code, WPARAM wParam, LPARAM lParam) {
-  const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-  if (code == HC_ACTION && sent->hwnd == watched && sent->message == WM_NCPAINT) ++framePaints;
-  return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
-}  // namespace
 
 // The system draws the frame but the skin draws the menu bar: the bar is
 // painted again after the client, since the client's paint may cover it.
@@ -41,13 +30,10 @@ TEST_F(SkinnedFormFixture, AMenuBarUnderTheSystemsFrameIsPaintedAfterTheClient) 
   Show();
   provider_->SetDrawNonClientArea(false);
   Pump();
-  watched = Wnd();
-  framePaints = 0;
-  HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountFramePaints, nullptr, GetCurrentThreadId());
+  TMessageCounter framePaints(Wnd(), WM_NCPAINT);
   InvalidateRect(Wnd(), nullptr, FALSE);
   UpdateWindow(Wnd());
-  UnhookWindowsHookEx(hook);
-  EXPECT_GE(framePaints, 1);
+  EXPECT_GE(framePaints.Count(), 1);
 }
 
 // A frameless window that sizes prints the skin's frame strips: only those
