@@ -112,16 +112,22 @@ void TsSkinProvider::PaintNonClientArea() {
   const RECT m = ExBorderMargins();
   const TRect frame = Rect(m.left, m.top, w - m.right, h - m.bottom);
   const bool plain = PlainBorder();
-  std::unique_ptr<TBitmap> picture;
+  TBitmap* picture = nullptr;
   if (borderForm_) {
     paint::FillRect32(image, Rect(0, 0, w, h), 0, 0);
     if (!plain) {
       // The shadow's picture lies under the form: its band under the
-      // frame shows only through the frame's cut corners.
-      picture.reset(paint::NewBitmap32(w, h));
-      PaintExtBorderPicture(picture.get(), manager, formActive_);
+      // frame shows only through the frame's cut corners. Kept for the
+      // image's size.
+      if (!exBorderPicture_) exBorderPicture_.reset(paint::NewBitmap32(w, h));
+      else if (exBorderPicture_->Width() != w || exBorderPicture_->Height() != h) exBorderPicture_->SetSize(w, h);
+      picture = exBorderPicture_.get();
+      paint::FillRect32(picture, Rect(0, 0, w, h), 0, 0);
+      PaintExtBorderPicture(picture, manager, formActive_);
       BitBlt(image->Canvas()->Handle(), 0, 0, w, h, picture->Canvas()->Handle(), 0, 0, SRCCOPY);
     }
+  } else {
+    exBorderPicture_.reset();
   }
   PaintFormBackground(image, frame, state);
   if (GripShown()) PaintSizeGripInto(image);
@@ -146,7 +152,7 @@ void TsSkinProvider::PaintNonClientArea() {
     // The border window shows the form's part opaque; its cut corners show
     // the shadow's picture.
     paint::FillAlphaRect(image, frame, 255, true);
-    if (picture) RefillFrameCorners(image, picture.get(), frame, skinData_->BorderMask());
+    if (picture) RefillFrameCorners(image, picture, frame, skinData_->BorderMask());
   }
   menuLineRebuild_ = false;
   skinData_->BGChanged = false;

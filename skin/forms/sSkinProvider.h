@@ -528,6 +528,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
 
   std::vector<classlib::TRect> regionRects_;
   std::unique_ptr<classlib::TBitmap> buttonBlock_;
+  // The extended border's picture laid out for the image (a border window's only).
+  std::unique_ptr<classlib::TBitmap> exBorderPicture_;
   int buttonBlockLeft_ = 0;
   bool captionLayoutChanged_ = true;
   bool settingRegion_ = false;
