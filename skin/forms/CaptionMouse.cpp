@@ -24,6 +24,10 @@ bool IsSystemButton(int code) {
          (code >= htMdiClose && code <= htMdiMinimize);
 }
 
+// The codes the caption's buttons answer: the system's, the MDI child's,
+// the user buttons and the title-bar items.
+bool IsCaptionButtonCode(int code) { return IsSystemButton(code) || code >= htUserButton; }
+
 bool IsSizingCode(int code) { return code >= HTLEFT && code <= HTBOTTOMRIGHT; }
 
 TShiftState KeyShift() {
@@ -134,20 +138,16 @@ void TsSkinProvider::OnButtonUp(TMessage& message) {
   RECT bounds{};
   GetWindowRect(wnd, &bounds);
   message.Result = 0;
-  if (code != pressed) {
-    // Released elsewhere: nothing happens.
-    SetButtonState(pressed, 0, true);
-    currentButton_ = 0;
-    return;
-  }
   // The buttons' places are the image's (with a border window it lies
   // round the window): the point is taken there.
   const POINT origin = ImageOrigin();
   const POINT at{p.x - bounds.left + origin.x, p.y - bounds.top + origin.y};
-  if (code == HTMINBUTTON && !PtInRect(&SystemButton(HTMINBUTTON).Rect, at)) {
-    SetButtonState(HTMINBUTTON, 0, true);
+  if (code != pressed || (code == HTMINBUTTON && !PtInRect(&SystemButton(HTMINBUTTON).Rect, at))) {
+    // Released elsewhere: the button does nothing; a release off every
+    // caption button is the form's own (over another button it is nobody's).
+    SetButtonState(pressed, 0, true);
     currentButton_ = 0;
-    CallOld(message);
+    if (!IsCaptionButtonCode(code)) CallOld(message);
     return;
   }
   ReleaseButton(code, at);

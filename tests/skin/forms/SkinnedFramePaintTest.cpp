@@ -299,6 +299,43 @@ TEST_F(SkinnedFrameTest, ACloseReleasedElsewhereDoesNothing) {
   EXPECT_EQ(provider_->SystemButton(HTCLOSE).State, 0);
 }
 
+// The minimize button pressed and released off it minimizes nothing; a
+// release off every caption button is the form's own, one over another
+// button is nobody's.
+TEST_F(SkinnedFrameTest, AMinimizeReleasedElsewhereGoesToTheFormOnlyOffTheButtons) {
+  int releasesSeen = 0;
+  MakeWatchedForm([&](TMessage& m) {
+    if (m.Msg == WM_NCLBUTTONUP || m.Msg == WM_LBUTTONUP) ++releasesSeen;
+  });
+  const RECT& min = provider_->SystemButton(HTMINBUTTON).Rect;
+  const RECT& close = provider_->SystemButton(HTCLOSE).Rect;
+  const POINT onMin = Screen((min.left + min.right) / 2, (min.top + min.bottom) / 2);
+  struct Case {
+    const char* where;
+    UINT msg;
+    POINT at;  // screen
+    int seen;
+  };
+  const Case cases[] = {
+      {"caption", WM_NCLBUTTONUP, Screen(60, (min.top + min.bottom) / 2), 1},
+      {"client", WM_LBUTTONUP, Screen(form_->Width() / 2, form_->Height() / 2), 1},
+      {"close button", WM_NCLBUTTONUP, Screen((close.left + close.right) / 2, (close.top + close.bottom) / 2), 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    SendMessageW(Wnd(), WM_NCLBUTTONDOWN, HTMINBUTTON, MAKELPARAM(onMin.x, onMin.y));
+    ASSERT_EQ(provider_->SystemButton(HTMINBUTTON).State, 2);
+    POINT at = c.at;
+    if (c.msg == WM_LBUTTONUP) ScreenToClient(Wnd(), &at);
+    releasesSeen = 0;
+    SendMessageW(Wnd(), c.msg, c.msg == WM_LBUTTONUP ? 0 : HTNOWHERE, MAKELPARAM(at.x, at.y));
+    EXPECT_EQ(releasesSeen, c.seen);
+    EXPECT_EQ(provider_->SystemButton(HTMINBUTTON).State, 0);
+    EXPECT_FALSE(IsIconic(Wnd()));
+    EXPECT_TRUE(IsWindowVisible(Wnd()));
+  }
+}
+
 TEST_F(SkinnedFrameTest, UnchangedPaintsAndMovesReuseTheImage) {
   MakeForm(bsSizeable, false);
   Show();
