@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "bench/skin_win/SkinnedFormBench.h"
 #include "bench/skin_win/WineBenchTiming.h"
 #include "classlib/controls/Application.h"
 #include "classlib/controls/Forms.h"
@@ -23,10 +24,7 @@ int wmain() {
   classlib::Application->Initialize();
   skin::RegisterSkinControlsClasses();
   skin::RegisterSkinFormsClasses();
-  auto& platform = skin::SkinManagerPlatform();
-  platform.HookMainWindow = [](skin::TsMainWindowHook) { return 1; };
-  platform.UnhookMainWindow = [](int) {};
-  platform.ShowError = [](const std::wstring& text) { std::fwprintf(stderr, L"%ls\n", text.c_str()); };
+  wine_bench::QuietSkinPlatform();
   // The skin's folder as a path of this drive.
   const std::string folder = TESSARILO_EXBORDER_SKIN_DIR;
   const std::wstring wide(folder.begin(), folder.end());
@@ -44,13 +42,8 @@ int wmain() {
     return 1;
   }
   skin::SetCompositionQuery([] { return true; });
-  std::unique_ptr<classlib::TForm> form(classlib::New<classlib::TForm>(classlib::Application));
-  form->SetCaption(L"Tessarilo zegarków");
-  form->SetBounds(100, 100, 640, 480);
-  auto* provider = classlib::New<skin::TsSkinProvider>(form.get());
-  form->Show();
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  wine_bench::ShownSkinnedForm shown = wine_bench::ShowSkinnedForm();
+  auto* provider = shown.provider;
   skin::TacBorderForm* border = provider->BorderForm();
   if (!border || !border->BorderWindow()) {
     std::fprintf(stderr, "no border window\n");
@@ -58,6 +51,6 @@ int wmain() {
   }
   const double ms = wine_bench::MedianMs(100, [&] { border->UpdateExBorders(true, 255); });
   std::printf("border update with blur-behind %.3f ms (blur %s)\n", ms, border->BlurBehind() ? "on" : "off");
-  form.reset();
+  shown.form.reset();
   return 0;
 }

@@ -26,15 +26,10 @@ int wmain() {
     std::fprintf(stderr, "the internal skin did not load\n");
     return 1;
   }
-  std::unique_ptr<classlib::TForm> form(classlib::New<classlib::TForm>(classlib::Application));
-  form->SetCaption(L"Tessarilo zegarków");
-  form->SetBounds(100, 100, 640, 480);
-  auto* provider = classlib::New<skin::TsSkinProvider>(form.get());
-  form->Show();
-  MSG msg;
-  while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+  wine_bench::ShownSkinnedForm shown = wine_bench::ShowSkinnedForm();
+  auto* provider = shown.provider;
 
-  const HWND wnd = form->Handle();
+  const HWND wnd = shown.form->Handle();
   auto paint = [&](bool rebuild) {
     if (rebuild) provider->SkinData()->BGChanged = true;
     SendMessageW(wnd, WM_NCPAINT, 1, 0);
@@ -46,6 +41,6 @@ int wmain() {
   const double rebuiltMs = wine_bench::MedianMs(200, [&] { paint(true); });
   std::printf("frame paint reused %.4f ms (%d rebuilds), rebuilt %.4f ms, ratio %.2f\n", reusedMs, reusedBuilds,
               rebuiltMs, reusedMs > 0 ? rebuiltMs / reusedMs : 0.0);
-  form.reset();
+  shown.form.reset();
   return 0;
 }

@@ -1,7 +1,6 @@
 #pragma once
 // A skin manager holding the program's internal skin, for the benchmarks
-// that run under Wine: no main-window hook, errors to standard error, the
-// packed skin read from TESSARILO_INTERNAL_SKIN_FILE.
+// that run under Wine: the packed skin read from TESSARILO_INTERNAL_SKIN_FILE.
 #include <windows.h>
 
 #include <cstdio>
@@ -10,19 +9,16 @@
 #include <memory>
 #include <string>
 
+#include "bench/skin_win/SkinnedFormBench.h"
 #include "classlib/core/FileUtilsPath.h"
 #include "classlib/core/Object.h"
-#include "skin/manager/SkinManagerPlatform.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/manager/sStoredSkins.h"
 
 namespace wine_bench {
 
 inline std::unique_ptr<skin::TsSkinManager> InternalSkin() {
-  auto& platform = skin::SkinManagerPlatform();
-  platform.HookMainWindow = [](skin::TsMainWindowHook) { return 1; };
-  platform.UnhookMainWindow = [](int) {};
-  platform.ShowError = [](const std::wstring& text) { std::fwprintf(stderr, L"%ls\n", text.c_str()); };
+  QuietSkinPlatform();
   wchar_t temp[MAX_PATH];
   GetTempPathW(MAX_PATH, temp);
   const std::wstring folder = temp;

@@ -60,18 +60,24 @@ class TGreedyControl : public TGraphicControl {
   }
 };
 
-TEST(Painting, WindowlessChildrenPaintAtTheirOriginAndClipped) {
-  FormPtr form = MakeShownForm();
-  auto* panel = new TPanel(form.get());
+// A white 120x100 panel on the form holding a red 20x20 square at (10, 10).
+static std::pair<TPanel*, TShape*> WhitePanelWithRedSquare(TForm* form) {
+  auto* panel = new TPanel(form);
   panel->SetBounds(0, 0, 120, 100);
   panel->SetBevelOuter(bvNone);
   panel->SetColor(clWhite);
-  panel->SetParent(form.get());
-  auto* shape = new TShape(form.get());
+  panel->SetParent(form);
+  auto* shape = new TShape(form);
   shape->SetBounds(10, 10, 20, 20);
   shape->Brush()->SetColor(clRed);
   shape->Pen()->SetColor(clRed);
   shape->SetParent(panel);
+  return {panel, shape};
+}
+
+TEST(Painting, WindowlessChildrenPaintAtTheirOriginAndClipped) {
+  FormPtr form = MakeShownForm();
+  auto [panel, shape] = WhitePanelWithRedSquare(form.get());
   auto* greedy = new TGreedyControl(form.get());
   greedy->SetBounds(60, 50, 10, 10);
   greedy->SetParent(panel);
@@ -95,16 +101,7 @@ TEST(Painting, WindowlessChildrenPaintAtTheirOriginAndClipped) {
 // A windowless control hidden leaves its parent's face on the screen.
 TEST(Painting, AHiddenWindowlessControlLeavesItsParentsFace) {
   FormPtr form = MakeShownForm();
-  auto* panel = new TPanel(form.get());
-  panel->SetBounds(0, 0, 120, 100);
-  panel->SetBevelOuter(bvNone);
-  panel->SetColor(clWhite);
-  panel->SetParent(form.get());
-  auto* shape = new TShape(form.get());
-  shape->SetBounds(10, 10, 20, 20);
-  shape->Brush()->SetColor(clRed);
-  shape->Pen()->SetColor(clRed);
-  shape->SetParent(panel);
+  auto [panel, shape] = WhitePanelWithRedSquare(form.get());
   UpdateWindow(panel->Handle());
   const auto screenPixel = [&] {
     HDC dc = GetDC(panel->Handle());

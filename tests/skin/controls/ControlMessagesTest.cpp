@@ -88,10 +88,10 @@ class ControlMessagesTest : public SkinnedControlFixture {
   static bool Spoilt(skin::TsCommonData* data, TPoint p) {
     return (skin::paint::GetBmpPixel32(data->CacheBmp(), p.X, p.Y) & 0xFFFFFF) == 0x010203;
   }
-  // The rows of a button linked to an action; the action's state stays as
-  // set while the button is enabled by hand.
+  // The rows both push buttons share: linked to an action (whose state stays
+  // as set while the button is enabled by hand), and a right-to-left caption.
   template <class T>
-  static void ButtonActionRows(std::vector<Row>& rows, std::function<T*()> make) {
+  static void SharedButtonRows(std::vector<Row>& rows, std::function<T*()> make) {
   rows.push_back({"CM_ACTIONUPDATE: Enabled follows the action", [make] {
                     T* button = make();
                     auto* action = New<TAction>(button->Owner());
@@ -113,6 +113,15 @@ class ControlMessagesTest : public SkinnedControlFixture {
                     button->SetEnabled(true);
                     button->SkinData()->Invalidate(true);
                     EXPECT_NE(CachePixel(button->SkinData(), p), enabled);
+                  }});
+  rows.push_back({"a caption read right to left is written so", [make] {
+                    T* button = make();
+                    button->SetCaption(L"abc!");
+                    button->SkinData()->Invalidate(true);
+                    const auto leftToRight = CacheBits(button->SkinData());
+                    button->SetBiDiMode(bdRightToLeftReadingOnly);
+                    button->SkinData()->Invalidate(true);
+                    EXPECT_NE(CacheBits(button->SkinData()), leftToRight);
                   }});
 }
 };
@@ -143,18 +152,8 @@ TEST_F(ControlMessagesTest, PushButton) {
          button->SetWidth(140);
          EXPECT_EQ(child->SkinData()->GlowID, -1);
        }},
-      {"a caption read right to left is written so",
-       [&] {
-         auto* button = make();
-         button->SetCaption(L"abc!");
-         button->SkinData()->Invalidate(true);
-         const auto leftToRight = CacheBits(button->SkinData());
-         button->SetBiDiMode(bdRightToLeftReadingOnly);
-         button->SkinData()->Invalidate(true);
-         EXPECT_NE(CacheBits(button->SkinData()), leftToRight);
-       }},
   };
-  ButtonActionRows<skin::TsButton>(rows, make);
+  SharedButtonRows<skin::TsButton>(rows, make);
   RunTable(rows);
 }
 
@@ -182,18 +181,8 @@ TEST_F(ControlMessagesTest, BitmapButton) {
          action->SetImageIndex(2);
          EXPECT_EQ(button->ImageIndex(), 2);
        }},
-      {"a caption read right to left is written so",
-       [&] {
-         auto* button = make();
-         button->SetCaption(L"abc!");
-         button->SkinData()->Invalidate(true);
-         const auto leftToRight = CacheBits(button->SkinData());
-         button->SetBiDiMode(bdRightToLeftReadingOnly);
-         button->SkinData()->Invalidate(true);
-         EXPECT_NE(CacheBits(button->SkinData()), leftToRight);
-       }},
   };
-  ButtonActionRows<skin::TsBitBtn>(rows, make);
+  SharedButtonRows<skin::TsBitBtn>(rows, make);
   RunTable(rows);
 }
 
