@@ -5,6 +5,8 @@
 // let go scrolls the children the whole way it went.
 #include "classlib/core/Utf8.h"
 #include "skin/adapters/MDIWnd.h"
+#include "skin/common/SkinCommandSend.h"
+#include "skin/core/SkinCommand.h"
 #include "tests/skin/adapters/MDIFrameFixture.h"
 
 namespace skin_test {

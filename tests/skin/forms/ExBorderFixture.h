@@ -13,6 +13,7 @@
 #include "skin/forms/BorderForm.h"
 #include "tests/skin/forms/ExBorderSkinFiles.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
+#include "tests/skin/forms/MoveLoopWatch.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 #include "tests/support/BuiltFiles.h"
 #include "tests/support/RealInput.h"
@@ -23,6 +24,11 @@ namespace skin_test {
 // Real input, routed by the system by the cursor's place.
 using test_support::ClickAt;
 using test_support::PumpFor;
+
+// Glyph colours of the test skins' caption buttons (any of their three frames).
+inline bool CloseGlyph(std::uint32_t p) { return (p >> 16) == 0xE0 && ((p >> 8) & 0xFF) == 0x20; }
+inline bool MaxGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 0xFF) == 0xA0; }
+inline bool MinGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 0xFF) == 0x20 && (p & 0xFF) >= 0xA0; }
 
 class ExBorderFixture : public SkinnedFormFixture {
  protected:
@@ -85,13 +91,92 @@ class ExBorderFixture : public SkinnedFormFixture {
   // The picture's pixel under a screen point.
   static std::uint32_t PixelAt(const TPushedFrame& f, int x, int y) { return f.At(x - f.Rect.left, y - f.Rect.top); }
 
+  // The skin's title (of the colour Title) ends on the row above the client
+  // the system gives the form; its text lies on the title's line, CENTEROFFSET
+  // below its middle, its big glyphs on the BITOP line.
+  void ExpectTheTitleAboveTheClient(std::uint32_t title) {
+    ASSERT_NE(BorderWnd(), nullptr);
+    const TPushedFrame* f = BorderPicture();
+    const RECT client = ScreenClient();
+    const int x = client.left + (client.right - client.left) * 3 / 5;
+    // The title's column: title colour for exactly the skin's title height.
+    for (int y = client.top - exb::kTitleHeight; y < client.top; ++y)
+      ASSERT_EQ(PixelAt(*f, x, y) & 0xFFFFFF, title) << "row " << y - client.top;
+    EXPECT_NE(PixelAt(*f, x, client.top - exb::kTitleHeight - 1) & 0xFFFFFF, title);
+    const int captionTop = client.top - exb::kTitleHeight;
+    const RECT text = Find(*f, [](std::uint32_t p) { return p == 0xFFFFFF; });
+    ASSERT_GT(text.bottom, text.top);
+    EXPECT_NEAR((text.top + text.bottom) / 2, captionTop + exb::kTitleHeight / 2 + exb::kCenterOffset, 2);
+    // (The glyphs' pictures have a transparent first row.)
+    const RECT close = Find(*f, CloseGlyph);
+    ASSERT_GT(close.bottom, close.top);
+    EXPECT_EQ(close.top, captionTop + exb::kBiTop + 1);
+    EXPECT_LE(close.right, RectOf(Wnd()).right);
+  }
+
+  // The client's edges show the form's face, not the title or the frame
+  // beside them in the picture.
+  void ExpectTheFaceToTheClientsEdges() {
+    RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+    Pump();
+    RECT c{};
+    GetClientRect(Wnd(), &c);
+    HDC dc = GetDC(Wnd());
+    const COLORREF face = RGB(exb::kFormColour >> 16, (exb::kFormColour >> 8) & 0xFF, exb::kFormColour & 0xFF);
+    const POINT edges[] = {{c.right / 2, 0}, {0, c.bottom / 2}, {c.right - 1, c.bottom / 2}, {c.right / 2, c.bottom - 1}};
+    for (const POINT& p : edges) EXPECT_EQ(GetPixel(dc, p.x, p.y), face) << p.x << "," << p.y;
+    ReleaseDC(Wnd(), dc);
+  }
+
+  // A real press on a transparent pixel of the caption band (over the
+  // title) goes to the window below, and drags nothing.
+  void ExpectAClearPixelToLetThePressThrough() {
+    const TPushedFrame* f = BorderPicture();
+    const RECT client = ScreenClient();
+    const RECT before = RectOf(Wnd());
+    POINT clear{-1, -1};
+    const RECT m = Border()->Margins();
+    for (int y = 0; y < client.top - exb::kTitleHeight - f->Rect.top && clear.x < 0; ++y)
+      for (int x = m.left - exb::kAlignOffset; x < f->Width - m.right + exb::kAlignOffset; ++x)
+        if ((f->At(x, y) >> 24) == 0) {
+          clear = POINT{f->Rect.left + x, f->Rect.top + y};
+          break;
+        }
+    ASSERT_GE(clear.x, 0);
+    EXPECT_EQ(Border()->HitTest(clear), -1);
+    HWND below = MakeWindowBelow();
+    TMoveLoopWatch watch;
+    ClickAt(clear);
+    EXPECT_EQ(watch.Loops(), 0);
+    const RECT after = RectOf(Wnd());
+    EXPECT_TRUE(EqualRect(&before, &after));
+    EXPECT_EQ(PressesBelow(), 1);
+    DestroyWindow(below);
+  }
+
+  // A window under everything, over the whole screen, counting its presses.
+  static int& PressesBelow() {
+    static int presses = 0;
+    return presses;
+  }
+  static HWND MakeWindowBelow() {
+    WNDCLASSW cls{};
+    cls.lpfnWndProc = [](HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) -> LRESULT {
+      if (msg == WM_LBUTTONDOWN || msg == WM_NCLBUTTONDOWN) ++PressesBelow();
+      return DefWindowProcW(wnd, msg, wParam, lParam);
+    };
+    cls.hInstance = GetModuleHandleW(nullptr);
+    cls.lpszClassName = L"TessariloTestBelow";
+    RegisterClassW(&cls);
+    PressesBelow() = 0;
+    HWND below = CreateWindowExW(WS_EX_NOACTIVATE, cls.lpszClassName, L"", WS_POPUP, 0, 0, GetSystemMetrics(SM_CXSCREEN),
+                                 GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, cls.hInstance, nullptr);
+    SetWindowPos(below, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE | SWP_SHOWWINDOW);
+    return below;
+  }
+
   TLayeredPushRecorder recorder_;
 };
-
-// Glyph colours of the test skins' caption buttons (any of their three frames).
-inline bool CloseGlyph(std::uint32_t p) { return (p >> 16) == 0xE0 && ((p >> 8) & 0xFF) == 0x20; }
-inline bool MaxGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 0xFF) == 0xA0; }
-inline bool MinGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 0xFF) == 0x20 && (p & 0xFF) >= 0xA0; }
 
 }  // namespace skin_test
 

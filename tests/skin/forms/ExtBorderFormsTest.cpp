@@ -25,10 +25,17 @@ struct TKind {
   const char* name;
   TFormBorderStyle style;
   bool stayOnTop = false;
+  bool maximized = false;
 };
 
-const TKind kKinds[] = {
-    {"single", bsSingle}, {"sizable", bsSizeable}, {"tool window", bsToolWindow}, {"stay on top", bsSizeable, true}};
+// The kinds with a border window and the skin's title above the client.
+const TKind kKinds[] = {{"single", bsSingle},
+                        {"sizable", bsSizeable},
+                        {"tool window", bsToolWindow},
+                        {"stay on top", bsSizeable, true}};
+// The others: a frameless one (no border window) and a maximized one. (A
+// form with its own skinned scroll bars is tested with the adapters.)
+const TKind kOtherKinds[] = {{"frameless", bsNone}, {"maximized", bsSizeable, false, true}};
 
 }  // namespace
 
@@ -45,6 +52,8 @@ class ExtBorderFormsTest : public ExBorderFixture, public ::testing::WithParamIn
     MakeForm(kind.style, false);
     if (kind.stayOnTop) form_->SetFormStyle(fsStayOnTop);
     Show();
+    if (kind.maximized) SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    Pump();
     Activate();
   }
 };
@@ -56,45 +65,17 @@ TEST_P(ExtBorderFormsTest, TheTitleEndsOnTheRowAboveTheClient) {
   for (const TKind& kind : kKinds) {
     SCOPED_TRACE(kind.name);
     MakeKind(kind);
-    ASSERT_NE(BorderWnd(), nullptr);
-    const TPushedFrame* f = BorderPicture();
-    ASSERT_NE(f, nullptr);
-    const RECT client = ScreenClient();
-    const int x = client.left + (client.right - client.left) * 3 / 5;
-    // The title's column: title colour for exactly the skin's title height.
-    for (int y = client.top - exb::kTitleHeight; y < client.top; ++y)
-      ASSERT_EQ(PixelAt(*f, x, y) & 0xFFFFFF, Title()) << "row " << y - client.top;
-    EXPECT_NE(PixelAt(*f, x, client.top - exb::kTitleHeight - 1) & 0xFFFFFF, Title());
-    // The caption text (white) is centred on the title's line, which lies
-    // CENTEROFFSET below its middle.
-    const int captionTop = client.top - exb::kTitleHeight;
-    const RECT text = Find(*f, [](std::uint32_t p) { return p == 0xFFFFFF; });
-    ASSERT_GT(text.bottom, text.top);
-    EXPECT_NEAR((text.top + text.bottom) / 2, captionTop + exb::kTitleHeight / 2 + exb::kCenterOffset, 2);
-    // The big glyphs stand on the BITOP line (their pictures have a
-    // transparent first row).
-    const RECT close = Find(*f, CloseGlyph);
-    ASSERT_GT(close.bottom, close.top);
-    EXPECT_EQ(close.top, captionTop + exb::kBiTop + 1);
-    EXPECT_LE(close.right, client.right);
+    ExpectTheTitleAboveTheClient(Title());
   }
 }
 
 TEST_P(ExtBorderFormsTest, TheClientShowsTheFormsFaceToItsEdges) {
-  for (const TKind& kind : kKinds) {
+  std::vector<TKind> kinds(std::begin(kKinds), std::end(kKinds));
+  kinds.insert(kinds.end(), std::begin(kOtherKinds), std::end(kOtherKinds));
+  for (const TKind& kind : kinds) {
     SCOPED_TRACE(kind.name);
     MakeKind(kind);
-    RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
-    Pump();
-    RECT c{};
-    GetClientRect(Wnd(), &c);
-    HDC dc = GetDC(Wnd());
-    // The client's edges show the form's face, not the title or the frame
-    // beside them in the picture.
-    const COLORREF face = RGB(exb::kFormColour >> 16, (exb::kFormColour >> 8) & 0xFF, exb::kFormColour & 0xFF);
-    const POINT edges[] = {{c.right / 2, 0}, {0, c.bottom / 2}, {c.right - 1, c.bottom / 2}, {c.right / 2, c.bottom - 1}};
-    for (const POINT& p : edges) EXPECT_EQ(GetPixel(dc, p.x, p.y), face) << p.x << "," << p.y;
-    ReleaseDC(Wnd(), dc);
+    ExpectTheFaceToTheClientsEdges();
   }
 }
 
@@ -116,10 +97,13 @@ TEST_P(ExtBorderFormsTest, CaptionButtonsAnswerRealClicksWhereTheyAreDrawn) {
 }
 
 TEST_P(ExtBorderFormsTest, TheCloseButtonClosesOnARealClickWhereItIsDrawn) {
-  MakeKind(kKinds[0]);
-  ASSERT_NE(BorderWnd(), nullptr);
-  ClickAt(Centre(Find(*BorderPicture(), CloseGlyph)));
-  EXPECT_FALSE(IsWindowVisible(Wnd()));
+  for (const TKind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    MakeKind(kind);
+    ASSERT_NE(BorderWnd(), nullptr);
+    ClickAt(Centre(Find(*BorderPicture(), CloseGlyph)));
+    EXPECT_FALSE(IsWindowVisible(Wnd()));
+  }
 }
 
 // Maximized, the skin's title (MAXHEIGHT of it shows) comes down onto the
@@ -165,56 +149,14 @@ TEST_P(ExtBorderFormsTest, AMaximizedFormShowsItsTitleOnTheWorkArea) {
   EXPECT_FALSE(IsZoomed(Wnd()));
 }
 
-namespace {
-
-// A window below the form that counts the presses it gets.
-int pressesBelow = 0;
-
-LRESULT CALLBACK BelowProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == WM_LBUTTONDOWN || msg == WM_NCLBUTTONDOWN) ++pressesBelow;
-  return DefWindowProcW(wnd, msg, wParam, lParam);
-}
-
-HWND MakeWindowBelow() {
-  WNDCLASSW cls{};
-  cls.lpfnWndProc = BelowProc;
-  cls.hInstance = GetModuleHandleW(nullptr);
-  cls.lpszClassName = L"TessariloTestBelow";
-  RegisterClassW(&cls);
-  pressesBelow = 0;
-  return CreateWindowExW(0, cls.lpszClassName, L"", WS_POPUP | WS_VISIBLE, 0, 0, GetSystemMetrics(SM_CXSCREEN),
-                         GetSystemMetrics(SM_CYSCREEN), nullptr, nullptr, cls.hInstance, nullptr);
-}
-
-}  // namespace
-
 // Above the title the caption band takes the top margin in: where the
 // picture is transparent, a press goes to the window below and drags nothing.
 TEST_P(ExtBorderFormsTest, ATransparentPixelOfTheBorderLetsThePressThrough) {
-  HWND below = MakeWindowBelow();
-  MakeKind(kKinds[1]);
-  const TPushedFrame* f = BorderPicture();
-  ASSERT_NE(f, nullptr);
-  const RECT client = ScreenClient();
-  const RECT before = RectOf(Wnd());
-  // A transparent pixel over the title, in the band's columns.
-  POINT clear{-1, -1};
-  const RECT m = Border()->Margins();
-  for (int y = 0; y < client.top - exb::kTitleHeight - f->Rect.top && clear.x < 0; ++y)
-    for (int x = m.left - exb::kAlignOffset; x < f->Width - m.right + exb::kAlignOffset; ++x)
-      if ((f->At(x, y) >> 24) == 0) {
-        clear = POINT{f->Rect.left + x, f->Rect.top + y};
-        break;
-      }
-  ASSERT_GE(clear.x, 0);
-  EXPECT_EQ(Border()->HitTest(clear), -1);
-  TMoveLoopWatch watch;
-  ClickAt(clear);
-  EXPECT_EQ(watch.Loops(), 0);
-  const RECT after = RectOf(Wnd());
-  EXPECT_TRUE(EqualRect(&before, &after));
-  EXPECT_EQ(pressesBelow, 1);
-  DestroyWindow(below);
+  for (const TKind& kind : kKinds) {
+    SCOPED_TRACE(kind.name);
+    MakeKind(kind);
+    ExpectAClearPixelToLetThePressThrough();
+  }
 }
 
 // Over the shadow the caption buttons are no longer hot.
