@@ -98,6 +98,7 @@ void TacBorderForm::ReadSkinValues() {
   Values.AlignOffset = skin.AlignOffset;
   Values.BorderWidth = std::max<int>(0, skin.BorderWidth);
   Values.TitleHeight = Positive(skin.TitleHeight, 30);
+  Values.Shadow = skin.ExtShadow;
   if (manager->ExtBorderImage(false)) {
     const TsExtBorderMargins m = manager->ExtBorderMargins();
     Values.Margins = TBorderMargins{m.Left, m.Top, m.Right, m.Bottom};

@@ -57,6 +57,7 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
     int AlignOffset = 0;
     int BorderWidth = 0;   // BORDERWIDTH; 0: the window's own frame width
     int TitleHeight = 30;  // TITLEHEIGHT, 30 when 0 or missing
+    int Shadow = 0;        // EXTSHADOW: the shadow a form moved to the screen's edge keeps on it
   };
   TSkinValues Values;
   // Reads the values of the owner's skin manager; the margins only when

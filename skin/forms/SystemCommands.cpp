@@ -175,11 +175,11 @@ void TsSkinProvider::OnWindowPosChanging(TMessage& message) {
     }
     if (work.Width() > 0) {
       // With a border window the skin's frame snaps (its wider sides, its
-      // title above the window, with the sizing bands' reach), as the
-      // border window's own move does; the shadow lies beyond the edge.
-      const int reach = borderForm_ ? borderForm_->Values.AlignOffset : 0;
-      const int d = ExtBorderSideOffset() + reach;
-      const int top = borderForm_ ? ImageOrigin().y - ExBorderMargins().top + reach : 0;
+      // title above the window), keeping the skin's share of its shadow on
+      // the work area; the rest lies beyond the edge.
+      const int shadow = borderForm_ ? borderForm_->Values.Shadow : 0;
+      const int d = ExtBorderSideOffset() + shadow;
+      const int top = borderForm_ ? ImageOrigin().y - ExBorderMargins().top + shadow : 0;
       // Right and bottom first, so that left and top win on a small work area.
       int x = position->x - d, y = position->y - top;
       SnapToEdge(x, work.Right, snapBuffer_, width + 2 * d);

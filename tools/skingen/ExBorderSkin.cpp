@@ -73,6 +73,7 @@ void GenerateExBorderSkin(const std::filesystem::path& folder, TBorderMode mode)
   options.Set(g, "BITOP", kBiTop);
   options.Set(g, "FORMOFFSET", kFormOffset);
   options.Set(g, "ALIGNOFFSET", kAlignOffset);
+  options.Set(g, "EXTSHADOW", kExtShadow);
   options.Set(g, "BORDERMODE", plain ? 1 : 0);
   options.Set(g, "AEROBLUR", 1);
   options.Set(g, "EXBORDER", plain ? FileMask(kPlainSide, kPlainTop, kPlainSide, kPlainSide)

@@ -19,6 +19,7 @@ inline constexpr int kCenterOffset = 2;  // CENTEROFFSET
 inline constexpr int kBiTop = 5;         // BITOP, BIVALIGN 1
 inline constexpr int kFormOffset = 3;    // FORMOFFSET: the mask's band under the form's frame
 inline constexpr int kAlignOffset = 2;   // ALIGNOFFSET
+inline constexpr int kExtShadow = 5;     // EXTSHADOW: the shadow kept on the work area by a snapped form
 inline constexpr int kMargin = 20;       // the framed mask's border widths less FORMOFFSET
 inline constexpr int kExBorderSize = 64;  // one frame of the framed mask, square
 inline constexpr int kCornerKey = 2;      // key pixels along each outer corner edge

@@ -291,8 +291,8 @@ TEST_P(ExtBorderFormsTest, ADragOnTheBordersTitleMovesTheFormTranslucentlyAndSna
   EXPECT_FALSE(GetWindowLongW(Wnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
 }
 
-// Moved near the work area's edges, the form snaps its skin frame (with the
-// sizing bands' reach) to them, as the border window's own move does: the
+// Moved near the work area's edges, the form snaps its skin frame to them,
+// keeping the skin's share of its shadow (EXTSHADOW) on the work area: the
 // frame, not the window, which is narrower than the skin's title is tall.
 TEST_P(ExtBorderFormsTest, AMovedFormSnapsItsFrameToTheWorkArea) {
   MakeKind(kKinds[1]);
@@ -301,7 +301,7 @@ TEST_P(ExtBorderFormsTest, AMovedFormSnapsItsFrameToTheWorkArea) {
   RECT work{};
   SystemParametersInfoW(SPI_GETWORKAREA, 0, &work, 0);
   const RECT m = Border()->Margins();
-  const int a = exb::kAlignOffset;
+  const int a = exb::kExtShadow;
   RECT b = RectOf(BorderWnd()), f = RectOf(Wnd());
   // From the frame's edges to the window's.
   const int left = f.left - (b.left + m.left), top = f.top - (b.top + m.top);
