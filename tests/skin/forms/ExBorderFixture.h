@@ -32,9 +32,23 @@ inline bool MinGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 
 
 class ExBorderFixture : public SkinnedFormFixture {
  protected:
-  void UseExBorderSkin(bool plain) {
-    const wchar_t* name = plain ? L"ExBorderPlain" : L"ExBorder";
+  // The skin, MAXHEIGHT set to maxHeight (0: the skin's own).
+  void UseExBorderSkin(bool plain, int maxHeight = 0) {
+    std::wstring name = plain ? L"ExBorderPlain" : L"ExBorder";
+    if (maxHeight) name += std::to_wstring(maxHeight);
     CopyExBorderSkin(Skins() / name, plain);
+    if (maxHeight) {
+      const std::filesystem::path file = Skins() / name / "Options.dat";
+      std::string options;
+      {
+        std::ifstream in(file, std::ios::binary);
+        options.assign(std::istreambuf_iterator<char>(in), {});
+      }
+      const std::string key = "MAXHEIGHT=" + std::to_string(exb::kMaxHeight);
+      ASSERT_NE(options.find(key), std::string::npos);
+      options.replace(options.find(key), key.size(), "MAXHEIGHT=" + std::to_string(maxHeight));
+      std::ofstream(file, std::ios::binary) << options;
+    }
     manager_->SetExtendedBorders(true);
     manager_->SetSkinName(name);
     Pump();

@@ -170,6 +170,52 @@ TEST_P(ExtBorderFormsTest, TheShadowClearsTheHotButton) {
   EXPECT_NE(provider_->CurrentButton(), HTCLOSE);
 }
 
+// Maximized, the title's line moves with the part of the title MAXHEIGHT
+// takes off its top: the big glyphs stand 4 rows below what is left, the
+// text comes down by half the part, the other buttons (a user button) by
+// half of it less CENTEROFFSET, less 2, with the 2 a maximized title's line
+// lies lower. Measured from the client's top, restored and maximized.
+TEST_P(ExtBorderFormsTest, AMaximizedFormsTitleLineFollowsMaxHeight) {
+  const auto userGlyph = [](std::uint32_t p) { return p == exb::kUserButtonColour; };
+  for (const int maxHeight : {exb::kMaxHeight, 24}) {
+    SCOPED_TRACE(maxHeight);
+    UseExBorderSkin(Plain(), maxHeight);
+    MakeForm(bsSizeable, false);
+    form_->SetCaption(L"Karta zegarka");
+    provider_->TitleButtons()->Add();
+    Show();
+    Activate();
+    struct TLine {
+      int close, text, user;
+    };
+    const auto measure = [&]() {
+      const TPushedFrame* f = BorderPicture();
+      const int captionTop = ScreenClient().top - exb::kTitleHeight;
+      const RECT close = Find(*f, CloseGlyph), user = Find(*f, userGlyph);
+      // The text, between the icon and the buttons.
+      const RECT text = Find(*f, [](std::uint32_t p) { return p == 0xFFFFFF; },
+                             RECT{ScreenClient().left + 24 - f->Rect.left, 0, user.left - f->Rect.left, f->Height});
+      EXPECT_GT(close.bottom, close.top);
+      EXPECT_GT(user.bottom, user.top);
+      EXPECT_GT(text.bottom, text.top);
+      return TLine{close.top - captionTop, (text.top + text.bottom) / 2 - captionTop, user.top - captionTop};
+    };
+    const TLine restored = measure();
+    SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    Pump();
+    Activate();
+    ASSERT_TRUE(IsZoomed(Wnd()));
+    const TLine zoomed = measure();
+    const int cut = exb::kTitleHeight - maxHeight;
+    EXPECT_EQ(restored.close, exb::kBiTop + 1);
+    EXPECT_EQ(zoomed.close, 4 + cut + 1);
+    // The text's box loses a row at its top when maximized: half a row
+    // either way, by the text's height.
+    EXPECT_NEAR(zoomed.text - restored.text, cut / 2, 1);
+    EXPECT_EQ(zoomed.user - restored.user, 2 + (cut - exb::kCenterOffset) / 2 - 2);
+  }
+}
+
 namespace {
 
 // Whether A comes before B from the top of the z-order.
