@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <utility>
+#include <vector>
 
 #include "skin/adapters/AdapterSupport.h"
 #include "skin/adapters/DialogEffects.h"
@@ -13,6 +15,7 @@
 #include "skin/core/AnimFrames.h"
 #include "skin/core/FormAnimMath.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/forms/BorderForm.h"
 #include "skin/forms/TitleButtonAnimation.h"
 #include "skin/paint/GlowWindows_Gdi.h"
 #include "tests/skin/adapters/DialogFixture.h"
@@ -179,6 +182,49 @@ TEST_F(DialogEffectsTest, ExtendedBorderCarriesTheFrameAndTheDialogKeepsItsClien
   EXPECT_EQ(adapter->BorderForm(), nullptr);
   EXPECT_FALSE(IsWindow(borderWnd));
   EXPECT_EQ(adapter->ImageOrigin().x, 0);
+}
+
+// A topmost dialog's border window goes among the topmost windows, the
+// dialog itself back to the top of them while it is active; any other
+// dialog's border goes right behind it. (Wine keeps an owned window's place
+// whatever is asked: the places asked are what is checked.)
+TEST_F(DialogEffectsTest, ATopmostDialogsBorderIsTopmostAndTheActiveDialogComesFirst) {
+  manager_->SetExtendedBorders(true);
+  HWND other = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr, nullptr,
+                               nullptr);
+  std::vector<std::pair<HWND, HWND>> asked;
+  const skin::TZOrderObserver old =
+      skin::SetZOrderObserver([&](HWND wnd, HWND after) { asked.emplace_back(wnd, after); });
+  const auto wasAsked = [&](HWND wnd, HWND after) {
+    return std::find(asked.begin(), asked.end(), std::make_pair(wnd, after)) != asked.end();
+  };
+  struct Case {
+    const char* name;
+    bool topmost, active;
+  };
+  for (const Case c : {Case{"plain", false, true}, Case{"topmost, inactive", true, false},
+                       Case{"topmost, active", true, true}}) {
+    SCOPED_TRACE(c.name);
+    if (dialog_) DestroyWindow(dialog_);
+    dialog_ = CreateWindowExW(WS_EX_DLGMODALFRAME | (c.topmost ? WS_EX_TOPMOST : 0), MAKEINTATOM(32770),
+                              L"Karta zegarka", WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, 90,
+                              90, 280, 170, nullptr, nullptr, nullptr, nullptr);
+    TacDialogWnd* adapter = DialogAdapter(dialog_);
+    ASSERT_NE(adapter, nullptr);
+    skin::TacBorderForm* border = adapter->BorderForm();
+    ASSERT_NE(border, nullptr);
+    SetActiveWindow(c.active ? dialog_ : other);
+    Pump();
+    ASSERT_EQ(GetActiveWindow() == dialog_, c.active);
+    asked.clear();
+    border->UpdateExBorders(true, 255);
+    const HWND borderWnd = border->BorderWindow();
+    EXPECT_EQ(wasAsked(borderWnd, HWND_TOPMOST), c.topmost);
+    EXPECT_EQ(wasAsked(borderWnd, dialog_), !c.topmost);
+    EXPECT_EQ(wasAsked(dialog_, HWND_TOPMOST), c.topmost && c.active);
+  }
+  skin::SetZOrderObserver(old);
+  DestroyWindow(other);
 }
 
 // A hot close button fades in step by step in its own layered window, its
