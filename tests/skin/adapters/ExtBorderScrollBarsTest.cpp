@@ -6,18 +6,22 @@
 #include "classlib/controls/Shape.h"
 #include "skin/adapters/AdapterServices.h"
 #include "tests/skin/forms/ExBorderFixture.h"
+#include "tests/support/Pictures.h"
 
 namespace skin_test {
 
 using namespace classlib;
 
-class ExtBorderScrollBarsTest : public ExBorderFixture, public ::testing::WithParamInterface<bool> {
+// A sizable form with both its skinned bars, shown and active.
+class ExtBorderScrollingForm : public ExBorderFixture {
  protected:
   void SetUp() override {
     ExBorderFixture::SetUp();
     skin::adapters::InstallAdapterServices();
-    UseExBorderSkin(GetParam());
+  }
+  void MakeScrollingForm() {
     MakeForm(bsSizeable, false);
+    form_->SetCaption(L"Karta zegarka");
     // A control beyond the client's both edges: both bars show.
     form_->SetAutoScroll(true);
     auto* beyond = New<TShape>(form_.get());
@@ -28,6 +32,15 @@ class ExtBorderScrollBarsTest : public ExBorderFixture, public ::testing::WithPa
     ASSERT_GT(provider_->VertScrollBarSize(), 0);
     ASSERT_GT(provider_->HorzScrollBarSize(), 0);
     ASSERT_NE(BorderWnd(), nullptr);
+  }
+};
+
+class ExtBorderScrollBarsTest : public ExtBorderScrollingForm, public ::testing::WithParamInterface<bool> {
+ protected:
+  void SetUp() override {
+    ExtBorderScrollingForm::SetUp();
+    UseExBorderSkin(GetParam());
+    MakeScrollingForm();
   }
 };
 
@@ -59,6 +72,16 @@ TEST_P(ExtBorderScrollBarsTest, TheCornerBetweenTheBarsSizesTheForm) {
   EXPECT_EQ(WindowFromPoint(corner), Wnd());
   EXPECT_EQ(provider_->FrameHitTest(corner), HTBOTTOMRIGHT);
   EXPECT_EQ(SendMessageW(Wnd(), WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTBOTTOMRIGHT);
+}
+
+// The form in either border mode, as the screen shows it.
+TESSARILO_PICTURE_F(ExtBorderScrollingForm, WithBothBars) {
+  for (const bool plain : {false, true}) {
+    UseExBorderSkin(plain);
+    MakeScrollingForm();
+    SaveBorderedForm(*BorderPicture(), Wnd(),
+                     test_support::PicturePath(plain ? L"exborder-plain-scroll-bars.png" : L"exborder-framed-scroll-bars.png"));
+  }
 }
 
 }  // namespace skin_test

@@ -140,6 +140,16 @@ class ExBorderFixture : public SkinnedFormFixture {
     const POINT edges[] = {{c.right / 2, 0}, {0, c.bottom / 2}, {c.right - 1, c.bottom / 2}, {c.right / 2, c.bottom - 1}};
     for (const POINT& p : edges) EXPECT_EQ(GetPixel(dc, p.x, p.y), face) << p.x << "," << p.y;
     ReleaseDC(Wnd(), dc);
+    // And the window's region shows them.
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    if (GetWindowRgn(Wnd(), region) != ERROR) {
+      const RECT window = RectOf(Wnd());
+      for (POINT p : edges) {
+        ClientToScreen(Wnd(), &p);
+        EXPECT_TRUE(PtInRegion(region, p.x - window.left, p.y - window.top)) << p.x << "," << p.y;
+      }
+    }
+    DeleteObject(region);
   }
 
   // A real press on a transparent pixel of the caption band (over the
