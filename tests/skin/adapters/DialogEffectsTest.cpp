@@ -22,6 +22,7 @@
 #include "tests/skin/adapters/ScreenShot.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
 #include "tests/skin/forms/MoveLoopWatch.h"
+#include "tests/support/RealInput.h"
 
 namespace skin_test {
 
@@ -428,6 +429,36 @@ TEST_F(DialogEffectsTest, TranslucentDragMovesTheBorderWindowAndTheDialogFollows
   ASSERT_NE(GetWindowRgn(borderWnd, rgn), ERROR);
   EXPECT_FALSE(PtInRegion(rgn, inClient.x, inClient.y));
   DeleteObject(rgn);
+}
+
+// The caption lies under the border window (owned, above the dialog): a
+// real press there reaches the border window, which hands it to the dialog,
+// and the dialog's translucent move starts.
+TEST_F(DialogEffectsTest, APressOnTheCaptionThroughTheBorderWindowStartsTheTranslucentMove) {
+  manager_->SetExtendedBorders(true);
+  manager_->AnimEffects()->BlendOnMoving()->SetActive(true);
+  manager_->AnimEffects()->BlendOnMoving()->SetBlendValue(200);
+  TacDialogWnd* adapter = Make(WS_VISIBLE);
+  ASSERT_NE(adapter, nullptr);
+  ASSERT_NE(adapter->BorderForm(), nullptr);
+  const RECT icon = adapter->IconRect();
+  const POINT onCaption = OnScreen(adapter, POINT{icon.right + 20, (icon.top + icon.bottom) / 2});
+  ASSERT_EQ(WindowFromPoint(onCaption), adapter->BorderForm()->BorderWindow());
+  SetCursorPos(onCaption.x, onCaption.y);
+  Pump();
+  static TacDialogWnd* watched = nullptr;
+  static bool moving = false;
+  watched = adapter;
+  moving = false;
+  SetTimer(nullptr, 0, 60, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    moving = watched->Moving;
+    LeftButton(false);
+  });
+  LeftButton(true);
+  test_support::PumpFor(200);
+  EXPECT_TRUE(moving);
+  EXPECT_FALSE(adapter->Moving);
 }
 
 // A real click on the caption released before the dialog handles the press
