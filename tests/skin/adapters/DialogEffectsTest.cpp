@@ -80,6 +80,13 @@ class DialogEffectsTest : public DialogFixture {
       RedrawWindow(dialog_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
     return adapter;
   }
+  // A dialog with a border window, moved translucently by its caption.
+  TacDialogWnd* MakeTranslucentlyMoved() {
+    manager_->SetExtendedBorders(true);
+    manager_->AnimEffects()->BlendOnMoving()->SetActive(true);
+    manager_->AnimEffects()->BlendOnMoving()->SetBlendValue(200);
+    return Make(WS_VISIBLE);
+  }
   HWND dialog_ = nullptr;
 };
 
@@ -343,10 +350,7 @@ TEST_F(DialogEffectsTest, HideStandInIsFreedWhetherTheDialogClosesOrNot) {
 // drag ends, stands where the border window was left, opaque and on top,
 // the border back behind it with its hole.
 TEST_F(DialogEffectsTest, TranslucentDragMovesTheBorderWindowAndTheDialogFollowsAtTheEnd) {
-  manager_->SetExtendedBorders(true);
-  manager_->AnimEffects()->BlendOnMoving()->SetActive(true);
-  manager_->AnimEffects()->BlendOnMoving()->SetBlendValue(200);
-  TacDialogWnd* adapter = Make(WS_VISIBLE);
+  TacDialogWnd* adapter = MakeTranslucentlyMoved();
   ASSERT_NE(adapter, nullptr);
   ASSERT_NE(adapter->BorderForm(), nullptr);
   const HWND borderWnd = adapter->BorderForm()->BorderWindow();
@@ -435,10 +439,7 @@ TEST_F(DialogEffectsTest, TranslucentDragMovesTheBorderWindowAndTheDialogFollows
 // real press there reaches the border window, which hands it to the dialog,
 // and the dialog's translucent move starts.
 TEST_F(DialogEffectsTest, APressOnTheCaptionThroughTheBorderWindowStartsTheTranslucentMove) {
-  manager_->SetExtendedBorders(true);
-  manager_->AnimEffects()->BlendOnMoving()->SetActive(true);
-  manager_->AnimEffects()->BlendOnMoving()->SetBlendValue(200);
-  TacDialogWnd* adapter = Make(WS_VISIBLE);
+  TacDialogWnd* adapter = MakeTranslucentlyMoved();
   ASSERT_NE(adapter, nullptr);
   ASSERT_NE(adapter->BorderForm(), nullptr);
   const RECT icon = adapter->IconRect();
