@@ -198,7 +198,8 @@ TEST_P(ExtBorderFormsTest, AMaximizedFormsTitleLineFollowsMaxHeight) {
       EXPECT_GT(close.bottom, close.top);
       EXPECT_GT(user.bottom, user.top);
       EXPECT_GT(text.bottom, text.top);
-      return TLine{close.top - captionTop, (text.top + text.bottom) / 2 - captionTop, user.top - captionTop};
+      return TLine{close.top - captionTop, (text.top + text.bottom) / 2 - captionTop,
+                   (user.top + user.bottom) / 2 - captionTop};
     };
     const TLine restored = measure();
     SendMessageW(Wnd(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
@@ -212,6 +213,8 @@ TEST_P(ExtBorderFormsTest, AMaximizedFormsTitleLineFollowsMaxHeight) {
     // The text's box loses a row at its top when maximized: half a row
     // either way, by the text's height.
     EXPECT_NEAR(zoomed.text - restored.text, cut / 2, 1);
+    // The other buttons are centred on the title's line, CENTEROFFSET below its middle.
+    EXPECT_EQ(restored.user, exb::kTitleHeight / 2 + exb::kCenterOffset);
     EXPECT_EQ(zoomed.user - restored.user, 2 + (cut - exb::kCenterOffset) / 2 - 2);
   }
 }
