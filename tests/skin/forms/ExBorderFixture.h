@@ -118,7 +118,9 @@ class ExBorderFixture : public SkinnedFormFixture {
       ASSERT_EQ(PixelAt(*f, x, y) & 0xFFFFFF, title) << "row " << y - client.top;
     EXPECT_NE(PixelAt(*f, x, client.top - exb::kTitleHeight - 1) & 0xFFFFFF, title);
     const int captionTop = client.top - exb::kTitleHeight;
-    const RECT text = Find(*f, [](std::uint32_t p) { return p == 0xFFFFFF; });
+    // (The text right of the icon, which has white pixels too.)
+    const RECT text = Find(*f, [](std::uint32_t p) { return p == 0xFFFFFF; },
+                           RECT{client.left + 24 - f->Rect.left, 0, f->Width, f->Height});
     ASSERT_GT(text.bottom, text.top);
     EXPECT_NEAR((text.top + text.bottom) / 2, captionTop + exb::kTitleHeight / 2 + exb::kCenterOffset, 2);
     // (The glyphs' pictures have a transparent first row.)
