@@ -1,6 +1,7 @@
 // The skin's other border mode, where the extended border's picture carries
 // the frame and the title: a form and a system dialog under it show the
 // same caption strip.
+#include <functional>
 #include <random>
 
 #include "classlib/controls/Forms.h"
@@ -96,6 +97,36 @@ TEST_F(PlainBorderModeTest, AFormAndADialogShowTheSameCaptionStrip) {
 
   // And the strip is the picture's title, not the title section's.
   EXPECT_EQ(b[static_cast<size_t>(exb::kTitleHeight / 2 * width + 2)] & 0xFFFFFF, exb::kPlainInactive);
+
+  // Each active in turn: the active picture's strip, the same for both.
+  const auto activeStrip = [&](HWND wnd, const std::function<void()>& push, HWND border) {
+    SetForegroundWindow(wnd);
+    SetActiveWindow(wnd);
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+    push();
+    const TPushedFrame* picture = LastOf(recorder, border);
+    return picture ? Strip(*picture, wnd, width) : std::vector<std::uint32_t>{};
+  };
+  const std::vector<std::uint32_t> activeDialog = activeStrip(
+      dialog_,
+      [&] {
+        adapter->SkinData->BGChanged = true;
+        adapter->UpdateBorder(true);
+      },
+      adapter->BorderForm()->BorderWindow());
+  const std::vector<std::uint32_t> activeForm = activeStrip(
+      form_->Handle(),
+      [&] {
+        provider->SkinData()->BGChanged = true;
+        provider->BorderForm()->UpdateExBorders(true, 255);
+      },
+      provider->BorderForm()->BorderWindow());
+  ASSERT_EQ(activeDialog.size(), a.size());
+  ASSERT_EQ(activeForm.size(), a.size());
+  differ = 0;
+  for (size_t i = 0; i < a.size(); ++i) differ += activeDialog[i] != activeForm[i];
+  EXPECT_EQ(differ, 0);
+  EXPECT_EQ(activeForm[static_cast<size_t>(exb::kTitleHeight / 2 * width + 2)] & 0xFFFFFF, exb::kPlainActive);
 }
 
 }  // namespace skin_test
