@@ -95,6 +95,9 @@ void TacBorderForm::ReadSkinValues() {
   TsSkinManager* manager = data ? data->SkinManager() : nullptr;
   if (!manager || !manager->Skin()) return;
   const TsSkinData& skin = manager->SkinData();
+  // Another skin's picture may be as large with other corners: its blur is made anew.
+  if (blurRegion_) DeleteObject(blurRegion_);
+  blurRegion_ = nullptr;
   Values.AlignOffset = skin.AlignOffset;
   Values.BorderWidth = std::max<int>(0, skin.BorderWidth);
   Values.TitleHeight = Positive(skin.TitleHeight, 30);

@@ -76,14 +76,24 @@ TDwmAttributeWatcher SetDwmAttributeWatcher(TDwmAttributeWatcher watcher) {
   return old;
 }
 
-HRESULT acDwmSetWindowAttribute(HWND wnd, DWORD attribute, const void* value, DWORD size) {
-  if (attributeWatcher) attributeWatcher(wnd, attribute, value, size);
-  if (!ModuleLoaded()) return E_NOTIMPL;
+namespace {
+
+// The module and its attribute and blur entries, loaded once; false without the module.
+bool AttributeEntries() {
+  if (!ModuleLoaded()) return false;
   if (!attributeResolved) {
     attributeResolved = true;
     setWindowAttribute = Entry<TDwmSetWindowAttribute>("DwmSetWindowAttribute");
     enableBlurBehind = Entry<TDwmEnableBlurBehindWindow>("DwmEnableBlurBehindWindow");
   }
+  return true;
+}
+
+}  // namespace
+
+HRESULT acDwmSetWindowAttribute(HWND wnd, DWORD attribute, const void* value, DWORD size) {
+  if (attributeWatcher) attributeWatcher(wnd, attribute, value, size);
+  if (!AttributeEntries()) return E_NOTIMPL;
   return setWindowAttribute ? setWindowAttribute(wnd, attribute, value, size) : E_NOTIMPL;
 }
 
@@ -94,7 +104,7 @@ void acDwmSetTransitions(HWND wnd, bool disable) {
 }
 
 void acDwmEnableBlurBehind(HWND wnd, bool enable, HRGN region) {
-  if (!module || !enableBlurBehind) return;
+  if (!AttributeEntries() || !enableBlurBehind) return;
   const TBlurBehind blur{region ? 3u : 1u, enable ? -1 : 0, region, FALSE};
   enableBlurBehind(wnd, &blur);
 }

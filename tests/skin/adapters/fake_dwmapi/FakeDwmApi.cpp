@@ -1,15 +1,28 @@
 // Stands in for the desktop window manager's library ("fake_dwmapi.dll"),
 // which a test loads in place of the system's: it records which windows had
-// their show and hide transitions switched off, so that the branches for a
-// composing desktop can be watched where the system's library is a stub.
+// their show and hide transitions switched off and the last blur-behind
+// region of each window, so that the branches for a composing desktop can
+// be watched where the system's library is a stub.
 #include <windows.h>
 
+#include <map>
 #include <vector>
 
 namespace {
 
 constexpr DWORD kTransitionsForceDisabled = 3;
 std::vector<HWND> transitionsOff;
+
+// The call's record, as the system's library takes it.
+struct TBlurBehind {
+  DWORD Flags;
+  BOOL Enable;
+  HRGN Region;
+  BOOL TransitionOnMaximized;
+};
+constexpr DWORD kBlurRegion = 2;
+// The last region given to each window for its blur (a copy: the caller keeps its own).
+std::map<HWND, HRGN> blurRegions;
 
 }  // namespace
 
@@ -19,6 +32,25 @@ __declspec(dllexport) HRESULT WINAPI DwmSetWindowAttribute(HWND wnd, DWORD attri
   if (attribute == kTransitionsForceDisabled && value && size == sizeof(BOOL) && *static_cast<const BOOL*>(value))
     transitionsOff.push_back(wnd);
   return S_OK;
+}
+
+__declspec(dllexport) HRESULT WINAPI DwmEnableBlurBehindWindow(HWND wnd, const TBlurBehind* blur) {
+  if (auto it = blurRegions.find(wnd); it != blurRegions.end()) {
+    DeleteObject(it->second);
+    blurRegions.erase(it);
+  }
+  if (blur && blur->Enable && (blur->Flags & kBlurRegion) && blur->Region) {
+    HRGN copy = CreateRectRgn(0, 0, 0, 0);
+    CombineRgn(copy, blur->Region, nullptr, RGN_COPY);
+    blurRegions[wnd] = copy;
+  }
+  return S_OK;
+}
+
+// Whether the window's last blur region holds the point: 1 or 0, -1 without one.
+__declspec(dllexport) int WINAPI FakeDwmBlurContains(HWND wnd, int x, int y) {
+  const auto it = blurRegions.find(wnd);
+  return it == blurRegions.end() ? -1 : PtInRegion(it->second, x, y) ? 1 : 0;
 }
 
 // How often the window's transitions were switched off since the last clear.
