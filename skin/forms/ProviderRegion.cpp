@@ -302,6 +302,12 @@ void TsSkinProvider::OnPaint(TMessage& message) {
   if (dc && !suspended_ && !Destroying() && !CoveredByMaximizedChild()) {
     skinData_->SetUpdating(!form_->Visible());
     PaintClient(dc, true);
+    // A complex face carries the form's own painting in its image; a flat
+    // one is filled here, so the form paints over it on the screen.
+    if (form_->OnPaint && !skinData_->ComplexState()) {
+      TCanvasPaintScope scope(*form_->Canvas(), dc);
+      form_->OnPaint(form_);
+    }
     form_->PaintControls(dc, nullptr);
     if (MdiChildFirstPaintPending() && MdiChildFirstPaintPending() == FormHandle()) SetMdiChildFirstPaintPending(nullptr);
   }

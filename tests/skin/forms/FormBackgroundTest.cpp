@@ -28,17 +28,20 @@ class FormBackgroundTest : public SkinnedFormFixture {
     return c;
   }
   static COLORREF Rgb(unsigned rgb) { return RGB(rgb >> 16, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+  void UseColouredSkin() {
+    std::string options = RoundedSkinDescription();
+    const auto n = [](COLORREF c) { return std::to_string(static_cast<unsigned>(c)); };
+    options.replace(options.find("[FORM]\r\nCOLOR=5263440\r\nHOTCOLOR=5263440"),
+                    std::string("[FORM]\r\nCOLOR=5263440\r\nHOTCOLOR=5263440").size(),
+                    "[FORM]\r\nCOLOR=" + n(kInactiveForm) + "\r\nHOTCOLOR=" + n(kActiveForm));
+    WriteFile(Skins() / "Coloured" / "Options.dat", options);
+    WriteFile(Skins() / "Coloured" / "MASTER.BMP", RoundedSkinMaster());
+    manager_->SetSkinName(L"Coloured");
+  }
 };
 
 TEST_F(FormBackgroundTest, ASimpleFormsClientIsItsColourWithTheSkinsBorderReachingIn) {
-  std::string options = RoundedSkinDescription();
-  const auto n = [](COLORREF c) { return std::to_string(static_cast<unsigned>(c)); };
-  options.replace(options.find("[FORM]\r\nCOLOR=5263440\r\nHOTCOLOR=5263440"),
-                  std::string("[FORM]\r\nCOLOR=5263440\r\nHOTCOLOR=5263440").size(),
-                  "[FORM]\r\nCOLOR=" + n(kInactiveForm) + "\r\nHOTCOLOR=" + n(kActiveForm));
-  WriteFile(Skins() / "Coloured" / "Options.dat", options);
-  WriteFile(Skins() / "Coloured" / "MASTER.BMP", RoundedSkinMaster());
-  manager_->SetSkinName(L"Coloured");
+  UseColouredSkin();
   MakeForm(bsSizeable);
   SetForegroundWindow(Wnd());
   SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
@@ -55,6 +58,25 @@ TEST_F(FormBackgroundTest, ASimpleFormsClientIsItsColourWithTheSkinsBorderReachi
   EXPECT_EQ(ClientPixel(reach - 1, 60), RGB(0x50, 0x50, 0x50));  // the border's inner column
   EXPECT_EQ(ClientPixel(100, form_->ClientHeight() - 1), RGB(0x50, 0x50, 0x50));  // and its bottom row
   EXPECT_EQ(provider_->FormColor(), static_cast<TColor>(kActiveForm));
+}
+
+// The form's own painting reaches the screen whether its flat face is drawn
+// straight onto the window (inactive) or through its image (active).
+TEST_F(FormBackgroundTest, AFlatFormsOwnPaintingShowsActiveAndInactive) {
+  UseColouredSkin();
+  MakeForm(bsSizeable);
+  form_->OnPaint = [this](TObject*) {
+    form_->Canvas()->Brush()->SetColor(0x000000FF);  // red
+    form_->Canvas()->FillRect(TRect{20, 20, 50, 50});
+  };
+  for (const bool active : {false, true}) {
+    if (active) SetForegroundWindow(Wnd());
+    SendMessageW(Wnd(), WM_NCACTIVATE, active, 0);
+    provider_->SkinData()->BGChanged = true;
+    ASSERT_TRUE(provider_->SkinData()->CtrlSkinState & skin::StateSimpleBackground);
+    EXPECT_EQ(ClientPixel(30, 30), RGB(0xFF, 0, 0)) << "active " << active;
+    EXPECT_EQ(ClientPixel(80, 80), active ? kActiveForm : kInactiveForm) << "active " << active;
+  }
 }
 
 class TexturedBackgroundTest : public FormBackgroundTest {
