@@ -18,6 +18,17 @@ inline void PumpFor(int ms) {
   } while (GetTickCount() < end);
 }
 
+// The cursor is the desktop's, and moving it queues a mouse move: one an
+// earlier test left over where a window is made next would light what lies
+// there. The cursor goes to a corner and the moves still queued are dropped.
+inline void ParkCursor() {
+  SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+  MSG queued;
+  while (PeekMessageW(&queued, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) ||
+         PeekMessageW(&queued, nullptr, WM_NCMOUSEMOVE, WM_NCMBUTTONDBLCLK, PM_REMOVE)) {
+  }
+}
+
 // A left click at a screen point. Queued together, the press and the
 // release reach a modal loop the press starts (the system's menu loop on a
 // menu bar), which would wait for a release sent after it.

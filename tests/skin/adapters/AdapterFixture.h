@@ -21,6 +21,7 @@
 #include "tools/skingen/MarkerSkin.h"
 #include "tests/support/BuiltFiles.h"
 #include "tests/support/MemoryDC.h"
+#include "tests/support/RealInput.h"
 
 namespace skin_test {
 
@@ -56,6 +57,8 @@ inline POINT TopArrowInWindow(const skin::adapters::TacScrollWnd* adapter, HWND 
 class AdapterFixture : public ::testing::Test {
  protected:
   void SetUp() override {
+    // A control made under a cursor an earlier test left there would start hot.
+    test_support::ParkCursor();
     skin::RegisterSkinControlsClasses();
     classlib::Application->Initialize();
     saved_ = skin::SkinManagerPlatform();

@@ -29,7 +29,6 @@ class MDIFrameFixture : public FormAdapterFixture {
     FormAdapterFixture::SetUp();
     // Nothing of the fixture's host lies over the frame where it is clicked.
     ShowWindow(host_, SW_HIDE);
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
     manager_->SetActive(true);
     manager_->SetSkinnedPopups(true);
   }

@@ -21,6 +21,7 @@
 #include "tests/skin/core/SkinTestImages.h"
 #include "tests/skin/manager/SkinManagerFixture.h"
 #include "tests/support/BuiltFiles.h"
+#include "tests/support/RealInput.h"
 
 namespace skin_test {
 
@@ -100,15 +101,7 @@ inline void InNextMenu(std::function<void()> work, UINT ms = 50) {
 class SkinnedFormFixture : public SkinManagerFixture {
  protected:
   void SetUp() override {
-    // The cursor is the desktop's, and moving it queues a mouse move: one an
-    // earlier test left over a caption button would light that button on
-    // the next form made there. The cursor goes to a corner and the moves
-    // still queued are dropped.
-    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
-    MSG queued;
-    while (PeekMessageW(&queued, nullptr, WM_MOUSEFIRST, WM_MOUSELAST, PM_REMOVE) ||
-           PeekMessageW(&queued, nullptr, WM_NCMOUSEMOVE, WM_NCMBUTTONDBLCLK, PM_REMOVE)) {
-    }
+    test_support::ParkCursor();
     skin::RegisterSkinControlsClasses();
     skin::RegisterSkinFormsClasses();
     SkinManagerFixture::SetUp();
