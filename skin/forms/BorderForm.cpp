@@ -366,7 +366,12 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
   if (state & kSyncBit) flags |= SWP_NOZORDER;
   if (!repaint) flags |= SWP_NOREDRAW;
   if ((!repaint && sameSize && image_) || mouseBusy_ || w <= 0 || h <= 0) {
+    // Only moved: its place in the z-order is kept.
     SetWindowPos(border, nullptr, position.x, position.y, 0, 0, flags | SWP_NOSIZE | SWP_NOZORDER);
+    if (IsWindowVisible(border)) {
+      updating_ = false;
+      return;
+    }
   } else {
     ComposeImage(formPicture);
     UpdateBlurBehind(border);
@@ -394,6 +399,14 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
     if (wasVisible) SetWindowLongPtrW(wnd, GWL_STYLE, GetWindowLongPtrW(wnd, GWL_STYLE) | WS_VISIBLE);
   }
   updating_ = false;
+}
+
+void TacBorderForm::FollowOwnerZOrder(bool topmost) {
+  HWND wnd = OwnerWindow();
+  HWND border = BorderWindow();
+  if (!wnd || !border || updating_) return;
+  PlaceInZOrder(border, topmost ? HWND_TOPMOST : wnd,
+                SWP_NOREDRAW | SWP_NOACTIVATE | SWP_SHOWWINDOW | SWP_NOOWNERZORDER | SWP_NOSENDCHANGING);
 }
 
 HWND TacBorderForm::KeepOwnerOnTop(HWND wnd) {

@@ -72,6 +72,9 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   HWND BorderWindow() const override;
   HRGN MakeRgn(int width, int height) const override;
   void UpdateExBorders(bool repaint, std::uint8_t alpha) override;
+  // After the owner changed only its place in the z-order: right behind it,
+  // or among the topmost windows.
+  void FollowOwnerZOrder(bool topmost);
   bool Suspended() const override { return suspended_; }
   void SetSuspended(bool value) override { suspended_ = value; }
   std::unique_ptr<classlib::TWinControl> DetachBorderWindow() override;

@@ -249,9 +249,29 @@ void TsSkinProvider::OnWindowPosChanged(TMessage& message) {
   // A maximized form may go without its border window (the switch), and
   // gets it back when restored.
   if (!(flags & SWP_NOSIZE) && NoExtBordersWhenMaximized() && form_->Visible()) UpdateBorderForm();
-  // The border window follows every move, size, show and hide of the form.
-  if (borderForm_ && ((flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE)))
-    borderForm_->UpdateExBorders(!(flags & SWP_NOSIZE) || (flags & SWP_SHOWWINDOW), 255);
+  if (!borderForm_) return;
+  HWND wnd = FormHandle();
+  // The border window shows and hides with the form, and goes with it to
+  // an icon.
+  if ((flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || (wnd && IsIconic(wnd))) {
+    if ((flags & (SWP_SHOWWINDOW | SWP_HIDEWINDOW)) || !(flags & SWP_NOMOVE) || !(flags & SWP_NOSIZE))
+      borderForm_->UpdateExBorders(!(flags & SWP_NOSIZE) || (flags & SWP_SHOWWINDOW), 255);
+    return;
+  }
+  // A move or size of its own (not one held from view, nor a frame change,
+  // nor the translucent move, which places the border itself) takes the
+  // border along; the picture is rebuilt there when the size made it stale.
+  if (suspended_ || !wnd || !IsWindowVisible(wnd) || (flags & (SWP_NOREDRAW | SWP_FRAMECHANGED)) ||
+      (stateBits_ & sfsBlendMoving))
+    return;
+  if ((flags & SWP_NOSIZE) && (flags & SWP_NOMOVE)) {
+    // Only the z-order changed: the border right behind the form; under
+    // composition the active main form's border stays above all.
+    const bool mainActive = Application->MainForm() == form_ && GetActiveWindow() == wnd;
+    borderForm_->FollowOwnerZOrder(acDwmCompositionEnabled() && mainActive);
+  } else {
+    borderForm_->UpdateExBorders(false, 255);
+  }
 }
 
 bool TsSkinProvider::HideAfterPositionChanged() {
