@@ -271,6 +271,24 @@ TEST_P(ExtBorderFormsTest, AStayOnTopFormsBorderStaysAboveOtherWindows) {
   DestroyWindow(other);
 }
 
+// A form brought up the z-order takes its border window right behind it;
+// a form only moved leaves the border's place as it is and takes it along.
+TEST_P(ExtBorderFormsTest, TheBorderFollowsItsFormsZOrderAndKeepsItsPlaceWhenMoved) {
+  MakeKind(kKinds[0]);
+  std::vector<std::pair<HWND, HWND>> zOrderAsked;
+  const TZOrderObserver old = SetZOrderObserver([&](HWND wnd, HWND after) { zOrderAsked.emplace_back(wnd, after); });
+  SetWindowPos(Wnd(), HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+  EXPECT_NE(std::find(zOrderAsked.begin(), zOrderAsked.end(), std::make_pair(BorderWnd(), Wnd())), zOrderAsked.end());
+  zOrderAsked.clear();
+  const RECT before = RectOf(BorderWnd()), form = RectOf(Wnd());
+  SetWindowPos(Wnd(), nullptr, form.left + 15, form.top + 7, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  SetZOrderObserver(old);
+  EXPECT_TRUE(zOrderAsked.empty());
+  EXPECT_EQ(RectOf(BorderWnd()).left, before.left + 15);
+  EXPECT_EQ(RectOf(BorderWnd()).top, before.top + 7);
+}
+
 namespace {
 
 // What a drag saw inside the system's move loop.
