@@ -109,13 +109,7 @@ TEST_F(ExtBorderActivationTest, ActivationMakesTheControlAdapterWhenMissing) {
 // An MDI child's activation repaints its frame, whose menu line shows the
 // active child's buttons and icon.
 TEST_F(ExtBorderActivationTest, AnMdiChildsActivationRepaintsItsFrame) {
-  ASSERT_EQ(Application->MainForm(), nullptr);
-  TForm* frame = nullptr;
-  Application->CreateForm(frame);
-  form_.reset(frame);
-  form_->SetFormStyle(fsMDIForm);
-  form_->RecreateWnd();
-  form_->SetBounds(60, 60, 520, 400);
+  MakeMainMdiFrame();
   AddMenu(form_.get());
   provider_ = New<TsSkinProvider>(form_.get());
   Show();

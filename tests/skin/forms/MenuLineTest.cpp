@@ -88,13 +88,7 @@ class MenuLineTest : public SkinnedFormFixture {
   // An MDI frame (the application's main form) with a bar, a provider and
   // a maximized child.
   void MakeMdiFrame() {
-    ASSERT_EQ(Application->MainForm(), nullptr);
-    TForm* form = nullptr;
-    Application->CreateForm(form);
-    form_.reset(form);
-    form_->SetFormStyle(fsMDIForm);
-    form_->RecreateWnd();
-    form_->SetBounds(60, 60, 520, 400);
+    MakeMainMdiFrame();
     form_->SetCaption(L"Kolekcja");
     AddMenu(form_.get());
     provider_ = New<TsSkinProvider>(form_.get());

@@ -198,13 +198,7 @@ TEST_F(OutlineDragTest, AStandardFormOrADisabledOneDragsNoOutline) {
 namespace skin_test {
 
 TEST_F(OutlineDragTest, AnMdiChildsOutlineAndCaptionCoverLieAtItsPlace) {
-  ASSERT_EQ(Application->MainForm(), nullptr);
-  TForm* frame = nullptr;
-  Application->CreateForm(frame);
-  form_.reset(frame);
-  form_->SetFormStyle(fsMDIForm);
-  form_->RecreateWnd();
-  form_->SetBounds(60, 60, 520, 400);
+  MakeMainMdiFrame();
   New<skin::TsSkinProvider>(form_.get());
   form_->Show();
   Pump();

@@ -153,6 +153,17 @@ class SkinnedFormFixture : public SkinManagerFixture {
     if (show) Show();
     return provider_;
   }
+  // The application's main form as an MDI frame at (60, 60), 520 x 400,
+  // not yet skinned nor shown.
+  void MakeMainMdiFrame() {
+    ASSERT_EQ(classlib::Application->MainForm(), nullptr);
+    classlib::TForm* frame = nullptr;
+    classlib::Application->CreateForm(frame);
+    form_.reset(frame);
+    form_->SetFormStyle(classlib::fsMDIForm);
+    form_->RecreateWnd();
+    form_->SetBounds(60, 60, 520, 400);
+  }
   void Show() {
     form_->Show();
     Pump();
