@@ -9,6 +9,7 @@
 #include "classlib/core/FileUtilsIO.h"
 #include "classlib/core/FileUtilsPath.h"
 #include "classlib/core/ResourceStream.h"
+#include "classlib/core/TextFileDecode.h"
 #include "classlib/menus/Clipboard.h"
 #include "classlib/menus/Shell.h"
 
@@ -135,7 +136,9 @@ bool TForm2::WriteChangeList() {
     const std::unique_ptr<TStream> stored = OpenResourceStream(L"LISTAZMIAN");
     std::string bytes(static_cast<size_t>(stored->Size()), '\0');
     stored->ReadBuffer(bytes.data(), static_cast<int64_t>(bytes.size()));
-    WriteFileAtomic(ChangeListFile(), bytes);
+    // The list is UTF-8: with its mark every Notepad reads it so, where
+    // without one older ones take it for the ANSI code page.
+    WriteFileAtomic(ChangeListFile(), std::string(kUtf8Mark) + bytes);
     return true;
   } catch (const Exception&) {
     return false;

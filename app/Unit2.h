@@ -53,8 +53,9 @@ class TForm2 : public classlib::TForm {
   // The temporary copy of the change list: TEMP + "ListaZmian.txt" (the
   // system's temporary folder when TEMP is not set).
   static std::wstring ChangeListFile();
-  // Writes the stored change list there byte for byte; false when it could
-  // not be written (nothing is opened then).
+  // Writes the stored change list there byte for byte after the UTF-8
+  // byte-order mark; false when it could not be written (nothing is opened
+  // then).
   static bool WriteChangeList();
 
  private:

@@ -15,6 +15,10 @@
 
 namespace classlib {
 
+// The byte-order mark of UTF-8: what every reader, Notepad too, takes as
+// UTF-8 without guessing.
+inline constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+
 enum class TTextEncoding { Cp1250, Utf8, Utf8WithMark, Utf16LE, Utf16BE };
 
 struct TDecodedText {

@@ -135,11 +135,15 @@ TEST_F(AboutWindowTest, AMousePathThroughTheBuildRowReachesTheChangeListLink) {
   About().Close();
 }
 
-TEST_F(AboutWindowTest, TheChangeListIsWrittenByteForByteOpenedAndGoneAfterEsc) {
+// Written as stored after the UTF-8 byte-order mark, so that every Notepad
+// reads it as UTF-8 and not in the ANSI code page.
+TEST_F(AboutWindowTest, TheChangeListIsWrittenWithItsMarkOpenedAndGoneAfterEsc) {
   std::ofstream(ChangeList(), std::ios::binary) << "an older, longer copy of the list that must be replaced whole";
   About().sWebLabel5->Click();
-  EXPECT_EQ(ReadBytes(ChangeList()), kChangeList);
-  EXPECT_EQ(ReadBytes(ChangeList()).size(), 521u);
+  const std::string written = ReadBytes(ChangeList());
+  EXPECT_EQ(written.substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(written.substr(3), kChangeList);
+  EXPECT_EQ(kChangeList.size(), 521u);
   EXPECT_EQ(opened_, std::vector<std::wstring>{FromFsPath(ChangeList())});
 
   app::Form1->Image3->Picture()->SetBitmap(nullptr);
@@ -162,7 +166,7 @@ TEST_F(AboutWindowTest, AnUnwritableTemporaryFolderOpensNothingAndAMissingTempUs
   SetEnvironment(L"TEMP", L"");
   const std::wstring file = TForm2::ChangeListFile();
   EXPECT_TRUE(TForm2::WriteChangeList());
-  EXPECT_EQ(ReadBytes(ToFsPath(file)), kChangeList);
+  EXPECT_EQ(ReadBytes(ToFsPath(file)), "\xEF\xBB\xBF" + kChangeList);
   EXPECT_NE(file, L"ListaZmian.txt");
   EXPECT_NE(file, L"\\ListaZmian.txt");
   TCloseAction action = caHide;

@@ -189,7 +189,8 @@ TEST_F(ReportAndAboutEndToEnd, TheAboutWindowOpensTheChangeListAndEscClosesItAnd
   // The log is made empty and then written: wait for its line, not for the
   // file. The change list is written whole (through a rename) before it.
   EXPECT_TRUE(WaitUntil([&] { return ReadBytes(ShellLog()).find("ListaZmian.txt\r\n") != std::string::npos; }));
-  EXPECT_EQ(ReadBytes(changeList).size(), 521u);
+  EXPECT_EQ(ReadBytes(changeList).substr(0, 3), "\xEF\xBB\xBF");
+  EXPECT_EQ(ReadBytes(changeList).size(), 3u + 521u);
 
   HWND ok = ChildWhere(about, L"tsbitbtn", [](HWND child) { return TextOf(child) == L"OK"; });
   ASSERT_NE(ok, nullptr);
