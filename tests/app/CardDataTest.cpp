@@ -354,6 +354,7 @@ TEST_F(CardDataTest, DamagedDataFileIsToldOnLoadAndKeptBesideAtSave) {
   } cases[] = {
       {"random bytes", junk, L""},
       {"cut in the middle of a line", "[Ogolne]\r\nModel=Speedmaster\r\n[Kop", L"Speedmaster"},
+      {"cut inside a key's name", "[Ogolne]\r\nModel=Speedmaster\r\nDataZak", L"Speedmaster"},
       {"a line of 1 MiB", "[Ogolne]\r\nModel=Speedmaster\r\nX=" + std::string(1 << 20, 'x') + "\r\n", L"Speedmaster"},
       {"its [Karta] lost", "KadrujLewo=-20\r\nKadrujGora=0\r\n[Ogolne]\r\nModel=Speedmaster\r\n", L"Speedmaster"},
       {"a broken [Ogolne line", "[Karta]\r\nKadrujLewo=0\r\n[Ogolne\r\nModel=Speedmaster\r\n", L""},
@@ -377,6 +378,24 @@ TEST_F(CardDataTest, DamagedDataFileIsToldOnLoadAndKeptBesideAtSave) {
     EXPECT_LT(saved.size(), 2000u);
     EXPECT_TRUE(std::all_of(saved.begin(), saved.end(), [](char b) { return b == '\r' || b == '\n' || b >= ' ' || b < 0; }));
     EXPECT_EQ(ReadBytes(Card(L"Karta") / L"Dane.ini.oryginal"), c.bytes);
+  }
+}
+
+// A file cut between two lines or inside a value cannot be told from a card
+// written by hand with fewer keys: it reads as the shorter card it holds.
+TEST_F(CardDataTest, AFileCutBetweenLinesOrInsideAValueReadsAsAShorterCard) {
+  for (const char* bytes : {"[Ogolne]\r\nModel=Speedmaster\r\nDataZakupu=14.05.",
+                            "[Ogolne]\r\nModel=Speedmaster\r\nDataZakupu=14.05.2019\r\n"}) {
+    SCOPED_TRACE(bytes);
+    boxes_.clear();
+    fs::remove_all(Cards());
+    MakeCard(L"Karta", bytes);
+    TForm1& form = Form();
+    Pick(L"Karta");
+    EXPECT_EQ(form.sEdit3->Text(), L"Speedmaster");
+    EXPECT_TRUE(boxes_.empty());
+    form.sBitBtn3Click(form.sBitBtn3);
+    EXPECT_FALSE(fs::exists(Card(L"Karta") / L"Dane.ini.oryginal"));
   }
 }
 
