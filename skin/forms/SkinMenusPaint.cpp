@@ -3,6 +3,7 @@
 // one blit.
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "classlib/controls/Application.h"
 #include "classlib/controls/Forms.h"
@@ -21,6 +22,7 @@
 #include "skin/paint/PixelFills_Gdi.h"
 #include "skin/paint/PixelView_Gdi.h"
 #include "skin/paint/SectionItem_Gdi.h"
+#include "skin/paint/SymbolGlyphs_Gdi.h"
 #include "skin/paint/TextHelpers_Gdi.h"
 
 namespace skin {
@@ -47,19 +49,6 @@ std::wstring WithoutAmpersands(std::wstring text) {
 
 const TsMaskData* Mask(const TsSkinManager& manager, int index) {
   return manager.IsValidImgIndex(index) ? &manager.Skin()->Masks[static_cast<size_t>(index)] : nullptr;
-}
-
-// The caption-button glyphs come from "Webdings"; where that face lacks
-// one (Wine's has only a few), "Marlett" has the same glyph at the same code.
-// Both are symbol fonts and are asked for as such: in a text character set
-// (the form's) the font mapper picks a text face, which draws the code's
-// letter instead.
-void SelectGlyphFont(TCanvas* canvas, wchar_t mark) {
-  TFont& font = *canvas->Font();
-  font.SetStyle(TFontStyles{});
-  font.SetCharset(SYMBOL_CHARSET);
-  font.SetName(L"Webdings");
-  if (!FontHasGlyph(font.Handle(), mark)) font.SetName(L"Marlett");
 }
 
 int TextHeightW(TCanvas* canvas) {
@@ -356,13 +345,8 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
       // for a radio item) in the glyph column, in the text's colours; a
       // checked item never looks unchecked.
       itemFontKey_ = -1;  // the mark's font replaces the menu font
-      TFont& font = *ic->Font();
-      font.SetStyle(TFontStyles{});
-      font.SetCharset(SYMBOL_CHARSET);
-      font.SetName(L"Marlett");
-      font.SetHeight(-std::min<int>(glyph.cy, rect.Height()));
+      ic->Font()->SetHeight(-std::min<int>(glyph.cy, rect.Height()));
       paint::TSkinTextParams p;
-      p.Text = item->RadioItem() ? L"h" : L"a";
       p.R = rtl ? TRect{itemBmp->Width() - Margin - glyph.cx, 0, itemBmp->Width() - Margin, rect.Height()}
                 : TRect{Margin, 0, Margin + glyph.cx, rect.Height()};
       p.Flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
@@ -370,7 +354,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
       p.State = hot ? 1 : 0;
       p.SkinIndex = look.TextSection;
       p.SkinManager = manager_;
-      paint::PaintSkinText(ic, p);
+      paint::PaintSymbolGlyph(ic, item->RadioItem() ? paint::TSymbolGlyph::Radio : paint::TSymbolGlyph::Check, p);
     }
   } else if (item->HasBitmap()) {
     TBitmap* picture = item->Bitmap();
@@ -390,21 +374,21 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     checkedFrame(x, y, images->Width(), images->Height());
     images->Draw(*ic, x, y, item->ImageIndex(), true);
   } else if (const TMenu* menu = item->GetParentMenu(); menu && menu->Name().rfind(L"acSysMenu", 0) == 0) {
-    const wchar_t* mark = nullptr;
+    std::optional<paint::TSymbolGlyph> mark;
     switch (item->Tag()) {
-      case SC_MINIMIZE: mark = L"0"; break;
-      case SC_MAXIMIZE: mark = L"1"; break;
-      case SC_RESTORE: mark = L"2"; break;
-      case SC_CLOSE: mark = L"r"; break;
+      case SC_MINIMIZE: mark = paint::TSymbolGlyph::Minimize; break;
+      case SC_MAXIMIZE: mark = paint::TSymbolGlyph::Maximize; break;
+      case SC_RESTORE: mark = paint::TSymbolGlyph::Restore; break;
+      case SC_CLOSE: mark = paint::TSymbolGlyph::Close; break;
       default: break;
     }
     if (mark) {
       itemFontKey_ = -1;  // the glyph font replaces the menu font
-      SelectGlyphFont(ic, mark[0]);
+      paint::SelectSymbolFont(*ic->Font(), *mark);
       ic->Font()->SetSize(10);
-      const int h = ic->TextHeight(mark);
+      // Every character of a face is as high as its cell.
+      const int h = ic->TextHeight(L"0");
       paint::TSkinTextParams p;
-      p.Text = mark;
       p.R = rtl ? TRect{rect.Right - 4 - h, (rect.Height() - h) / 2, rect.Right - 4, (rect.Height() + h) / 2}
                 : TRect{4, (rect.Height() - h) / 2, 14 + h, (rect.Height() + h) / 2};
       p.Flags = rtl ? DT_RIGHT : DT_LEFT;
@@ -412,7 +396,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
       p.State = hot ? 1 : 0;
       p.SkinIndex = look.TextSection;
       p.SkinManager = manager_;
-      paint::PaintSkinText(ic, p);
+      paint::PaintSymbolGlyph(ic, *mark, p);
     }
   }
 
@@ -454,7 +438,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     textRect.Right -= ExtraLineWidth(info);
   }
   if (state.Contains(odNoAccel)) flags |= DT_HIDEPREFIX;
-  auto paintText = [&](const std::wstring& text, const TRect& r, UINT f) {
+  auto textParams = [&](const std::wstring& text, const TRect& r, UINT f) {
     paint::TSkinTextParams p;
     p.Text = text;
     p.R = r;
@@ -463,7 +447,10 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     p.State = hot ? 1 : 0;
     p.SkinIndex = ownColor ? -1 : look.TextSection;
     p.SkinManager = manager_;
-    paint::PaintSkinText(ic, p);
+    return p;
+  };
+  auto paintText = [&](const std::wstring& text, const TRect& r, UINT f) {
+    paint::PaintSkinText(ic, textParams(text, r, f));
   };
   paintText(caption, textRect, flags);
   TRect lastRect = textRect;
@@ -479,11 +466,10 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     paintText(afterTab, r, DT_RIGHT | DT_SINGLELINE | DT_VCENTER);
   }
   if (item->Count() > 0) {
-    // The submenu arrow in the item's text colour, from the glyph font the
-    // caption buttons use ("4" is the right-pointing triangle in both faces).
-    SelectGlyphFont(ic, L'4');
+    // The submenu arrow in the item's text colour, at the menu font's size.
     TRect arrow{4, 0, itemBmp->Width() - 4, itemBmp->Height()};
-    paintText(L"4", arrow, (rtl ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_VCENTER);
+    paint::PaintSymbolGlyph(ic, paint::TSymbolGlyph::SubmenuArrow,
+                            textParams(L"", arrow, (rtl ? DT_LEFT : DT_RIGHT) | DT_SINGLELINE | DT_VCENTER));
     itemFontKey_ = -1;  // the glyph font replaced the menu font
     MarkSubmenuArrowDrawn();
   }

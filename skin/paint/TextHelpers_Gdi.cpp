@@ -65,21 +65,26 @@ void DrawIn(classlib::TCanvas* canvas, const TSkinTextParams& p, TColor color, s
 
 }  // namespace
 
+void ForEachSkinTextLayer(classlib::TCanvas* canvas, const TSkinTextParams& p,
+                          const std::function<void(TColor color, std::int32_t dx, std::int32_t dy)>& draw) {
+  const TsGeneralData* section = SectionOf(p.SkinManager, p.SkinIndex);
+  if (!section) {
+    draw(canvas->Font()->Color(), 0, 0);
+  } else if (!p.Enabled) {
+    draw(MixColors(section->Props[0].FontColor, section->Color, 0.4), 0, 0);
+  } else {
+    const TsGenState& state = section->Props[p.State >= 1 ? 1 : 0];
+    for (const TContourSide& side : kContourSides)
+      if (state.TextColors[side.Index] != -1) draw(state.TextColors[side.Index], side.Dx, side.Dy);
+    draw(state.FontColor, 0, 0);
+  }
+}
+
 void PaintSkinText(classlib::TCanvas* canvas, const TSkinTextParams& p) {
   if (!canvas || p.Text.empty()) return;
   const TColor ownColor = canvas->Font()->Color();
   SetBkMode(canvas->Handle(), TRANSPARENT);
-  const TsGeneralData* section = SectionOf(p.SkinManager, p.SkinIndex);
-  if (!section) {
-    DrawIn(canvas, p, ownColor, 0, 0);
-  } else if (!p.Enabled) {
-    DrawIn(canvas, p, MixColors(section->Props[0].FontColor, section->Color, 0.4), 0, 0);
-  } else {
-    const TsGenState& state = section->Props[p.State >= 1 ? 1 : 0];
-    for (const TContourSide& side : kContourSides)
-      if (state.TextColors[side.Index] != -1) DrawIn(canvas, p, state.TextColors[side.Index], side.Dx, side.Dy);
-    DrawIn(canvas, p, state.FontColor, 0, 0);
-  }
+  ForEachSkinTextLayer(canvas, p, [&](TColor color, std::int32_t dx, std::int32_t dy) { DrawIn(canvas, p, color, dx, dy); });
   canvas->Font()->SetColor(ownColor);
 }
 

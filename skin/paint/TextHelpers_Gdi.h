@@ -5,6 +5,7 @@
 #include <windows.h>
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "skin/core/SkinTypes.h"
@@ -53,6 +54,11 @@ struct TSkinTextParams {
 // manager or with an invalid index, the canvas's font colour. The canvas's
 // font colour is restored afterwards.
 void PaintSkinText(classlib::TCanvas* canvas, const TSkinTextParams& p);
+// The layers PaintSkinText paints, in its order, as draw(colour, dx, dy):
+// each contour one pixel aside, then the text itself; for anything else
+// drawn in a caption's colours.
+void ForEachSkinTextLayer(classlib::TCanvas* canvas, const TSkinTextParams& p,
+                          const std::function<void(TColor color, std::int32_t dx, std::int32_t dy)>& draw);
 // The same with the arguments one by one, for callers outside the library;
 // always 0.
 std::int32_t PaintSkinTextEntry(classlib::TCanvas* canvas, const wchar_t* text, bool enabled,

@@ -4,11 +4,13 @@
 // items of a form's bar let the form show through them.
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 #include "classlib/core/Utf8.h"
 #include "classlib/menus/Menus.h"
 #include "tests/skin/forms/SkinMenusFixture.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
+#include "tests/skin/paint/GlyphInk.h"
 #include "tools/skingen/CaptionSkin.h"
 #include "tools/skingen/TexturedSkin.h"
 #include "tools/skingen/TranslucentSkin.h"
@@ -131,6 +133,41 @@ TEST_F(MenusWithoutMenuSections, APopupTakesTheSkinsColoursAndTheSelectionColour
     EXPECT_FALSE(seen.region);  // no menu section, no shape of its own
     skin::ClearMenuCache();
   }
+}
+
+// A skin without check glyphs marks a checked item with a tick and a radio
+// item with a dot, also where the system has no symbol face to draw them.
+TEST_F(MenusWithoutMenuSections, ChecksShowATickAndADotWithoutTheSymbolFaces) {
+  const TFixtureSkin& skin = kSkins[0];
+  ASSERT_EQ(skin.boxChecked, 0u);
+  StorePackedSkin(Skins(), skin);
+  manager_->SetSkinName(skin.name);
+  ASSERT_EQ(manager_->SkinName(), skin.name);
+  const TMissingSymbolFaces without;
+  TPopupMenu* menu = MakeMenu();
+  Add(menu->Items(), L"Zaznaczona")->SetChecked(true);
+  TMenuItem* radio = Add(menu->Items(), L"Po 5 latach");
+  radio->SetRadioItem(true);
+  radio->SetChecked(true);
+  menus_->HookPopupMenu(menu, true);
+  std::vector<TInk> marks;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    HDC dc = GetWindowDC(wnd);
+    for (int i = 0; i < 2; ++i) {
+      const RECT r = ItemRect(wnd, menu, i);
+      // The glyph column, left of the caption; the mark in the text's colour.
+      marks.push_back(InkOf(
+          2 + 16 + 2, r.bottom - r.top,
+          [&](int x, int y) { return Pixel(GetPixel(dc, r.left + x, r.top + y)) == skin.fontColour ? 0 : 0xFFFFFF; },
+          3 * 255 / 2));
+    }
+    ReleaseDC(wnd, dc);
+  };
+  ASSERT_TRUE(ShowMenu(menu, script));
+  ASSERT_EQ(marks.size(), 2u);
+  EXPECT_TRUE(IsTick(marks[0])) << Picture(marks[0]);
+  EXPECT_TRUE(IsDot(marks[1])) << Picture(marks[1]);
 }
 
 // A form's bar under a skin without "MENUITEM" or "MENULINE": each item

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,7 @@
 #include "skin/common/MainWindowHook.h"
 #include "skin/forms/SkinMenusLayout.h"
 #include "tests/skin/forms/SkinMenusFixture.h"
+#include "tests/skin/paint/GlyphInk.h"
 #include "tests/support/GdiObjectCount.h"
 
 namespace skin_test {
@@ -561,35 +563,6 @@ namespace {
 
 using namespace classlib;
 
-// The dark pixels of a picture, cropped to their bounding box: the shape of
-// the text drawn there, wherever it lies.
-struct TInk {
-  int width = 0, height = 0;
-  std::vector<bool> dark;
-};
-
-template <class PixelAt>
-TInk InkOf(int width, int height, PixelAt pixelAt, int threshold) {
-  int left = width, top = height, right = -1, bottom = -1;
-  auto isDark = [&](int x, int y) {
-    const COLORREF c = pixelAt(x, y);
-    return GetRValue(c) + GetGValue(c) + GetBValue(c) < threshold;
-  };
-  for (int y = 0; y < height; ++y)
-    for (int x = 0; x < width; ++x)
-      if (isDark(x, y)) {
-        left = std::min(left, x), right = std::max(right, x);
-        top = std::min(top, y), bottom = std::max(bottom, y);
-      }
-  TInk ink;
-  if (right < 0) return ink;
-  ink.width = right - left + 1;
-  ink.height = bottom - top + 1;
-  for (int y = top; y <= bottom; ++y)
-    for (int x = left; x <= right; ++x) ink.dark.push_back(isDark(x, y));
-  return ink;
-}
-
 // How many pixels of two text shapes differ (every pixel when their sizes do).
 int InkDifference(const TInk& a, const TInk& b) {
   if (a.width != b.width || a.height != b.height) return std::max<int>(a.dark.size(), b.dark.size()) + 1;
@@ -685,61 +658,12 @@ TEST_F(SkinMenusFixture, SystemMenuGlyphsKeepTheirFaceAfterText) {
   EXPECT_TRUE(glyphs[1].dark.empty());  // no glyph for an item without one
 }
 
-// Shapes of the caption glyphs, whatever their size; the letters and
-// digits of a text face have none of them.
-bool Dark(const TInk& g, int x, int y) { return g.dark[static_cast<size_t>(y * g.width + x)]; }
-
-bool IsBar(const TInk& g) {
-  return g.height <= 3 && g.width >= 4 && std::all_of(g.dark.begin(), g.dark.end(), [](bool d) { return d; });
-}
-
-bool IsBox(const TInk& g) {
-  if (g.width < 5 || g.height < 5 || Dark(g, g.width / 2, g.height / 2)) return false;
-  for (int x = 0; x < g.width; ++x)
-    if (!Dark(g, x, 0) || !Dark(g, x, g.height - 1)) return false;
-  for (int y = 0; y < g.height; ++y)
-    if (!Dark(g, 0, y) || !Dark(g, g.width - 1, y)) return false;
-  return true;
-}
-
-// A box in front, bottom left, another behind it, top right.
-bool IsTwoBoxes(const TInk& g) {
-  return g.width >= 5 && g.height >= 5 && !Dark(g, 0, 0) && Dark(g, 0, g.height - 1) && Dark(g, g.width - 1, 0) &&
-         !Dark(g, g.width - 1, g.height - 1);
-}
-
-// An X: the same mirrored either way, dark in the corners and the middle.
-bool IsCross(const TInk& g) {
-  if (g.width < 5 || g.height < 5 || !Dark(g, g.width / 2, g.height / 2)) return false;
-  for (int y = 0; y < g.height; ++y)
-    for (int x = 0; x < g.width; ++x)
-      if (Dark(g, x, y) != Dark(g, g.width - 1 - x, y) || Dark(g, x, y) != Dark(g, x, g.height - 1 - y)) return false;
-  return Dark(g, 0, 0) && Dark(g, g.width - 1, g.height - 1);
-}
-
-// Pointing right: every row one run from the left edge, the runs growing to
-// the middle and shrinking after it.
-bool IsRightTriangle(const TInk& g) {
-  if (g.height < 3) return false;
-  std::vector<int> runs;
-  for (int y = 0; y < g.height; ++y) {
-    int run = 0;
-    while (run < g.width && Dark(g, run, y)) ++run;
-    for (int x = run; x < g.width; ++x)
-      if (Dark(g, x, y)) return false;
-    if (run == 0) return false;
-    runs.push_back(run);
-  }
-  const auto widest = std::max_element(runs.begin(), runs.end());
-  return *widest >= 2 && std::is_sorted(runs.begin(), widest + 1) &&
-         std::is_sorted(widest, runs.end(), std::greater<int>());
-}
-
 // Glyphs come from the symbol font whatever character set the form's text
-// takes: in a form of the East European set, the submenu arrow and the
-// system menu's caption glyphs read back as shapes, not as the letters
-// "4", "0", "1", "2" and "r" of a text face.
-TEST_F(SkinMenusFixture, GlyphsAreShapesInAnEastEuropeanForm) {
+// takes, and from shapes of their own when the system has no symbol face:
+// in a form of the East European set, the submenu arrow and the system
+// menu's caption glyphs read back as shapes, not as the letters "4", "0",
+// "1", "2" and "r" of a text face.
+TEST_F(SkinMenusFixture, GlyphsAreShapesInAnEastEuropeanFormWithTheSymbolFacesOrWithout) {
   std::unique_ptr<TForm> form(New<TForm>(Application));
   form->Font()->SetCharset(EASTEUROPE_CHARSET);
   std::unique_ptr<TPopupMenu> menu(New<TPopupMenu>(form.get()));
@@ -759,26 +683,31 @@ TEST_F(SkinMenusFixture, GlyphsAreShapesInAnEastEuropeanForm) {
   odd->Add(width);
   menus_->HookPopupMenu(menu.get(), true);
   const int threshold = (GetRValue(Ref(kMenuBg)) + GetGValue(Ref(kMenuBg)) + GetBValue(Ref(kMenuBg))) / 2;
-  std::vector<TInk> glyphs;
-  TOpenMenuScript script;
-  script.open = [&](HWND wnd) {
-    HDC dc = GetWindowDC(wnd);
-    for (int i = 0; i < 5; ++i) {
-      const RECT r = ItemRect(wnd, menu.get(), i);
-      // The glyph column left of the caption; the arrow at the item's right end.
-      const int left = i < 4 ? r.left : r.right - 24, width = i < 4 ? 2 + 16 + 2 * 2 + 4 : 24;
-      glyphs.push_back(InkOf(width, r.bottom - r.top, [&](int x, int y) { return GetPixel(dc, left + x, r.top + y); },
-                             threshold));
-    }
-    ReleaseDC(wnd, dc);
-  };
-  ASSERT_TRUE(ShowMenu(menu.get(), script));
-  ASSERT_EQ(glyphs.size(), 5u);
-  EXPECT_TRUE(IsBar(glyphs[0])) << "minimize";
-  EXPECT_TRUE(IsBox(glyphs[1])) << "maximize";
-  EXPECT_TRUE(IsTwoBoxes(glyphs[2])) << "restore";
-  EXPECT_TRUE(IsCross(glyphs[3])) << "close";
-  EXPECT_TRUE(IsRightTriangle(glyphs[4])) << "submenu arrow";
+  for (const bool missing : {false, true}) {
+    SCOPED_TRACE(missing ? "without the symbol faces" : "with the system's faces");
+    std::optional<TMissingSymbolFaces> without;
+    if (missing) without.emplace();
+    std::vector<TInk> glyphs;
+    TOpenMenuScript script;
+    script.open = [&](HWND wnd) {
+      HDC dc = GetWindowDC(wnd);
+      for (int i = 0; i < 5; ++i) {
+        const RECT r = ItemRect(wnd, menu.get(), i);
+        // The glyph column left of the caption; the arrow at the item's right end.
+        const int left = i < 4 ? r.left : r.right - 24, width = i < 4 ? 2 + 16 + 2 * 2 + 4 : 24;
+        glyphs.push_back(InkOf(width, r.bottom - r.top,
+                               [&](int x, int y) { return GetPixel(dc, left + x, r.top + y); }, threshold));
+      }
+      ReleaseDC(wnd, dc);
+    };
+    ASSERT_TRUE(ShowMenu(menu.get(), script));
+    ASSERT_EQ(glyphs.size(), 5u);
+    EXPECT_TRUE(IsBar(glyphs[0])) << "minimize\n" << Picture(glyphs[0]);
+    EXPECT_TRUE(IsBox(glyphs[1])) << "maximize\n" << Picture(glyphs[1]);
+    EXPECT_TRUE(IsTwoBoxes(glyphs[2])) << "restore\n" << Picture(glyphs[2]);
+    EXPECT_TRUE(IsCross(glyphs[3])) << "close\n" << Picture(glyphs[3]);
+    EXPECT_TRUE(IsRightTriangle(glyphs[4])) << "submenu arrow\n" << Picture(glyphs[4]);
+  }
 }
 
 }  // namespace
