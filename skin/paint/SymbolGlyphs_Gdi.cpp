@@ -2,9 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 #include <map>
-#include <utility>
+#include <tuple>
 #include <vector>
 
 #include "classlib/graphics/Canvas.h"
@@ -48,9 +47,9 @@ std::vector<std::wstring> FacesOf(TSymbolGlyph glyph) {
 
 // The system gives the face itself, not a stand-in for it, and the face has
 // the glyph. Fonts do not come and go while the program runs: asked once.
-bool FaceDrawsGlyph(const std::wstring& face, HFONT font, wchar_t c) {
-  static std::map<std::pair<std::wstring, wchar_t>, bool> known;
-  const auto key = std::make_pair(face, c);
+bool FaceDrawsGlyph(const std::wstring& face, std::uint8_t charset, HFONT font, wchar_t c) {
+  static std::map<std::tuple<std::wstring, std::uint8_t, wchar_t>, bool> known;
+  const auto key = std::make_tuple(face, charset, c);
   if (const auto found = known.find(key); found != known.end()) return found->second;
   const classlib::TMeasuringDC dc;
   const HGDIOBJ old = SelectObject(dc.Handle(), font);
@@ -172,11 +171,12 @@ bool SelectSymbolFont(classlib::TFont& font, TSymbolGlyph glyph) {
   font.SetStyle(classlib::TFontStyles{});
   // A symbol face is asked for as one: in a text character set (the form's)
   // the font mapper would pick a text face.
-  font.SetCharset(FaceOverride().face.empty() ? SYMBOL_CHARSET : FaceOverride().charset);
+  const std::uint8_t charset = FaceOverride().face.empty() ? SYMBOL_CHARSET : FaceOverride().charset;
+  font.SetCharset(charset);
   const wchar_t c = SymbolChar(glyph);
   for (const std::wstring& face : FacesOf(glyph)) {
     font.SetName(face);
-    if (FaceDrawsGlyph(face, font.Handle(), c)) return true;
+    if (FaceDrawsGlyph(face, charset, font.Handle(), c)) return true;
   }
   return false;
 }
