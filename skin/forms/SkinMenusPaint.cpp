@@ -341,9 +341,9 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
       paint::PaintMaskGlyph(itemBmp, TPoint{x, (rect.Height() - fh) / 2}, hot ? 1 : 0, 1, *m,
                             MakeCacheInfo(itemBmp, 0, 0));
     } else {
-      // A skin without check glyphs: the system's own mark (a tick, a dot
-      // for a radio item) in the glyph column, in the text's colours; a
-      // checked item never looks unchecked.
+      // A skin without check glyphs: a tick (a dot for a radio item) in the
+      // glyph column, in the text's colours; a checked item never looks
+      // unchecked.
       itemFontKey_ = -1;  // the mark's font replaces the menu font
       ic->Font()->SetHeight(-std::min<int>(glyph.cy, rect.Height()));
       paint::TSkinTextParams p;
