@@ -194,6 +194,12 @@ TEST(PngDrawTest, PixelAccess) {
 // colours, and a bitmap copy keeps a palette's depth (1 and 4 bits), a grey
 // image's pixels in 24 bits.
 TEST(PngDrawTest, GreyAndPaletteImagesBelowEightBits) {
+  const auto expectCopy = [](const TPNGObject& image, classlib::TPixelFormat format) {
+    TBitmap copy;
+    copy.Assign(&image);
+    EXPECT_EQ(copy.PixelFormat(), format);
+    for (int x = 0; x < image.Width(); ++x) EXPECT_EQ(copy.Canvas()->Pixels(x, 0), image.Pixels(x, 0)) << x;
+  };
   TPNGObject grey;  // 4-bit grey, 3 pixels: 1, 8, 15; sample 8 transparent
   Load(grey, PngFile().Chunk("IHDR", Ihdr(3, 1, 4, 0)).Chunk("tRNS", {0, 8}).Idat(Zlib({0, 0x18, 0xF0})).End().bytes);
   EXPECT_EQ(grey.Pixels(0, 0), Rgb(17, 17, 17));
@@ -219,24 +225,14 @@ TEST(PngDrawTest, GreyAndPaletteImagesBelowEightBits) {
   palette.SetPixels(1, 0, Rgb(200, 100, 50));  // stored as that colour's index
   EXPECT_EQ(palette.Pixels(1, 0), Rgb(200, 100, 50));
   EXPECT_EQ(palette.Pixels(0, 0), Rgb(0, 255, 0));
-  TBitmap four;
-  four.Assign(&palette);
-  EXPECT_EQ(four.PixelFormat(), classlib::pf4bit);
-  for (int x = 0; x < 3; ++x) EXPECT_EQ(four.Canvas()->Pixels(x, 0), palette.Pixels(x, 0)) << x;
+  expectCopy(palette, classlib::pf4bit);
 
   TPNGObject bits;  // 1-bit palette of two colours, 0 1 1 0 1
   Load(bits, PngFile().Chunk("IHDR", Ihdr(5, 1, 1, 3)).Chunk("PLTE", {9, 8, 7, 250, 240, 230}).Idat(Zlib({0, 0x68})).End().bytes);
   EXPECT_EQ(bits.Pixels(1, 0), Rgb(250, 240, 230));
   EXPECT_EQ(bits.Pixels(3, 0), Rgb(9, 8, 7));
-  TBitmap one;
-  one.Assign(&bits);
-  EXPECT_EQ(one.PixelFormat(), classlib::pf1bit);
-  for (int x = 0; x < 5; ++x) EXPECT_EQ(one.Canvas()->Pixels(x, 0), bits.Pixels(x, 0)) << x;
-  // Grey images of any depth are copied as 24-bit colour.
-  TBitmap greyCopy;
-  greyCopy.Assign(&grey);
-  EXPECT_EQ(greyCopy.PixelFormat(), classlib::pf24bit);
-  for (int x = 0; x < 3; ++x) EXPECT_EQ(greyCopy.Canvas()->Pixels(x, 0), grey.Pixels(x, 0)) << x;
+  expectCopy(bits, classlib::pf1bit);
+  expectCopy(grey, classlib::pf24bit);  // grey images of any depth: 24-bit colour
 }
 
 TEST(PngDrawTest, ResizeKeepsTheTopLeftCorner) {

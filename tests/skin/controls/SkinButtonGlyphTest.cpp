@@ -265,6 +265,15 @@ class SkinButtonGlyphTest : public SkinnedControlFixture {
   static TColor Centre(TsCommonData* skinData, const TRect& r) {
     return CachePixel(skinData, TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
   }
+  // The pixel (0xRRGGBB) at the centre of R where the button's glyph is
+  // drawn off the cache onto a white canvas.
+  static std::uint32_t DrawnOverWhite(TsBitBtn* button, const TRect& r) {
+    TBitmap canvas;
+    FillGlyph(canvas, button->Width(), button->Height(), 0xFFFFFFFFu);
+    PaintButtonGlyph(button, canvas.Canvas());
+    GdiFlush();
+    return Argb(canvas, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) & 0xFFFFFF;
+  }
   TsAlphaImageList* images_ = nullptr;
 };
 
@@ -351,13 +360,7 @@ TEST_F(SkinButtonGlyphTest, OffTheCacheAGreyedGlyphIsMadeGreyAndBlendedByItsAlph
   button->SetCaption(L"Raport");
   button->SetGlyph(&glyph);
   const TRect r = button->GlyphRect();
-  const auto drawn = [&] {
-    TBitmap canvas;
-    FillGlyph(canvas, button->Width(), button->Height(), 0xFFFFFFFFu);  // white
-    PaintButtonGlyph(button, canvas.Canvas());
-    GdiFlush();
-    return Argb(canvas, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) & 0xFFFFFF;
-  };
+  const auto drawn = [&] { return DrawnOverWhite(button, r); };
   EXPECT_EQ(drawn(), 0xFF0000u);
   button->SetDisabledGlyphKind(paint::dgGrayed);
   button->SetEnabled(false);
@@ -378,13 +381,7 @@ TEST_F(SkinButtonGlyphTest, OffTheCacheBlendIsTheGlyphsTransparencyAsOnTheCache)
   button->SetCaption(L"Raport");
   button->SetGlyph(&glyph);
   button->SetBlend(30);
-  const TRect r = button->GlyphRect();
-  const TPoint centre{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
-  TBitmap canvas;
-  FillGlyph(canvas, button->Width(), button->Height(), 0xFFFFFFFFu);  // white
-  PaintButtonGlyph(button, canvas.Canvas());
-  GdiFlush();
-  const uint32_t shown = Argb(canvas, centre.X, centre.Y);
+  const uint32_t shown = DrawnOverWhite(button, button->GlyphRect());
   EXPECT_EQ((shown >> 16) & 0xFF, 0xFFu);
   EXPECT_NEAR(static_cast<int>(shown & 0xFF), 77, 3);  // 30 per cent of the white: 255 x 0.3
   // On the cache the same glyph lies as strongly over the face (which a
