@@ -2,10 +2,11 @@
 
 #include "classlib/controls/Application.h"
 #include "png/PngRegistration.h"
+#include "png/PngTexts.h"
 #include "skin/adapters/AdapterServices.h"
 #include "skin/controls/SkinControlsRegistration.h"
 #include "skin/core/AppHooks.h"
-#include "skin/core/SkinTextResources.h"
+#include "skin/core/SkinTexts.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
@@ -31,8 +32,9 @@ void ConnectSkinLibrary() {
     Application->ShowMessageBox(L"Polecenie nie zostało wykonane do końca.\r" + error.Message(), L"",
                                 MB_OK | MB_ICONSTOP);
   };
-  // A string table in the program translates the library's own texts.
-  skin::LoadSkinTexts(GetModuleHandleW(nullptr));
+  // A string table in the program translates the libraries' own texts.
+  skin::LoadSkinTexts();
+  png::LoadPngTexts();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
-// The about window, read from its form description "TFORM2"; created hidden
-// at start and shown modally from the main window over its blurred snapshot.
+// The about window, read from its form description "TFORM2"; made the first
+// time the main window opens it (nothing before asks for it), then kept and
+// shown modally over the main window's blurred snapshot each time.
 #include <string>
 
 #include "classlib/controls/Forms.h"

@@ -26,22 +26,11 @@ int FilterCount(uint8_t filters) {
   return n;
 }
 
-// zlib's largest window and the hash memory its default level uses.
-constexpr int kWindowBits = 15;
-constexpr int kMemLevel = 8;
-
-// Filtered rows hold many small values scattered around zero: zlib's
-// filtered strategy codes them as literals instead of short matches, which
-// makes photos and screenshots several per cent smaller. Rows that can
-// only be written unfiltered keep the default strategy.
-int DeflateStrategy(uint8_t filters) { return (filters & ~pfNone) != 0 ? Z_FILTERED : Z_DEFAULT_STRATEGY; }
-
 class TIdatDeflater {
  public:
   TIdatDeflater(classlib::TStream& stream, const TIdatWriteSettings& settings)
       : stream_(stream), output_(std::max<uint32_t>(settings.MaxIdatSize, 1)) {
-    const int result = deflateInit2(&zs_, std::clamp(settings.CompressionLevel, 0, 9), Z_DEFLATED, kWindowBits,
-                                    kMemLevel, DeflateStrategy(settings.Filters));
+    const int result = deflateInit(&zs_, std::clamp(settings.CompressionLevel, 0, 9));
     if (result != Z_OK) RaiseZlibError(result);
     ResetOutput();
   }

@@ -254,7 +254,7 @@ TColor TPNGObject::Pixels(int x, int y) const {
     case COLOR_PALETTE: {
       const unsigned index = CellAt(row, x, h->BitmapInfo().Header.biBitCount);
       const TChunkPLTE* plte = chunks_.FindChunk<TChunkPLTE>();
-      if (!plte || index >= static_cast<unsigned>(plte->Count())) RaiseError<EPngError>(kNoSuchPaletteEntry);
+      if (!plte || index >= static_cast<unsigned>(plte->Count())) RaiseError<EPngError>(PngText(PngTextId::NoSuchPaletteEntry));
       const RGBQUAD& c = h->BitmapInfo().Colors[index];
       return gammaTable_[c.rgbRed] | (gammaTable_[c.rgbGreen] << 8) | (gammaTable_[c.rgbBlue] << 16);
     }

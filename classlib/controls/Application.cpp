@@ -5,6 +5,7 @@
 #include "classlib/core/FileUtilsPath.h"
 #include "classlib/core/FormatSettings.h"
 #include "classlib/core/ResourceStream.h"
+#include "classlib/core/TextTable.h"
 #include "classlib/core/Utf8.h"
 #include "classlib/controls/Actions.h"
 #include "classlib/controls/CallbackGuard.h"
@@ -64,6 +65,7 @@ void TApplication::Initialize() {
   if (initialized_) return;
   initialized_ = true;
   SetResourceOpener(OpenProgramResource);
+  SetStringLoader(LoadProgramString);
   SetProgramFolderSource(ModuleFolder);
   wchar_t separator[4] = {};
   if (GetLocaleInfoW(LOCALE_USER_DEFAULT, LOCALE_SDECIMAL, separator, 4) > 0 && separator[0])

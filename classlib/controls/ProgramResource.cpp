@@ -92,4 +92,14 @@ std::unique_ptr<TStream> OpenProgramResourceOfType(const wchar_t* name, const wc
   return std::make_unique<TReadOnlyMemoryStream>(std::string_view(static_cast<const char*>(data), size));
 }
 
+bool LoadProgramString(int id, std::wstring& text) {
+  // With no buffer size the system hands out the resource text itself.
+  const wchar_t* resource = nullptr;
+  const int length =
+      LoadStringW(GetModuleHandleW(nullptr), static_cast<UINT>(id), reinterpret_cast<LPWSTR>(&resource), 0);
+  if (length <= 0 || !resource) return false;
+  text.assign(resource, static_cast<size_t>(length));
+  return true;
+}
+
 }  // namespace classlib

@@ -22,5 +22,7 @@ std::unique_ptr<TStream> OpenProgramResource(const std::wstring& name);
 // The same for a resource of any type; name and type may be numbers
 // (MAKEINTRESOURCEW).
 std::unique_ptr<TStream> OpenProgramResourceOfType(const wchar_t* name, const wchar_t* type);
+// The text of the program's string table under Id; false when it has none.
+bool LoadProgramString(int id, std::wstring& text);
 
 }  // namespace classlib

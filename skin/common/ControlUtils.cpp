@@ -58,6 +58,12 @@ UINT GetStringFlags(const TControl* control, TAlignment alignment) {
   return flags | DT_VCENTER | DT_EXPANDTABS;
 }
 
+bool MenuInProgress() {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE) != 0;
+}
+
 void GetClientRectInWindow(HWND wnd, RECT& r) {
   GetClientRect(wnd, &r);
   RECT window{};

@@ -35,6 +35,8 @@ void GetClientRectInWindow(HWND wnd, RECT& r);
 // The heights (top, bottom) or widths (left, right) of the visible children
 // aligned so; graphic children only with WithGraphic; 0 for other aligns.
 int SumAlignedChildren(const classlib::TWinControl* parent, classlib::TAlign align, bool withGraphic);
+// A menu of this thread is open: its modal loop runs.
+bool MenuInProgress();
 // The topmost ancestor by GetParent; the window itself without one.
 HWND GetTopParentWnd(HWND wnd);
 bool acDirExists(const std::wstring& name);

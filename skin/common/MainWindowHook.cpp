@@ -98,6 +98,13 @@ void PrepareMenuWindow(const TsSkinManager& manager, std::intptr_t item) {
     services.PrepareMenuWindow(wnd, item);
 }
 
+void PrepareMenuWindowOf(const TsSkinManager& manager, std::intptr_t window) {
+  const TsMenuWindowServices& services = MenuWindowServices();
+  const HWND wnd = reinterpret_cast<HWND>(window);
+  if (!manager.SkinnedPopups() || !services.PrepareKnownMenuWindow || !OwnMenuWindow(wnd)) return;
+  services.PrepareKnownMenuWindow(wnd);
+}
+
 // The main form fades out when the application window hides at shut-down.
 void HideAtShutDown(const TsSkinManager& manager, const TsHookMessage& message) {
   if (!paint::LayeredWindowsAvailable() || !message.LParam) return;
@@ -226,6 +233,7 @@ bool HandleMainWindowMessage(TsSkinManager& manager, TsHookMessage& message) {
   switch (message.Msg) {
     case CM_ACTIVATE: SendActivationToForms(); return false;
     case WM_PREPAREMENUWINDOW: PrepareMenuWindow(manager, message.LParam); return true;
+    case WM_PREPAREMENUWINDOWOF: PrepareMenuWindowOf(manager, message.LParam); return true;
     case WM_WINDOWPOSCHANGED: HideAtShutDown(manager, message); return false;
     case WM_SYSCOMMAND: return SystemCommand(manager, message.WParam);
     default: return false;

@@ -38,11 +38,16 @@ struct TsMenuWindowServices {
   // Whether a skinned image is ready for that menu's window.
   std::function<bool(HWND wnd, std::intptr_t item)> HasPreparedImage;
   std::function<void(HWND wnd, std::intptr_t item)> PrepareMenuWindow;
+  // Prepares a menu window whose record the skinned menus hold by window
+  // (one with a ready image); nothing for another window.
+  std::function<void(HWND wnd)> PrepareKnownMenuWindow;
 };
 TsMenuWindowServices& MenuWindowServices();
 // The library's message, posted to the application window, asking for a
 // shown skinned menu's window to be prepared (lParam: a menu item).
 inline constexpr UINT WM_PREPAREMENUWINDOW = 0xBCB3;
+// The same for a menu window given itself (lParam: the window).
+inline constexpr UINT WM_PREPAREMENUWINDOWOF = 0xBCB4;
 
 // The manager's handling of a main-window message; true when handled.
 bool HandleMainWindowMessage(TsSkinManager& manager, TsHookMessage& message);

@@ -4,6 +4,7 @@
 
 #include "classlib/controls/Actions.h"
 #include "classlib/graphics/Colors.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/common/RedrawBracket.h"
 #include "skin/controls/ButtonGlyph.h"
 #include "skin/paint/ButtonLayout.h"
@@ -13,14 +14,6 @@
 namespace skin {
 
 using namespace classlib;
-
-namespace {
-
-std::uint32_t AlignmentFlag(TAlignment alignment) {
-  return alignment == taLeftJustify ? DT_LEFT : alignment == taRightJustify ? DT_RIGHT : DT_CENTER;
-}
-
-}  // namespace
 
 TsBitBtn::TsBitBtn(TComponent* owner)
     : TsButtonBase(owner), drawCanvas_(std::make_unique<TCanvas>()) {
@@ -109,7 +102,7 @@ void TsBitBtn::CalcLayout() {
     TCanvas* canvas = SkinData()->CacheBmp()->Canvas();
     canvas->SetFont(Font());
     const std::uint32_t flags =
-        AlignmentFlag(textAlignment_) | DT_CALCRECT | DT_EXPANDTABS | (WordWrap() ? DT_WORDBREAK : 0);
+        GetStringFlags(this, textAlignment_) | DT_CALCRECT | DT_EXPANDTABS | (WordWrap() ? DT_WORDBREAK : 0);
     paint::acDrawText(canvas->Handle(), Caption(), text, flags);
   } else {
     text = TRect{};
@@ -122,6 +115,8 @@ void TsBitBtn::CalcLayout() {
   p.Alignment = alignment_;
   p.Margin = Margin();
   p.Spacing = Spacing();
+  // Read right to left, the glyph's side is mirrored.
+  p.BiDiFlags = GetStringFlags(this, taLeftJustify);
   const paint::TButtonLayoutResult result = paint::CalcButtonLayout(p);
   glyphPos_ = result.GlyphPos;
   captionRect_ = result.TextBounds;
@@ -146,8 +141,9 @@ void TsBitBtn::DrawCaption(TCanvas* canvas, int skinState) {
   canvas->Brush()->SetStyle(bsClear);
   TRect r = captionRect_;
   if (CurrentState() == kButtonPressed) r = TRect{r.Left + 1, r.Top + 1, r.Right + 1, r.Bottom + 1};
-  const std::uint32_t flags = AlignmentFlag(textAlignment_) | DT_VCENTER | DT_EXPANDTABS | DT_END_ELLIPSIS |
-                              (WordWrap() ? DT_WORDBREAK : 0) | DrawTextBiDiModeFlagsReadingOnly();
+  // The text's alignment is mirrored when read right to left.
+  const std::uint32_t flags =
+      GetStringFlags(this, textAlignment_) | DT_END_ELLIPSIS | (WordWrap() ? DT_WORDBREAK : 0);
   if (skinned) {
     paint::TSkinTextParams text;
     text.Text = Caption();

@@ -64,6 +64,8 @@ class TsBitBtn : public TsButtonBase<classlib::TBitBtn, COC_TsBitBtn> {
   void DrawUnskinned(const DRAWITEMSTRUCT& item) override;
   bool RepaintsUnskinnedHover() const override { return false; }
   bool SizeClosesChildGlows() const override { return false; }
+  bool UnpressedReleaseStopsFade() const override { return true; }
+  LRESULT UIStateAnswer() const override { return 0; }
   // Also takes the image list of the action's list and the action's image.
   void ActionChange(classlib::TObject* sender, bool checkDefaults) override;
 

@@ -349,12 +349,13 @@ void TsButtonBase<Base, C>::MouseDown(TMouseButton button, TShiftState shift, in
 template <class Base, int C>
 void TsButtonBase<Base, C>::MouseUp(TMouseButton button, TShiftState shift, int x, int y) {
   if (!Destroying(this) && Skinned() && this->Enabled() && !Designing()) {
+    // A release whose press went elsewhere is none of the button's business.
     if (!mouseClicked_) {
-      StopFade(fadeTimer_);
-    } else {
-      mouseClicked_ = false;
-      if (button == mbLeft) pendingPress_ = 2;
+      if (UnpressedReleaseStopsFade()) StopFade(fadeTimer_);
+      return;
     }
+    mouseClicked_ = false;
+    if (button == mbLeft) pendingPress_ = 2;
   }
   Base::MouseUp(button, shift, x, y);
 }
@@ -428,6 +429,12 @@ void TsButtonBase<Base, C>::WndProc(TMessage& m) {
       case scPrepareCache:
         if (Skinned()) PrepareCache();
         break;
+      case scSetParentBG:
+        if (!ControlIsReady(this) || !Skinned()) break;
+        // The flag as it stood asks for the parent's image now.
+        if (skinData->ForceParentBG) PrepareCache();
+        CommonWndProc(m, skinData);
+        return;
       case scPaintFadeFrame:
         // A fade frame shows now: a region made for a look not shown goes.
         DropRegion();
@@ -437,6 +444,10 @@ void TsButtonBase<Base, C>::WndProc(TMessage& m) {
     }
   }
   const bool wasAbove = skinData->FMouseAbove;
+  if (m.Msg == WM_UPDATEUISTATE && ControlIsReady(this) && Skinned() && (this->Visible() || Designing())) {
+    m.Result = UIStateAnswer();
+    return;
+  }
   if (CommonWndProc(m, skinData)) return;
 
   if (!ControlIsReady(this) || !Skinned()) {
@@ -517,7 +528,7 @@ void TsButtonBase<Base, C>::WndProc(TMessage& m) {
       FocusChanged(m, false);
       return;
     case CM_MOUSEENTER:
-      if (this->Enabled() && !Designing() && !wasAbove) {
+      if (this->Enabled() && !Designing() && !wasAbove && !MenuInProgress()) {
         if (OnMouseEnter) OnMouseEnter(this);
         skinData->FMouseAbove = true;
         skinData->BGChanged = false;

@@ -83,6 +83,10 @@ class TsButtonBase : public TsSkinnedControl<Base, ControlClassCode> {
   virtual bool RepaintsUnskinnedHover() const { return true; }
   // WM_SIZE also closes the glows of the button's child controls.
   virtual bool SizeClosesChildGlows() const { return true; }
+  // A release without a press of its own frees a leftover fade.
+  virtual bool UnpressedReleaseStopsFade() const { return false; }
+  // The answer to WM_UPDATEUISTATE while skinned.
+  virtual LRESULT UIStateAnswer() const { return 1; }
   // The face of the unskinned owner-draw: the themed push button while
   // visual themes are on, else the classic frame; Pressed: shown pressed.
   void DrawSystemFace(const DRAWITEMSTRUCT& item, bool pressed);

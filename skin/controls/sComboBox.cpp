@@ -191,7 +191,8 @@ void TsComboBox::PrepareCache() {
   TacCacheInfo ci;
   GetParentCache(&data, ci);
   const int state = data.ShowsHot() ? 1 : 0;
-  const int height = Style() == csSimple ? ItemHeight() + 6 : Height();
+  // A simple box paints its edit part only: the list below is a window of its own.
+  const int height = Style() == csSimple ? ItemHeight() : Height();
   PaintSectionItem(data, ci, true, state, TRect{0, 0, Width(), std::min(height, Height())}, TPoint{Left(), Top()},
                    cache, false);
   if (Style() != csSimple) {
@@ -212,7 +213,8 @@ void TsComboBox::PrepareCache() {
     if (button.Width() > 0) PaintButton(cache);
   }
   if (Enabled()) PaintFocusFrame(data, cache, TRect{0, 0, Width(), std::min(height, Height())});
-  if (!Enabled()) {
+  // An owner-drawn box shows its items as the program draws them, disabled or not.
+  if (!Enabled() && !OwnerDrawStyle()) {
     GdiFlush();
     paint::ApplyDisabledKind(cache, disabledKind_, GetControlColor(Parent()), ci, TPoint{Left(), Top()});
   }
@@ -411,8 +413,9 @@ bool TsComboBox::HandleSkinned(TMessage& m) {
       return true;
     }
     case WM_COMMAND:
+      // The inner edit changed the text the closed box shows.
       dropped_ = false;
-      data.BGChanged = true;
+      RepaintClosedBox();
       break;
     case WM_CTLCOLORLISTBOX:
       if (!ComponentState().Contains(csLoading) && !adaptedList_ && LinkMaker()) {

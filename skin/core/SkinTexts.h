@@ -1,7 +1,7 @@
 #pragma once
 // The skinning library's user-interface texts, in English, by string-table
-// id. A translation replaces them (SetSkinText, or on Windows the program's
-// string table through LoadSkinTexts).
+// id. A translation replaces them (SetSkinText, or the program's string
+// table through LoadSkinTexts).
 #include <array>
 #include <string>
 
@@ -140,5 +140,8 @@ inline constexpr const wchar_t* SkinPreviewText = L"Skin preview";
 const std::wstring& SkinText(SkinTextId id);
 // Sets a translation; an empty text brings the English one back.
 void SetSkinText(SkinTextId id, const std::wstring& text);
+// Takes every text the program's string table holds under its id; the
+// others stay as they are.
+void LoadSkinTexts();
 
 }  // namespace skin

@@ -46,8 +46,10 @@ bool IsWinXPUp() {
   OSVERSIONINFOW version{};
   version.dwOSVersionInfoSize = sizeof version;
   if (!GetVersionExW(&version)) return false;
-  return version.dwMajorVersion > 5 || (version.dwMajorVersion == 5 && version.dwMinorVersion >= 1);
+  return IsXPOrLater(version.dwMajorVersion, version.dwMinorVersion);
 }
+
+bool IsXPOrLater(unsigned major, unsigned minor) { return major > 5 || (major == 5 && minor >= 1); }
 
 int WindowsMajorVersion() {
   if (VersionQuery()) return VersionQuery()();
@@ -67,11 +69,10 @@ std::function<int()> SetWindowsVersionQuery(std::function<int()> query) {
 }
 
 int ScrollArrowSize() {
-  static const int size = [] {
-    const int metric = GetSystemMetrics(SM_CXHSCROLL);
-    return metric > 0 ? metric : 16;
-  }();
+  static const int size = ArrowSizeOf(GetSystemMetrics(SM_CXHSCROLL));
   return size;
 }
+
+int ArrowSizeOf(int metric) { return metric > 0 ? metric : 16; }
 
 }  // namespace skin

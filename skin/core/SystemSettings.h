@@ -19,6 +19,8 @@ void SetMinMaxAnimation(bool on);
 
 // Windows XP (5.1) or later.
 bool IsWinXPUp();
+// The same for a version number.
+bool IsXPOrLater(unsigned major, unsigned minor);
 // The system's major version: 5 for XP, 6 for Vista to 8.1, 10 after.
 int WindowsMajorVersion();
 // Replaces the version question (empty: the system's answer), so that the
@@ -27,5 +29,7 @@ std::function<int()> SetWindowsVersionQuery(std::function<int()> query);
 
 // The width of a horizontal scroll-bar arrow (SM_CXHSCROLL).
 int ScrollArrowSize();
+// The arrow width for the metric the system gives: 16 when it gives none.
+int ArrowSizeOf(int metric);
 
 }  // namespace skin

@@ -104,6 +104,11 @@ void InstallSkinableMenus() {
       menus->PrepareMenuWindow(wnd, *info);
     }
   };
+  services.PrepareKnownMenuWindow = [](HWND wnd) {
+    TsSkinableMenus* menus = DefaultMenus();
+    TacMenuInfo* info = menus ? menus->GetMenuInfo(wnd) : nullptr;
+    if (info && info->Bmp && !info->Bmp->Empty()) menus->PrepareMenuWindow(wnd, *info);
+  };
 }
 
 void TsSkinableMenus::ManagerLoaded() {

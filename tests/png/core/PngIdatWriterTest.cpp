@@ -5,6 +5,8 @@
 #include <cstring>
 #include <random>
 
+#include <zlib.h>
+
 #include "classlib/core/Stream.h"
 #include "png/PngChunkIO.h"
 #include "png/PngGamma.h"
@@ -149,6 +151,29 @@ TEST(PngIdatWriterTest, FilteredRowsOfATwoByTwoImage) {
     if (c.type == "IDAT") {
       EXPECT_EQ(Inflate(c.data), (Bytes{2, 10, 30, 2, 40, 246}));
     }
+}
+
+// The stream is zlib's own at the given level and its default strategy: the
+// same bytes as compress2 gives for the filtered rows.
+TEST(PngIdatWriterTest, TheStreamIsZlibsDefaultAtTheLevel) {
+  const TPngHeaderValues header{64, 64, 8, 2, 0, 0, 0};
+  TPngImageBuffer image(header);
+  // Few values in short runs: matches of three to five bytes, where a
+  // filtered strategy would code literals instead.
+  std::mt19937 rng(3);
+  for (uint32_t y = 0; y < 64; ++y)
+    for (uint32_t x = 0; x < 3 * 64; ++x) image.View().Row(y)[x] = static_cast<uint8_t>((rng() % 4) * 40);
+  for (const int level : {1, 6, 9}) {
+    Bytes joined;
+    for (const ChunkInfo& c : ListChunks(WriteFile(header, image.View(), TIdatWriteSettings{pfSub, level, 65535, 0})))
+      if (c.type == "IDAT") joined.insert(joined.end(), c.data.begin(), c.data.end());
+    const Bytes rows = Inflate(joined);
+    Bytes expected(compressBound(static_cast<uLong>(rows.size())));
+    uLongf size = static_cast<uLongf>(expected.size());
+    ASSERT_EQ(compress2(expected.data(), &size, rows.data(), static_cast<uLong>(rows.size()), level), Z_OK);
+    expected.resize(size);
+    EXPECT_EQ(joined, expected) << "level " << level;
+  }
 }
 
 }  // namespace

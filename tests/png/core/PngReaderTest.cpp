@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "classlib/core/Stream.h"
+#include "classlib/core/TextTable.h"
 #include "png/PngErrors.h"
 #include "png/PngMemoryDecoder.h"
 #include "tests/png/core/PngSamples.h"
@@ -202,6 +203,29 @@ TEST(PngReaderTest, ErrorTable) {
   }
   // The file stops after the last chunk's CRC without IEND.
   ExpectError<EPngUnexpectedEnd>(Bytes(good.begin(), good.end() - 12));
+}
+
+// The messages come from the program's string table where it has them, so
+// a translation replaces them; the texts it lacks stay English.
+TEST(PngReaderTest, TheStringTableTranslatesTheMessages) {
+  const std::wstring english = EPNGNoImageData().Message();
+  const std::wstring crc = EPngInvalidCRC().Message();
+  classlib::SetStringLoader([](int id, std::wstring& text) {
+    if (id != static_cast<int>(PngTextId::NoImageData)) return false;
+    text = L"Obraz \u201EPortable Network Graphics\u201D nie zawiera danych.";
+    return true;
+  });
+  LoadPngTexts();
+  classlib::SetStringLoader(nullptr);
+  try {
+    Decode(PngFile().Chunk("IHDR", Ihdr(1, 1, 8, 2)).End().bytes);
+    ADD_FAILURE() << "no exception";
+  } catch (const EPNGNoImageData& e) {
+    EXPECT_EQ(e.Message(), L"Obraz \u201EPortable Network Graphics\u201D nie zawiera danych.");
+  }
+  EXPECT_EQ(EPngInvalidCRC().Message(), crc);
+  SetPngText(PngTextId::NoImageData, L"");
+  EXPECT_EQ(EPNGNoImageData().Message(), english);
 }
 
 TEST(PngReaderTest, CrcOfLastIdatIsCheckedAfterUnusedData) {

@@ -188,6 +188,53 @@ TEST(PngDrawTest, PixelAccess) {
   EXPECT_EQ(grey.Pixels(1, 0), Rgb(255, 255, 255));
 }
 
+// Grey and palette images below 8 bits: written values land in their own
+// cells and read back scaled (grey) or through the palette (palette), the
+// grey key colour comes from tRNS, the palette handle holds the file's
+// colours, and a bitmap copy keeps a palette's depth (1 and 4 bits), a grey
+// image's pixels in 24 bits.
+TEST(PngDrawTest, GreyAndPaletteImagesBelowEightBits) {
+  const auto expectCopy = [](const TPNGObject& image, classlib::TPixelFormat format) {
+    TBitmap copy;
+    copy.Assign(&image);
+    EXPECT_EQ(copy.PixelFormat(), format);
+    for (int x = 0; x < image.Width(); ++x) EXPECT_EQ(copy.Canvas()->Pixels(x, 0), image.Pixels(x, 0)) << x;
+  };
+  TPNGObject grey;  // 4-bit grey, 3 pixels: 1, 8, 15; sample 8 transparent
+  Load(grey, PngFile().Chunk("IHDR", Ihdr(3, 1, 4, 0)).Chunk("tRNS", {0, 8}).Idat(Zlib({0, 0x18, 0xF0})).End().bytes);
+  EXPECT_EQ(grey.Pixels(0, 0), Rgb(17, 17, 17));
+  EXPECT_EQ(grey.Pixels(1, 0), Rgb(136, 136, 136));
+  EXPECT_EQ(grey.Pixels(2, 0), Rgb(255, 255, 255));
+  EXPECT_EQ(grey.TransparentColor(), Rgb(136, 136, 136));
+  grey.SetPixels(1, 0, Rgb(0x33, 0x99, 0xFF));  // the red component, as a 4-bit sample
+  EXPECT_EQ(grey.Pixels(1, 0), Rgb(0x33, 0x33, 0x33));
+  EXPECT_EQ(grey.Pixels(0, 0), Rgb(17, 17, 17));  // its neighbour in the byte kept
+  EXPECT_EQ(grey.Pixels(2, 0), Rgb(255, 255, 255));
+
+  TPNGObject palette;  // 4-bit palette of three colours, pixels 2, 0, 1
+  const Bytes colours{10, 20, 30, 200, 100, 50, 0, 255, 0};
+  Load(palette, PngFile().Chunk("IHDR", Ihdr(3, 1, 4, 3)).Chunk("PLTE", colours).Idat(Zlib({0, 0x20, 0x10})).End().bytes);
+  EXPECT_EQ(palette.Pixels(0, 0), Rgb(0, 255, 0));
+  EXPECT_EQ(palette.Pixels(2, 0), Rgb(200, 100, 50));
+  PALETTEENTRY entries[3]{};
+  ASSERT_EQ(GetPaletteEntries(palette.Palette(), 0, 3, entries), 3u);
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(Rgb(entries[i].peRed, entries[i].peGreen, entries[i].peBlue),
+              Rgb(colours[3 * i], colours[3 * i + 1], colours[3 * i + 2]))
+        << i;
+  palette.SetPixels(1, 0, Rgb(200, 100, 50));  // stored as that colour's index
+  EXPECT_EQ(palette.Pixels(1, 0), Rgb(200, 100, 50));
+  EXPECT_EQ(palette.Pixels(0, 0), Rgb(0, 255, 0));
+  expectCopy(palette, classlib::pf4bit);
+
+  TPNGObject bits;  // 1-bit palette of two colours, 0 1 1 0 1
+  Load(bits, PngFile().Chunk("IHDR", Ihdr(5, 1, 1, 3)).Chunk("PLTE", {9, 8, 7, 250, 240, 230}).Idat(Zlib({0, 0x68})).End().bytes);
+  EXPECT_EQ(bits.Pixels(1, 0), Rgb(250, 240, 230));
+  EXPECT_EQ(bits.Pixels(3, 0), Rgb(9, 8, 7));
+  expectCopy(bits, classlib::pf1bit);
+  expectCopy(grey, classlib::pf24bit);  // grey images of any depth: 24-bit colour
+}
+
 TEST(PngDrawTest, ResizeKeepsTheTopLeftCorner) {
   TPNGObject image;
   Bytes rows;

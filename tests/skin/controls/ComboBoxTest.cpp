@@ -173,6 +173,65 @@ TEST_F(ComboBoxTest, EmptyOrDisabledBoxPaintsItsBackgroundOnly) {
   EXPECT_COLOUR_NEAR(ItemBackground(), PaletteColour(palette::kField), 24);
 }
 
+// A simple box paints its edit part alone (the list below it is a window
+// of its own); an owner-drawn box keeps its look when disabled, where a
+// drop-down list is dimmed toward the form.
+TEST_F(ComboBoxTest, ASimpleBoxPaintsItsEditPartAndAnOwnerDrawnOneIsNotDimmed) {
+  AddCards();
+  combo_->SetStyle(csSimple);
+  combo_->SetBounds(20, 20, 300, 120);
+  combo_->SetItemIndex(1);
+  const int edit = combo_->ItemHeight();
+  ASSERT_LT(edit + 6, combo_->Height());
+  combo_->PrepareCache();
+  TBitmap* cache = combo_->SkinData()->CacheBmp();
+  cache->Canvas()->Brush()->SetColor(clFuchsia);
+  cache->Canvas()->FillRect(TRect{0, 0, cache->Width(), cache->Height()});
+  combo_->PrepareCache();
+  EXPECT_NE(CachePixel(combo_->SkinData(), TPoint{150, edit / 2}), clFuchsia);
+  for (int y = edit; y < edit + 6; ++y) EXPECT_EQ(CachePixel(combo_->SkinData(), TPoint{150, y}), clFuchsia) << y;
+
+  struct Case {
+    TComboBoxStyle style;
+    bool dimmed;
+  } cases[] = {{csOwnerDrawFixed, false}, {csDropDownList, true}};
+  for (const Case& c : cases) {
+    combo_->SetStyle(c.style);
+    combo_->SetBounds(20, 20, 960, 38);
+    combo_->SetItemIndex(1);
+    combo_->SetEnabled(true);
+    combo_->PrepareCache();
+    const TColor enabled = ItemBackground();
+    combo_->SetEnabled(false);
+    combo_->PrepareCache();
+    EXPECT_EQ(ItemBackground() != enabled, c.dimmed) << c.style << ": " << ColourText(ItemBackground());
+  }
+}
+
+// Text typed into a drop-down box's edit shows in the closed box at once:
+// the edit's notice repaints it, no paint message waited for.
+TEST_F(ComboBoxTest, TheInnerEditsNoticeRepaintsTheClosedBoxAtOnce) {
+  AddCards();
+  combo_->SetStyle(csDropDown);
+  ShowForm();
+  HWND box = combo_->Handle();
+  HDC dc = GetDC(box);
+  const TPoint frame{1, combo_->Height() / 2};
+  UpdateWindow(box);
+  const COLORREF painted = GetPixel(dc, frame.X, frame.Y);
+  ASSERT_NE(painted, RGB(255, 0, 255));
+  SetPixel(dc, frame.X, frame.Y, RGB(255, 0, 255));
+  ASSERT_EQ(GetPixel(dc, frame.X, frame.Y), RGB(255, 0, 255));
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof info;
+  ASSERT_TRUE(GetComboBoxInfo(box, &info));
+  ASSERT_NE(info.hwndItem, nullptr);
+  SendMessageW(box, WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(info.hwndItem), EN_CHANGE),
+               reinterpret_cast<LPARAM>(info.hwndItem));
+  EXPECT_EQ(GetPixel(dc, frame.X, frame.Y), painted);
+  ReleaseDC(box, dc);
+}
+
 TEST_F(ComboBoxTest, ChosenItemLiesOnSelectionWhileFocused) {
   AddCards();
   combo_->SetItemIndex(1);

@@ -265,6 +265,15 @@ class SkinButtonGlyphTest : public SkinnedControlFixture {
   static TColor Centre(TsCommonData* skinData, const TRect& r) {
     return CachePixel(skinData, TPoint{(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2});
   }
+  // The pixel (0xRRGGBB) at the centre of R where the button's glyph is
+  // drawn off the cache onto a white canvas.
+  static std::uint32_t DrawnOverWhite(TsBitBtn* button, const TRect& r) {
+    TBitmap canvas;
+    FillGlyph(canvas, button->Width(), button->Height(), 0xFFFFFFFFu);
+    PaintButtonGlyph(button, canvas.Canvas());
+    GdiFlush();
+    return Argb(canvas, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) & 0xFFFFFF;
+  }
   TsAlphaImageList* images_ = nullptr;
 };
 
@@ -351,13 +360,7 @@ TEST_F(SkinButtonGlyphTest, OffTheCacheAGreyedGlyphIsMadeGreyAndBlendedByItsAlph
   button->SetCaption(L"Raport");
   button->SetGlyph(&glyph);
   const TRect r = button->GlyphRect();
-  const auto drawn = [&] {
-    TBitmap canvas;
-    FillGlyph(canvas, button->Width(), button->Height(), 0xFFFFFFFFu);  // white
-    PaintButtonGlyph(button, canvas.Canvas());
-    GdiFlush();
-    return Argb(canvas, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) & 0xFFFFFF;
-  };
+  const auto drawn = [&] { return DrawnOverWhite(button, r); };
   EXPECT_EQ(drawn(), 0xFF0000u);
   button->SetDisabledGlyphKind(paint::dgGrayed);
   button->SetEnabled(false);
@@ -367,6 +370,59 @@ TEST_F(SkinButtonGlyphTest, OffTheCacheAGreyedGlyphIsMadeGreyAndBlendedByItsAlph
   const std::uint32_t half = drawn();
   EXPECT_NEAR(static_cast<int>(half & 0xFF), 0xAA, 2);  // midway between 0x55 and 0xFF
   EXPECT_EQ(half & 0xFF, (half >> 8) & 0xFF);
+}
+
+// Blend is the picture's transparency wherever it is drawn: off the cache
+// too, a Blend of 30 leaves the glyph 70 per cent strong, as on the cache.
+TEST_F(SkinButtonGlyphTest, OffTheCacheBlendIsTheGlyphsTransparencyAsOnTheCache) {
+  TBitmap glyph;
+  FillGlyph(glyph, 10, 10, 0xFFFF0000u);  // opaque red
+  auto* button = AddButton<TsBitBtn>(140);
+  button->SetCaption(L"Raport");
+  button->SetGlyph(&glyph);
+  button->SetBlend(30);
+  const uint32_t shown = DrawnOverWhite(button, button->GlyphRect());
+  EXPECT_EQ((shown >> 16) & 0xFF, 0xFFu);
+  EXPECT_NEAR(static_cast<int>(shown & 0xFF), 77, 3);  // 30 per cent of the white: 255 x 0.3
+  // On the cache the same glyph lies as strongly over the face (which a
+  // wholly transparent glyph shows).
+  button->SkinData()->Invalidate(true);
+  const TRect laid = button->GlyphRect();  // placed by the cache's layout
+  const TColor cached = Centre(button->SkinData(), laid);
+  button->SetBlend(100);
+  button->SkinData()->Invalidate(true);
+  const TColor face = Centre(button->SkinData(), laid);
+  EXPECT_NEAR(GetGValue(cached), GetGValue(face) * 3 / 10, 3) << ColourText(cached) << " over " << ColourText(face);
+}
+
+// Read right to left, a bitmap button mirrors its layout: the glyph goes to
+// the other side and the caption's alignment turns, so that it looks as the
+// mirrored settings look read left to right.
+TEST_F(SkinButtonGlyphTest, RightToLeftMirrorsTheGlyphsSideAndTheCaptionsAlignment) {
+  TBitmap glyph;
+  FillGlyph(glyph, 16, 16, 0xFFFF0000u);  // opaque red
+  const auto make = [&](int top, TBiDiMode mode, TButtonLayout layout, TAlignment text) {
+    auto* button = Add<TsBitBtn>(nullptr, 20, top, 160, 48);
+    button->SetAnimatEvents(paint::TacAnimatEvents{});
+    button->SetGlyph(&glyph);
+    button->SetCaption(L"Raport\nA");  // two lines: the short one shows the alignment
+    button->SetBiDiMode(mode);
+    button->SetLayout(layout);
+    button->SetTextAlignment(text);
+    button->SkinData()->Invalidate(true);
+    return button;
+  };
+  TsBitBtn* rtl = make(20, bdRightToLeft, blGlyphLeft, taLeftJustify);
+  TsBitBtn* ltr = make(80, bdLeftToRight, blGlyphRight, taRightJustify);
+  int redLeft = rtl->Width(), differing = 0;
+  for (int y = 0; y < rtl->Height(); ++y)
+    for (int x = 0; x < rtl->Width(); ++x) {
+      const TColor c = CachePixel(rtl->SkinData(), TPoint{x, y});
+      if (c == clRed) redLeft = std::min(redLeft, x);
+      if (c != CachePixel(ltr->SkinData(), TPoint{x, y})) ++differing;
+    }
+  EXPECT_GT(redLeft, rtl->Width() / 2);
+  EXPECT_EQ(differing, 0);
 }
 
 TEST(SkinPushButtonLayout, CommandLinksMakeRoomForAGlyphAndCentredContentSharesTheMiddle) {

@@ -9,6 +9,7 @@
 
 #include "SkinnedControlFixture.h"
 #include "classlib/menus/Menus.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/common/ThemeEntries.h"
 #include "skin/controls/sBitBtn.h"
@@ -268,6 +269,98 @@ TEST_F(SkinButtonTest, AReleaseDuringThePressFadeShowsThePressAtOnceThenFadesOut
   EXPECT_EQ(released, normal);
   EXPECT_EQ(released, CachePixel(button->SkinData(), inner));
   EXPECT_NE(WindowPixel(button, edge), normalEdge);
+}
+
+// A release whose press went elsewhere (a drag begun outside) is no event
+// of the button: no OnMouseUp, and a running hover fade goes on; a bitmap
+// button frees such a leftover fade. Its own press is released as ever.
+TEST_F(SkinButtonTest, AReleaseWithoutAPressOfItsOwnIsNoEventOfTheButton) {
+  const auto check = [&](auto* button, bool fadeGoesOn) {
+    button->SetCaption(L"Zapisz");
+    button->SetAnimatEvents({skin::paint::aeMouseEnter});
+    UpdateWindow(button->Handle());
+    int ups = 0;
+    button->OnMouseUp = [&](TObject*, TMouseButton, TShiftState, int, int) { ++ups; };
+    const TPoint inner = InnerPoint(button, button->SkinData());
+    button->Perform(CM_MOUSEENTER, 0, 0);
+    ASSERT_NE(button->FadeTimer(), nullptr);
+    Mouse(button, WM_LBUTTONUP, inner);
+    EXPECT_EQ(ups, 0);
+    EXPECT_EQ(button->FadeTimer() != nullptr, fadeGoesOn);
+    Mouse(button, WM_LBUTTONDOWN, inner, MK_LBUTTON);
+    Mouse(button, WM_LBUTTONUP, inner);
+    EXPECT_EQ(ups, 1);
+  };
+  {
+    SCOPED_TRACE("push button");
+    check(Add<TsButton>(nullptr, 20, 70, 150, 30), true);
+  }
+  {
+    SCOPED_TRACE("bitmap button");
+    check(Add<TsBitBtn>(nullptr, 200, 70, 150, 30), false);
+  }
+}
+
+// Skinned, the push button tells the system its keyboard cues are its own
+// business (1); the bitmap button answers 0.
+TEST_F(SkinButtonTest, TheUIStateNoticeIsAnsweredByEachButtonKind) {
+  auto* command = Add<TsBitBtn>(nullptr, 20, 70, 120, 32);
+  const WPARAM clear = MAKEWPARAM(UIS_CLEAR, UISF_HIDEFOCUS);
+  EXPECT_EQ(SendMessageW(tab_->Handle(), WM_UPDATEUISTATE, clear, 0), 1);
+  EXPECT_EQ(SendMessageW(command->Handle(), WM_UPDATEUISTATE, clear, 0), 0);
+}
+
+// Code 9 sets the flag that the control must take its parent's image; a
+// notice that finds it set makes the picture again at once.
+TEST_F(SkinButtonTest, TheParentImageNoticeMakesThePictureAgainWhenItsFlagStands) {
+  tab_->Repaint();
+  TBitmap* cache = tab_->SkinData()->CacheBmp();
+  const auto spoil = [&] {
+    cache->Canvas()->Brush()->SetColor(clFuchsia);
+    cache->Canvas()->FillRect(TRect{0, 0, cache->Width(), cache->Height()});
+    GdiFlush();
+  };
+  const auto spoiled = [&] { return (skin::paint::GetBmpPixel32(cache, inner_.X, inner_.Y) & 0xFFFFFF) == 0xFF00FF; };
+  spoil();
+  ASSERT_TRUE(spoiled());
+  ASSERT_FALSE(tab_->SkinData()->ForceParentBG);
+  skin::SendSkinCommand(tab_, skin::scSetParentBG, 0, 1);
+  EXPECT_TRUE(tab_->SkinData()->ForceParentBG);
+  EXPECT_TRUE(spoiled());  // the flag was clear when the notice came
+  skin::SendSkinCommand(tab_, skin::scSetParentBG, 0, 0);
+  EXPECT_FALSE(tab_->SkinData()->ForceParentBG);
+  EXPECT_FALSE(spoiled());
+  EXPECT_EQ(CachePixel(tab_->SkinData(), inner_), PaletteColour(palette::kPanelLow));
+}
+
+// While a menu is open (its loop runs), the mouse coming onto a button
+// raises no OnMouseEnter; once it is closed, it does again.
+namespace menu_hover {
+TsButton* button = nullptr;
+bool sawMenuLoop = false;
+void CALLBACK EnterDuringMenu(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  sawMenuLoop = skin::MenuInProgress();
+  button->Perform(CM_MOUSEENTER, 0, 0);
+  EndMenu();
+}
+}  // namespace menu_hover
+
+TEST_F(SkinButtonTest, NoHoverEventWhileAMenuIsOpen) {
+  int entered = 0;
+  tab_->OnMouseEnter = [&](TObject*) { ++entered; };
+  HMENU menu = CreatePopupMenu();
+  AppendMenuW(menu, MF_STRING, 1, L"Raport");
+  menu_hover::button = tab_;
+  SetTimer(nullptr, 0, 10, menu_hover::EnterDuringMenu);
+  TrackPopupMenu(menu, TPM_RETURNCMD, 300, 300, 0, form_->Handle(), nullptr);
+  DestroyMenu(menu);
+  ASSERT_TRUE(menu_hover::sawMenuLoop);
+  EXPECT_FALSE(skin::MenuInProgress());
+  EXPECT_EQ(entered, 0);
+  tab_->Perform(CM_MOUSELEAVE, 0, 0);
+  tab_->Perform(CM_MOUSEENTER, 0, 0);
+  EXPECT_EQ(entered, 1);
 }
 
 // With the skin off, both buttons draw the system's push button: the

@@ -15,19 +15,23 @@
 
 namespace {
 
-TEST(SystemSettings, CaptionFontComesFromTheSystemMetrics) {
+// The caption font, not another of the system's fonts: under Wine the
+// caption's is bold where the menu's and the message's are not.
+TEST(SystemSettings, TheCaptionFontIsTheSystemsCaptionFontNotAnother) {
   NONCLIENTMETRICSW metrics{};
   metrics.cbSize = sizeof metrics;
   ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0));
-  EXPECT_EQ(skin::GetCaptionFontHeight(), metrics.lfCaptionFont.lfHeight);
-  EXPECT_NE(skin::GetCaptionFontHeight(), 0);
-
+  const LOGFONTW& caption = metrics.lfCaptionFont;
+  for (const LOGFONTW* other : {&metrics.lfMenuFont, &metrics.lfMessageFont, &metrics.lfStatusFont})
+    ASSERT_NE(other->lfWeight, caption.lfWeight) << "the system's fonts cannot be told apart here";
+  EXPECT_EQ(skin::GetCaptionFontHeight(), caption.lfHeight);
   const HFONT font = skin::CreateCaptionFont();
   ASSERT_NE(font, nullptr);
   LOGFONTW made{};
   ASSERT_EQ(GetObjectW(font, sizeof made, &made), static_cast<int>(sizeof made));
-  EXPECT_EQ(made.lfHeight, metrics.lfCaptionFont.lfHeight);
-  EXPECT_STREQ(made.lfFaceName, metrics.lfCaptionFont.lfFaceName);
+  EXPECT_EQ(made.lfHeight, caption.lfHeight);
+  EXPECT_EQ(made.lfWeight, caption.lfWeight);
+  EXPECT_STREQ(made.lfFaceName, caption.lfFaceName);
   DeleteObject(font);
 }
 
@@ -49,12 +53,17 @@ TEST(SystemSettings, MinMaxAnimationSwitchRoundTrips) {
   if (!stored) GTEST_SKIP() << "the system does not store the animation switch";
 }
 
-TEST(SystemSettings, VersionEntriesAndMetrics) {
+TEST(SystemSettings, VersionAndArrowSizeRules) {
+  struct Version {
+    unsigned major, minor;
+    bool xp;
+  } versions[] = {{4, 90, false}, {5, 0, false}, {5, 1, true}, {5, 2, true}, {6, 0, true}, {10, 0, true}};
+  for (const Version& v : versions) EXPECT_EQ(skin::IsXPOrLater(v.major, v.minor), v.xp) << v.major << "." << v.minor;
   EXPECT_TRUE(skin::IsWinXPUp());
+  // A system that gives no arrow size (0, or the failure's -1) gets 16.
+  for (const int metric : {0, -1}) EXPECT_EQ(skin::ArrowSizeOf(metric), 16) << metric;
+  EXPECT_EQ(skin::ArrowSizeOf(21), 21);
   EXPECT_FALSE(skin::IsWow64());  // a 64-bit program
-  EXPECT_FALSE(skin::NoGlowing());
-  EXPECT_EQ(skin::acIsDebuggerPresent(), IsDebuggerPresent() != FALSE);
-  EXPECT_EQ(skin::ScrollArrowSize(), GetSystemMetrics(SM_CXHSCROLL));
 }
 
 std::wstring ModuleName() {

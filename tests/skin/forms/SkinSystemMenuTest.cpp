@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "classlib/core/Utf8.h"
-#include "skin/core/SkinTextResources.h"
 #include "skin/core/SkinTexts.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
@@ -168,7 +167,7 @@ TEST_F(SkinSystemMenuTest, ItemsTakeTheWindowsOwnTextsAndCommands) {
 // Where the window's system menu lacks an entry, the item takes the
 // library's text, which a string table in the program translates.
 TEST_F(SkinSystemMenuTest, MissingEntriesTakeTheLibrarysTextsFromTheStringTable) {
-  skin::LoadSkinTexts(GetModuleHandleW(nullptr));
+  skin::LoadSkinTexts();
   EXPECT_EQ(skin::SkinText(skin::SkinTextId::Restore), L"Przywroc");
   EXPECT_EQ(skin::SkinText(skin::SkinTextId::Move), L"Move");  // not translated
   MakeForm(bsSizeable);
