@@ -165,6 +165,7 @@ int TacDialogWnd::TitleButtonWidth(int maskIndex) const {
 int TacDialogWnd::TitleButtonHeight(int maskIndex) const {
   const TsMaskData* mask = MaskAt(SkinManager, maskIndex);
   if (!mask) return 21;
+  if (mask->MaskType < 0) return 0;
   return (mask->Bmp ? static_cast<int>(mask->Bmp->Height()) : mask->R.Height()) / (mask->MaskType + 1);
 }
 
