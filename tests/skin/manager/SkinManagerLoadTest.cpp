@@ -228,13 +228,16 @@ TEST_F(SkinManagerLoad, CommonSectionsReloadTheSkinAlsoAfterAFailedLoad) {
   EXPECT_EQ(manager->Skin()->Sections[static_cast<std::size_t>(extra)].Color, 5);
 }
 
+#ifdef _WIN32
+// Common image names are upper-cased as they are read: file names of any case
+// are a Windows matter.
 TEST_F(SkinManagerLoad, AnInternalSkinTakesTheCommonSectionsImagesByTheNamesAsWritten) {
   auto manager = Manager();
   AddInternalSkin(*manager, L"Stored", SkinDescription(4));
   WriteFile(root_ / "Common" / "FRAME.BMP", skin::testing::PlainBmp(90, 60));
   WriteFile(root_ / "Common" / "WOOD.JPG", skin::testing::GreyJpeg(16, 8));
+  // A full name, with its drive's ":": no skin path to prefix it with.
   const std::wstring folder = classlib::FromFsPath(root_ / "Common") + L"\\";
-  ASSERT_NE(folder.find(L':'), std::wstring::npos);
   classlib::TStringList common;
   common.Add(L"[BUTTON]");
   common.Add(L"EXTRAMASK=" + folder + L"FRAME.BMP");
@@ -255,6 +258,7 @@ TEST_F(SkinManagerLoad, AnInternalSkinTakesTheCommonSectionsImagesByTheNamesAsWr
   EXPECT_EQ(manager->Skin()->Patterns[static_cast<std::size_t>(pattern)].Img->Width(), 16);
   EXPECT_TRUE(errors_.empty());
 }
+#endif
 
 // Hue and saturation reload the skin, also one whose last load failed.
 TEST_F(SkinManagerLoad, HueAndSaturationRetryASkinThatFailedToLoad) {
