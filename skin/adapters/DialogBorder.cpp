@@ -9,6 +9,7 @@
 #include "skin/adapters/DialogWnd.h"
 #include "skin/common/sCommonData.h"
 #include "skin/core/CacheInfo.h"
+#include "skin/core/ExtBorderValues.h"
 #include "skin/forms/ExtBorderPicture.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
@@ -68,7 +69,7 @@ void TacDialogWnd::UpdateExtBorderForm(bool enable) {
 }
 
 void TacDialogWnd::PaintExtBorderImage(classlib::TBitmap* target, bool filling) {
-  const TsMaskData* mask = SkinManager ? MaskAt(SkinManager, SkinManager->ConstData().ExBorder) : nullptr;
+  const TsMaskData* mask = SkinManager && SkinManager->Skin() ? ExtBorderMaskOf(*SkinManager->Skin()) : nullptr;
   if (!target || !mask) return;
   // The mask's first frame is the inactive picture, its second the active one.
   const int state = Active && mask->ImageCount > 1 ? 1 : 0;
@@ -77,7 +78,7 @@ void TacDialogWnd::PaintExtBorderImage(classlib::TBitmap* target, bool filling) 
 }
 
 bool TacDialogWnd::PlainBorder() const {
-  return BorderForm() && SkinManager && SkinManager->Skin() && SkinManager->SkinData().BorderMode == 1;
+  return BorderForm() && SkinManager && SkinManager->Skin() && PictureCarriesTitle(*SkinManager->Skin());
 }
 
 void TacDialogWnd::FillFrameCorners(classlib::TBitmap* extBorder, const TRect& frame) {

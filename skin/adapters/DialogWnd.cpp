@@ -151,7 +151,7 @@ RECT TacDialogWnd::IconRect() const {
   r.top = (InnerFrameWidth(CtrlHandle, BorderForm(), true) + CaptionHeight(true) - GetSystemMetrics(SM_CYSMICON)) / 2 +
           m.top;
   r.bottom = r.top + GetSystemMetrics(SM_CYSMICON);
-  if (PlainBorder()) OffsetRect(&r, 0, SkinManager->SkinData().CenterOffset);
+  if (BorderForm()) OffsetRect(&r, 0, SkinManager->SkinData().CenterOffset);
   return r;
 }
 
@@ -165,6 +165,7 @@ int TacDialogWnd::TitleButtonWidth(int maskIndex) const {
 int TacDialogWnd::TitleButtonHeight(int maskIndex) const {
   const TsMaskData* mask = MaskAt(SkinManager, maskIndex);
   if (!mask) return 21;
+  if (mask->MaskType < 0) return 0;
   return (mask->Bmp ? static_cast<int>(mask->Bmp->Height()) : mask->R.Height()) / (mask->MaskType + 1);
 }
 

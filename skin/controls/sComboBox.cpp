@@ -12,6 +12,7 @@
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/core/MaskValue.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/BitmapGlyph.h"
 #include "skin/paint/DisabledKind_Gdi.h"
@@ -237,7 +238,7 @@ void TsComboBox::PaintButton(TBitmap* cache) {
   if (!manager->IsValidImgIndex(glyph)) return;
   const TsMaskData& mask = manager->Skin()->Masks[static_cast<std::size_t>(glyph)];
   const int frameWidth = mask.R.Width() / std::max<int>(1, mask.ImageCount);
-  const int frameHeight = mask.R.Height() / (mask.MaskType + 1);
+  const int frameHeight = MaskFrameHeight(mask);
   GdiFlush();
   paint::PaintMaskGlyph(cache, TPoint{r.Left + (r.Width() - frameWidth) / 2, r.Top + (r.Height() - frameHeight) / 2},
                         state, 1, mask, MakeCacheInfo(cache, 0, 0));

@@ -10,7 +10,7 @@ namespace skin {
 
 namespace {
 
-const TsMaskData* ExBorderMask(const TsSkinModel& skin) {
+const TsMaskData* OwnExBorderMask(const TsSkinModel& skin) {
   const int index = skin.ConstData.ExBorder;
   if (index < 0 || static_cast<std::size_t>(index) >= skin.Masks.size()) return nullptr;
   return &skin.Masks[static_cast<std::size_t>(index)];
@@ -18,9 +18,20 @@ const TsMaskData* ExBorderMask(const TsSkinModel& skin) {
 
 }  // namespace
 
+const TsMaskData* ExtBorderMaskOf(const TsSkinModel& skin) {
+  if (const TsMaskData* own = OwnExBorderMask(skin)) return own;
+  return skin.DrawnShadow.Bmp ? &skin.DrawnShadow : nullptr;
+}
+
+bool PictureCarriesTitle(const TsSkinModel& skin) {
+  return skin.SkinData.BorderMode == 1 && OwnExBorderMask(skin) != nullptr;
+}
 
 void AddFallbackExBorder(TsSkinModel& skin) {
-  if (ExBorderMask(skin)) return;
+  if (OwnExBorderMask(skin)) {
+    skin.DrawnShadow = TsMaskData{};
+    return;
+  }
   const int border = FallbackShadowMargin + std::max<int>(0, skin.SkinData.FormOffset);
   const int size = 2 * border + 2;  // the form's place: two pixels, stretched
   auto picture = std::make_shared<bmp32::TCustomBitmap32>();
@@ -48,24 +59,22 @@ void AddFallbackExBorder(TsSkinModel& skin) {
   mask.ImageCount = 2;
   mask.DrawMode = 1;
   mask.WL = mask.WT = mask.WR = mask.WB = static_cast<std::int16_t>(border);
-  skin.Masks.push_back(std::move(mask));
-  skin.ConstData.ExBorder = static_cast<std::int16_t>(skin.Masks.size() - 1);
-  skin.FallbackExBorder = true;
+  skin.DrawnShadow = std::move(mask);
 }
 
 TsExtBorderMargins ExtBorderMarginsOf(const TsSkinModel& skin) {
-  const TsMaskData* mask = ExBorderMask(skin);
+  const TsMaskData* mask = ExtBorderMaskOf(skin);
   if (!mask) return {};
   // The drawn shadow reaches its own width beyond the form in either mode:
   // its picture holds no frame or title to lay over the form.
-  if (skin.FallbackExBorder) return {FallbackShadowMargin, FallbackShadowMargin, FallbackShadowMargin, FallbackShadowMargin};
+  if (mask == &skin.DrawnShadow) return {FallbackShadowMargin, FallbackShadowMargin, FallbackShadowMargin, FallbackShadowMargin};
   const int offset = skin.SkinData.FormOffset;
   if (skin.SkinData.BorderMode != 0) return {offset, offset, offset, offset};
   return {mask->WL - offset, mask->WT - offset, mask->WR - offset, mask->WB - offset};
 }
 
 std::shared_ptr<bmp32::TCustomBitmap32> ExtBorderImageOf(const TsSkinModel& skin, bool active) {
-  const TsMaskData* mask = ExBorderMask(skin);
+  const TsMaskData* mask = ExtBorderMaskOf(skin);
   if (!mask) return nullptr;
   const bmp32::TCustomBitmap32* source = mask->Bmp ? mask->Bmp.get() : skin.MasterBitmap.get();
   if (!source) return nullptr;

@@ -128,24 +128,6 @@ void SetWholeBitmapMask(TsMaskData& mask, int width, int height) {
   mask.WT = mask.WB = Short(height / 6);
 }
 
-void ClampMask(TsMaskData& mask, int bitmapWidth, int bitmapHeight) {
-  mask.ImageCount = std::max<std::int16_t>(mask.ImageCount, 1);
-  mask.MaskType = std::max<std::int16_t>(mask.MaskType, 0);
-  mask.BorderWidth = std::max<std::int16_t>(mask.BorderWidth, 0);
-  mask.MaskKind = std::min<std::uint8_t>(mask.MaskKind, 4);
-  TRect& r = mask.R;
-  r.Left = std::clamp(r.Left, 0, bitmapWidth);
-  r.Top = std::clamp(r.Top, 0, bitmapHeight);
-  r.Right = std::clamp(r.Right, r.Left, bitmapWidth);
-  r.Bottom = std::clamp(r.Bottom, r.Top, bitmapHeight);
-  const auto fw = static_cast<std::int16_t>(std::min(MaskFrameWidth(mask), 32767));
-  const auto fh = static_cast<std::int16_t>(std::min(MaskFrameHeight(mask), 32767));
-  mask.WL = std::clamp<std::int16_t>(mask.WL, 0, fw);
-  mask.WR = std::clamp<std::int16_t>(mask.WR, 0, fw);
-  mask.WT = std::clamp<std::int16_t>(mask.WT, 0, fh);
-  mask.WB = std::clamp<std::int16_t>(mask.WB, 0, fh);
-}
-
 void DeriveBorderWidths(TsMaskData& mask) {
   if (mask.WL + mask.WT + mask.WR + mask.WB != 0) return;
   if (mask.BorderWidth != 0) {

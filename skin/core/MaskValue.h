@@ -29,10 +29,6 @@ void ParseLegacyMask(std::wstring_view value, TsMaskData& mask);
 // The older whole-bitmap form, once the bitmap's size is known.
 void SetWholeBitmapMask(TsMaskData& mask, int width, int height);
 
-// Keeps a parsed mask safe to paint: at least one frame, a mask type of at
-// least 0, a rectangle inside a bitmap of the given size, border widths
-// inside one frame and a known kind.
-void ClampMask(TsMaskData& mask, int bitmapWidth, int bitmapHeight);
 // When no border width is given, derives all four from `BorderWidth` or the
 // frame size (a third of each).
 void DeriveBorderWidths(TsMaskData& mask);

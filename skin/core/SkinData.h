@@ -174,8 +174,10 @@ struct TsSkinModel {
   TsPatternArray Patterns;
   std::shared_ptr<bmp32::TCustomBitmap32> MasterBitmap;
   TsConstData ConstData;
-  // The "EXBORDER" mask is the library's drawn shadow, not the skin's own.
-  bool FallbackExBorder = false;
+  // The library's drawn shadow for a skin without an "EXBORDER" mask (no
+  // bitmap when the skin has one); not in Masks, so ConstData.ExBorder
+  // stays -1 for such a skin.
+  TsMaskData DrawnShadow;
 };
 
 }  // namespace skin

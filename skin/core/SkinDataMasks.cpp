@@ -23,11 +23,11 @@ Bitmap ReadBitmap(const TsSkinFiles& files, const std::wstring& name) {
   return bitmap->Width() > 0 ? bitmap : nullptr;
 }
 
-// Finishes a border mask: widths from the rectangle when none are given,
-// everything inside its bitmap, and the corner type.
+// Finishes a border mask: widths from the rectangle when none are given, and
+// the corner type. The rectangle stays as the skin gives it: the painters
+// clip what lies outside the bitmap.
 void FinishBorder(TsMaskData& mask, const bmp32::TCustomBitmap32& bitmap) {
   DeriveBorderWidths(mask);
-  ClampMask(mask, bitmap.Width(), bitmap.Height());
   mask.CornerType = GetCornerType(mask, &bitmap);
 }
 
@@ -45,11 +45,9 @@ class MaskLoader {
       case TsMaskForm::Texture:
       case TsMaskForm::Glyph:
         ParsePositionalMask(value, form, mask);
-        ClampMask(mask, master.Width(), master.Height());
         break;
       case TsMaskForm::Border:
         ParsePositionalMask(value, form, mask);
-        ClampMask(mask, master.Width(), master.Height());
         if (mask.MaskType > 0 && skin_.SkinData.Version < 7.4) ApplyOldDrawModeRule(mask);
         FinishBorder(mask, master);
         break;
@@ -65,7 +63,6 @@ class MaskLoader {
         if (!mask.Bmp) return;
         if (upper.find(L".BMP") == std::wstring::npos) FinishPngAlpha(*mask.Bmp);
         mask.R = {0, 0, mask.Bmp->Width(), mask.Bmp->Height()};
-        ClampMask(mask, mask.Bmp->Width(), mask.Bmp->Height());
         if (mask.MaskKind == mkBorder) FinishBorder(mask, *mask.Bmp);
         break;
       }
@@ -112,7 +109,6 @@ class MaskLoader {
 
   void AddLegacy(TsMaskData& mask, const std::wstring& value) {
     ParseLegacyMask(value, mask);
-    ClampMask(mask, skin_.MasterBitmap->Width(), skin_.MasterBitmap->Height());
     FinishBorder(mask, *skin_.MasterBitmap);
     skin_.Masks.push_back(std::move(mask));
   }

@@ -7,6 +7,7 @@
 #include "skin/common/Composition.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/common/sCommonData.h"
+#include "skin/core/ExtBorderValues.h"
 #include "skin/core/MaskValue.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
@@ -51,11 +52,9 @@ TsSkinManager* ManagerOf(TsSkinnedForm* owner) {
   return data ? data->SkinManager() : nullptr;
 }
 
-// The skin's extended-border mask; null without one.
+// The extended border's picture (the skin's mask or the drawn shadow); null without one.
 const TsMaskData* ExBorderMask(const TsSkinManager* manager) {
-  if (!manager || !manager->Skin()) return nullptr;
-  const int index = manager->ConstData().ExBorder;
-  return manager->IsValidImgIndex(index) ? &manager->Skin()->Masks[static_cast<std::size_t>(index)] : nullptr;
+  return manager && manager->Skin() ? ExtBorderMaskOf(*manager->Skin()) : nullptr;
 }
 
 }  // namespace

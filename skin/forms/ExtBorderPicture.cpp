@@ -1,5 +1,7 @@
 #include "skin/forms/ExtBorderPicture.h"
 
+#include "skin/core/ExtBorderValues.h"
+
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskRegions.h"
 #include "skin/paint/NinePieces.h"
@@ -10,9 +12,9 @@ namespace skin {
 void PaintExtBorderPicture(classlib::TBitmap* target, const TsSkinManager* manager, bool active, int topMargin) {
   if (!target || target->Empty() || !manager || !manager->Skin()) return;
   const bmp32::TCustomBitmap32* picture = manager->ExtBorderImage(active);
-  const int index = manager->ConstData().ExBorder;
-  if (!picture || !manager->IsValidImgIndex(index)) return;
-  const TsMaskData& mask = manager->Skin()->Masks[static_cast<std::size_t>(index)];
+  const TsMaskData* shadow = ExtBorderMaskOf(*manager->Skin());
+  if (!picture || !shadow) return;
+  const TsMaskData& mask = *shadow;
   const std::int32_t side = (mask.DrawMode & 1) ? 1 : 0;
   const TRect margins{mask.WL, topMargin >= 0 ? topMargin : mask.WT, mask.WR, mask.WB};
   GdiFlush();

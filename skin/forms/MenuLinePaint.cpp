@@ -30,7 +30,7 @@ int MaskFrameWidth(const TsMaskData& mask) {
 
 int MaskFrameHeight(const TsMaskData& mask) {
   if (mask.Bmp) return static_cast<int>(mask.Bmp->Height()) / 2;
-  return mask.R.Height() / (mask.MaskType + 1);
+  return mask.MaskType < 0 ? 0 : mask.R.Height() / (mask.MaskType + 1);
 }
 
 // The small icon of a form's window, else the program's, else the system's.

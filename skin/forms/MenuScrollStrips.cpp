@@ -4,6 +4,7 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/core/CacheInfo.h"
+#include "skin/core/MaskValue.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskPaint_Gdi.h"
 
@@ -84,7 +85,7 @@ void PaintMenuScrollStrips(HWND wnd, const TacMenuInfo& info, TsSkinManager* man
     if (manager->IsValidImgIndex(index)) {
       const TsMaskData& mask = manager->Skin()->Masks[static_cast<std::size_t>(index)];
       const int fw = mask.R.Width() / std::max<int>(1, mask.ImageCount);
-      const int fh = mask.R.Height() / (mask.MaskType + 1);
+      const int fh = MaskFrameHeight(mask);
       const bool more = top ? info.MoreAbove : info.MoreBelow;
       GdiFlush();
       paint::PaintMaskGlyph(&strip, TPoint{(r.Width() - fw) / 2, (r.Height() - fh) / 2}, more ? 1 : 0, 1, mask,

@@ -7,6 +7,7 @@
 
 #include "classlib/controls/Application.h"
 #include "skin/common/ThemeEntries.h"
+#include "skin/core/ExtBorderValues.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
@@ -52,9 +53,7 @@ int TsSkinProvider::CaptionBottom() const {
 
 bool TsSkinProvider::PlainBorder() const {
   TsSkinManager* manager = Manager();
-  // The library's drawn shadow carries no frame or title to lay over the form.
-  return borderForm_ && manager && manager->Skin() && manager->SkinData().BorderMode == 1 &&
-         !manager->Skin()->FallbackExBorder;
+  return borderForm_ && manager && manager->Skin() && PictureCarriesTitle(*manager->Skin());
 }
 
 bool TsSkinProvider::HasBorder() const {

@@ -15,6 +15,7 @@
 #include "skin/forms/MenuScrollStrips.h"
 #include "skin/forms/SkinMenusLayout.h"
 #include "skin/forms/sSkinMenus.h"
+#include "skin/core/MaskValue.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/Blends.h"
 #include "skin/paint/MaskPaint_Gdi.h"
@@ -335,7 +336,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     if (!manager_->IsValidImgIndex(mask)) mask = manager_->FindMaskIndex(L"GLOBALINFO", L"BOXCHECKED");
     if (const TsMaskData* m = Mask(*manager_, mask)) {
       const int fw = m->R.Width() / std::max<int>(1, m->ImageCount);
-      const int fh = m->R.Height() / (m->MaskType + 1);
+      const int fh = MaskFrameHeight(*m);
       const int x = rtl ? itemBmp->Width() - 2 - fw + Margin : Margin;
       GdiFlush();
       paint::PaintMaskGlyph(itemBmp, TPoint{x, (rect.Height() - fh) / 2}, hot ? 1 : 0, 1, *m,

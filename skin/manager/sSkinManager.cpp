@@ -189,13 +189,19 @@ void TsSkinManager::SetCommonSections(TStrings* value) {
 void TsSkinManager::SetSaturation(int value) {
   if (value == saturation_) return;
   saturation_ = value;
-  ReloadSkin();
+  ReloadColours();
 }
 
 void TsSkinManager::SetHueOffset(int value) {
   if (value == hueOffset_) return;
   hueOffset_ = value;
-  ReloadSkin();
+  ReloadColours();
+}
+
+void TsSkinManager::ReloadColours() {
+  // Also retries a skin that failed to load or is not loaded yet; without a
+  // name there is nothing to load (and the attempt would switch the manager off).
+  if (!skinName_.empty()) ReloadSkin();
 }
 
 bool TsSkinManager::ExtendedBorders() const {
@@ -206,7 +212,7 @@ bool TsSkinManager::ExtendedBorders() const {
 void TsSkinManager::SetExtendedBorders(bool value) {
   if (value == extendedBorders_) return;
   extendedBorders_ = value;
-  ReloadSkin();
+  if (skin_) ReloadSkin();
 }
 
 void TsSkinManager::SetSkinDirectory(const std::wstring& value) {
@@ -268,7 +274,7 @@ void TsSkinManager::SetSkinName(const std::wstring& value) {
 }
 
 void TsSkinManager::ReloadSkin() {
-  if (!active_ || !skin_ || loading_ || ComponentState().Contains(csLoading)) return;
+  if (!active_ || loading_ || ComponentState().Contains(csLoading)) return;
   {
     FlagScope changing(skinChanging);
     try {
@@ -350,8 +356,9 @@ void TsSkinManager::BuildSkin(const TsSkinOptions& options, const TsSkinFiles& i
   settings.Manager = this;
   settings.SkinPath = skinPath;
   settings.CommonSections = commonSections_.get();
+  // Also for an internal skin (no skin path): its names are taken as written.
   const TsSkinFolderFiles commonFiles(SkinFileName(skinPath));
-  if (!skinPath.empty()) settings.CommonFiles = &commonFiles;
+  settings.CommonFiles = &commonFiles;
   settings.ColorToRgb = platform.ColorToRgb;
   settings.SizingFrameWidth = platform.SizingFrameWidth();
   settings.CheckVersion = [this](const TsSkinData& data) { CheckSkinVersion(data.Version); };

@@ -176,7 +176,10 @@ class TsSkinManager : public classlib::TComponent {
   void LoadSkin();
   void LoadPackedSkin();
   void BuildSkin(const TsSkinOptions& options, const TsSkinFiles& images, const std::wstring& skinPath);
+  // The whole skin again under the loading flag, then every form repainted.
   void ReloadSkin();
+  // ReloadSkin for a hue or saturation change.
+  void ReloadColours();
   TsMaskData* ValidMask(int index);
   // A side's width, else the border width, else the frame's size (a mask
   // without frames counts one).

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/manager/sSkinManager.h"
@@ -80,10 +81,19 @@ TacCacheInfo ParentFor(const TacCacheInfo& ci, const TPoint& offset, const TPoin
   return shifted;
 }
 
+// The texture's mask when it has a mask image below its picture (not a
+// pattern); null otherwise.
+const TsMaskData* MaskedTexture(const TsSkinManager& manager, const TFill& f) {
+  if (f.UsePattern && !f.Small) return nullptr;
+  const TsMaskData* mask = MaskAt(manager, f.Texture);
+  return mask && mask->MaskType != 0 ? mask : nullptr;
+}
+
 // The texture over Q; returns whether one was drawn. A texture with a mask
 // image of its own is laid over what Q holds, its gaps showing that (and, in
-// mode 10, its strips showing the parent from CI); whatever a plain tiler
-// leaves uncovered takes the colour.
+// mode 10, its strips showing the parent from CI); a texture with a bitmap of
+// its own and no mask image is tiled whole at the bitmap's size, whatever its
+// mode; whatever a plain tiler leaves uncovered takes the colour.
 bool PaintTexture(const TsSkinManager& manager, const TFill& f, const TacCacheInfo& ci, TBitmap* b, const TRect& q) {
   TRect rest = q;
   bool painted = false;
@@ -97,7 +107,7 @@ bool PaintTexture(const TsSkinManager& manager, const TFill& f, const TacCacheIn
     if (mask->MaskType != 0)
       TileMaskedTexture(b, rest, ci, *mask, mode);
     else
-      TileTexture(b, rest, nullptr, *mask, mode, MasterOf(manager));
+      TileTexture(b, rest, mask->Bmp.get(), *mask, mode, MasterOf(manager));
     painted = true;
   }
   if (rest.Left != NothingLeft.Left || rest.Top != NothingLeft.Top || rest.Right != NothingLeft.Right ||
@@ -160,6 +170,8 @@ void BlendOverParent(const TsSkinManager& manager, const TFill& f, const TacCach
                      const TRect& r, const TPoint& offset, std::uint8_t alpha) {
   const std::unique_ptr<TBitmap> face(NewBitmap32(r.Width(), r.Height()));
   const TRect whole{0, 0, r.Width(), r.Height()};
+  // A section's face is its colour where a masked texture leaves gaps.
+  if (!f.Small && MaskedTexture(manager, f)) FillColor(face.get(), whole, f.Color);
   PaintOpaque(manager, f, ParentFor(ci, offset, TPoint{0, 0}), face.get(), whole);
   if (ParentReady(ci))
     CopyParent(bmp, r, ci, offset);
@@ -196,14 +208,14 @@ void FindTexture(const TsSkinManager& manager, std::int32_t sectionIndex, const 
   }
 }
 
-// A normal face whose texture has a mask image and mode 10 gets that texture
-// over whatever was painted, its strips showing the parent, unless the face
-// itself drew it.
-void TileMaskedStrips(const TsSkinManager& manager, const TStateTextures& textures, const TacCacheInfo& ci,
-                      const TRect& r, const TPoint& offset, TBitmap* bmp, std::int32_t drawnTexture) {
-  const std::int32_t t = textures.Normal != -1 ? textures.Normal : textures.Hot;
+bool IsMaskedModeTen(const TsMaskData* mask) { return mask && mask->MaskType > 0 && mask->DrawMode == 10; }
+
+// Texture T, when it has a mask image and mode 10, over whatever was painted
+// at full strength, its strips showing the parent.
+void LayOnMaskedTexture(const TsSkinManager& manager, std::int32_t t, const TacCacheInfo& ci, const TRect& r,
+                        const TPoint& offset, TBitmap* bmp) {
   const TsMaskData* mask = MaskAt(manager, t);
-  if (!mask || t == drawnTexture || mask->MaskType <= 0 || mask->DrawMode != 10) return;
+  if (!IsMaskedModeTen(mask)) return;
   TRect rest = r;
   TileMaskedTexture(bmp, rest, ParentFor(ci, offset, TPoint{r.Left, r.Top}), *mask, 10);
 }
@@ -242,6 +254,9 @@ void PaintSectionBackground(std::int32_t sectionIndex, const std::wstring& secti
   if (parent.Ready && !parent.Bmp) parent.Ready = false;
   const TacCacheInfo seen = ParentFor(parent, offset, TPoint{r.Left, r.Top});
   bool faced = true;  // the section's face was painted (not only the parent copied)
+  // A mode-10 masked texture of a see-through face is laid on after the
+  // blend at full strength, not faded with the face.
+  std::int32_t laidOn = -1;
   if (!parent.Ready && IsNoColor(parent.FillColor)) {
     PaintOpaque(*manager, f, seen, bmp, r);
   } else if (f.Transparency == 0) {
@@ -253,12 +268,18 @@ void PaintSectionBackground(std::int32_t sectionIndex, const std::wstring& secti
     else
       FillColor(bmp, r, parent.FillColor);
   } else if (parent.Ready || f.ImagePercent + f.GradientPercent != 0) {
+    if (IsMaskedModeTen(MaskedTexture(*manager, f))) laidOn = std::exchange(f.Texture, -1);
     BlendOverParent(*manager, f, parent, bmp, r, offset, TransparencyAlpha(f.Transparency));
   } else {
     FillColor(bmp, r, MixColors(parent.FillColor, f.Color, f.Transparency / 100.0));
   }
+  if (laidOn >= 0) LayOnMaskedTexture(*manager, laidOn, ci, r, offset, bmp);
+  // A normal face's mode-10 masked texture goes over whatever was painted,
+  // unless the face itself drew it.
   const bool textureDrawn = faced && f.ImagePercent > 0 && !f.UsePattern;
-  if (state == 0) TileMaskedStrips(*manager, textures, ci, r, offset, bmp, textureDrawn ? f.Texture : -1);
+  const std::int32_t drawn = laidOn >= 0 ? laidOn : textureDrawn ? f.Texture : -1;
+  const std::int32_t normal = textures.Normal != -1 ? textures.Normal : textures.Hot;
+  if (state == 0 && normal != drawn) LayOnMaskedTexture(*manager, normal, ci, r, offset, bmp);
 }
 
 void PaintSmallItemBackground(std::int32_t sectionIndex, TStateTextures textures, const TacCacheInfo& ci,

@@ -55,6 +55,7 @@ void GenerateTexturedSkin(const std::filesystem::path& folder) {
     options.Set(s.name, "HOTCOLOR", SkinColour(kSectionColour));
     for (const char* prefix : {"", "HOT"}) {
       const std::string p = prefix;
+      if (s.transparency) options.Set(s.name, p + "TRANSPARENCY", s.transparency);
       options.Set(s.name, p + "IMAGEPERCENT", s.imagePercent);
       options.Set(s.name, p + "GRADIENTPERCENT", s.gradientPercent);
       if (s.gradientPercent) options.Set(s.name, p + "GRADIENTDATA", gradient);

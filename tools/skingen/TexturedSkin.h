@@ -1,9 +1,10 @@
 #pragma once
 // The textured skin of the tests: sections whose PATTERN and HOTPATTERN are
 // textures with a mask image of their own (opaque, half-transparent and
-// transparent pixels), tiled in texture modes 0 and 10, alone and under
-// gradients; a translucent form section that gives its font colour to the
-// controls on it; a title with its own fonts and a user title button mask.
+// transparent pixels), tiled in texture modes 0 and 10, alone, under
+// gradients and on a half see-through face; a translucent form section that
+// gives its font colour to the controls on it; a title with its own fonts and
+// a user title button mask.
 #include <filesystem>
 
 namespace skingen::textured {
@@ -22,12 +23,15 @@ inline constexpr unsigned kTitleColour = 0x405060, kTitleFont = 0xE0E0E0, kTitle
 inline constexpr unsigned kSectionColour = 0xE0E040;  // every textured section's COLOR
 inline constexpr unsigned kGradientTop = 0x0000FF, kGradientBottom = 0x00FF00;
 inline constexpr int kFormTransparency = 60;
+inline constexpr int kTranslucentTransparency = 50;
 
-// The textured sections: texture mode, image and gradient percentages.
+// The textured sections: texture mode, image and gradient percentages, and
+// how far the parent shows through (both states).
 struct TTexturedSection {
   const char* name;
   int mode;
   int imagePercent, gradientPercent;
+  int transparency = 0;
 };
 inline constexpr TTexturedSection kTexturedSections[] = {
     {"PATTERNED", 0, 100, 0},       // the texture alone; its hot state: mode 10
@@ -35,6 +39,7 @@ inline constexpr TTexturedSection kTexturedSections[] = {
     {"PATTERNBLENDED", 0, 40, 60},   // texture and gradient mixed in one pass
     {"PATTERNTEN", 10, 50, 30},      // whole tiles only, under a gradient
     {"PATTERNTENALONE", 10, 100, 0}, // whole tiles only
+    {"PATTERNTRANSLUCENT", 10, 100, 0, kTranslucentTransparency},  // whole tiles over a half see-through face
 };
 
 // Writes "Options.dat" and its master bitmap into the folder.

@@ -626,21 +626,25 @@ TEST_F(DialogEffectsTest, FrameCornersShowTheExtendedBorder) {
 }
 
 // In plain border mode the extended border's mask is the frame: the
-// dialog's section gives the background (no title band of its own) and
-// the icon, caption and title buttons move down by the centre offset.
-TEST_F(DialogEffectsTest, PlainBorderModeDrawsTheBorderOverTheBackgroundAndMovesTheTitleDown) {
+// dialog's section gives the background (no title band of its own). In
+// either mode, as on a form with a border window, the icon, caption and
+// title buttons lie on the skin's centre line, CENTEROFFSET lower.
+TEST_F(DialogEffectsTest, PlainBorderModeDrawsTheBorderOverTheBackgroundAndTheTitleTakesTheCentreOffset) {
   manager_->SetExtendedBorders(true);
   constexpr int kCentreOffset = 3;
-  manager_->Skin()->SkinData.CenterOffset = kCentreOffset;
   struct Seen {
     int closeTop = 0, closeRight = 0, iconTop = 0;  // from the frame's top and right edges
     COLORREF title = 0, margin = 0;
     LRESULT hit = 0;
   };
-  Seen seen[2];
-  for (const int mode : {0, 1}) {
-    SCOPED_TRACE(mode);
+  // Border mode and centre offset: framed without and with the offset, plain with it.
+  const std::pair<int, int> runs[] = {{0, 0}, {0, kCentreOffset}, {1, kCentreOffset}};
+  Seen seen[3];
+  for (int run = 0; run < 3; ++run) {
+    const auto [mode, offset] = runs[run];
+    SCOPED_TRACE(::testing::Message() << "mode " << mode << " offset " << offset);
     manager_->Skin()->SkinData.BorderMode = static_cast<std::int16_t>(mode);
+    manager_->Skin()->SkinData.CenterOffset = static_cast<std::int16_t>(offset);
     TacDialogWnd* adapter = Make(WS_VISIBLE);
     ASSERT_NE(adapter, nullptr);
     ASSERT_NE(adapter->BorderForm(), nullptr);
@@ -649,7 +653,7 @@ TEST_F(DialogEffectsTest, PlainBorderModeDrawsTheBorderOverTheBackgroundAndMoves
     // over the frame.
     const RECT m = adapter->GetExBorderMargins();
     const int width = adapter->SkinData->CacheBmp()->Width();
-    Seen& s = seen[mode];
+    Seen& s = seen[run];
     const RECT close = adapter->Buttons[2].Rect;
     ASSERT_GT(close.right, close.left);
     s.closeTop = close.top - m.top;
@@ -664,12 +668,14 @@ TEST_F(DialogEffectsTest, PlainBorderModeDrawsTheBorderOverTheBackgroundAndMoves
     DestroySomeWindow();
   }
   EXPECT_EQ(seen[1].closeTop, seen[0].closeTop + kCentreOffset);
-  EXPECT_EQ(seen[1].closeRight, seen[0].closeRight);
   EXPECT_EQ(seen[1].iconTop, seen[0].iconTop + kCentreOffset);
-  EXPECT_EQ(seen[0].title, Marker(kDialogTitle));
-  EXPECT_EQ(seen[1].title, Marker(kDialog));
-  EXPECT_TRUE(Near(RgbOf(seen[1].margin), kExBorder)) << std::hex << RgbOf(seen[1].margin);
-  EXPECT_EQ(seen[1].hit, kHitClose);  // the moved button is still hit
+  EXPECT_EQ(seen[2].closeTop, seen[1].closeTop);
+  EXPECT_EQ(seen[2].iconTop, seen[1].iconTop);
+  EXPECT_EQ(seen[2].closeRight, seen[1].closeRight);
+  EXPECT_EQ(seen[1].title, Marker(kDialogTitle));
+  EXPECT_EQ(seen[2].title, Marker(kDialog));
+  EXPECT_TRUE(Near(RgbOf(seen[2].margin), kExBorder)) << std::hex << RgbOf(seen[2].margin);
+  for (const Seen& s : seen) EXPECT_EQ(s.hit, kHitClose);  // the moved button is still hit
 }
 
 }  // namespace skin_test

@@ -1,6 +1,7 @@
 // The skin's other border mode, where the extended border's picture carries
 // the frame and the title: a form and a system dialog under it show the
-// same caption strip.
+// same caption strip; so they do when the skin lacks the picture and both
+// draw their own title inside the library's shadow.
 #include <functional>
 #include <random>
 
@@ -16,17 +17,19 @@ namespace skin_test {
 
 using namespace classlib;
 
-class PlainBorderModeTest : public DialogFixture {
+// The parameter: whether the skin has its "EXBORDER" picture.
+class PlainBorderModeTest : public DialogFixture, public ::testing::WithParamInterface<bool> {
  protected:
   void SetUp() override {
     DialogFixture::SetUp();
     skin::RegisterSkinFormsClasses();
     folder_ = std::filesystem::temp_directory_path() / ("tessarilo-plainborder-" + std::to_string(std::random_device()()));
-    CopyExBorderSkin(folder_ / "ExBorderPlain", true);
+    CopyExBorderSkin(folder_ / "ExBorderPlain", true, GetParam());
     manager_->SetSkinDirectory(FromFsPath(folder_));
     manager_->SetExtendedBorders(true);
     manager_->SetSkinName(L"ExBorderPlain");
     ASSERT_EQ(manager_->SkinData().BorderMode, 1);
+    ASSERT_EQ(manager_->ConstData().ExBorder >= 0, GetParam());
   }
   void TearDown() override {
     form_.reset();
@@ -59,7 +62,7 @@ class PlainBorderModeTest : public DialogFixture {
   HWND dialog_ = nullptr;
 };
 
-TEST_F(PlainBorderModeTest, AFormAndADialogShowTheSameCaptionStrip) {
+TEST_P(PlainBorderModeTest, AFormAndADialogShowTheSameCaptionStrip) {
   TLayeredPushRecorder recorder;
   dialog_ = CreateWindowExW(WS_EX_DLGMODALFRAME, MAKEINTATOM(32770), L"Karta zegarka",
                             WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME | WS_VISIBLE, 90, 90, 300, 200, nullptr,
@@ -95,8 +98,9 @@ TEST_F(PlainBorderModeTest, AFormAndADialogShowTheSameCaptionStrip) {
   for (size_t i = 0; i < a.size(); ++i) differ += a[i] != b[i];
   EXPECT_EQ(differ, 0);
 
-  // And the strip is the picture's title, not the title section's.
-  EXPECT_EQ(b[static_cast<size_t>(exb::kTitleHeight / 2 * width + 2)] & 0xFFFFFF, exb::kPlainInactive);
+  // And the strip is the picture's title when there is one, else the title section's.
+  const auto isPicture = [](std::uint32_t pixel, std::uint32_t picture) { return (pixel & 0xFFFFFF) == picture; };
+  EXPECT_EQ(isPicture(b[static_cast<size_t>(exb::kTitleHeight / 2 * width + 2)], exb::kPlainInactive), GetParam());
 
   // Each active in turn: the active picture's strip, the same for both.
   const auto activeStrip = [&](HWND wnd, const std::function<void()>& push, HWND border) {
@@ -126,7 +130,13 @@ TEST_F(PlainBorderModeTest, AFormAndADialogShowTheSameCaptionStrip) {
   differ = 0;
   for (size_t i = 0; i < a.size(); ++i) differ += activeDialog[i] != activeForm[i];
   EXPECT_EQ(differ, 0);
-  EXPECT_EQ(activeForm[static_cast<size_t>(exb::kTitleHeight / 2 * width + 2)] & 0xFFFFFF, exb::kPlainActive);
+  EXPECT_EQ(isPicture(activeForm[static_cast<size_t>(exb::kTitleHeight / 2 * width + 2)], exb::kPlainActive),
+            GetParam());
 }
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PlainBorderModeTest, ::testing::Bool(),
+                         [](const ::testing::TestParamInfo<bool>& info) {
+                           return info.param ? "OwnPicture" : "DrawnShadow";
+                         });
 
 }  // namespace skin_test

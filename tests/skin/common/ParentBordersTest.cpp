@@ -32,8 +32,11 @@ TEST_F(ParentBordersTest, KeyCornersTakeTheParentsColour) {
   FillRect32(cache, all, 0x00123456, 255);
   CopyParentCorners(data, 0, 0);  // no corner asked for
   EXPECT_EQ(GetBmpPixel32(cache, 0, 0) & 0xFFFFFF, 0x563412u);
+  // A form of a colour whose red and blue differ: its colour lands in the
+  // pixel's own byte order, the whole pixel its colour.
+  form_->SetColor(0x00336699);
   CopyParentCorners(data, 0, cbTopLeft | cbTopRight);
-  EXPECT_EQ(GetBmpPixel32(cache, 0, 0), 0x00FFFFFFu);  // the form is white, the whole pixel its colour
+  EXPECT_EQ(GetBmpPixel32(cache, 0, 0), 0x00996633u);
   EXPECT_EQ(GetBmpPixel32(cache, 1, 0) & 0xFFFFFF, 0x563412u);  // not a key pixel of the mask
   // An opaque pixel of the key's colour is no key pixel.
   FillRect32(cache, all, 0x00123456, 255);

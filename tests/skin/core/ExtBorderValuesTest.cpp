@@ -56,12 +56,15 @@ TEST(ExtBorderValues, PicturesAreTheFramesOfTheMask) {
 }
 
 // A skin without the mask gets a generated shadow of 9 pixels around the
-// form's place, darker for the active form and fading outward; a skin's own
-// mask is kept.
+// form's place, darker for the active form and fading outward, kept apart
+// from the skin's masks (its index stays -1); a skin's own mask is kept.
 TEST(ExtBorderValues, ASkinWithoutTheMaskGetsTheGeneratedShadow) {
   skin::TsSkinModel skin = Skin(2);
   skin.ConstData.ExBorder = -1;
   skin::AddFallbackExBorder(skin);
+  EXPECT_EQ(skin.ConstData.ExBorder, -1);
+  EXPECT_EQ(skin.Masks.size(), 1u);
+  EXPECT_FALSE(skin::PictureCarriesTitle(skin));
   EXPECT_EQ(skin::ExtBorderMarginsOf(skin), (TsExtBorderMargins{9, 9, 9, 9}));
   // The other border mode lays the skin's own picture over the form; the
   // drawn shadow still reaches its 9 pixels (not FORMOFFSET).
@@ -83,6 +86,10 @@ TEST(ExtBorderValues, ASkinWithoutTheMaskGetsTheGeneratedShadow) {
   const std::size_t masks = skin.Masks.size();
   skin::AddFallbackExBorder(skin);
   EXPECT_EQ(skin.Masks.size(), masks);
+  skin.ConstData.ExBorder = 0;
+  skin::AddFallbackExBorder(skin);
+  EXPECT_EQ(skin::ExtBorderMaskOf(skin), &skin.Masks[0]);
+  EXPECT_TRUE(skin::PictureCarriesTitle(skin));
 }
 
 // Old skins' fully transparent white becomes transparent black; a newer

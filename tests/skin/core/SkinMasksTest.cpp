@@ -1,5 +1,5 @@
-// Masks, images and patterns of a skin: the value forms of bitmap keys, the
-// clamps that keep crafted values paintable, corner types, the key colour of
+// Masks, images and patterns of a skin: the value forms of bitmap keys,
+// crafted values kept as written, corner types, the key colour of
 // converted bitmaps, JPEG textures and the lookups over them.
 #include <gtest/gtest.h>
 
@@ -142,29 +142,33 @@ TEST(SkinMasks, OldSkinsMarkStretchedCentresByAOnePixelCentre) {
   EXPECT_EQ(current.Mask(L"ONE", L"BORDERSMASK").DrawMode, 4);
 }
 
-TEST(SkinMasks, CraftedNumbersAreClampedIntoTheirBitmap) {
+// The skin's numbers are kept as written, outside the bitmap, without frames
+// or with a mask type of -1: the painters clip and skip what they cannot draw.
+TEST(SkinMasks, CraftedNumbersAreKeptAsTheSkinGivesThem) {
   auto loaded = Load(kHead +
                          L"[S]\nG=@0010,0010,0040,0020,0,0\n"
                          L"OUT=^0250,0150,0900,0900,0400,0004,0004,0004,3,1,0,0\n"
                          L"BACK=~0050,0050,0010,0010,01\n"
-                         L"F=!BTN.BMP!0!-2!-1!-5!4!4!4\n",
+                         L"F=!BTN.BMP!0!-1!-1!-5!4!4!4\n",
                      [] {
                        TsSkinMemoryFiles files = Master();
                        files.Add(L"btn.bmp", PlainBmp(30, 20));
                        return files;
                      }());
   const TsMaskData& glyph = loaded.Mask(L"S", L"G");
-  EXPECT_EQ(glyph.ImageCount, 1);
-  EXPECT_EQ(MaskFrameWidth(glyph), 30);
+  EXPECT_EQ(glyph.ImageCount, 0);
+  EXPECT_EQ(MaskFrameWidth(glyph), 0);
   const TsMaskData& out = loaded.Mask(L"S", L"OUT");
-  EXPECT_EQ(out.R, (TRect{250, 150, 300, 200}));
-  EXPECT_LE(out.WL, MaskFrameWidth(out));
-  EXPECT_EQ(loaded.Mask(L"S", L"BACK").R, (TRect{50, 50, 50, 50}));
+  EXPECT_EQ(out.R, (TRect{250, 150, 900, 900}));
+  EXPECT_EQ(out.WL, 400);
+  EXPECT_EQ(MaskFrameWidth(out), 216);
+  EXPECT_EQ(loaded.Mask(L"S", L"BACK").R, (TRect{50, 50, 10, 10}));
   const TsMaskData& file = loaded.Mask(L"S", L"F");
-  EXPECT_EQ(file.ImageCount, 1);
-  EXPECT_EQ(file.MaskType, 0);
+  EXPECT_EQ(file.ImageCount, 0);
+  EXPECT_EQ(file.MaskType, -1);
+  EXPECT_EQ(MaskFrameHeight(file), 0);
   EXPECT_EQ(file.MaskKind, 0);
-  EXPECT_EQ(file.WL, 0);
+  EXPECT_EQ(file.WL, -5);
   EXPECT_EQ(file.R, (TRect{0, 0, 30, 20}));
 }
 

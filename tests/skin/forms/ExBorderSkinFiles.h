@@ -3,6 +3,7 @@
 // manager reads its skins.
 #include <filesystem>
 #include <fstream>
+#include <string_view>
 
 #include "tests/support/BuiltFiles.h"
 #include "tools/skingen/ExBorderSkin.h"
@@ -11,11 +12,13 @@ namespace skin_test {
 
 namespace exb = skingen::exborder;
 
-// The skin's files copied into Folder (the plain mode's or the framed one's).
-inline void CopyExBorderSkin(const std::filesystem::path& folder, bool plain) {
+// The skin's files copied into Folder (the plain mode's or the framed one's);
+// without the picture file the skin has no "EXBORDER" mask.
+inline void CopyExBorderSkin(const std::filesystem::path& folder, bool plain, bool withPicture = true) {
   std::filesystem::create_directories(folder);
   const std::filesystem::path from = plain ? testfiles::ExborderPlainSkinDir() : testfiles::ExborderSkinDir();
   for (const char* name : {"Options.dat", "MASTER.BMP", "EXBORDER.BMP"}) {
+    if (!withPicture && std::string_view(name) == "EXBORDER.BMP") continue;
     std::ifstream in(from / name, std::ios::binary);
     std::ofstream out(folder / name, std::ios::binary);
     out << in.rdbuf();

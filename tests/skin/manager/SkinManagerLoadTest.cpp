@@ -1,6 +1,8 @@
 // Where a manager finds its skin, and what a failed load leaves behind.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "classlib/core/Strings.h"
 #include "skin/manager/SkinDirectory.h"
 #include "tests/skin/manager/SkinManagerFixture.h"
@@ -224,6 +226,63 @@ TEST_F(SkinManagerLoad, CommonSectionsReloadTheSkinAlsoAfterAFailedLoad) {
   const int extra = manager->GetSkinIndex(L"EXTRA");
   ASSERT_GE(extra, 0);
   EXPECT_EQ(manager->Skin()->Sections[static_cast<std::size_t>(extra)].Color, 5);
+}
+
+#ifdef _WIN32
+// Common image names are upper-cased as they are read: file names of any case
+// are a Windows matter.
+TEST_F(SkinManagerLoad, AnInternalSkinTakesTheCommonSectionsImagesByTheNamesAsWritten) {
+  auto manager = Manager();
+  AddInternalSkin(*manager, L"Stored", SkinDescription(4));
+  WriteFile(root_ / "Common" / "FRAME.BMP", skin::testing::PlainBmp(90, 60));
+  WriteFile(root_ / "Common" / "WOOD.JPG", skin::testing::GreyJpeg(16, 8));
+  // A full name, with its drive's ":": no skin path to prefix it with.
+  const std::wstring folder = classlib::FromFsPath(root_ / "Common") + L"\\";
+  classlib::TStringList common;
+  common.Add(L"[BUTTON]");
+  common.Add(L"EXTRAMASK=" + folder + L"FRAME.BMP");
+  common.Add(L"PATTERN=" + folder + L"WOOD.JPG");
+  manager->SetCommonSections(&common);
+  manager->SetSkinName(L"Stored");
+  ASSERT_NE(manager->Skin(), nullptr);
+  ASSERT_EQ(manager->SkinData().SkinPath, L"");
+  const int mask = manager->FindMaskIndex(L"BUTTON", L"EXTRAMASK");
+  ASSERT_GE(mask, 0);
+  const skin::TsMaskData& m = manager->Skin()->Masks[static_cast<std::size_t>(mask)];
+  EXPECT_EQ(m.R.Width(), 90);
+  EXPECT_EQ(m.ImageCount, 3);
+  EXPECT_EQ(m.WL, 10);
+  const int button = manager->GetSkinIndex(L"BUTTON");
+  const int pattern = manager->GetPatternIndex(button, L"BUTTON", L"PATTERN");
+  ASSERT_GE(pattern, 0);
+  EXPECT_EQ(manager->Skin()->Patterns[static_cast<std::size_t>(pattern)].Img->Width(), 16);
+  EXPECT_TRUE(errors_.empty());
+}
+#endif
+
+// Hue and saturation reload the skin, also one whose last load failed.
+TEST_F(SkinManagerLoad, HueAndSaturationRetryASkinThatFailedToLoad) {
+  const std::function<void(TsSkinManager&)> changes[] = {[](TsSkinManager& m) { m.SetHueOffset(40); },
+                                                        [](TsSkinManager& m) { m.SetSaturation(-30); }};
+  for (const auto& change : changes) {
+    auto manager = Manager();
+    manager->SetActive(false);
+    manager->SetSkinName(L"Late");
+    MakeFolderSkin("Late", SkinDescription(1, "[EDIT]\r\nBORDERSMASK=^00x0,0000,0030,0020,0003\r\n"));
+    manager->SetActive(true);
+    ASSERT_EQ(manager->Skin(), nullptr);
+    MakeFolderSkin("Late", SkinDescription(0xFF));
+    change(*manager);
+    ASSERT_NE(manager->Skin(), nullptr);
+    EXPECT_TRUE(manager->Active());
+    // The colour change applies to the skin as loaded: pure red moved.
+    EXPECT_NE(GlobalColor(*manager), 0xFF);
+  }
+  // A manager without a skin name stays as it is.
+  auto unnamed = Manager();
+  unnamed->SetHueOffset(40);
+  EXPECT_TRUE(unnamed->Active());
+  EXPECT_EQ(unnamed->Skin(), nullptr);
 }
 
 }  // namespace

@@ -86,7 +86,7 @@ TEST(InternalSkinMasks, EveryBorderMaskAndGlyphPaintsAsTheReferenceInEveryStateA
   std::size_t borders = 0, glyphs = 0;
   for (std::size_t i = 0; i < skin->Masks.size(); ++i) {
     const TsMaskData& m = skin->Masks[i];
-    if (m.ImageCount < 1) continue;
+    if (m.ImageCount < 1 || m.MaskType < 0) continue;
     const std::int32_t fw = m.R.Width() / m.ImageCount, fh = m.R.Height() / (m.MaskType + 1);
     if (m.PropertyName == L"BORDERSMASK") {
       ++borders;
@@ -112,7 +112,7 @@ TEST(InternalSkinMasks, EveryBorderMaskAndGlyphPaintsAsTheReferenceInEveryStateA
     const TsMaskData& m = skin->Masks[p.Mask];
     if (p.H == 0) {
       PaintMaskGlyph(mine.View(), p.At, p.State, 1, m, background);
-      PaintMaskGlyph(theirs.View(), p.At, p.State, 1, m, background);
+      reference::PaintMaskGlyph(theirs.View(), p.At, p.State, m, background);
       continue;
     }
     const TRect r{p.At.X, p.At.Y, p.At.X + p.W, p.At.Y + p.H};

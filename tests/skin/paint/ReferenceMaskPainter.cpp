@@ -228,4 +228,43 @@ void PaintMaskRect32(const TPixelView& bmp, const TRect& r, const TCacheView& ci
   Paint(bmp, r, ci, mask, state, true, true);
 }
 
+void PaintMaskGlyph(const TPixelView& bmp, const TPoint& pos, std::int32_t state, const TsMaskData& mask,
+                    const TCacheView& ci) {
+  if (mask.Manager == nullptr || mask.ImageCount < 1 || mask.MaskType < 0) return;
+  const TPixelView src = MaskImageView(mask);
+  // A glyph of its own image is drawn only when that image holds the rectangle.
+  if (mask.Bmp && (src.Width < mask.R.Right || src.Height < mask.R.Bottom)) return;
+  const i64 fw = mask.R.Width() / mask.ImageCount, fh = mask.R.Height() / (mask.MaskType + 1);
+  const i64 frame = std::min<i64>(state, mask.ImageCount - 1);
+  const i64 left = mask.R.Left + frame * fw, top = mask.R.Top;
+  const bool masked = mask.MaskType > 0;
+  constexpr std::uint32_t kKey = 0x00FF00FF;
+  for (i64 y = 0; y < fh; ++y)
+    for (i64 x = 0; x < fw; ++x) {
+      const i64 dx = pos.X + x, dy = pos.Y + y, sx = left + x, sy = top + y;
+      if (dx < 0 || dy < 0 || dx >= bmp.Width || dy >= bmp.Height) continue;
+      if (sx < 0 || sy < 0 || sx >= src.Width || sy >= src.Height) continue;
+      std::uint32_t& d = bmp.Pixel32(static_cast<std::int32_t>(dx), static_cast<std::int32_t>(dy));
+      const std::uint32_t s = src.Pixel32(static_cast<std::int32_t>(sx), static_cast<std::int32_t>(sy));
+      if (!masked) {
+        // Key pixels: a glyph of its own image leaves what is there, one of
+        // the master image shows the background.
+        if (s != kKey) d = s;
+        else if (!mask.Bmp && ci.HasImage()) d = ci.Bmp.Pixel32(static_cast<std::int32_t>(ci.X + dx), static_cast<std::int32_t>(ci.Y + dy));
+        continue;
+      }
+      const i64 my = sy + fh;  // the mask row below the picture row
+      if (my >= src.Height) continue;
+      const std::uint32_t m = src.Pixel32(static_cast<std::int32_t>(sx), static_cast<std::int32_t>(my));
+      if (s == kKey || Channel(m, 16) == 255) continue;
+      std::uint32_t out = 0;
+      for (int shift : {0, 8, 16}) {
+        const i64 dc = Channel(d, shift), sc = Channel(s, shift), k = Channel(m, shift);
+        out |= static_cast<std::uint32_t>(((dc - sc) * k + sc * 256) >> 8) << shift;
+      }
+      const std::uint32_t a = Channel(d, 24);
+      d = out | (a + (((255 - a) * (255 - Channel(m, 16))) >> 8)) << 24;
+    }
+}
+
 }  // namespace skin::paint::reference

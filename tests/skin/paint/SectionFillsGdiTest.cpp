@@ -1,6 +1,6 @@
 // Section backgrounds of a loaded skin painted into the class library's
-// bitmaps: the triangle gradient through the system's gradient fill, and a
-// 30 % texture under a 70 % gradient.
+// bitmaps: the triangle gradient through the system's gradient fill, a
+// 30 % texture under a 70 % gradient, and a texture in a bitmap of its own.
 #ifdef _WIN32
 #include <gtest/gtest.h>
 #include <windows.h>
@@ -8,6 +8,7 @@
 #include "FixtureSkin.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/paint/MaskPaint_Gdi.h"
+#include "skin/paint/SectionBackground_Gdi.h"
 #include "skin/paint/PixelView_Gdi.h"
 
 namespace skin::paint {
@@ -47,6 +48,35 @@ TEST(SectionFillsGdi, TrianglesAndABlendedTextureFromTheSkin) {
   // Each channel (0 x 256 + 128 x 76) shr 8, 76 = 30 x 255 div 100.
   EXPECT_EQ(view.Pixel32(0, 0), 0xFF262626u);
   EXPECT_EQ(view.Pixel32(39, 19), 0xFF262626u);
+}
+
+// A texture with a bitmap of its own (no mask image) is tiled whole at its
+// own size, in its default mode 1 as in a strip mode: neither one stretched
+// copy nor a strip beside the section colour.
+TEST(SectionFillsGdi, ATextureWithABitmapOfItsOwnIsTiledAtItsSize) {
+  const auto tile = [](int x, int y) -> std::uint32_t {
+    return 0x102030u + static_cast<std::uint32_t>(x) * 0x30 + static_cast<std::uint32_t>(y) * 0x3000;
+  };
+  const std::string options =
+      "[GLOBALINFO]\r\nVERSION=8.0\r\nMASTERBITMAP=MASTER.BMP\r\nCOLOR=8421504\r\n"
+      "[STRETCHED]\r\nCOLOR=65535\r\nIMAGEPERCENT=100\r\nPATTERN=!TILE.BMP!1!0!1\r\n"
+      "[STRIP]\r\nCOLOR=65535\r\nIMAGEPERCENT=100\r\nPATTERN=!TILE.BMP!1!0!1!0!0!0!0!2\r\n";
+  testing::TFixtureSkin skin(options, 4, 4, [](int, int) { return 0x808080u; },
+                             {{"TILE.BMP", skin::testing::Bmp24(4, 3, tile)}});
+  TsSkinManager* manager = skin.Manager();
+  ASSERT_NE(manager->Skin(), nullptr);
+  for (const wchar_t* name : {L"STRETCHED", L"STRIP"}) {
+    SCOPED_TRACE(classlib::WideToUtf8(name));
+    classlib::TBitmap bmp;
+    bmp.SetPixelFormat(classlib::pf32bit);
+    bmp.SetSize(10, 7);
+    PaintSectionBackground(manager->GetSkinIndex(name), name, TacCacheInfo{}, 0, TRect{0, 0, 10, 7}, TPoint{}, &bmp,
+                           manager, TStateTextures{}, 0xFF00FF);
+    GdiFlush();
+    const TPixelView view = ViewOf(&bmp);
+    for (std::int32_t y = 0; y < 7; ++y)
+      for (std::int32_t x = 0; x < 10; ++x) ASSERT_EQ(view.Pixel32(x, y) & 0xFFFFFFu, tile(x % 4, y % 3)) << x << "," << y;
+  }
 }
 
 }  // namespace

@@ -2,7 +2,8 @@
 // Sections of the textured fixture skin, whose textures carry mask images of
 // their own, painted by the section painter and by the alpha-keeping one:
 // both tile the texture (its transparent pixels showing what lay there, its
-// mode-10 strips the parent) and lay gradients over it alike.
+// mode-10 strips the parent) and lay gradients over it alike; over a parent a
+// see-through face mixes with it.
 #include <windows.h>
 
 #include <iterator>
@@ -119,6 +120,37 @@ TEST_F(TexturedSectionsTest, ModeTenStripsShowTheParentBehindTheFace) {
   EXPECT_EQ(At(face.get(), 17, 1) & 0xFFFFFF, 0x996633u);
   EXPECT_EQ(At(face.get(), 1, 13) & 0xFFFFFF, 0x996633u);
   EXPECT_TRUE(Near(At(face.get(), 1, 1), textured::kTexture));
+}
+
+// A half see-through section over a ready parent: its face (the section
+// colour where the texture is clear) mixed half and half with the parent; a
+// mode-10 texture laid over that at full strength, its strips the parent.
+TEST_F(TexturedSectionsTest, ATranslucentFaceMixesItsColourAndLaysAModeTenTextureOnWhole) {
+  constexpr std::uint32_t kParent = 0x996633;
+  std::unique_ptr<TBitmap> parent(NewBitmap32(40, 30));
+  FillRect32(parent.get(), TRect{0, 0, 40, 30}, 0x00336699, 255);
+  // The parent keeps 128 of 256 (transparency 50).
+  const auto half = [](std::uint32_t a, std::uint32_t b) {
+    std::uint32_t out = 0;
+    for (int shift : {0, 8, 16}) out |= ((((a >> shift) & 0xFF) * 128 + ((b >> shift) & 0xFF) * 128) >> 8) << shift;
+    return out;
+  };
+  for (bool byName : {false, true}) {
+    SCOPED_TRACE(byName ? "by name" : "resolved");
+    // Normal: mode 10 over the mixed face.
+    const auto normal = Opaque("PATTERNTRANSLUCENT", 0, byName, MakeCacheInfo(parent.get(), 5, 5));
+    EXPECT_TRUE(Near(At(normal.get(), 1, 1), textured::kTexture)) << std::hex << At(normal.get(), 1, 1);
+    EXPECT_TRUE(Near(At(normal.get(), 6, 4), half(kParent, textured::kSectionColour))) << std::hex << At(normal.get(), 6, 4);
+    EXPECT_EQ(At(normal.get(), 17, 1) & 0xFFFFFF, kParent);
+    EXPECT_EQ(At(normal.get(), 1, 13) & 0xFFFFFF, kParent);
+    // Hot: mode 0 inside the face, whose clear pixels and uncovered rows are the colour.
+    const auto hot = Opaque("PATTERNTRANSLUCENT", 1, byName, MakeCacheInfo(parent.get(), 5, 5));
+    EXPECT_TRUE(Near(At(hot.get(), 1, 1), half(kParent, textured::kHotTexture))) << std::hex << At(hot.get(), 1, 1);
+    EXPECT_TRUE(Near(At(hot.get(), 17, 1), half(kParent, textured::kHotTexture))) << std::hex << At(hot.get(), 17, 1);
+    for (const POINT p : {POINT{6, 4}, POINT{1, 13}})
+      EXPECT_TRUE(Near(At(hot.get(), p.x, p.y), half(kParent, textured::kSectionColour)))
+          << p.x << "," << p.y << " " << std::hex << At(hot.get(), p.x, p.y);
+  }
 }
 
 // Every textured section, normal and hot, by the section painter (left of
