@@ -327,7 +327,9 @@ void TsSkinProvider::FillBackgroundInfo(TMessage& message) {
   const bool wasPleaseDraw = info->PleaseDraw;
   if (skinData_->BGChanged && skinData_->ComplexState() && !skinData_->Updating()) PaintNonClientArea();
   if (wasPleaseDraw) info->Offset = TPoint{ClientOffsetX(), ClientOffsetY()};
-  if (!skinData_->ComplexState() || (skinData_->CtrlSkinState & StateSimpleBackground)) {
+  // What the form paints itself lies in its image, not in its colour.
+  const bool paintsItself = static_cast<bool>(form_->OnPaint);
+  if (!paintsItself && (!skinData_->ComplexState() || (skinData_->CtrlSkinState & StateSimpleBackground))) {
     FillBGInfo(skinData_.get(), *info, formActive_ ? 1 : 0, FormHandle());
     return;
   }
