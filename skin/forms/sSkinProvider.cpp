@@ -7,10 +7,12 @@
 #include <algorithm>
 
 #include "classlib/controls/Application.h"
+#include "classlib/controls/Screen.h"
 #include "classlib/core/CommandLine.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/PropertyRegistry.h"
 #include "skin/common/BackgroundQueries.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/common/DialogHook.h"
 #include "skin/common/HotTracking.h"
 #include "skin/common/MainWindowHook.h"
@@ -348,9 +350,22 @@ void TsSkinProvider::NewSkinUnskinned() {
   if (!manager) return;
   HideSysMenuStyle(true);
   InitTitleButtonIndexes();
+  // An MDI frame's caption is active while its active child is the active form.
+  if (form_->FormStyle() == fsMDIForm && form_->ActiveMDIChild() && form_->ActiveMDIChild() == Screen->ActiveForm())
+    formActive_ = true;
+  if (!manager->ComponentState().Contains(csLoading)) RefreshMenus();
   skinData_->BGChanged = true;
+  menuRows_ = -1;
+  // The frame's client was given back with the old skin: wrapped again.
+  LinkMdiForm();
   if (useGlobalColor_ && !skinData_->CustomColor()) form_->SetColor(manager->GetGlobalColor());
   if (FormHandle()) acDwmSetTransitions(FormHandle(), drawNonClientArea_);
+}
+
+void TsSkinProvider::RefreshMenus() {
+  SkinMenus(true);
+  menuHooked_ = false;
+  UpdateMenu();
 }
 
 void TsSkinProvider::UnskinnedMessage(TMessage& message) {
@@ -390,17 +405,25 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       captionLayoutChanged_ = true;
       if (form_->Visible()) UpdateBorderForm();
       SendToWndProc(WM_NCPAINT, 1, 0);
+      LinkMdiForm();
       if (borderForm_) borderForm_->UpdateExBorders(true, 255);
       return;
     case scRefresh:
       if (!FromManager(message, Manager())) return;
+      menuRows_ = -1;
+      if (!Manager()->ComponentState().Contains(csLoading)) RefreshMenus();
       captionLayoutChanged_ = true;
       if (form_->Visible() && FormHandle()) {
         skinData_->BGChanged = true;
         RedrawWindow(FormHandle(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        if (HWND client = form_->ClientHandle())
+          RedrawWindow(client, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW | RDW_FRAME);
       }
       if (useGlobalColor_ && !skinData_->CustomColor()) form_->SetColor(Manager()->GetGlobalColor());
+      // Children made while the skin was off get their providers.
+      LinkMdiForm();
+      if (form_->Visible()) ProvideMdiChildren();
       skinData_->SetUpdating(false);
       if (systemMenu_) systemMenu_->UpdateItems(false);
       AdaptControls(nullptr);
@@ -429,7 +452,7 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       if (skinData_->BGChanged) PaintNonClientArea();
       return;
     case scIsLocked:
-      message.Result = skinData_->ComplexState() && skinData_->OwnUpdating() ? 1 : 0;
+      message.Result = !AnimationRunning() && skinData_->ComplexState() && skinData_->OwnUpdating() ? 1 : 0;
       return;
     case scBGChanged:
       skinData_->BGChanged = true;
@@ -626,7 +649,8 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       return;
     }
     case WM_SETICON: {
-      if (!Showing() || !message.LParam) {
+      // An animation or the loading holds the form's drawing: left to them.
+      if (!Showing() || !message.LParam || ComponentState().Contains(csLoading) || AnimationRunning()) {
         CallOld(message);
         return;
       }
@@ -711,6 +735,8 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       return;
     case WM_SYSCOLORCHANGE:
       CallOld(message);
+      menuHooked_ = false;
+      UpdateMenu();
       // The skin mixes system colours into the frame and the menu line.
       skinData_->BGChanged = true;
       menuRows_ = -1;

@@ -282,6 +282,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // An MDI main form gets its MDI support (again, when its client window was
   // made anew) and becomes the main provider.
   void LinkMdiForm();
+  // MDI children without a provider get one.
+  void ProvideMdiChildren();
   void PrepareOnLoaded();
   TsSystemMenu* SystemMenu() const { return systemMenu_.get(); }
   int TitleSkinIndex();
@@ -335,6 +337,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // Hands the form's menus to the skinned menus (or takes them back).
   void SkinMenus(bool hook);
   void UpdateMenu();
+  // The menus drawn by the skin, the main menu's bar built again.
+  void RefreshMenus();
   bool RebuildMenuBar();
   void RepaintMenuItem(classlib::TMenuItem* item, const RECT& rect, classlib::TOwnerDrawState state);
   int MenuLineHeight() const;
