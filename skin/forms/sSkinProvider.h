@@ -141,7 +141,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   bool BorderFormWanted() const;
   // Makes or drops the border form as wanted (a kept one re-reads the skin).
   void UpdateBorderForm();
-  void DropBorderForm();
+  void DropBorderForm() override;
   // The hit code of the caption button (or icon) under a point of the
   // border window; 0 none.
   int BorderButtonAt(POINT borderPoint);
