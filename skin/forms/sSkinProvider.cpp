@@ -387,6 +387,17 @@ void TsSkinProvider::UnskinnedMessage(TMessage& message) {
   const auto alive = alive_;
   CallOld(message);
   if (*alive && message.Msg == WM_WINDOWPOSCHANGED && unskinnedPicture_) HideUnskinned(message);
+  if (*alive && message.Msg == WM_NCDESTROY && form_->FormStyle() == fsMDIChild) UnskinnedChildGone();
+}
+
+void TsSkinProvider::UnskinnedChildGone() {
+  // The skinned frame's line may still show this child's icon and buttons.
+  TsSkinProvider* main = MainSkinProvider();
+  if (!main || main == this || !main->mdiForm_ || main->Destroying() || !main->Skinned()) return;
+  main->mdiForm_->UpdateMenuLine();
+  HWND client = main->form_->ClientHandle();
+  if (client && !main->form_->ActiveMDIChild())
+    RedrawWindow(client, nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
 }
 
 void TsSkinProvider::SkinnedCommand(TMessage& message) {

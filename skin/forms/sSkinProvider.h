@@ -405,6 +405,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void SkinnedMessage(classlib::TMessage& message);
   void RemoveSkin();
   void NewSkinUnskinned();
+  // An MDI child left unskinned is gone: the skinned frame forgets it.
+  void UnskinnedChildGone();
   void FillBackgroundInfo(classlib::TMessage& message);
   void BlitWindowBands(HDC dc);
   void BlitFrameStrips(HDC dc);
