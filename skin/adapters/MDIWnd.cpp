@@ -320,7 +320,9 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
     case WM_MDIACTIVATE:
     case WM_MDIMAXIMIZE:
     case WM_MDIRESTORE:
-      // A maximized child shows its icon and buttons in the form's menu line.
+    case WM_MDIDESTROY:
+      // A maximized child shows its icon and buttons in the form's menu line;
+      // one that goes takes them along.
       CallPrev(message);
       if (OnMenuLineChange) OnMenuLineChange();
       return;

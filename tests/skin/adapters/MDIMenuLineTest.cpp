@@ -153,6 +153,21 @@ TEST_F(MDIMenuLineTest, TheLineWaitsForTheShowOfAMaximizedChild) {
   *watching = false;
 }
 
+// A maximized child closed (freed with its provider before its window):
+// its icon and buttons leave the frame's line with it.
+TEST_F(MDIMenuLineTest, AMaximizedChildFreedTakesItsButtonsOffTheLine) {
+  MakeFrame();
+  Maximize(AddChild(L"Karta", {{L"Karta", 1}}));
+  ASSERT_TRUE(provider_->MdiButtonsVisible());
+  PumpFor(30);
+  const RECT close = provider_->SystemButton(htMdiClose).Rect;
+  ASSERT_GT(UnlikeTheLine(close), 0);
+  children_.clear();
+  PumpFor(30);
+  EXPECT_FALSE(provider_->MdiButtonsVisible());
+  EXPECT_EQ(UnlikeTheLine(close), 0);
+}
+
 // A maximized child that counts as unskinned (its section is missing)
 // going away takes its icon and buttons off the frame's line.
 TEST_F(MDIMenuLineTest, AnUnskinnedMaximizedChildGoingTakesItsButtonsOffTheLine) {
