@@ -2,8 +2,10 @@
 // pixel, as it looked skinned from the start: its client is wrapped again,
 // a child made while the skin was off gets a provider, its bar is drawn by
 // the skin.
+#include <string>
 #include <vector>
 
+#include "classlib/core/Utf8.h"
 #include "tests/skin/adapters/MDIFrameFixture.h"
 
 namespace skin_test {
@@ -29,33 +31,43 @@ class MDISkinSwitchTest : public MDIFrameFixture {
   }
 };
 
+// Under the program's skin and the textured test skin (a translucent form
+// section).
 TEST_F(MDISkinSwitchTest, AFrameSkinnedAgainLooksAsSkinnedFromTheStart) {
-  MakeFrame();
-  AddChild(L"Karta 1", {{L"Karta", 1}});
-  AddChild(L"Karta 2", {}, false);  // given a provider through the client
-  PumpFor(100);
-  RECT r{};
-  GetWindowRect(Frame(), &r);
-  const int width = r.right - r.left;
-  const std::vector<COLORREF> skinned = Picture();
+  ASSERT_TRUE(AddStoredSkin(L"Textured", testfiles::TexturedSkinFile()));
+  for (const wchar_t* skin : {L"Test", L"Textured"}) {
+    SCOPED_TRACE(classlib::WideToUtf8(skin));
+    manager_->SetSkinName(skin);
+    MakeFrame();
+    AddChild(L"Karta 1", {{L"Karta", 1}});
+    AddChild(L"Karta 2", {}, false);  // given a provider through the client
+    PumpFor(100);
+    RECT r{};
+    GetWindowRect(Frame(), &r);
+    const int width = r.right - r.left;
+    const std::vector<COLORREF> skinned = Picture();
 
-  SwitchSkin(false);
-  ASSERT_NE(Picture(), skinned);
-  // The last child made again while the skin is off, in its place: it has no provider.
-  children_.pop_back();
-  Pump();
-  AddChild(L"Karta 2", {}, false);
-  SwitchSkin(true);
+    SwitchSkin(false);
+    ASSERT_NE(Picture(), skinned);
+    // The last child made again while the skin is off, in its place: it has no provider.
+    children_.pop_back();
+    Pump();
+    AddChild(L"Karta 2", {}, false);
+    SwitchSkin(true);
 
-  const std::vector<COLORREF> again = Picture();
-  ASSERT_EQ(again.size(), skinned.size());
-  int unlike = 0, first = -1;
-  for (std::size_t i = 0; i < again.size(); ++i)
-    if (again[i] != skinned[i]) {
-      if (first < 0) first = static_cast<int>(i);
-      ++unlike;
-    }
-  EXPECT_EQ(unlike, 0) << "first at " << first % width << "," << first / width;
+    const std::vector<COLORREF> again = Picture();
+    ASSERT_EQ(again.size(), skinned.size());
+    int unlike = 0, first = -1;
+    for (std::size_t i = 0; i < again.size(); ++i)
+      if (again[i] != skinned[i]) {
+        if (first < 0) first = static_cast<int>(i);
+        ++unlike;
+      }
+    EXPECT_EQ(unlike, 0) << "first at " << first % width << "," << first / width;
+    children_.clear();
+    frame_.reset();
+    Pump();
+  }
 }
 
 }  // namespace
