@@ -48,7 +48,7 @@ inline bool IsLoading(const classlib::TComponent* component) {
 
 // The library's labels derive from the class library's TLabel but keep
 // their own colours through skin changes: only the class library's labels
-// are recoloured. The controls layer names its labels when it registers.
+// are recoloured. The first label of the library made names its family.
 void SetLibraryLabelTest(bool (*test)(const classlib::TControl* control));
 // The control as a class library label that is none of the library's; null otherwise.
 classlib::TLabel* PlainLabel(classlib::TControl* control);

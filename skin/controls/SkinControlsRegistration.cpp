@@ -3,7 +3,6 @@
 #include "classlib/controls/ControlsRegistration.h"
 #include "classlib/core/PropertyRegistry.h"
 #include "skin/controls/sAlphaImageList.h"
-#include "skin/common/ControlUtils.h"
 #include "skin/common/SkinBroadcasts.h"
 #include "skin/controls/sBitBtn.h"
 #include "skin/controls/sBoundLabel.h"
@@ -179,7 +178,6 @@ void RegisterAll() {
 }  // namespace
 
 void RegisterSkinControlsClasses() {
-  SetLibraryLabelTest([](const TControl* control) { return dynamic_cast<const TsCustomLabel*>(control) != nullptr; });
   static const bool done = (RegisterAll(), true);
   (void)done;
 }
