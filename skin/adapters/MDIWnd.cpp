@@ -197,10 +197,12 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
     case WM_NCPAINT: {
       if (!skinned) break;
       message.Result = 1;
-      if (ChildMaximized() || AnimationRunning()) return;
+      if (AnimationRunning()) return;
       HDC dc = GetWindowDC(CtrlHandle);
+      // A maximized child covers the area, not its edge: the edge would keep
+      // what was drawn there last (the system's, after a skin came back).
       PaintClientFrame(dc);
-      PaintScrollBars(this, CtrlHandle, dc);
+      if (!ChildMaximized()) PaintScrollBars(this, CtrlHandle, dc);
       ReleaseDC(CtrlHandle, dc);
       return;
     }

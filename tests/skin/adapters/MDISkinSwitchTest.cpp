@@ -31,16 +31,21 @@ class MDISkinSwitchTest : public MDIFrameFixture {
   }
 };
 
-// Under the program's skin and the textured test skin (a translucent form
-// section).
+// Under the program's skin, also with a maximized child, and the textured
+// test skin (a translucent form section).
 TEST_F(MDISkinSwitchTest, AFrameSkinnedAgainLooksAsSkinnedFromTheStart) {
   ASSERT_TRUE(AddStoredSkin(L"Textured", testfiles::TexturedSkinFile()));
-  for (const wchar_t* skin : {L"Test", L"Textured"}) {
-    SCOPED_TRACE(classlib::WideToUtf8(skin));
+  const struct {
+    const wchar_t* skin;
+    bool maximized;  // the last child, made and maximized again while the skin is off
+  } cases[] = {{L"Test", false}, {L"Test", true}, {L"Textured", false}};
+  for (const auto& [skin, maximized] : cases) {
+    SCOPED_TRACE(classlib::WideToUtf8(skin) + (maximized ? ", maximized" : ""));
     manager_->SetSkinName(skin);
     MakeFrame();
     AddChild(L"Karta 1", {{L"Karta", 1}});
     AddChild(L"Karta 2", {}, false);  // given a provider through the client
+    if (maximized) Maximize(children_.back().get());
     PumpFor(100);
     RECT r{};
     GetWindowRect(Frame(), &r);
@@ -53,6 +58,7 @@ TEST_F(MDISkinSwitchTest, AFrameSkinnedAgainLooksAsSkinnedFromTheStart) {
     children_.pop_back();
     Pump();
     AddChild(L"Karta 2", {}, false);
+    if (maximized) Maximize(children_.back().get());
     SwitchSkin(true);
 
     const std::vector<COLORREF> again = Picture();
