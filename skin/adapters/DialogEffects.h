@@ -54,6 +54,7 @@ class TacDialogEffects : public TsSkinnedForm, public TsAnimatedDialog {
 
   // --- both
   TsExtBorder* ExtBorder() const override { return BorderForm.get(); }
+  void DropBorderForm() override { BorderForm.reset(); }
   void PaintNonClientArea() override;
   int ClientOffsetX() const override;
   int ClientOffsetY() const override;

@@ -197,10 +197,12 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
     case WM_NCPAINT: {
       if (!skinned) break;
       message.Result = 1;
-      if (ChildMaximized() || AnimationRunning()) return;
+      if (AnimationRunning()) return;
       HDC dc = GetWindowDC(CtrlHandle);
+      // A maximized child covers the area, not its edge: the edge would keep
+      // what was drawn there last (the system's, after a skin came back).
       PaintClientFrame(dc);
-      PaintScrollBars(this, CtrlHandle, dc);
+      if (!ChildMaximized()) PaintScrollBars(this, CtrlHandle, dc);
       ReleaseDC(CtrlHandle, dc);
       return;
     }
@@ -320,7 +322,9 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
     case WM_MDIACTIVATE:
     case WM_MDIMAXIMIZE:
     case WM_MDIRESTORE:
-      // A maximized child shows its icon and buttons in the form's menu line.
+    case WM_MDIDESTROY:
+      // A maximized child shows its icon and buttons in the form's menu line;
+      // one that goes takes them along.
       CallPrev(message);
       if (OnMenuLineChange) OnMenuLineChange();
       return;

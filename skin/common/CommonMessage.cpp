@@ -5,6 +5,7 @@
 #include "classlib/core/ConvertText.h"
 #include "classlib/graphics/Colors.h"
 #include "skin/common/BackgroundQueries.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/common/sCommonData.h"
 #include "skin/core/SkinCommand.h"
@@ -32,7 +33,7 @@ void RemoveSkin(TsCommonData* skinData, TsSkinManager* manager) {
     if (edit->HandleAllocated()) RedrawWindow(edit->Handle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
   } else if (auto* windowed = dynamic_cast<TWinControl*>(owner)) {
     for (int i = 0; i < windowed->ControlCount(); ++i)
-      if (auto* label = dynamic_cast<TLabel*>(windowed->Controls(i))) label->Font()->SetColor(clWindowText);
+      if (TLabel* label = PlainLabel(windowed->Controls(i))) label->Font()->SetColor(clWindowText);
   }
 }
 

@@ -52,6 +52,32 @@ void CopyParentBackground(HDC dc, TControl* control, int x, int y) {
     FillRectWithColour(dc, r, bg.Color);
 }
 
+void RenderInto(HDC dc, TControl* control, int x, int y, TsSkinnedForm* provider);
+
+// An MDI frame's children stand in its client window, not among its
+// controls: each at its place, clipped to that window, the bottom of the
+// z-order first so that the active one ends on top. (x, y): the frame's
+// client origin in DC.
+void RenderMdiChildren(HDC dc, TCustomForm& frame, int x, int y) {
+  HWND area = frame.ClientHandle();
+  if (!area || !frame.HandleAllocated()) return;
+  RECT r{};
+  GetClientRect(area, &r);
+  MapWindowPoints(area, frame.Handle(), reinterpret_cast<POINT*>(&r), 2);
+  const int saved = SaveDC(dc);
+  IntersectClipRect(dc, x + r.left, y + r.top, x + r.right, y + r.bottom);
+  for (int i = frame.MDIChildCount() - 1; i >= 0; --i) {
+    TCustomForm* child = frame.MDIChildren(i);
+    if (!child || !child->Visible() || Destroying(child)) continue;
+    RECT place{};
+    GetWindowRect(child->Handle(), &place);
+    POINT at{place.left, place.top};
+    ScreenToClient(frame.Handle(), &at);
+    RenderInto(dc, child, x + at.x, y + at.y, nullptr);
+  }
+  RestoreDC(dc, saved);
+}
+
 void RenderInto(HDC dc, TControl* control, int x, int y, TsSkinnedForm* provider) {
   auto* windowed = dynamic_cast<TWinControl*>(control);
   TsExtBorder* border = provider ? provider->ExtBorder() : nullptr;
@@ -88,6 +114,8 @@ void RenderInto(HDC dc, TControl* control, int x, int y, TsSkinnedForm* provider
   SetViewportOrgEx(dc, origin.x + x, origin.y + y, nullptr);
   PrintSkinned(windowed, dc);
   SetViewportOrgEx(dc, origin.x, origin.y, nullptr);
+  if (auto* frame = dynamic_cast<TCustomForm*>(windowed); frame && frame->FormStyle() == fsMDIForm)
+    RenderMdiChildren(dc, *frame, x + client.x, y + client.y);
   for (int i = 0; i < windowed->ControlCount(); ++i) {
     auto* child = dynamic_cast<TWinControl*>(windowed->Controls(i));
     if (child && child->Visible() && !Destroying(child))

@@ -32,6 +32,17 @@ bool ControlIsReady(const TControl* control) {
   return control->Parent() != nullptr;
 }
 
+namespace {
+bool (*libraryLabelTest)(const TControl*) = nullptr;
+}  // namespace
+
+void SetLibraryLabelTest(bool (*test)(const TControl* control)) { libraryLabelTest = test; }
+
+TLabel* PlainLabel(TControl* control) {
+  auto* label = dynamic_cast<TLabel*>(control);
+  return label && !(libraryLabelTest && libraryLabelTest(label)) ? label : nullptr;
+}
+
 bool AnimationRunning() { return animationRunning; }
 void SetAnimationRunning(bool value) { animationRunning = value; }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "classlib/controls/Forms.h"
+#include "classlib/controls/Label.h"
 #include "classlib/controls/WinControl.h"
 
 namespace skin {
@@ -46,6 +47,13 @@ inline bool IsLoading(const classlib::TComponent* component) {
   return component->ComponentState().Contains(classlib::csLoading) ||
          component->ComponentState().Contains(classlib::csReading);
 }
+
+// The library's labels derive from the class library's TLabel but keep
+// their own colours through skin changes: only the class library's labels
+// are recoloured. The first label of the library made names its family.
+void SetLibraryLabelTest(bool (*test)(const classlib::TControl* control));
+// The control as a class library label that is none of the library's; null otherwise.
+classlib::TLabel* PlainLabel(classlib::TControl* control);
 
 // Set while an animation or a skin change runs: controls skip repainting
 // and end-of-update notices are not sent.

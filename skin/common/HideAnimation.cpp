@@ -149,6 +149,8 @@ void AnimHideForm(TsSkinnedForm& provider) {
     if (!bordered) return;
     image = std::move(bordered);
     wnd = border->DetachBorderWindow();
+    // Nothing will show the form again.
+    if (Application->Terminated()) provider.DropBorderForm();
   } else {
     wnd = provider.TakeCoverWindow();
     if (!wnd) wnd = CoverOver(form->Handle());

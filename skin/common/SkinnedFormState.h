@@ -100,6 +100,8 @@ class TsSkinnedForm {
 
   // The extended-border form; null when the form has none.
   virtual TsExtBorder* ExtBorder() const = 0;
+  // Frees the extended-border form with its window; nothing when none.
+  virtual void DropBorderForm() = 0;
 
   // A window prepared to cover the form while it hides; the caller takes
   // it (and frees it). Null when none was prepared.

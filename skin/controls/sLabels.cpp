@@ -59,7 +59,15 @@ void DrawLabelText(HDC dc, const std::wstring& text, TRect& r, UINT flags, TColo
 
 // --- TsCustomLabel
 
-TsCustomLabel::TsCustomLabel(TComponent* owner) : TLabel(owner) { SetTransparent(true); }
+TsCustomLabel::TsCustomLabel(TComponent* owner) : TLabel(owner) {
+  // Skin changes leave the colours of labels of this family alone.
+  static const bool told = (SetLibraryLabelTest([](const TControl* control) {
+                              return dynamic_cast<const TsCustomLabel*>(control) != nullptr;
+                            }),
+                            true);
+  (void)told;
+  SetTransparent(true);
+}
 
 void TsCustomLabel::SetSkinSection(const std::wstring& value) {
   if (skinSection_ == value) return;

@@ -165,8 +165,9 @@ void TacCtrlAdapter::AdaptOne(TComponent* c, bool componentPass) {
 
 void TacCtrlAdapter::RecolourLabel(TComponent* c, bool componentPass) {
   auto* label = componentPass ? dynamic_cast<TCustomLabel*>(c) : dynamic_cast<TLabel*>(c);
-  if (!label) return;
-  if (componentPass && (dynamic_cast<TsCustomLabel*>(c) || label->Tag() == KeepLabelTag)) return;
+  // The library's own labels derive from TLabel too: they keep their colours.
+  if (!label || dynamic_cast<TsCustomLabel*>(c)) return;
+  if (componentPass && label->Tag() == KeepLabelTag) return;
   // Transparent as its property would make it, without a repaint; the
   // property keeps what the form set, for the skin's removal.
   label->ControlStyle().Exclude(csOpaque);

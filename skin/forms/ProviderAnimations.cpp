@@ -501,16 +501,20 @@ void TsSkinProvider::AnimShowWindow(TMessage& message) {
   const auto alive = alive_;
   CallOld(message);
   if (!*alive || !message.WParam) return;
-  // The children of an MDI frame are skinned with it.
-  if (form_->FormStyle() == fsMDIForm && DialogHookServices().AttachProvider)
-    for (int i = 0; i < form_->MDIChildCount(); ++i)
-      if (TCustomForm* child = form_->MDIChildren(i); child && child->HandleAllocated() &&
-                                                     SendSkinCommandToWnd(child->Handle(), scIsSkinned, 0) != 1)
-        DialogHookServices().AttachProvider(child->Handle());
+  ProvideMdiChildren();
   if (form_->Parent()) {
     skinData_->CtrlSkinState &= static_cast<std::uint16_t>(~1u);
     skinData_->BGChanged = true;
   }
+}
+
+void TsSkinProvider::ProvideMdiChildren() {
+  // The children of an MDI frame are skinned with it.
+  if (form_->FormStyle() != fsMDIForm || !DialogHookServices().AttachProvider) return;
+  for (int i = 0; i < form_->MDIChildCount(); ++i)
+    if (TCustomForm* child = form_->MDIChildren(i);
+        child && child->HandleAllocated() && SendSkinCommandToWnd(child->Handle(), scIsSkinned, 0) != 1)
+      DialogHookServices().AttachProvider(child->Handle());
 }
 
 void TsSkinProvider::AnimClose(TMessage& message) {

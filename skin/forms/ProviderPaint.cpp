@@ -164,9 +164,10 @@ void TsSkinProvider::PaintNonClientArea() {
 
 void TsSkinProvider::PaintFormOnImage(TBitmap* image) {
   // The client painters and the children's backgrounds copy from the
-  // image: what the form paints itself belongs in it.
+  // image: what the form paints itself belongs in it, also on a flat form
+  // whose client is filled straight (its see-through children show it).
   HWND wnd = FormHandle();
-  if (!form_->OnPaint || !skinData_->ComplexState() || !wnd) return;
+  if (!form_->OnPaint || !wnd) return;
   TCanvas* canvas = form_->Canvas();
   const HDC previous = canvas->HandleAllocated() ? canvas->Handle() : nullptr;
   ImageDC dc(image);

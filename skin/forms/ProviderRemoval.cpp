@@ -3,7 +3,7 @@
 #include "classlib/controls/Label.h"
 #include "skin/common/SkinBroadcasts.h"
 #include "skin/common/SkinCommandSend.h"
-#include "skin/controls/sLabels.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/MenuInfo.h"
 #include "skin/forms/sSkinProvider.h"
@@ -20,7 +20,7 @@ namespace {
 void GiveLabelsTheirLook(TWinControl* parent) {
   for (int i = 0; i < parent->ControlCount(); ++i) {
     TControl* control = parent->Controls(i);
-    if (auto* label = dynamic_cast<TLabel*>(control); label && !dynamic_cast<TsCustomLabel*>(label)) {
+    if (TLabel* label = PlainLabel(control)) {
       label->Font()->SetColor(clWindowText);
       if (!label->Transparent()) label->ControlStyle().Include(csOpaque);
       label->Invalidate();

@@ -7,10 +7,12 @@
 #include <algorithm>
 
 #include "classlib/controls/Application.h"
+#include "classlib/controls/Screen.h"
 #include "classlib/core/CommandLine.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/PropertyRegistry.h"
 #include "skin/common/BackgroundQueries.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/common/DialogHook.h"
 #include "skin/common/HotTracking.h"
 #include "skin/common/MainWindowHook.h"
@@ -327,7 +329,9 @@ void TsSkinProvider::FillBackgroundInfo(TMessage& message) {
   const bool wasPleaseDraw = info->PleaseDraw;
   if (skinData_->BGChanged && skinData_->ComplexState() && !skinData_->Updating()) PaintNonClientArea();
   if (wasPleaseDraw) info->Offset = TPoint{ClientOffsetX(), ClientOffsetY()};
-  if (!skinData_->ComplexState() || (skinData_->CtrlSkinState & StateSimpleBackground)) {
+  // What the form paints itself lies in its image, not in its colour.
+  const bool paintsItself = static_cast<bool>(form_->OnPaint);
+  if (!paintsItself && (!skinData_->ComplexState() || (skinData_->CtrlSkinState & StateSimpleBackground))) {
     FillBGInfo(skinData_.get(), *info, formActive_ ? 1 : 0, FormHandle());
     return;
   }
@@ -346,9 +350,22 @@ void TsSkinProvider::NewSkinUnskinned() {
   if (!manager) return;
   HideSysMenuStyle(true);
   InitTitleButtonIndexes();
+  // An MDI frame's caption is active while its active child is the active form.
+  if (form_->FormStyle() == fsMDIForm && form_->ActiveMDIChild() && form_->ActiveMDIChild() == Screen->ActiveForm())
+    formActive_ = true;
+  if (!manager->ComponentState().Contains(csLoading)) RefreshMenus();
   skinData_->BGChanged = true;
+  menuRows_ = -1;
+  // The frame's client was given back with the old skin: wrapped again.
+  LinkMdiForm();
   if (useGlobalColor_ && !skinData_->CustomColor()) form_->SetColor(manager->GetGlobalColor());
   if (FormHandle()) acDwmSetTransitions(FormHandle(), drawNonClientArea_);
+}
+
+void TsSkinProvider::RefreshMenus() {
+  SkinMenus(true);
+  menuHooked_ = false;
+  UpdateMenu();
 }
 
 void TsSkinProvider::UnskinnedMessage(TMessage& message) {
@@ -370,6 +387,17 @@ void TsSkinProvider::UnskinnedMessage(TMessage& message) {
   const auto alive = alive_;
   CallOld(message);
   if (*alive && message.Msg == WM_WINDOWPOSCHANGED && unskinnedPicture_) HideUnskinned(message);
+  if (*alive && message.Msg == WM_NCDESTROY && form_->FormStyle() == fsMDIChild) UnskinnedChildGone();
+}
+
+void TsSkinProvider::UnskinnedChildGone() {
+  // The skinned frame's line may still show this child's icon and buttons.
+  TsSkinProvider* main = MainSkinProvider();
+  if (!main || main == this || !main->mdiForm_ || main->Destroying() || !main->Skinned()) return;
+  main->mdiForm_->UpdateMenuLine();
+  HWND client = main->form_->ClientHandle();
+  if (client && !main->form_->ActiveMDIChild())
+    RedrawWindow(client, nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
 }
 
 void TsSkinProvider::SkinnedCommand(TMessage& message) {
@@ -388,17 +416,25 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       captionLayoutChanged_ = true;
       if (form_->Visible()) UpdateBorderForm();
       SendToWndProc(WM_NCPAINT, 1, 0);
+      LinkMdiForm();
       if (borderForm_) borderForm_->UpdateExBorders(true, 255);
       return;
     case scRefresh:
       if (!FromManager(message, Manager())) return;
+      menuRows_ = -1;
+      if (!Manager()->ComponentState().Contains(csLoading)) RefreshMenus();
       captionLayoutChanged_ = true;
       if (form_->Visible() && FormHandle()) {
         skinData_->BGChanged = true;
         RedrawWindow(FormHandle(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        if (HWND client = form_->ClientHandle())
+          RedrawWindow(client, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW | RDW_FRAME);
       }
       if (useGlobalColor_ && !skinData_->CustomColor()) form_->SetColor(Manager()->GetGlobalColor());
+      // Children made while the skin was off get their providers.
+      LinkMdiForm();
+      if (form_->Visible()) ProvideMdiChildren();
       skinData_->SetUpdating(false);
       if (systemMenu_) systemMenu_->UpdateItems(false);
       AdaptControls(nullptr);
@@ -427,7 +463,7 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       if (skinData_->BGChanged) PaintNonClientArea();
       return;
     case scIsLocked:
-      message.Result = skinData_->ComplexState() && skinData_->OwnUpdating() ? 1 : 0;
+      message.Result = !AnimationRunning() && skinData_->ComplexState() && skinData_->OwnUpdating() ? 1 : 0;
       return;
     case scBGChanged:
       skinData_->BGChanged = true;
@@ -624,7 +660,8 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       return;
     }
     case WM_SETICON: {
-      if (!Showing() || !message.LParam) {
+      // An animation or the loading holds the form's drawing: left to them.
+      if (!Showing() || !message.LParam || ComponentState().Contains(csLoading) || AnimationRunning()) {
         CallOld(message);
         return;
       }
@@ -709,6 +746,8 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       return;
     case WM_SYSCOLORCHANGE:
       CallOld(message);
+      menuHooked_ = false;
+      UpdateMenu();
       // The skin mixes system colours into the frame and the menu line.
       skinData_->BGChanged = true;
       menuRows_ = -1;

@@ -141,7 +141,7 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   bool BorderFormWanted() const;
   // Makes or drops the border form as wanted (a kept one re-reads the skin).
   void UpdateBorderForm();
-  void DropBorderForm();
+  void DropBorderForm() override;
   // The hit code of the caption button (or icon) under a point of the
   // border window; 0 none.
   int BorderButtonAt(POINT borderPoint);
@@ -282,6 +282,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // An MDI main form gets its MDI support (again, when its client window was
   // made anew) and becomes the main provider.
   void LinkMdiForm();
+  // MDI children without a provider get one.
+  void ProvideMdiChildren();
   void PrepareOnLoaded();
   TsSystemMenu* SystemMenu() const { return systemMenu_.get(); }
   int TitleSkinIndex();
@@ -335,6 +337,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // Hands the form's menus to the skinned menus (or takes them back).
   void SkinMenus(bool hook);
   void UpdateMenu();
+  // The menus drawn by the skin, the main menu's bar built again.
+  void RefreshMenus();
   bool RebuildMenuBar();
   void RepaintMenuItem(classlib::TMenuItem* item, const RECT& rect, classlib::TOwnerDrawState state);
   int MenuLineHeight() const;
@@ -401,6 +405,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void SkinnedMessage(classlib::TMessage& message);
   void RemoveSkin();
   void NewSkinUnskinned();
+  // An MDI child left unskinned is gone: the skinned frame forgets it.
+  void UnskinnedChildGone();
   void FillBackgroundInfo(classlib::TMessage& message);
   void BlitWindowBands(HDC dc);
   void BlitFrameStrips(HDC dc);

@@ -153,6 +153,41 @@ TEST_F(MDIMenuLineTest, TheLineWaitsForTheShowOfAMaximizedChild) {
   *watching = false;
 }
 
+// A maximized child closed (freed with its provider before its window):
+// its icon and buttons leave the frame's line with it.
+TEST_F(MDIMenuLineTest, AMaximizedChildFreedTakesItsButtonsOffTheLine) {
+  MakeFrame();
+  Maximize(AddChild(L"Karta", {{L"Karta", 1}}));
+  ASSERT_TRUE(provider_->MdiButtonsVisible());
+  PumpFor(30);
+  const RECT close = provider_->SystemButton(htMdiClose).Rect;
+  ASSERT_GT(UnlikeTheLine(close), 0);
+  children_.clear();
+  PumpFor(30);
+  EXPECT_FALSE(provider_->MdiButtonsVisible());
+  EXPECT_EQ(UnlikeTheLine(close), 0);
+}
+
+// A maximized child that counts as unskinned (its section is missing)
+// going away takes its icon and buttons off the frame's line.
+TEST_F(MDIMenuLineTest, AnUnskinnedMaximizedChildGoingTakesItsButtonsOffTheLine) {
+  MakeFrame();
+  TForm* child = AddChild(L"Karta", {{L"Karta", 1}});
+  ProviderOf(child)->SkinData()->SetSkinSection(L"NOSUCHSECTION");
+  Maximize(child);
+  ASSERT_FALSE(ProviderOf(child)->SkinData()->Skinned(true));
+  ASSERT_TRUE(provider_->MdiButtonsVisible());
+  PumpFor(30);
+  const RECT close = provider_->SystemButton(htMdiClose).Rect;
+  ASSERT_GT(UnlikeTheLine(close), 0);
+  // Its window destroyed through the client, the form and its provider alive.
+  SendMessageW(frame_->ClientHandle(), WM_MDIDESTROY, reinterpret_cast<WPARAM>(child->Handle()), 0);
+  ASSERT_FALSE(child->HandleAllocated());
+  PumpFor(30);
+  EXPECT_FALSE(provider_->MdiButtonsVisible());
+  EXPECT_EQ(UnlikeTheLine(close), 0);
+}
+
 // Pictures (under Xvfb): the frame with three children, each with a menu of
 // its own, the active one's items merged into the frame's line; then that
 // child maximized (its icon and buttons on the line, its title in the

@@ -117,6 +117,7 @@ class TestSkinnedForm : public classlib::TForm, public skin::TsSkinnedForm {
   classlib::TBitmap* Snapshot() const override { return snapshot.get(); }
   void SetSnapshot(std::unique_ptr<classlib::TBitmap> bitmap) override { snapshot = std::move(bitmap); }
   skin::TsExtBorder* ExtBorder() const override { return border.get(); }
+  void DropBorderForm() override { border.reset(); }
   std::unique_ptr<classlib::TWinControl> TakeCoverWindow() override { return std::move(cover); }
   bool HasCoverWindow() const override { return cover != nullptr; }
   std::unique_ptr<classlib::TBitmap> CreateFormImage(bool) override {

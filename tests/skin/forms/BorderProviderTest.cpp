@@ -214,6 +214,25 @@ TEST_F(BorderProviderTest, HideAndMinimizeAnimationsCarryTheBorder) {
   EXPECT_EQ(first.At(formX, formY) >> 24, 0xFFu);     // and the form, opaque
 }
 
+// Hidden with the animation, the form keeps its border form for the next
+// show (only the window goes with the animation); hidden while the
+// application ends, it drops the border form: nothing will show it again.
+TEST_F(BorderProviderTest, AHideWhileTheApplicationEndsDropsTheBorderForm) {
+  manager_->AnimEffects()->FormHide()->SetTime(60);
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  form_->Hide();
+  for (int i = 0; i < 100 && HideAnimationRunning(); ++i) DelayWithMessages(12);
+  EXPECT_NE(Border(), nullptr);
+  Show();
+  ASSERT_NE(BorderWnd(), nullptr);
+  Application->Terminate();
+  form_->Hide();
+  Application->CancelTerminate();
+  EXPECT_EQ(Border(), nullptr);
+  EXPECT_FALSE(HideAnimationRunning());
+}
+
 // Shown again with the animation, the form fades in inside its extended
 // frame: the border window carries the pictures, shadow and all.
 TEST_F(BorderProviderTest, TheShowAnimationCarriesTheBorder) {

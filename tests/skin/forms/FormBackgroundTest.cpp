@@ -79,6 +79,34 @@ TEST_F(FormBackgroundTest, AFlatFormsOwnPaintingShowsActiveAndInactive) {
   }
 }
 
+// A see-through panel over a flat form that paints itself shows the form's
+// painting, not the form's colour.
+TEST_F(FormBackgroundTest, ASeeThroughControlShowsWhatTheFormPaints) {
+  std::string options = RoundedSkinDescription() + "[CLEAR]\r\nTRANSPARENCY=100\r\nSTATES=1\r\n";
+  WriteFile(Skins() / "Clear" / "Options.dat", options);
+  WriteFile(Skins() / "Clear" / "MASTER.BMP", RoundedSkinMaster());
+  manager_->SetSkinName(L"Clear");
+  MakeForm(bsSizeable);
+  form_->OnPaint = [this](TObject*) {
+    form_->Canvas()->Brush()->SetColor(0x000000FF);  // red
+    form_->Canvas()->FillRect(TRect{20, 20, 50, 50});
+  };
+  auto* panel = New<skin::TsPanel>(form_.get());
+  panel->SkinData()->SetSkinSection(L"CLEAR");
+  panel->SetParent(form_.get());
+  panel->SetBounds(10, 10, 80, 80);
+  SetForegroundWindow(Wnd());
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  provider_->SkinData()->BGChanged = true;
+  Pump();
+  ASSERT_TRUE(provider_->SkinData()->CtrlSkinState & skin::StateSimpleBackground);
+  ASSERT_TRUE(panel->SkinData()->Skinned(true));
+  panel->SkinData()->BGChanged = true;
+  // Through the panel: the form's painting where it painted, its face beside it.
+  EXPECT_EQ(ClientPixel(30, 30), RGB(0xFF, 0, 0));
+  EXPECT_EQ(ClientPixel(70, 70), RGB(0x50, 0x50, 0x50));
+}
+
 class TexturedBackgroundTest : public FormBackgroundTest {
  protected:
   void SetUp() override {

@@ -12,6 +12,7 @@
 
 #include "classlib/menus/Menus.h"
 #include "skin/common/Composition.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/forms/SkinMenusLink.h"
 #include "classlib/core/Cp1250.h"
 #include "skin/manager/PushedSkin.h"
@@ -274,6 +275,31 @@ TEST_F(ProviderMessagesTest, WhatTheFormPaintsItselfLandsInTheImage) {
   EXPECT_NE(ImagePixel(x + 40, y + 40), RGB(0xFF, 0, 0));
   EXPECT_NE(ImagePixel(x + 5, y + 5), RGB(0xFF, 0, 0));
   EXPECT_EQ(form_->Canvas()->HandleAllocated(), false) << "the canvas is handed back";
+}
+
+// While an animation holds the form's drawing off, a new icon leaves it off
+// (the form would show under the animation's picture), and the form is not
+// called locked: its children paint into the animation's frames.
+TEST_F(ProviderMessagesTest, AnAnimationKeepsTheFormsDrawingThroughANewIconAndIsNoLock) {
+  UseTexturedSkin();
+  MakeForm();
+  ASSERT_TRUE(provider_->SkinData()->ComplexState());
+  const auto isLocked = [this] {
+    return SendMessageW(Wnd(), skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scIsLocked), 0);
+  };
+  SendMessageW(Wnd(), skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scSetUpdating, 1), 0);
+  EXPECT_EQ(isLocked(), 1);
+  HICON icon = LoadIconW(nullptr, MAKEINTRESOURCEW(32516));  // IDI_INFORMATION
+  skin::SetAnimationRunning(true);
+  SendMessageW(Wnd(), WM_SETREDRAW, FALSE, 0);
+  ASSERT_FALSE(IsWindowVisible(Wnd()));
+  EXPECT_EQ(isLocked(), 0);
+  SendMessageW(Wnd(), WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+  EXPECT_FALSE(IsWindowVisible(Wnd()));
+  skin::SetAnimationRunning(false);
+  SendMessageW(Wnd(), WM_SETREDRAW, TRUE, 0);
+  SendMessageW(Wnd(), skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scSetUpdating, 0), 0);
+  EXPECT_TRUE(IsWindowVisible(Wnd()));
 }
 
 TEST_F(ProviderMessagesTest, UnderCompositionTheOutlineDragGivesWayToTheStandardOne) {
