@@ -16,6 +16,7 @@
 #include "skin/adapters/WindowThunk.h"
 #include "skin/common/BackgroundQueries.h"
 #include "skin/core/ControlClassCodes.h"
+#include "skin/core/PropertyUtils.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -388,6 +389,11 @@ void TacTreeViewWnd::ApplySkinParams() {
     SetListColour(CtrlHandle, TVM_GETTEXTCOLOR, TVM_SETTEXTCOLOR, static_cast<COLORREF>(font));
 }
 
+bool TacTreeViewWnd::OwnerDrawsItself() const {
+  const TControl* owner = SkinData ? SkinData->OwnerControl() : nullptr;
+  return owner && EventAssigned<TTVCustomDrawEvent>(owner, L"OnCustomDraw");
+}
+
 void TacTreeViewWnd::AdapterWndProc(TMessage& message) {
   if (Destroyed || !SkinData || !SkinData->Skinned()) {
     TacEditWnd::AdapterWndProc(message);
@@ -395,6 +401,10 @@ void TacTreeViewWnd::AdapterWndProc(TMessage& message) {
   }
   switch (message.Msg) {
     case WM_ERASEBKGND: {
+      if (OwnerDrawsItself()) {
+        CallPrev(message);
+        return;
+      }
       SkinData->SetUpdating(false);
       if (SkinData->Updating()) {
         message.Result = 0;

@@ -4,6 +4,8 @@
 // drawing in the skin's colours. The list view's column header is
 // subclassed and drawn from the skin in report view; a thumb drag scrolls
 // the list by whole items.
+#include <functional>
+
 #include "skin/adapters/EditWnd.h"
 
 namespace skin::adapters {
@@ -44,6 +46,9 @@ class TacListViewWnd : public TacEditWnd {
   COLORREF oldTextBkColor_ = 0xFFFFFFFF;  // CLR_NONE
 };
 
+// A tree control's custom-draw event ("OnCustomDraw"), as the adapter knows it.
+using TTVCustomDrawEvent = std::function<void(classlib::TObject* sender, const RECT& area, bool& defaultDraw)>;
+
 class TacTreeViewWnd : public TacEditWnd {
  public:
   void SaveControlParams() override;
@@ -52,6 +57,8 @@ class TacTreeViewWnd : public TacEditWnd {
   void AdapterWndProc(classlib::TMessage& message) override;
 
  private:
+  // The owner control draws the tree itself, background included.
+  bool OwnerDrawsItself() const;
   COLORREF oldBkColor_ = CLR_INVALID;
   COLORREF oldTextColor_ = CLR_INVALID;
 };

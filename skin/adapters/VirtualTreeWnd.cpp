@@ -19,16 +19,12 @@ using namespace classlib;
 
 namespace {
 
+bool Assigned(const TObject* tree, std::wstring_view name) {
+  return EventAssigned<TVTAdvancedHeaderPaintEvent, TVTHeaderPaintQueryElementsEvent>(tree, name);
+}
+
 const wchar_t* const kVetColors[] = {L"VETColors.CompressedTextColor", L"VETColors.FileTextColor",
                                      L"VETColors.FolderTextColor"};
-
-bool EventAssigned(const TObject* tree, std::wstring_view name) {
-  const std::optional<std::any> method = GetMethodProp(tree, name);
-  if (!method || !method->has_value()) return false;
-  if (const auto* draw = std::any_cast<TVTAdvancedHeaderPaintEvent>(&*method)) return static_cast<bool>(*draw);
-  if (const auto* query = std::any_cast<TVTHeaderPaintQueryElementsEvent>(&*method)) return static_cast<bool>(*query);
-  return true;  // an event of a type we do not know holds something
-}
 
 }  // namespace
 
@@ -54,12 +50,12 @@ void TacVirtualTreeViewWnd::ApplySkinParams() {
   const TsGeneralData* section = SkinData ? SkinData->Section() : nullptr;
   if (!tree || !section || !SkinManager) return;
   for (const wchar_t* path : kVetColors) SetOrdPropByName(tree, path, static_cast<int>(section->Props[0].FontColor));
-  if (skin::HasProperty(tree, L"OnAdvancedHeaderDraw") && !EventAssigned(tree, L"OnAdvancedHeaderDraw")) {
+  if (skin::HasProperty(tree, L"OnAdvancedHeaderDraw") && !Assigned(tree, L"OnAdvancedHeaderDraw")) {
     const TVTAdvancedHeaderPaintEvent draw = [this](TObject* header, TVTHeaderPaintInfo& info, std::uint32_t e) {
       PaintHeaderItem(header, info, e);
     };
     installedDraw_ = SetMethodProp(tree, L"OnAdvancedHeaderDraw", std::any(draw));
-    if (skin::HasProperty(tree, L"OnHeaderDrawQueryElements") && !EventAssigned(tree, L"OnHeaderDrawQueryElements")) {
+    if (skin::HasProperty(tree, L"OnHeaderDrawQueryElements") && !Assigned(tree, L"OnHeaderDrawQueryElements")) {
       const TVTHeaderPaintQueryElementsEvent query = [](TObject*, TVTHeaderPaintInfo&, std::uint32_t& elements) {
         elements = kHeaderElements;
       };

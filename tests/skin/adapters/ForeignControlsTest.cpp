@@ -9,6 +9,7 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Colors.h"
 #include "skin/adapters/GridWnd.h"
+#include "skin/adapters/ListViewWnd.h"
 #include "skin/adapters/VirtualTreeWnd.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
@@ -135,6 +136,25 @@ class TwwDBGrid : public TTestDataGrid {
   using TTestDataGrid::TTestDataGrid;
 };
 
+// A tree control whose application may draw it itself, counting the
+// background erasures its own procedure receives.
+class TTestTree : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  TTVCustomDrawEvent OnCustomDraw() const { return draw_; }
+  void SetOnCustomDraw(TTVCustomDrawEvent v) { draw_ = std::move(v); }
+  int Erasures = 0;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (m.Msg == WM_ERASEBKGND) ++Erasures;
+    TCustomControl::WndProc(m);
+  }
+
+ private:
+  TTVCustomDrawEvent draw_;
+};
+
 class TTestColumn : public TPersistent {
  public:
   std::wstring Text() const { return L"Kaliber"; }
@@ -164,6 +184,8 @@ void RegisterTestClasses() {
     Properties<TTestDataGrid, TCustomControl>().Integer(L"DataSource", &TTestDataGrid::DataSource,
                                                         &TTestDataGrid::SetDataSource);
     Properties<TwwDBGrid, TTestDataGrid>();
+    Properties<TTestTree, TCustomControl>().Event(L"OnCustomDraw", &TTestTree::OnCustomDraw,
+                                                   &TTestTree::SetOnCustomDraw);
     Properties<TTestVirtualTree, TCustomControl>()
         .Object(L"Header", &TTestVirtualTree::Header)
         .Object(L"VETColors", &TTestVirtualTree::VETColors)
@@ -296,6 +318,24 @@ TEST_F(ForeignControlsTest, AVirtualTreeKeepsTheApplicationsOwnHeaderDrawing) {
   tree->OnAdvancedHeaderDraw()(tree->Header(), info, 0);
   EXPECT_EQ(drawn, 2);
   EXPECT_TRUE(tree->Header()->Options().Contains(hoOwnerDraw));
+}
+
+// A tree whose application draws it itself erases its own background; any
+// other tree's background is the skin's, and the tree never hears of it.
+TEST_F(ForeignControlsTest, ATreeDrawnByItsApplicationErasesItself) {
+  for (const bool drawnByApplication : {false, true}) {
+    TTestTree* tree = Place<TTestTree>();
+    if (drawnByApplication) tree->SetOnCustomDraw([](TObject*, const RECT&, bool&) {});
+    Adapt<TacTreeViewWnd>(tree);
+    tree->Erasures = 0;
+    HDC dc = GetDC(tree->Handle());
+    SendMessageW(tree->Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    ReleaseDC(tree->Handle(), dc);
+    EXPECT_EQ(tree->Erasures, drawnByApplication ? 1 : 0) << drawnByApplication;
+    adapter_.reset();
+    skinData_.reset();
+    delete tree;
+  }
 }
 
 // Dragging the vertical thumb of a data-aware grid moves the grid's own
