@@ -141,12 +141,14 @@ void TacGridWnd::AdapterWndProc(TMessage& message) {
         si.cbSize = sizeof(si);
         si.fMask = SIF_ALL;
         GetScrollInfo(CtrlHandle, SB_VERT, &si);
+        // The skinned bar's drag, not the system's, knows where the thumb is.
+        const int trackPos = VertBar->ScrollInfo.nTrackPos;
         if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
-          si.nPos = si.nTrackPos;
+          si.nPos = trackPos;
           si.fMask = SIF_POS;
           SetScrollInfo(CtrlHandle, SB_VERT, &si, FALSE);
         } else if (code == SB_ENDSCROLL && Grid()->ClassName() != L"TwwDBGrid") {
-          SendScrollCode(CtrlHandle, WM_VSCROLL, SB_THUMBPOSITION, si.nTrackPos);
+          SendScrollCode(CtrlHandle, WM_VSCROLL, SB_THUMBPOSITION, trackPos);
         }
       }
       break;

@@ -319,6 +319,9 @@ TacScrollBar::TacScrollBar(TacScrollWnd* owner, int barType)
 }
 
 void TacScrollBar::ReadInfo(HWND wnd) {
+  // While the skinned thumb is dragged only the bar knows where it is: the
+  // window's track position belongs to the system's own drag.
+  const int trackPos = ScrollInfo.nTrackPos;
   ScrollInfo = SCROLLINFO{};
   ScrollInfo.cbSize = sizeof(SCROLLINFO);
   ScrollInfo.fMask = SIF_ALL;
@@ -326,6 +329,7 @@ void TacScrollBar::ReadInfo(HWND wnd) {
     ScrollInfo = SCROLLINFO{};
     ScrollInfo.cbSize = sizeof(SCROLLINFO);
   }
+  if (Owner && Owner->Tracking) ScrollInfo.nTrackPos = trackPos;
 }
 
 TScrollRange TacScrollBar::Range() const {

@@ -131,7 +131,8 @@ void TacVirtualTreeViewWnd::AdapterWndProc(TMessage& message) {
         si.cbSize = sizeof(si);
         si.fMask = SIF_ALL;
         GetScrollInfo(CtrlHandle, bar, &si);
-        si.nPos = si.nTrackPos;
+        // The skinned bar's drag, not the system's, knows where the thumb is.
+        si.nPos = (bar == SB_VERT ? VertBar : HorzBar)->ScrollInfo.nTrackPos;
         si.fMask = SIF_POS;
         SetScrollInfo(CtrlHandle, bar, &si, FALSE);
       }

@@ -111,7 +111,8 @@ class TTestVirtualTree : public TCustomControl {
 
 // A data-aware grid (it publishes "DataSource") with a vertical scroll bar,
 // recording the scroll codes its own procedure receives and its position
-// at each.
+// at each. Its bar shows the current record, which moves only when the
+// thumb is let go: while the thumb is dragged it puts its bar back.
 class TTestDataGrid : public TCustomControl {
  public:
   using TCustomControl::TCustomControl;
@@ -127,6 +128,7 @@ class TTestDataGrid : public TCustomControl {
   void WndProc(TMessage& m) override {
     if (m.Msg == WM_VSCROLL) Scrolls.emplace_back(LOWORD(m.WParam), GetScrollPos(Handle(), SB_VERT));
     TCustomControl::WndProc(m);
+    if (m.Msg == WM_VSCROLL && LOWORD(m.WParam) == SB_THUMBTRACK) SetScrollPos(Handle(), SB_VERT, 0, FALSE);
   }
 };
 
