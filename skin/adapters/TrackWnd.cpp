@@ -97,8 +97,7 @@ void TacTrackWnd::PrepareCache() {
     if (!(GetWindowLongPtrW(CtrlHandle, GWL_STYLE) & TBS_NOTICKS)) PaintTicks(channel, thumb);
     PaintThumb(thumb);
   }
-  if (!IsWindowEnabled(CtrlHandle))
-    paint::ApplyDisabledKind(cache, paint::dgBlended, GetWndColor(ParentWnd), ci, offset);
+  if (!IsWindowEnabled(CtrlHandle)) paint::FadeToBackground(cache, GetWndColor(ParentWnd), ci, offset);
   SkinData->BGChanged = false;
 }
 
@@ -306,7 +305,6 @@ void TacSBWnd::Paint(HDC given) {
     if (enabled && !Thumb.IsEmpty())
       PaintScrollPart(SkinManager, k.ScrollSliders[vertical ? 0 : 1], vertical ? L"SCROLLSLIDERV" : L"SCROLLSLIDERH",
                       ci, ThumbState, Thumb, offset(Thumb), bmp.get(), true);
-    if (!enabled) paint::ApplyDisabledKind(bmp.get(), paint::dgBlended, GetWndColor(ParentWnd), ci, at);
     BitBlt(dc, 0, 0, WndSize.x, WndSize.y, bmp->Canvas()->Handle(), 0, 0, SRCCOPY);
   }
   RestoreDC(dc, saved);
