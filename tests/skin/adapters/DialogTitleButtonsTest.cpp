@@ -157,6 +157,34 @@ TEST_F(DialogTitleButtonsTest, TheInactiveLookHoldsInEveryState) {
   }
 }
 
+// A zoomed dialog's maximize button shows the skin's restore glyph; a skin
+// without one gives the dialog section's own, not the maximize glyph again.
+TEST_F(DialogTitleButtonsTest, AZoomedDialogTakesTheRestoreGlyphOfItsSectionWhenTheSkinHasNone) {
+  std::vector<skin::TsMaskData>& masks = manager_->Skin()->Masks;
+  const std::size_t count = masks.size();
+  const skin::TsConstData saved = Masks();
+  TacDialogWnd* adapter = Make(kSizable, 0);
+  ASSERT_NE(adapter, nullptr);
+  // The section's own glyph: the help glyph's picture, which this dialog
+  // shows nowhere else.
+  skin::TsMaskData own = masks[static_cast<std::size_t>(Masks().TitleHelp)];
+  own.ClassName = adapter->SkinData->SkinSection();
+  own.PropertyName = L"BICONNORM";
+  masks.push_back(own);
+  Masks().TitleNorm = -1;
+  ShowWindow(wnd_, SW_MAXIMIZE);
+  ASSERT_TRUE(IsZoomed(wnd_));
+  adapter->SkinData->BGChanged = true;
+  RedrawWindow(wnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  const TShownWindow shown(wnd_);
+  EXPECT_TRUE(Shows(shown.Box(kBigClose)));
+  EXPECT_TRUE(Shows(shown.Box(kBigHelp)));
+  EXPECT_FALSE(Shows(shown.Box(kBigMax)));
+  Close();
+  masks.resize(count);
+  Masks() = saved;
+}
+
 // On a maximized dialog with an extended border the buttons come down: by
 // 3 pixels when the skin aligns them to the top, by half the frame when it
 // centres them.
