@@ -27,7 +27,8 @@ UINT StaticTextFlags(HWND wnd) {
   if (style & SS_NOPREFIX) flags |= DT_NOPREFIX;
   if (StaticType(static_cast<std::uint32_t>(style)) == SS_CENTER) flags |= DT_CENTER;
   if (StaticType(static_cast<std::uint32_t>(style)) == SS_RIGHT || (ExStyleOf(wnd) & WS_EX_RIGHT)) flags |= DT_RIGHT;
-  if (ExStyleOf(wnd) & WS_EX_RTLREADING) flags |= DT_RTLREADING;
+  if ((ExStyleOf(wnd) & WS_EX_RTLREADING) || (Application && Application->UseRightToLeftReading()))
+    flags |= DT_RTLREADING;
   return flags;
 }
 
