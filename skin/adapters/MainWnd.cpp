@@ -113,10 +113,11 @@ void TacMainWnd::InitSkinData(HWND handle, TsSkinManager* skinManager, TsCommonD
 void TacMainWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
                         TsCommonData* skinData) {
   CtrlHandle = handle;
-  if (!FormKeepsItsFrame(skinData) && skinSection != L"DIALOG" && !KeepsVisualStyle())
+  const std::wstring section = skinSection.empty() ? std::wstring(DefaultSection()) : skinSection;
+  if (!FormKeepsItsFrame(skinData) && section != L"DIALOG" && !KeepsVisualStyle())
     acSetWindowTheme(handle, L" ", L" ");
   InitSkinData(handle, skinManager, skinData);
-  if (SkinData->SkinSection().empty()) SkinData->SetSkinSection(skinSection);
+  if (SkinData->SkinSection().empty()) SkinData->SetSkinSection(section);
   DlgMode = AdapterDialogChildren();
   SaveControlParams();
   ParamsChanged = false;
@@ -285,6 +286,13 @@ void TacMainWnd::UnbindOnDestroy() {
 }
 
 void TacMainWnd::AdapterWndProc(TMessage& message) {
+  if (!Painting()) SharedMessage(message);
+  else if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) <= MaxCommonCode)
+    SkinnedCommand(message, SkinCommandCode(message.WParam));
+  else SkinnedMessage(message);
+}
+
+void TacMainWnd::SharedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_DESTROY:
     case WM_NCDESTROY:

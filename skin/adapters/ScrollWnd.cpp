@@ -783,7 +783,7 @@ void TacScrollWnd::PostProcess(const TMessage& message) {
   if (message.Msg == CM_FOCUSCHANGED) RefreshScrollBars(this, true);
 }
 
-void TacScrollWnd::AdapterWndProc(TMessage& message) {
+void TacScrollWnd::SharedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_DESTROY:
     case WM_NCDESTROY:
