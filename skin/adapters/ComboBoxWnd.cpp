@@ -195,7 +195,7 @@ HBRUSH TacComboBoxWnd::BrushOf(TColor colour) {
 
 void TacComboBoxWnd::CtlColorListBox(TMessage& message) {
   InCtlColor = true;
-  TacEditWnd::AdapterWndProc(message);
+  TacEditWnd::SkinnedMessage(message);
   InCtlColor = false;
   const auto list = reinterpret_cast<HWND>(message.LParam);
   // Only the combo's own list is taken: a handle from anywhere else is
@@ -238,24 +238,19 @@ void TacComboBoxWnd::FreeListAdapter(bool restoreFrame) {
   ListWnd = nullptr;
 }
 
-void TacComboBoxWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacEditWnd::AdapterWndProc(message);
-    return;
+void TacComboBoxWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  const bool own = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
+  TacEditWnd::SkinnedCommand(message, code);
+  if (code == scRemoveSkin && own) {
+    FreeListAdapter(true);
+  } else if ((code == scNewSkin || code == scRefresh) && own) {
+    if (ButtonData) ButtonData->UpdateIndexes();
+  } else if (code == scMouseEnter || code == scMouseLeave) {
+    RepaintButton();
   }
-  if (message.Msg == SkinCommandMessage) {
-    const std::uint16_t code = SkinCommandCode(message.WParam);
-    const bool own = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
-    TacEditWnd::AdapterWndProc(message);
-    if (code == scRemoveSkin && own) {
-      FreeListAdapter(true);
-    } else if ((code == scNewSkin || code == scRefresh) && own) {
-      if (ButtonData) ButtonData->UpdateIndexes();
-    } else if (code == scMouseEnter || code == scMouseLeave) {
-      RepaintButton();
-    }
-    return;
-  }
+}
+
+void TacComboBoxWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_CTLCOLORLISTBOX:
       if (InCtlColor) break;
@@ -264,50 +259,21 @@ void TacComboBoxWnd::AdapterWndProc(TMessage& message) {
     case WM_ERASEBKGND:
       message.Result = 1;
       return;
-    case WM_PAINT: {
+    case WM_PAINT:
       if (!IsWindowVisible(CtrlHandle) && !(SkinData->CtrlSkinState & StatePrinting)) break;
-      if (!ParamsChanged) ApplySkinParams();
-      MeasureGeometry();
-      const auto given = reinterpret_cast<HDC>(message.WParam);
-      CallPrev(message);
-      HDC dc = given ? given : GetWindowDC(CtrlHandle);
-      if (KindOf(CtrlHandle) == TComboKind::Simple) {
-        PrepareSimpleCache();
-      } else {
-        SkinData->BGChanged = true;
-        PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
-        FillCacheCorners(SkinData, 0, this);
-      }
-      if (TBitmap* cache = SkinData->CacheBmp(); cache && !cache->Empty()) {
-        const SIZE size = WindowSize(CtrlHandle);
-        paint::CopyFrameBits(dc, 0, 0, size.cx, KindOf(CtrlHandle) == TComboKind::Simple ? cache->Height() : size.cy,
-                             cache->Canvas()->Handle(), 0, 0, kFrameBand);
-        if (KindOf(CtrlHandle) != TComboKind::Simple) PaintButton(dc);
-      }
-      if (!given) ReleaseDC(CtrlHandle, dc);
-      return;
-    }
+      return Paint(message);
     case WM_PRINT:
       PrintFace(reinterpret_cast<HDC>(message.WParam));
       return;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case CM_EXIT_: {
-      auto* owner = dynamic_cast<TWinControl*>(SkinData->OwnerControl());
-      SkinData->FFocused = owner && owner->HandleAllocated() && GetFocus() &&
-                           (GetFocus() == owner->Handle() || IsChild(owner->Handle(), GetFocus()));
-      SkinData->BGChanged = true;
-      CallPrev(message);
-      if (GetSkinHotState(SkinData) == 1 && owner && owner->CanFocus() && owner->TabStop())
-        SendMessageW(owner->Handle(), WM_NCPAINT, 0, 0);
-      RepaintButton();
-      return;
-    }
+    case CM_EXIT_:
+      return FocusChanged(message);
     case CM_MOUSEENTER_:
       if (SkinData->FMouseAbove) break;
       SkinData->FMouseAbove = true;
       SkinData->BGChanged = true;
-      TacEditWnd::AdapterWndProc(message);
+      TacEditWnd::SkinnedMessage(message);
       if (TControl* owner = SkinData->OwnerControl()) owner->Repaint();
       return;
     case CM_MOUSELEAVE_: {
@@ -320,7 +286,7 @@ void TacComboBoxWnd::AdapterWndProc(TMessage& message) {
       if (PtInRect(&r, cursor)) break;
       SkinData->FMouseAbove = false;
       SkinData->BGChanged = true;
-      TacEditWnd::AdapterWndProc(message);
+      TacEditWnd::SkinnedMessage(message);
       if (TControl* owner = SkinData->OwnerControl()) owner->Repaint();
       return;
     }
@@ -340,17 +306,50 @@ void TacComboBoxWnd::AdapterWndProc(TMessage& message) {
       if (TControl* owner = SkinData->OwnerControl()) owner->Repaint();
       return;
     case WM_NCCALCSIZE:
-      TacEditWnd::AdapterWndProc(message);
+      TacEditWnd::SkinnedMessage(message);
       MarginLeft = kFrameBand;
       return;
     case WM_LBUTTONUP:
-      TacEditWnd::AdapterWndProc(message);
+      TacEditWnd::SkinnedMessage(message);
       RepaintButton();
       return;
     default:
       break;
   }
-  TacEditWnd::AdapterWndProc(message);
+  TacEditWnd::SkinnedMessage(message);
+}
+
+void TacComboBoxWnd::Paint(TMessage& message) {
+  if (!ParamsChanged) ApplySkinParams();
+  MeasureGeometry();
+  const auto given = reinterpret_cast<HDC>(message.WParam);
+  CallPrev(message);
+  HDC dc = given ? given : GetWindowDC(CtrlHandle);
+  if (KindOf(CtrlHandle) == TComboKind::Simple) {
+    PrepareSimpleCache();
+  } else {
+    SkinData->BGChanged = true;
+    PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
+    FillCacheCorners(SkinData, 0, this);
+  }
+  if (TBitmap* cache = SkinData->CacheBmp(); cache && !cache->Empty()) {
+    const SIZE size = WindowSize(CtrlHandle);
+    paint::CopyFrameBits(dc, 0, 0, size.cx, KindOf(CtrlHandle) == TComboKind::Simple ? cache->Height() : size.cy,
+                         cache->Canvas()->Handle(), 0, 0, kFrameBand);
+    if (KindOf(CtrlHandle) != TComboKind::Simple) PaintButton(dc);
+  }
+  if (!given) ReleaseDC(CtrlHandle, dc);
+}
+
+void TacComboBoxWnd::FocusChanged(TMessage& message) {
+  auto* owner = dynamic_cast<TWinControl*>(SkinData->OwnerControl());
+  SkinData->FFocused = owner && owner->HandleAllocated() && GetFocus() &&
+                       (GetFocus() == owner->Handle() || IsChild(owner->Handle(), GetFocus()));
+  SkinData->BGChanged = true;
+  CallPrev(message);
+  if (GetSkinHotState(SkinData) == 1 && owner && owner->CanFocus() && owner->TabStop())
+    SendMessageW(owner->Handle(), WM_NCPAINT, 0, 0);
+  RepaintButton();
 }
 
 // --- TacWWComboBoxWnd

@@ -117,39 +117,32 @@ void TacVirtualTreeViewWnd::PaintHeaderItem(TObject* header, TVTHeaderPaintInfo&
   BitBlt(info.TargetCanvas->Handle(), r.Left, r.Top, r.Width(), r.Height(), bmp->Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
-void TacVirtualTreeViewWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacEditWnd::AdapterWndProc(message);
-    return;
-  }
+void TacVirtualTreeViewWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_HSCROLL:
     case WM_VSCROLL:
-      if (LOWORD(message.WParam) == SB_THUMBTRACK) {
-        const int bar = message.Msg == WM_VSCROLL ? SB_VERT : SB_HORZ;
-        SCROLLINFO si{};
-        si.cbSize = sizeof(si);
-        si.fMask = SIF_ALL;
-        GetScrollInfo(CtrlHandle, bar, &si);
-        // The skinned bar's drag, not the system's, knows where the thumb is.
-        si.nPos = (bar == SB_VERT ? VertBar : HorzBar)->ScrollInfo.nTrackPos;
-        si.fMask = SIF_POS;
-        SetScrollInfo(CtrlHandle, bar, &si, FALSE);
-      }
+      if (LOWORD(message.WParam) == SB_THUMBTRACK) FollowThumb(message.Msg == WM_VSCROLL ? SB_VERT : SB_HORZ);
       break;
     case WM_ERASEBKGND:
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_PRINT:
-      if (message.WParam) {
-        Print(reinterpret_cast<HDC>(message.WParam));
-        return;
-      }
-      break;
+      if (!message.WParam) break;
+      return Print(reinterpret_cast<HDC>(message.WParam));
     default:
       break;
   }
-  TacEditWnd::AdapterWndProc(message);
+  TacEditWnd::SkinnedMessage(message);
+}
+
+void TacVirtualTreeViewWnd::FollowThumb(int bar) {
+  SCROLLINFO si{};
+  si.cbSize = sizeof(si);
+  si.fMask = SIF_ALL;
+  GetScrollInfo(CtrlHandle, bar, &si);
+  // The skinned bar's drag, not the system's, knows where the thumb is.
+  si.nPos = (bar == SB_VERT ? VertBar : HorzBar)->ScrollInfo.nTrackPos;
+  si.fMask = SIF_POS;
+  SetScrollInfo(CtrlHandle, bar, &si, FALSE);
 }
 
 void TacVirtualTreeViewWnd::Print(HDC dc) {
