@@ -32,12 +32,7 @@ using namespace classlib;
 namespace {
 
 constexpr double kDisabledRatio = 0.4;
-constexpr UINT CM_TEXTCHANGED_ = 0xB012;
-constexpr UINT CM_EXIT_ = 0xB01B;
 
-bool Visible(HWND wnd) { return IsWindowVisible(wnd) != FALSE; }
-LONG_PTR StyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_STYLE); }
-LONG_PTR ExStyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_EXSTYLE); }
 LRESULT ButtonState(HWND wnd) { return SendMessageW(wnd, BM_GETSTATE, 0, 0); }
 
 bool CursorIn(HWND wnd) {
@@ -550,7 +545,7 @@ void TacCheckBoxWnd::SkinnedMessage(TMessage& message) {
     case WM_ENABLE:
     case BM_SETCHECK:
     case BM_SETSTATE:
-    case CM_TEXTCHANGED_:
+    case CM_TEXTCHANGED:
       if (!Visible(CtrlHandle)) break;
       SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
       TacMainWnd::SkinnedMessage(message);

@@ -25,13 +25,8 @@ using namespace classlib;
 
 namespace {
 
-constexpr UINT CM_MOUSEENTER_ = 0xB013;
-constexpr UINT CM_MOUSELEAVE_ = 0xB014;
-constexpr UINT CM_EXIT_ = 0xB01B;
-constexpr UINT CN_COMMAND_ = 0xBD11;
 constexpr int kFrameBand = 3;
 
-LONG_PTR StyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_STYLE); }
 bool RightToLeft(HWND wnd) { return (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_RTLREADING) != 0; }
 TComboKind KindOf(HWND wnd) { return ComboKindOf(static_cast<std::uint32_t>(StyleOf(wnd))); }
 
@@ -267,16 +262,16 @@ void TacComboBoxWnd::SkinnedMessage(TMessage& message) {
       return;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case CM_EXIT_:
+    case CM_EXIT:
       return FocusChanged(message);
-    case CM_MOUSEENTER_:
+    case CM_MOUSEENTER:
       if (SkinData->FMouseAbove) break;
       SkinData->FMouseAbove = true;
       SkinData->BGChanged = true;
       TacEditWnd::SkinnedMessage(message);
       if (TControl* owner = SkinData->OwnerControl()) owner->Repaint();
       return;
-    case CM_MOUSELEAVE_: {
+    case CM_MOUSELEAVE: {
       if (!SkinData->FMouseAbove) break;
       SkinData->FFocused = GetFocus() == CtrlHandle || (GetFocus() && IsChild(CtrlHandle, GetFocus()));
       RECT r{};
@@ -291,7 +286,7 @@ void TacComboBoxWnd::SkinnedMessage(TMessage& message) {
       return;
     }
     case WM_COMMAND:
-    case CN_COMMAND_:
+    case CN_COMMAND:
       if (message.Msg == WM_COMMAND && KindOf(CtrlHandle) != TComboKind::DropDown) break;
       if (HIWORD(message.WParam) == CBN_DROPDOWN) {
         ComboDroppedDown() = true;

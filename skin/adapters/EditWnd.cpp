@@ -24,15 +24,9 @@ using namespace classlib;
 
 namespace {
 
-constexpr UINT CM_ENABLEDCHANGED_ = 0xB00C;
-constexpr UINT CM_FONTCHANGED_ = 0xB00E;
-constexpr UINT CN_KEYDOWN_ = 0xBD00;
-constexpr UINT CN_KEYUP_ = 0xBD01;
 constexpr UINT kReflectedSwallowed = 0x2100;
 constexpr UINT kListStartTrack = 0x1AE;
 constexpr UINT kListEndTrack = 0x1AF;
-
-bool Visible(HWND wnd) { return IsWindowVisible(wnd) != FALSE; }
 
 void NcPaintNow(HWND wnd) {
   if (Visible(wnd)) SendMessageW(wnd, WM_NCPAINT, 0, 0);
@@ -73,7 +67,7 @@ void TacBaseWnd::SkinnedMessage(TMessage& message) {
       if (!ScrollSending) RefreshScrollBars(this, true);
       break;
     case WM_ENABLE:
-    case CM_ENABLEDCHANGED_:
+    case CM_ENABLEDCHANGED:
       NcPaintNow(CtrlHandle);
       break;
     default:
@@ -337,7 +331,7 @@ void TacEditWnd::SkinnedMessage(TMessage& message) {
       }
       return;
     }
-    case CM_FONTCHANGED_:
+    case CM_FONTCHANGED:
       if (!SkinData->Updating()) RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
       break;
     default:
@@ -358,8 +352,8 @@ void TacEditWnd::SkinnedMessage(TMessage& message) {
     case WM_KEYUP:
     case WM_SETFONT:
     case WM_LBUTTONDOWN:
-    case CN_KEYDOWN_:
-    case CN_KEYUP_:
+    case CN_KEYDOWN:
+    case CN_KEYUP:
       if (!ScrollSending) RefreshScrollBars(this, true);
       break;
     case WM_SIZE:

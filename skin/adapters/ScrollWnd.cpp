@@ -31,8 +31,6 @@ namespace {
 
 TScrollTracking tracking;
 
-constexpr UINT CM_RECREATEWND_ = 0xB033;
-constexpr UINT CM_MOUSEWHEEL_ = 0xB043;
 constexpr int kThumbPressed = 2;
 
 TScrollPlatform DefaultPlatform() {
@@ -779,7 +777,7 @@ bool TacScrollWnd::HandleScrollMouse(TMessage& message) {
 }
 
 void TacScrollWnd::PostProcess(const TMessage& message) {
-  if ((message.Msg == WM_MOUSEWHEEL || message.Msg == CM_MOUSEWHEEL_) && !ScrollSending) RefreshScrollBars(this, true);
+  if ((message.Msg == WM_MOUSEWHEEL || message.Msg == CM_MOUSEWHEEL) && !ScrollSending) RefreshScrollBars(this, true);
   if (message.Msg == CM_FOCUSCHANGED) RefreshScrollBars(this, true);
 }
 
@@ -795,7 +793,7 @@ void TacScrollWnd::SharedMessage(TMessage& message) {
       break;
     case WM_UPDATEUISTATE:
       return;
-    case CM_RECREATEWND_:
+    case CM_RECREATEWND:
       if (!IsWindowVisible(CtrlHandle)) {
         auto* combo = dynamic_cast<TCustomComboBox*>(SkinData ? SkinData->OwnerControl() : nullptr);
         if (combo && combo->Name().empty()) return;

@@ -27,9 +27,6 @@ using namespace classlib;
 
 namespace {
 
-constexpr UINT CM_TEXTCHANGED_ = 0xB012;
-constexpr UINT CM_SHOWINGCHANGED_ = 0xB019;
-
 // Between the edge and a container's caption: its bevels and its border
 // (properties a container of another library may not have count 0).
 int CaptionInset(const TWinControl& owner) {
@@ -282,10 +279,10 @@ void TacPanelWnd::SkinnedMessage(TMessage& message) {
       return;
     case WM_PARENTNOTIFY:
       return ChildCreated(message);
-    case CM_TEXTCHANGED_:
+    case CM_TEXTCHANGED:
       SkinData->BGChanged = true;
       break;
-    case CM_SHOWINGCHANGED_:
+    case CM_SHOWINGCHANGED:
       ShowingChanged();
       break;
     default:

@@ -15,10 +15,6 @@ namespace {
 
 constexpr UINT kRedrawErase = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 
-bool Visible(HWND wnd) { return IsWindowVisible(wnd) != FALSE; }
-LONG_PTR StyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_STYLE); }
-LONG_PTR ExStyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_EXSTYLE); }
-
 // The text flags of a static: its own alignment type, the right-aligned
 // extended style, no prefix when asked and right-to-left reading.
 UINT StaticTextFlags(HWND wnd) {

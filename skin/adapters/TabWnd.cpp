@@ -29,7 +29,6 @@ using namespace classlib;
 namespace {
 
 constexpr std::uint16_t kGetManager = 27;
-constexpr UINT kCmControlListChange = 0xB02C;  // the class library's control-list change
 constexpr wchar_t kUpDownClass[] = L"msctls_updown32";
 
 TBarRect ToBar(const RECT& r) { return TBarRect{r.left, r.top, r.right, r.bottom}; }
@@ -360,7 +359,7 @@ void TacTabControlWnd::SkinnedMessage(TMessage& message) {
       TacMainWnd::SkinnedMessage(message);
       if (!Destroyed) Resized();
       return;
-    case kCmControlListChange:
+    case CM_CONTROLLISTCHANGE:
       TacMainWnd::SkinnedMessage(message);
       if (!Destroyed) RefreshUpDown();
       return;

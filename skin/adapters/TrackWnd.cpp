@@ -32,8 +32,6 @@ using namespace classlib;
 
 namespace {
 
-constexpr UINT kCmEnabledChanged = 0xB00C;
-constexpr UINT kCnCtlColorScrollBar = 0xBC00 + WM_CTLCOLORSCROLLBAR;
 constexpr UINT kCmRecreateNotice = 0xB037;
 constexpr std::uint8_t kThumbResampleFilter = 6;
 
@@ -355,11 +353,11 @@ void TacSBWnd::SkinnedMessage(TMessage& message) {
       return Click(message);
     case kCmRecreateNotice:
       return Recreate(message);
-    case kCmEnabledChanged:
+    case CM_ENABLEDCHANGED:
       TacMainWnd::SkinnedMessage(message);
       InvalidateRect(CtrlHandle, nullptr, FALSE);
       return;
-    case kCnCtlColorScrollBar:
+    case CN_CTLCOLORSCROLLBAR:
       SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
       return;
     default:
