@@ -180,11 +180,8 @@ void TacBtnWnd::RedrawOffAround(TMessage& message, bool previousOnly) {
 void TacBtnWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
   switch (code) {
     case scEndUpdate:
-      if (!SkinData->OwnUpdating()) break;
-      SkinData->SetUpdating(false);
-      if (!SkinData->Updating())
-        RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-      return;
+      if (EndUpdate(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME)) return;
+      break;
     case scMouseEnter:
       if (!CursorIn(CtrlHandle)) return;
       MouseEnter();
@@ -236,8 +233,7 @@ void TacBtnWnd::SkinnedMessage(TMessage& message) {
     case WM_PAINT:
       if (!visible && !(SkinData->CtrlSkinState & StatePrinting)) break;
       if (!ParamsChanged) ApplySkinParams();
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      return Answer(message, 0);
+      return PaintMessage(message);
     case WM_PRINT:
       return Paint(reinterpret_cast<HDC>(message.WParam));
     case WM_ERASEBKGND:
@@ -537,8 +533,7 @@ void TacCheckBoxWnd::SkinnedMessage(TMessage& message) {
     case WM_NCPAINT:
       return Answer(message, 0);
     case WM_PAINT:
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      return Answer(message, 0);
+      return PaintMessage(message);
     case WM_ERASEBKGND:
       if (OwnerDrawn) EraseOwnerDrawn(reinterpret_cast<HDC>(message.WParam));
       return Answer(message, 1);
@@ -626,7 +621,7 @@ void TacGroupBoxWnd::PrepareCache() {
   SkinData->BGChanged = false;
 }
 
-void TacGroupBoxWnd::Paint(TMessage& message) {
+void TacGroupBoxWnd::PaintBox(TMessage& message) {
   PAINTSTRUCT ps{};
   BeginPaint(CtrlHandle, &ps);
   if (!SkinData->Updating()) {
@@ -654,12 +649,12 @@ void TacGroupBoxWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
       SkinData->BGChanged = true;
-      Paint(message);
+      PaintBox(message);
       return Answer(message, 0);
     case WM_PRINT: {
       SkinData->BGChanged = true;
       TMessage own{message.Msg, message.WParam, 1, 0};
-      return Paint(own);
+      return PaintBox(own);
     }
     case WM_ERASEBKGND:
       if (message.WParam == static_cast<WPARAM>(message.LParam)) Erase(reinterpret_cast<HDC>(message.WParam));

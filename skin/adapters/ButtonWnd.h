@@ -34,7 +34,7 @@ class TacBtnWnd : public TacMainWnd {
   void MouseLeave();
   void Moved();
   void FocusChanged(classlib::TMessage& message);
-  void Paint(HDC given);
+  void Paint(HDC given) override;
   // The face faded toward what lies behind a disabled button.
   void FadeDisabled(const TacCacheInfo& ci);
   void RedrawOffAround(classlib::TMessage& message, bool previousOnly);
@@ -74,7 +74,7 @@ class TacCheckBoxWnd : public TacMainWnd {
 
  private:
   void PassOnAndPaint(classlib::TMessage& message, bool paint);
-  void Paint(HDC given);
+  void Paint(HDC given) override;
   void EraseOwnerDrawn(HDC given);
   bool Hot() const;
 };
@@ -95,7 +95,7 @@ class TacGroupBoxWnd : public TacMainWnd {
  private:
   void Erase(HDC dc);
   void Redraw();
-  void Paint(classlib::TMessage& message);
+  void PaintBox(classlib::TMessage& message);
   void SelectFont(classlib::TCanvas* canvas);
 };
 

@@ -256,7 +256,7 @@ void TacComboBoxWnd::SkinnedMessage(TMessage& message) {
       return;
     case WM_PAINT:
       if (!IsWindowVisible(CtrlHandle) && !(SkinData->CtrlSkinState & StatePrinting)) break;
-      return Paint(message);
+      return PaintBox(message);
     case WM_PRINT:
       PrintFace(reinterpret_cast<HDC>(message.WParam));
       return;
@@ -314,7 +314,7 @@ void TacComboBoxWnd::SkinnedMessage(TMessage& message) {
   TacEditWnd::SkinnedMessage(message);
 }
 
-void TacComboBoxWnd::Paint(TMessage& message) {
+void TacComboBoxWnd::PaintBox(TMessage& message) {
   if (!ParamsChanged) ApplySkinParams();
   MeasureGeometry();
   const auto given = reinterpret_cast<HDC>(message.WParam);

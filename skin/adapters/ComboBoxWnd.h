@@ -40,7 +40,7 @@ class TacComboBoxWnd : public TacEditWnd {
   void SkinnedMessage(classlib::TMessage& message) override;
 
  private:
-  void Paint(classlib::TMessage& message);
+  void PaintBox(classlib::TMessage& message);
   void FocusChanged(classlib::TMessage& message);
   void CtlColorListBox(classlib::TMessage& message);
   void FreeListAdapter(bool restoreFrame);

@@ -197,14 +197,8 @@ void TacEditWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
       TacBaseWnd::SkinnedCommand(message, code);
       return ApplySkinParams();
     case scEndUpdate:
-      if (SkinData->OwnUpdating()) {
-        SkinData->SetUpdating(false);
-        if (!SkinData->Updating())
-          RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-      }
+      EndUpdate(RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
       break;
-    case scIsSkinned:
-      return Answer(message, 1);
     case scPrepareCache:
       MeasureGeometry();
       PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
@@ -222,8 +216,6 @@ void TacEditWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
       SendMessageW(CtrlHandle, WM_SETREDRAW, code == scAfterScroll ? TRUE : FALSE, 0);
       if (code == scAfterScroll) RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
       return Answer(message, 0);
-    case scGetApplication:
-      return Answer(message, ApplicationAnswer());
     default:
       break;
   }

@@ -250,6 +250,11 @@ void TacMainWnd::PassToChildren(TMessage& message) {
   SendToChildren(dynamic_cast<TWinControl*>(SkinData ? SkinData->OwnerControl() : nullptr), CtrlHandle, message);
 }
 
+void TacMainWnd::PassNewSkinOn(TMessage& message) {
+  if (message.LParam == reinterpret_cast<LPARAM>(SkinManager)) TacMainWnd::SkinnedMessage(message);
+  else PassToChildren(message);
+}
+
 void TacMainWnd::TrackMouse() {
   TsSkinManager* manager = TsSkinManager::DefaultManager();
   if (!manager || manager->ComponentState().Contains(csDesigning) || !IsWindowEnabled(CtrlHandle)) return;
@@ -350,28 +355,14 @@ void TacMainWnd::CommonPart(TMessage& message) {
       if (IsWindowVisible(CtrlHandle)) SendMessageW(CtrlHandle, WM_PAINT, 0, 0);
       return;
     case scEndUpdate:
-      if (!SkinData->OwnUpdating()) break;
-      SkinData->SetUpdating(false);
-      if (!SkinData->Updating())
-        RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-      return;
-    case scIsSkinned:
-      message.Result = 1;
-      return;
+      if (EndUpdate(RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME)) return;
+      break;
     case scIsLocked:
       message.Result = SkinData->Updating() ? 1 : 0;
       return;
-    case scSetSection:
-      if (message.LParam != 0)
-        SkinData->SetSkinSection(reinterpret_cast<const TsCommonData*>(message.LParam)->SkinSection());
-      break;
     case scBGVaries:
       if (!SkinData->OwnerControl()) break;
       CommonMessage(message, SkinData);
-      return;
-    case scGetBGColor:
-      if (CallPrev(message) == 0)
-        message.Result = static_cast<LRESULT>(static_cast<std::uint32_t>(GetBGColor(SkinData, 0, CtrlHandle)));
       return;
     case scPrepareCache:
       PrepareAdapterCache(SkinData, CtrlHandle, false);
@@ -379,19 +370,47 @@ void TacMainWnd::CommonPart(TMessage& message) {
     case scGetBGInfo:
       FillBGInfo(SkinData, *reinterpret_cast<TacBGInfo*>(message.LParam), 0, CtrlHandle);
       return;
-    case scGetSkinData:
-      message.Result = reinterpret_cast<LRESULT>(SkinData);
-      return;
-    case scSetPrintDC:
-      StorePrintDC(SkinData, message.LParam);
-      break;
-    case scGetApplication:
-      message.Result = ApplicationAnswer();
-      return;
     default:
+      if (SharedAnswer(message, code)) return;
       break;
   }
   CallPrev(message);
+}
+
+bool TacMainWnd::EndUpdate(UINT redrawFlags) {
+  if (!SkinData->OwnUpdating()) return false;
+  SkinData->SetUpdating(false);
+  if (!SkinData->Updating()) RedrawWindow(CtrlHandle, nullptr, nullptr, redrawFlags);
+  return true;
+}
+
+bool TacMainWnd::SharedAnswer(TMessage& message, std::uint16_t code) {
+  switch (code) {
+    case scIsSkinned:
+      Answer(message, 1);
+      return true;
+    case scSetSection:
+      if (message.LParam != 0)
+        SkinData->SetSkinSection(reinterpret_cast<const TsCommonData*>(message.LParam)->SkinSection());
+      CallPrev(message);
+      return true;
+    case scGetBGColor:
+      if (CallPrev(message) == 0)
+        message.Result = static_cast<LRESULT>(static_cast<std::uint32_t>(GetBGColor(SkinData, 0, CtrlHandle)));
+      return true;
+    case scGetSkinData:
+      Answer(message, reinterpret_cast<LRESULT>(SkinData));
+      return true;
+    case scSetPrintDC:
+      StorePrintDC(SkinData, message.LParam);
+      CallPrev(message);
+      return true;
+    case scGetApplication:
+      Answer(message, ApplicationAnswer());
+      return true;
+    default:
+      return false;
+  }
 }
 
 TacMainWnd* GetAdapter(HWND handle) { return reinterpret_cast<TacMainWnd*>(GetPropW(handle, kAdapterProp)); }

@@ -108,9 +108,26 @@ class TacMainWnd : public classlib::TObject {
   virtual void SharedMessage(classlib::TMessage& message);
   // The message is answered here and goes no further.
   static void Answer(classlib::TMessage& message, LRESULT result) { message.Result = result; }
+  // The adapter's picture of the window into Given, or a DC of its own.
+  virtual void Paint(HDC /*given*/) {}
+  // WM_PAINT answered by Paint into the message's DC.
+  void PaintMessage(classlib::TMessage& message) {
+    Paint(reinterpret_cast<HDC>(message.WParam));
+    message.Result = 0;
+  }
+  // A new skin reaches the children whichever manager sends it; the shared
+  // handling passes its own manager's on.
+  void PassNewSkinOn(classlib::TMessage& message);
   // The common part of the adapters' window procedures, after the
   // per-message handling.
   void CommonPart(classlib::TMessage& message);
+  // The skin commands every adapter answers alike (skinned, section, colour,
+  // skin data, print DC, application); false for any other code.
+  bool SharedAnswer(classlib::TMessage& message, std::uint16_t code);
+  // Command 6: the skin data's own update lock ends, and a window nothing
+  // holds any more is redrawn with RedrawFlags. False when the skin data
+  // held no lock of its own.
+  bool EndUpdate(UINT redrawFlags);
   // Steps 1-9 of construction shared with the edit adapter.
   void InitSkinData(HWND handle, TsSkinManager* skinManager, TsCommonData* skinData);
   void ReadCaption();

@@ -836,28 +836,12 @@ void TacScrollWnd::SharedMessage(TMessage& message) {
         CallPrev(message);
         return;
       case scEndUpdate:
-        if (SkinData->OwnUpdating()) {
-          SkinData->SetUpdating(false);
-          if (!SkinData->Updating())
-            RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-        }
+        EndUpdate(RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
         CallPrev(message);
-        return;
-      case scIsSkinned:
-        message.Result = 1;
         return;
       case scSetUpdating:
         SkinData->SetUpdating(SkinCommandLow(message.WParam) == 1);
         CallPrev(message);
-        return;
-      case scSetSection:
-        if (message.LParam != 0)
-          SkinData->SetSkinSection(reinterpret_cast<const TsCommonData*>(message.LParam)->SkinSection());
-        CallPrev(message);
-        return;
-      case scGetBGColor:
-        if (CallPrev(message) == 0)
-          message.Result = static_cast<LRESULT>(static_cast<std::uint32_t>(GetBGColor(SkinData, 0, CtrlHandle)));
         return;
       case scGetBGInfo: {
         auto* info = reinterpret_cast<TacBGInfo*>(message.LParam);
@@ -866,17 +850,8 @@ void TacScrollWnd::SharedMessage(TMessage& message) {
         message.Result = 0;
         return;
       }
-      case scGetSkinData:
-        message.Result = reinterpret_cast<LRESULT>(SkinData);
-        return;
-      case scSetPrintDC:
-        StorePrintDC(SkinData, message.LParam);
-        CallPrev(message);
-        return;
-      case scGetApplication:
-        message.Result = ApplicationAnswer();
-        return;
       default:
+        if (SharedAnswer(message, code)) return;
         CallPrev(message);
         PostProcess(message);
         return;

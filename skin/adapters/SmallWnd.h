@@ -20,14 +20,14 @@ class TacSizerWnd : public TacMainWnd {
   void SkinnedMessage(classlib::TMessage& message) override;
 
  private:
-  void Paint(HDC given);
+  void Paint(HDC given) override;
   void HitTest(classlib::TMessage& message);
 };
 
 class TacTransPanelWnd : public TacMainWnd {
  public:
   ~TacTransPanelWnd() override;
-  virtual void Paint(HDC given);
+  void Paint(HDC given) override;
 
  protected:
   void SkinnedMessage(classlib::TMessage& message) override;

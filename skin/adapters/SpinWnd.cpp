@@ -119,8 +119,7 @@ void TacSpinWnd::SharedMessage(TMessage& message) {
 void TacSpinWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      return Answer(message, 0);
+      return PaintMessage(message);
     case WM_ERASEBKGND:
     case WM_NCPAINT:
       return Answer(message, 0);

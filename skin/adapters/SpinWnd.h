@@ -32,7 +32,7 @@ class TacSpinWnd : public TacMainWnd {
 
  private:
   void EnsureSection();
-  void Paint(HDC given);
+  void Paint(HDC given) override;
   void Redraw();
   void TrackHot();
   void PassOnAndRedraw(classlib::TMessage& message);

@@ -299,10 +299,7 @@ void TacTabControlWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
   // whichever manager sends them; the control acts on its own.
   switch (code) {
     case scNewSkin:
-      // The base passes its own manager's on.
-      if (ownManager) TacMainWnd::SkinnedMessage(message);
-      else PassToChildren(message);
-      return;
+      return PassNewSkinOn(message);
     case scRemoveSkin:
       return RemoveSkin(message, ownManager);
     case scRefresh:
@@ -472,10 +469,7 @@ void TacPageWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
   const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
   switch (code) {
     case scNewSkin:
-      // The base passes its own manager's on.
-      if (ownManager) TacMainWnd::SkinnedMessage(message);
-      else PassToChildren(message);
-      return;
+      return PassNewSkinOn(message);
     case scRemoveSkin:
     case scRefresh:
       if (ownManager) {

@@ -43,7 +43,7 @@ class TacStatusBarWnd : public TacMainWnd {
   void SkinnedMessage(classlib::TMessage& message) override;
 
  private:
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
 };
 
 class TacToolBarVCLWnd : public TacMainWnd {

@@ -195,8 +195,7 @@ void TacTrackWnd::SkinnedMessage(TMessage& message) {
     case WM_ERASEBKGND:
       return Answer(message, 1);
     case WM_PAINT:
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      return Answer(message, 0);
+      return PaintMessage(message);
     case WM_LBUTTONDOWN:
     case WM_LBUTTONUP:
       Pressed = message.Msg == WM_LBUTTONDOWN ? 1 : 0;
@@ -340,8 +339,7 @@ void TacSBWnd::SkinnedMessage(TMessage& message) {
       if (!StopCounting) RedrawLocks = message.WParam == 0 ? RedrawLocks + 1 : std::max(RedrawLocks - 1, 0);
       break;
     case WM_PAINT:
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      return Answer(message, 0);
+      return PaintMessage(message);
     case WM_NCPAINT:
       return Answer(message, 0);
     case WM_LBUTTONDOWN:

@@ -26,7 +26,7 @@ class TacTrackWnd : public TacMainWnd {
   void SkinnedMessage(classlib::TMessage& message) override;
 
  private:
-  void Paint(HDC given);
+  void Paint(HDC given) override;
   void PaintChannel(TRect& channel);
   void PaintTicks(const TRect& channel, const TRect& thumb);
   void PaintThumb(const TRect& thumb);
@@ -48,7 +48,7 @@ class TacSBWnd : public TacMainWnd {
   void SkinnedMessage(classlib::TMessage& message) override;
 
  private:
-  void Paint(HDC given);
+  void Paint(HDC given) override;
   void MeasureParts();
   void ReleaseLocks();
   void RedrawNow();
