@@ -251,8 +251,13 @@ void TacMainWnd::PassToChildren(TMessage& message) {
 }
 
 void TacMainWnd::PassNewSkinOn(TMessage& message) {
-  if (message.LParam == reinterpret_cast<LPARAM>(SkinManager)) TacMainWnd::SkinnedMessage(message);
+  if (FromOwnManager(message)) TacMainWnd::SkinnedMessage(message);
   else PassToChildren(message);
+}
+
+void TacMainWnd::PassOnAndInvalidate(TMessage& message) {
+  TacMainWnd::SkinnedMessage(message);
+  InvalidateRect(CtrlHandle, nullptr, TRUE);
 }
 
 void TacMainWnd::TrackMouse() {

@@ -118,6 +118,12 @@ class TacMainWnd : public classlib::TObject {
   // A new skin reaches the children whichever manager sends it; the shared
   // handling passes its own manager's on.
   void PassNewSkinOn(classlib::TMessage& message);
+  // A skin command carrying the adapter's own manager.
+  bool FromOwnManager(const classlib::TMessage& message) const {
+    return message.LParam == reinterpret_cast<LPARAM>(SkinManager);
+  }
+  // The shared handling, then the client is invalidated.
+  void PassOnAndInvalidate(classlib::TMessage& message);
   // The common part of the adapters' window procedures, after the
   // per-message handling.
   void CommonPart(classlib::TMessage& message);

@@ -294,18 +294,14 @@ void TacTabControlWnd::RefreshUpDown() {
 }
 
 void TacTabControlWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
-  const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
   // A new skin, its removal and a refresh reach the tab control's children
   // whichever manager sends them; the control acts on its own.
   switch (code) {
-    case scNewSkin:
-      return PassNewSkinOn(message);
     case scRemoveSkin:
-      return RemoveSkin(message, ownManager);
+      return RemoveSkin(message, FromOwnManager(message));
     case scRefresh:
-      if (ownManager) {
-        TacMainWnd::SkinnedMessage(message);
-        InvalidateRect(CtrlHandle, nullptr, TRUE);
+      if (FromOwnManager(message)) {
+        PassOnAndInvalidate(message);
         RefreshUpDown();
       }
       return PassToChildren(message);
@@ -315,6 +311,8 @@ void TacTabControlWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
       return;
     case kGetManager:
       return Answer(message, reinterpret_cast<LRESULT>(SkinManager));
+    case scNewSkin:
+      return PassNewSkinOn(message);
     default:
       return TacMainWnd::SkinnedMessage(message);
   }
@@ -466,16 +464,12 @@ void TacPageWnd::AdapterWndProc(TMessage& message) {
 }
 
 void TacPageWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
-  const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
   switch (code) {
     case scNewSkin:
       return PassNewSkinOn(message);
     case scRemoveSkin:
     case scRefresh:
-      if (ownManager) {
-        TacMainWnd::SkinnedMessage(message);
-        InvalidateRect(CtrlHandle, nullptr, TRUE);
-      }
+      if (FromOwnManager(message)) PassOnAndInvalidate(message);
       return PassToChildren(message);
     case scEndUpdate:
       if (SkinData->OwnUpdating()) {
