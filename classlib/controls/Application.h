@@ -10,6 +10,7 @@
 
 #include "classlib/core/Component.h"
 #include "classlib/core/Exception.h"
+#include "classlib/controls/ControlTypes.h"
 #include "classlib/controls/Messages.h"
 
 namespace classlib {
@@ -48,6 +49,11 @@ class TApplication : public TComponent {
   TCustomForm* MainForm() const { return mainForm_; }
   bool ShowMainForm() const { return showMainForm_; }
   void SetShowMainForm(bool value) { showMainForm_ = value; }
+  // The program's reading order: windows it does not create itself (system
+  // dialogs, adapted controls) write their text right to left when set.
+  TBiDiMode BiDiMode() const { return bidiMode_; }
+  void SetBiDiMode(TBiDiMode value) { bidiMode_ = value; }
+  bool UseRightToLeftReading() const { return bidiMode_ != bdLeftToRight; }
 
   // Shows the main form and handles messages until Terminate.
   void Run();
@@ -97,6 +103,7 @@ class TApplication : public TComponent {
   HWND handle_ = nullptr;
   TCustomForm* mainForm_ = nullptr;
   bool showMainForm_ = true;
+  TBiDiMode bidiMode_ = bdLeftToRight;
   bool terminated_ = false;
   bool initialized_ = false;
   bool showHint_ = true;

@@ -69,6 +69,11 @@ void StorePrintDC(TsCommonData* skinData, LPARAM dc);
 // Command 60's answer: the application object.
 LRESULT ApplicationAnswer();
 
+// The window's style and extended style, and whether it is shown.
+inline LONG_PTR StyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_STYLE); }
+inline LONG_PTR ExStyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_EXSTYLE); }
+inline bool Visible(HWND wnd) { return IsWindowVisible(wnd) != FALSE; }
+
 // The client rectangle in window coordinates.
 RECT GetClientRectInWindow(HWND wnd);
 

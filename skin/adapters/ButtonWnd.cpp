@@ -32,12 +32,7 @@ using namespace classlib;
 namespace {
 
 constexpr double kDisabledRatio = 0.4;
-constexpr UINT CM_TEXTCHANGED_ = 0xB012;
-constexpr UINT CM_EXIT_ = 0xB01B;
 
-bool Visible(HWND wnd) { return IsWindowVisible(wnd) != FALSE; }
-LONG_PTR StyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_STYLE); }
-LONG_PTR ExStyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_EXSTYLE); }
 LRESULT ButtonState(HWND wnd) { return SendMessageW(wnd, BM_GETSTATE, 0, 0); }
 
 bool CursorIn(HWND wnd) {
@@ -72,12 +67,6 @@ void SetWindowFont(TCanvas* canvas, TControl* owner) {
 // --- TacBtnWnd
 
 TacBtnWnd::~TacBtnWnd() { UndoBinding(); }
-
-void TacBtnWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-                       TsCommonData* skinData) {
-  TacMainWnd::Create(handle, repaint, skinSection.empty() ? std::wstring(L"BUTTON") : skinSection, skinManager,
-                     skinData);
-}
 
 bool TacBtnWnd::Down() const { return (ButtonState(CtrlHandle) & BST_PUSHED) != 0; }
 
@@ -184,93 +173,73 @@ void TacBtnWnd::Paint(HDC given) {
 void TacBtnWnd::RedrawOffAround(TMessage& message, bool previousOnly) {
   SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
   if (previousOnly) CallPrev(message);
-  else TacMainWnd::AdapterWndProc(message);
+  else TacMainWnd::SkinnedMessage(message);
   SendMessageW(CtrlHandle, WM_SETREDRAW, TRUE, 0);
 }
 
-void TacBtnWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
+void TacBtnWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  switch (code) {
+    case scEndUpdate:
+      if (EndUpdate(RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME)) return;
+      break;
+    case scMouseEnter:
+      if (!CursorIn(CtrlHandle)) return;
+      MouseEnter();
+      break;
+    case scMouseLeave:
+      MouseLeave();
+      break;
+    default:
+      break;
   }
-  if (message.Msg == SkinCommandMessage) {
-    switch (SkinCommandCode(message.WParam)) {
-      case scEndUpdate:
-        if (!SkinData->OwnUpdating()) break;
-        SkinData->SetUpdating(false);
-        if (!SkinData->Updating())
-          RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW | RDW_ALLCHILDREN | RDW_FRAME);
-        return;
-      case scMouseEnter:
-        if (!CursorIn(CtrlHandle)) return;
-        if (!SkinData->FMouseAbove && IsHotWindow(CtrlHandle)) {
-          SkinData->FMouseAbove = true;
-          SkinData->BGChanged = true;
-          SkinData->SetUpdating(false);
-          Repaint();
-          UpdateGlow(SkinData, false, CtrlHandle);
-        }
-        break;
-      case scMouseLeave:
-        if (SkinData->FMouseAbove) {
-          paint::CloseAllGlows(false);
-          SkinData->FMouseAbove = false;
-          SkinData->SetUpdating(false);
-          SkinData->BGChanged = true;
-          Repaint();
-        }
-        break;
-      default:
-        break;
-    }
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacBtnWnd::MouseEnter() {
+  if (SkinData->FMouseAbove || !IsHotWindow(CtrlHandle)) return;
+  SkinData->FMouseAbove = true;
+  SkinData->BGChanged = true;
+  SkinData->SetUpdating(false);
+  Repaint();
+  UpdateGlow(SkinData, false, CtrlHandle);
+}
+
+void TacBtnWnd::MouseLeave() {
+  if (!SkinData->FMouseAbove) return;
+  paint::CloseAllGlows(false);
+  SkinData->FMouseAbove = false;
+  SkinData->SetUpdating(false);
+  SkinData->BGChanged = true;
+  Repaint();
+}
+
+void TacBtnWnd::SkinnedMessage(TMessage& message) {
   const bool visible = Visible(CtrlHandle);
   switch (message.Msg) {
-    case WM_MOVE: {
-      const TsGeneralData* section = SkinData->Section();
-      if (section && (section->Transparency >= 1 || (SkinData->IsHot() && section->HotTransparency >= 1))) {
-        SkinData->BGChanged = true;
-        Repaint();
-      }
+    case WM_MOVE:
+      Moved();
       break;
-    }
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       if (!IsWindowEnabled(CtrlHandle)) break;
-      RedrawOffAround(message, false);
-      SkinData->FFocused = message.Msg == WM_SETFOCUS;
-      SkinData->BGChanged = true;
-      RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
-      return;
+      return FocusChanged(message);
     case WM_ENABLE:
     case WM_SETTEXT:
-      if (!visible) break;
-      RedrawOffAround(message, false);
-      SkinData->BGChanged = true;
-      Repaint();
-      return;
     case BM_SETSTATE:
       if (!visible) break;
-      RedrawOffAround(message, true);
+      RedrawOffAround(message, message.Msg == BM_SETSTATE);
       SkinData->BGChanged = true;
-      Repaint();
-      return;
+      return Repaint();
     case WM_PAINT:
       if (!visible && !(SkinData->CtrlSkinState & StatePrinting)) break;
       if (!ParamsChanged) ApplySkinParams();
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 0;
-      return;
+      return PaintMessage(message);
     case WM_PRINT:
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      return;
+      return Paint(reinterpret_cast<HDC>(message.WParam));
     case WM_ERASEBKGND:
     case WM_NCPAINT:
     case WM_UPDATEUISTATE:
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_MOUSEHOVER:
       SendSkinCommandToWnd(CtrlHandle, scMouseEnter, 0);
       break;
@@ -278,12 +247,30 @@ void TacBtnWnd::AdapterWndProc(TMessage& message) {
       if (IsHotWindow(CtrlHandle))
         if (TsSkinManager* manager = TsSkinManager::DefaultManager()) SetHotWindow(*manager, nullptr);
       break;
+    case WM_MOUSEMOVE:
+      TacMainWnd::SkinnedMessage(message);
+      if (!Destroyed) TrackHotByCursor(CtrlHandle, ScrollPlatform().CursorPos());
+      return;
     default:
       break;
   }
-  const UINT msg = message.Msg;
-  TacMainWnd::AdapterWndProc(message);
-  if (msg == WM_MOUSEMOVE && !Destroyed) TrackHotByCursor(CtrlHandle, ScrollPlatform().CursorPos());
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacBtnWnd::Moved() {
+  // A see-through face shows what lies behind it at the new place.
+  const TsGeneralData* section = SkinData->Section();
+  if (section && (section->Transparency >= 1 || (SkinData->IsHot() && section->HotTransparency >= 1))) {
+    SkinData->BGChanged = true;
+    Repaint();
+  }
+}
+
+void TacBtnWnd::FocusChanged(TMessage& message) {
+  RedrawOffAround(message, false);
+  SkinData->FFocused = message.Msg == WM_SETFOCUS;
+  SkinData->BGChanged = true;
+  RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
 }
 
 // --- TacBitBtnWnd
@@ -414,8 +401,7 @@ TacCheckBoxWnd::~TacCheckBoxWnd() { UndoBinding(); }
 
 void TacCheckBoxWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
                             TsCommonData* skinData) {
-  TacMainWnd::Create(handle, repaint, skinSection.empty() ? std::wstring(L"CHECKBOX") : skinSection, skinManager,
-                     skinData);
+  TacMainWnd::Create(handle, repaint, skinSection, skinManager, skinData);
   OwnerDrawn = ButtonAdapterOf(static_cast<std::uint32_t>(StyleOf(handle))) == TButtonAdapter::OwnerDrawn;
 }
 
@@ -534,76 +520,58 @@ void TacCheckBoxWnd::EraseOwnerDrawn(HDC given) {
   if (!given) ReleaseDC(CtrlHandle, dc);
 }
 
-void TacCheckBoxWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
+void TacCheckBoxWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  if (code == scMouseEnter || code == scMouseLeave) {
+    SkinData->SetUpdating(false);
+    SendMessageW(CtrlHandle, WM_PAINT, 0, 0);
   }
-  if (message.Msg == SkinCommandMessage) {
-    const std::uint16_t code = SkinCommandCode(message.WParam);
-    if (code == scMouseEnter || code == scMouseLeave) {
-      SkinData->SetUpdating(false);
-      SendMessageW(CtrlHandle, WM_PAINT, 0, 0);
-    }
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacCheckBoxWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_NCPAINT:
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     case WM_PAINT:
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 0;
-      return;
+      return PaintMessage(message);
     case WM_ERASEBKGND:
       if (OwnerDrawn) EraseOwnerDrawn(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_ENABLE:
     case BM_SETCHECK:
     case BM_SETSTATE:
-    case CM_TEXTCHANGED_:
+    case CM_TEXTCHANGED:
       if (!Visible(CtrlHandle)) break;
       SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
-      TacMainWnd::AdapterWndProc(message);
+      TacMainWnd::SkinnedMessage(message);
       SendMessageW(CtrlHandle, WM_SETREDRAW, TRUE, 0);
       SendMessageW(CtrlHandle, WM_PAINT, 0, 0);
+      return;
+    case WM_SETFOCUS:
+    case WM_KILLFOCUS:
+      return PassOnAndPaint(message, true);
+    case WM_KEYDOWN:
+    case WM_KEYUP:
+      return PassOnAndPaint(message, message.WParam == VK_SPACE);
+    case WM_NCHITTEST:
+      TacMainWnd::SkinnedMessage(message);
+      if (!Destroyed && IsWindowEnabled(CtrlHandle) && !IsHotWindow(CtrlHandle))
+        if (TsSkinManager* manager = TsSkinManager::DefaultManager()) SetHotWindow(*manager, CtrlHandle);
       return;
     default:
       break;
   }
-  const UINT msg = message.Msg;
-  const WPARAM wParam = message.WParam;
-  TacMainWnd::AdapterWndProc(message);
-  if (Destroyed) return;
-  switch (msg) {
-    case WM_SETFOCUS:
-    case WM_KILLFOCUS:
-      SendMessageW(CtrlHandle, WM_PAINT, 0, 0);
-      break;
-    case WM_KEYDOWN:
-    case WM_KEYUP:
-      if (wParam == VK_SPACE) SendMessageW(CtrlHandle, WM_PAINT, 0, 0);
-      break;
-    case WM_NCHITTEST:
-      if (IsWindowEnabled(CtrlHandle) && !IsHotWindow(CtrlHandle))
-        if (TsSkinManager* manager = TsSkinManager::DefaultManager()) SetHotWindow(*manager, CtrlHandle);
-      break;
-    default:
-      break;
-  }
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacCheckBoxWnd::PassOnAndPaint(TMessage& message, bool paint) {
+  TacMainWnd::SkinnedMessage(message);
+  if (paint && !Destroyed) SendMessageW(CtrlHandle, WM_PAINT, 0, 0);
 }
 
 // --- TacGroupBoxWnd
 
 TacGroupBoxWnd::~TacGroupBoxWnd() { UndoBinding(); }
-
-void TacGroupBoxWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-                            TsCommonData* skinData) {
-  TacMainWnd::Create(handle, repaint, skinSection.empty() ? std::wstring(L"GROUPBOX") : skinSection, skinManager,
-                     skinData);
-}
 
 void TacGroupBoxWnd::SelectFont(TCanvas* canvas) { SetWindowFont(canvas, SkinData->OwnerControl()); }
 
@@ -653,7 +621,7 @@ void TacGroupBoxWnd::PrepareCache() {
   SkinData->BGChanged = false;
 }
 
-void TacGroupBoxWnd::Paint(TMessage& message) {
+void TacGroupBoxWnd::PaintBox(TMessage& message) {
   PAINTSTRUCT ps{};
   BeginPaint(CtrlHandle, &ps);
   if (!SkinData->Updating()) {
@@ -670,71 +638,61 @@ void TacGroupBoxWnd::Paint(TMessage& message) {
   EndPaint(CtrlHandle, &ps);
 }
 
-void TacGroupBoxWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
-  if (message.Msg == SkinCommandMessage) {
-    const std::uint16_t code = SkinCommandCode(message.WParam);
-    if (code == scGetCaptionHeight) {
-      message.Result = CaptionBand().bottom;
-      return;
-    }
-    if (code == scRemoveSkin && message.LParam == reinterpret_cast<LPARAM>(SkinManager))
-      if (TControl* owner = SkinData->OwnerControl()) owner->ControlStyle().Exclude(csOpaque);
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
+void TacGroupBoxWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  if (code == scGetCaptionHeight) return Answer(message, CaptionBand().bottom);
+  if (code == scRemoveSkin && message.LParam == reinterpret_cast<LPARAM>(SkinManager))
+    if (TControl* owner = SkinData->OwnerControl()) owner->ControlStyle().Exclude(csOpaque);
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacGroupBoxWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
       SkinData->BGChanged = true;
-      Paint(message);
-      message.Result = 0;
-      return;
+      PaintBox(message);
+      return Answer(message, 0);
     case WM_PRINT: {
       SkinData->BGChanged = true;
       TMessage own{message.Msg, message.WParam, 1, 0};
-      Paint(own);
-      return;
+      return PaintBox(own);
     }
     case WM_ERASEBKGND:
-      if (message.WParam == static_cast<WPARAM>(message.LParam)) {
-        HDC dc = reinterpret_cast<HDC>(message.WParam);
-        if (SkinData->BGChanged) PrepareCache();
-        if (SkinData->ComplexState() && SkinData->CacheBmp()) {
-          BitBlt(dc, 0, 0, SkinData->CacheBmp()->Width(), SkinData->CacheBmp()->Height(),
-                 SkinData->CacheBmp()->Canvas()->Handle(), 0, 0, SRCCOPY);
-        } else {
-          RECT r{};
-          GetClientRect(CtrlHandle, &r);
-          paint::FillRectColor(dc, TRect{0, 0, r.right, r.bottom}, GetWndColor(CtrlHandle));
-        }
-      }
-      message.Result = 1;
-      return;
+      if (message.WParam == static_cast<WPARAM>(message.LParam)) Erase(reinterpret_cast<HDC>(message.WParam));
+      return Answer(message, 1);
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
       SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
-      TacMainWnd::AdapterWndProc(message);
+      TacMainWnd::SkinnedMessage(message);
       SendMessageW(CtrlHandle, WM_SETREDRAW, TRUE, 0);
-      SkinData->BGChanged = true;
-      RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-      return;
+      return Redraw();
     case WM_SETTEXT:
-      TacMainWnd::AdapterWndProc(message);
-      SkinData->BGChanged = true;
-      RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-      return;
+      TacMainWnd::SkinnedMessage(message);
+      return Redraw();
     case WM_PARENTNOTIFY:
-      TacMainWnd::AdapterWndProc(message);
+      TacMainWnd::SkinnedMessage(message);
       if (LOWORD(message.WParam) == WM_CREATE)
         if (auto* owner = dynamic_cast<TWinControl*>(SkinData->OwnerControl())) NotifyParentForm(owner);
       return;
     default:
-      break;
+      return TacMainWnd::SkinnedMessage(message);
   }
-  TacMainWnd::AdapterWndProc(message);
+}
+
+void TacGroupBoxWnd::Erase(HDC dc) {
+  if (SkinData->BGChanged) PrepareCache();
+  if (SkinData->ComplexState() && SkinData->CacheBmp()) {
+    BitBlt(dc, 0, 0, SkinData->CacheBmp()->Width(), SkinData->CacheBmp()->Height(),
+           SkinData->CacheBmp()->Canvas()->Handle(), 0, 0, SRCCOPY);
+  } else {
+    RECT r{};
+    GetClientRect(CtrlHandle, &r);
+    paint::FillRectColor(dc, TRect{0, 0, r.right, r.bottom}, GetWndColor(CtrlHandle));
+  }
+}
+
+void TacGroupBoxWnd::Redraw() {
+  SkinData->BGChanged = true;
+  RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
 }
 
 }  // namespace skin::adapters

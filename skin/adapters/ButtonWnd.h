@@ -11,9 +11,7 @@ namespace skin::adapters {
 class TacBtnWnd : public TacMainWnd {
  public:
   ~TacBtnWnd() override;
-  void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-              TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
+  const wchar_t* DefaultSection() const override { return L"BUTTON"; }
 
   virtual void DrawCaption();
   virtual void DrawGlyph() {}
@@ -30,7 +28,13 @@ class TacBtnWnd : public TacMainWnd {
   void Repaint();
 
  protected:
-  void Paint(HDC given);
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+  void MouseEnter();
+  void MouseLeave();
+  void Moved();
+  void FocusChanged(classlib::TMessage& message);
+  void Paint(HDC given) override;
   // The face faded toward what lies behind a disabled button.
   void FadeDisabled(const TacCacheInfo& ci);
   void RedrawOffAround(classlib::TMessage& message, bool previousOnly);
@@ -52,9 +56,9 @@ class TacBitBtnWnd : public TacBtnWnd {
 class TacCheckBoxWnd : public TacMainWnd {
  public:
   ~TacCheckBoxWnd() override;
+  const wchar_t* DefaultSection() const override { return L"CHECKBOX"; }
   void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
               TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
 
   bool OwnerDrawn = false;
 
@@ -64,8 +68,13 @@ class TacCheckBoxWnd : public TacMainWnd {
   int CheckMaskIndex(LONG_PTR style) const;
   void PrepareCache();
 
+ protected:
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
-  void Paint(HDC given);
+  void PassOnAndPaint(classlib::TMessage& message, bool paint);
+  void Paint(HDC given) override;
   void EraseOwnerDrawn(HDC given);
   bool Hot() const;
 };
@@ -73,16 +82,20 @@ class TacCheckBoxWnd : public TacMainWnd {
 class TacGroupBoxWnd : public TacMainWnd {
  public:
   ~TacGroupBoxWnd() override;
-  void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-              TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
+  const wchar_t* DefaultSection() const override { return L"GROUPBOX"; }
 
   // The caption band in window coordinates.
   RECT CaptionBand();
   void PrepareCache();
 
+ protected:
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
-  void Paint(classlib::TMessage& message);
+  void Erase(HDC dc);
+  void Redraw();
+  void PaintBox(classlib::TMessage& message);
   void SelectFont(classlib::TCanvas* canvas);
 };
 

@@ -25,13 +25,8 @@ using namespace classlib;
 
 namespace {
 
-constexpr UINT CM_MOUSEENTER_ = 0xB013;
-constexpr UINT CM_MOUSELEAVE_ = 0xB014;
-constexpr UINT CM_EXIT_ = 0xB01B;
-constexpr UINT CN_COMMAND_ = 0xBD11;
 constexpr int kFrameBand = 3;
 
-LONG_PTR StyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_STYLE); }
 bool RightToLeft(HWND wnd) { return (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_RTLREADING) != 0; }
 TComboKind KindOf(HWND wnd) { return ComboKindOf(static_cast<std::uint32_t>(StyleOf(wnd))); }
 
@@ -195,7 +190,7 @@ HBRUSH TacComboBoxWnd::BrushOf(TColor colour) {
 
 void TacComboBoxWnd::CtlColorListBox(TMessage& message) {
   InCtlColor = true;
-  TacEditWnd::AdapterWndProc(message);
+  TacEditWnd::SkinnedMessage(message);
   InCtlColor = false;
   const auto list = reinterpret_cast<HWND>(message.LParam);
   // Only the combo's own list is taken: a handle from anywhere else is
@@ -238,24 +233,19 @@ void TacComboBoxWnd::FreeListAdapter(bool restoreFrame) {
   ListWnd = nullptr;
 }
 
-void TacComboBoxWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacEditWnd::AdapterWndProc(message);
-    return;
+void TacComboBoxWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  const bool own = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
+  TacEditWnd::SkinnedCommand(message, code);
+  if (code == scRemoveSkin && own) {
+    FreeListAdapter(true);
+  } else if ((code == scNewSkin || code == scRefresh) && own) {
+    if (ButtonData) ButtonData->UpdateIndexes();
+  } else if (code == scMouseEnter || code == scMouseLeave) {
+    RepaintButton();
   }
-  if (message.Msg == SkinCommandMessage) {
-    const std::uint16_t code = SkinCommandCode(message.WParam);
-    const bool own = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
-    TacEditWnd::AdapterWndProc(message);
-    if (code == scRemoveSkin && own) {
-      FreeListAdapter(true);
-    } else if ((code == scNewSkin || code == scRefresh) && own) {
-      if (ButtonData) ButtonData->UpdateIndexes();
-    } else if (code == scMouseEnter || code == scMouseLeave) {
-      RepaintButton();
-    }
-    return;
-  }
+}
+
+void TacComboBoxWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_CTLCOLORLISTBOX:
       if (InCtlColor) break;
@@ -264,53 +254,24 @@ void TacComboBoxWnd::AdapterWndProc(TMessage& message) {
     case WM_ERASEBKGND:
       message.Result = 1;
       return;
-    case WM_PAINT: {
+    case WM_PAINT:
       if (!IsWindowVisible(CtrlHandle) && !(SkinData->CtrlSkinState & StatePrinting)) break;
-      if (!ParamsChanged) ApplySkinParams();
-      MeasureGeometry();
-      const auto given = reinterpret_cast<HDC>(message.WParam);
-      CallPrev(message);
-      HDC dc = given ? given : GetWindowDC(CtrlHandle);
-      if (KindOf(CtrlHandle) == TComboKind::Simple) {
-        PrepareSimpleCache();
-      } else {
-        SkinData->BGChanged = true;
-        PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
-        FillCacheCorners(SkinData, 0, this);
-      }
-      if (TBitmap* cache = SkinData->CacheBmp(); cache && !cache->Empty()) {
-        const SIZE size = WindowSize(CtrlHandle);
-        paint::CopyFrameBits(dc, 0, 0, size.cx, KindOf(CtrlHandle) == TComboKind::Simple ? cache->Height() : size.cy,
-                             cache->Canvas()->Handle(), 0, 0, kFrameBand);
-        if (KindOf(CtrlHandle) != TComboKind::Simple) PaintButton(dc);
-      }
-      if (!given) ReleaseDC(CtrlHandle, dc);
-      return;
-    }
+      return PaintBox(message);
     case WM_PRINT:
       PrintFace(reinterpret_cast<HDC>(message.WParam));
       return;
     case WM_SETFOCUS:
     case WM_KILLFOCUS:
-    case CM_EXIT_: {
-      auto* owner = dynamic_cast<TWinControl*>(SkinData->OwnerControl());
-      SkinData->FFocused = owner && owner->HandleAllocated() && GetFocus() &&
-                           (GetFocus() == owner->Handle() || IsChild(owner->Handle(), GetFocus()));
-      SkinData->BGChanged = true;
-      CallPrev(message);
-      if (GetSkinHotState(SkinData) == 1 && owner && owner->CanFocus() && owner->TabStop())
-        SendMessageW(owner->Handle(), WM_NCPAINT, 0, 0);
-      RepaintButton();
-      return;
-    }
-    case CM_MOUSEENTER_:
+    case CM_EXIT:
+      return FocusChanged(message);
+    case CM_MOUSEENTER:
       if (SkinData->FMouseAbove) break;
       SkinData->FMouseAbove = true;
       SkinData->BGChanged = true;
-      TacEditWnd::AdapterWndProc(message);
+      TacEditWnd::SkinnedMessage(message);
       if (TControl* owner = SkinData->OwnerControl()) owner->Repaint();
       return;
-    case CM_MOUSELEAVE_: {
+    case CM_MOUSELEAVE: {
       if (!SkinData->FMouseAbove) break;
       SkinData->FFocused = GetFocus() == CtrlHandle || (GetFocus() && IsChild(CtrlHandle, GetFocus()));
       RECT r{};
@@ -320,12 +281,12 @@ void TacComboBoxWnd::AdapterWndProc(TMessage& message) {
       if (PtInRect(&r, cursor)) break;
       SkinData->FMouseAbove = false;
       SkinData->BGChanged = true;
-      TacEditWnd::AdapterWndProc(message);
+      TacEditWnd::SkinnedMessage(message);
       if (TControl* owner = SkinData->OwnerControl()) owner->Repaint();
       return;
     }
     case WM_COMMAND:
-    case CN_COMMAND_:
+    case CN_COMMAND:
       if (message.Msg == WM_COMMAND && KindOf(CtrlHandle) != TComboKind::DropDown) break;
       if (HIWORD(message.WParam) == CBN_DROPDOWN) {
         ComboDroppedDown() = true;
@@ -340,17 +301,50 @@ void TacComboBoxWnd::AdapterWndProc(TMessage& message) {
       if (TControl* owner = SkinData->OwnerControl()) owner->Repaint();
       return;
     case WM_NCCALCSIZE:
-      TacEditWnd::AdapterWndProc(message);
+      TacEditWnd::SkinnedMessage(message);
       MarginLeft = kFrameBand;
       return;
     case WM_LBUTTONUP:
-      TacEditWnd::AdapterWndProc(message);
+      TacEditWnd::SkinnedMessage(message);
       RepaintButton();
       return;
     default:
       break;
   }
-  TacEditWnd::AdapterWndProc(message);
+  TacEditWnd::SkinnedMessage(message);
+}
+
+void TacComboBoxWnd::PaintBox(TMessage& message) {
+  if (!ParamsChanged) ApplySkinParams();
+  MeasureGeometry();
+  const auto given = reinterpret_cast<HDC>(message.WParam);
+  CallPrev(message);
+  HDC dc = given ? given : GetWindowDC(CtrlHandle);
+  if (KindOf(CtrlHandle) == TComboKind::Simple) {
+    PrepareSimpleCache();
+  } else {
+    SkinData->BGChanged = true;
+    PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
+    FillCacheCorners(SkinData, 0, this);
+  }
+  if (TBitmap* cache = SkinData->CacheBmp(); cache && !cache->Empty()) {
+    const SIZE size = WindowSize(CtrlHandle);
+    paint::CopyFrameBits(dc, 0, 0, size.cx, KindOf(CtrlHandle) == TComboKind::Simple ? cache->Height() : size.cy,
+                         cache->Canvas()->Handle(), 0, 0, kFrameBand);
+    if (KindOf(CtrlHandle) != TComboKind::Simple) PaintButton(dc);
+  }
+  if (!given) ReleaseDC(CtrlHandle, dc);
+}
+
+void TacComboBoxWnd::FocusChanged(TMessage& message) {
+  auto* owner = dynamic_cast<TWinControl*>(SkinData->OwnerControl());
+  SkinData->FFocused = owner && owner->HandleAllocated() && GetFocus() &&
+                       (GetFocus() == owner->Handle() || IsChild(owner->Handle(), GetFocus()));
+  SkinData->BGChanged = true;
+  CallPrev(message);
+  if (GetSkinHotState(SkinData) == 1 && owner && owner->CanFocus() && owner->TabStop())
+    SendMessageW(owner->Handle(), WM_NCPAINT, 0, 0);
+  RepaintButton();
 }
 
 // --- TacWWComboBoxWnd

@@ -16,7 +16,6 @@ class TacComboBoxWnd : public TacEditWnd {
   ~TacComboBoxWnd() override;
   void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
               TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
   // The drop-down button in window coordinates; empty for a simple combo.
   virtual void GetButtonRect(RECT& r);
 
@@ -36,7 +35,13 @@ class TacComboBoxWnd : public TacEditWnd {
   void PaintButton(HDC dc);
   void RepaintButton();
 
+ protected:
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
+  void PaintBox(classlib::TMessage& message);
+  void FocusChanged(classlib::TMessage& message);
   void CtlColorListBox(classlib::TMessage& message);
   void FreeListAdapter(bool restoreFrame);
   void PaintListText();

@@ -202,14 +202,19 @@ bool TacDialogWnd::ButtonEnabled(int hitCode) const {
   }
 }
 
+int TacDialogWnd::RestoreMask(int fallback) const {
+  if (const int global = SkinManager->ConstData().TitleNorm; global >= 0) return global;
+  const int own = SkinManager->GetMaskIndex(SkinData->SkinIndex, SkinData->SkinSection(), L"BICONNORM");
+  return own >= 0 ? own : fallback;
+}
+
 void TacDialogWnd::PaintTitleButton(int hitCode) {
   TacTitleButton* button = ButtonOf(hitCode);
   TBitmap* cache = SkinData ? SkinData->CacheBmp() : nullptr;
   if (!button || !cache || button->Rect.right <= button->Rect.left) return;
   int mask = button->ImageIndex;
-  const TsConstData& c = SkinManager->ConstData();
   if ((hitCode == kHitMax && IsZoomed(CtrlHandle)) || (hitCode == kHitMin && IsIconic(CtrlHandle)))
-    mask = c.TitleNorm >= 0 ? c.TitleNorm : mask;
+    mask = RestoreMask(mask);
   const RECT& r = button->Rect;
   // The title band under the button first, so a state change starts clean.
   if (!TitleImage->Empty() && r.bottom <= TitleImage->Height())

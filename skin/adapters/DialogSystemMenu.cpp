@@ -7,22 +7,6 @@ namespace skin::adapters {
 
 using namespace classlib;
 
-namespace {
-// The captions the system gives its own menu (the user's language), without
-// their shortcut text; the fallback when the system has none.
-std::wstring SystemCaption(UINT command, const std::wstring& fallback) {
-  HMENU menu = GetSystemMenu(GetDesktopWindow(), FALSE);
-  wchar_t text[128] = {};
-  if (menu && GetMenuStringW(menu, command, text, 128, MF_BYCOMMAND) > 0) {
-    std::wstring caption(text);
-    const size_t tab = caption.find(L'\t');
-    if (tab != std::wstring::npos) caption.resize(tab);
-    return caption;
-  }
-  return fallback;
-}
-}  // namespace
-
 TacSystemMenu::TacSystemMenu(TComponent* owner) : TsCustomSysMenu(owner) {
   miRestore = AddItem(L"miRestore", SC_RESTORE, SkinText(SkinTextId::Restore));
   miMove = AddItem(L"miMove", SC_MOVE, SkinText(SkinTextId::Move));
@@ -36,9 +20,9 @@ TacSystemMenu::TacSystemMenu(TComponent* owner) : TsCustomSysMenu(owner) {
   miClose->SetShortCut(0x8073);  // Alt+F4
 }
 
-TMenuItem* TacSystemMenu::AddItem(const wchar_t* name, UINT command, const std::wstring& fallback) {
+TMenuItem* TacSystemMenu::AddItem(const wchar_t* name, UINT command, const std::wstring& caption) {
   auto* item = New<TMenuItem>(this);
-  item->SetCaption(SystemCaption(command, fallback));
+  item->SetCaption(caption);
   item->SetName(name);
   item->SetOnClick([this, command](TObject*) {
     if (!Dialog) return;

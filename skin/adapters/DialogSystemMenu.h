@@ -27,7 +27,7 @@ class TacSystemMenu : public TsCustomSysMenu {
   void UpdateItems();
 
  private:
-  classlib::TMenuItem* AddItem(const wchar_t* name, UINT command, const std::wstring& fallback);
+  classlib::TMenuItem* AddItem(const wchar_t* name, UINT command, const std::wstring& caption);
 };
 
 }  // namespace skin::adapters

@@ -159,6 +159,9 @@ class TacDialogWnd : public TacScrollWnd {
   void SetHotTitleButton(int hitCode, bool repaint);
   void PressTitleButton(int hitCode);
   void PaintTitleButton(int hitCode);
+  // The glyph of a zoomed (or iconic) button: "BICONNORM" of the skin, else
+  // of the dialog's own section, else FALLBACK.
+  int RestoreMask(int fallback) const;
   LRESULT HitTest(const classlib::TMessage& message);
   void NCLButtonDown(classlib::TMessage& message);
   void NCLButtonUp(classlib::TMessage& message);

@@ -24,15 +24,9 @@ using namespace classlib;
 
 namespace {
 
-constexpr UINT CM_ENABLEDCHANGED_ = 0xB00C;
-constexpr UINT CM_FONTCHANGED_ = 0xB00E;
-constexpr UINT CN_KEYDOWN_ = 0xBD00;
-constexpr UINT CN_KEYUP_ = 0xBD01;
 constexpr UINT kReflectedSwallowed = 0x2100;
 constexpr UINT kListStartTrack = 0x1AE;
 constexpr UINT kListEndTrack = 0x1AF;
-
-bool Visible(HWND wnd) { return IsWindowVisible(wnd) != FALSE; }
 
 void NcPaintNow(HWND wnd) {
   if (Visible(wnd)) SendMessageW(wnd, WM_NCPAINT, 0, 0);
@@ -42,20 +36,16 @@ void NcPaintNow(HWND wnd) {
 
 // --- TacBaseWnd
 
-void TacBaseWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacScrollWnd::AdapterWndProc(message);
-    return;
+void TacBaseWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  if (code == scRefresh && message.LParam == reinterpret_cast<LPARAM>(SkinManager)) {
+    TacScrollWnd::SkinnedMessage(message);
+    return NcPaintNow(CtrlHandle);
   }
-  if (message.Msg == SkinCommandMessage) {
-    const std::uint16_t code = SkinCommandCode(message.WParam);
-    if (code == scRefresh && message.LParam == reinterpret_cast<LPARAM>(SkinManager)) {
-      TacScrollWnd::AdapterWndProc(message);
-      NcPaintNow(CtrlHandle);
-      return;
-    }
-    if (code == scPrepareCache) PrepareAdapterCache(SkinData, CtrlHandle, false);
-  }
+  if (code == scPrepareCache) PrepareAdapterCache(SkinData, CtrlHandle, false);
+  TacScrollWnd::SkinnedCommand(message, code);
+}
+
+void TacBaseWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_SETCURSOR:
       CallPrev(message);
@@ -69,7 +59,7 @@ void TacBaseWnd::AdapterWndProc(TMessage& message) {
     default:
       break;
   }
-  TacScrollWnd::AdapterWndProc(message);
+  TacScrollWnd::SkinnedMessage(message);
   switch (message.Msg) {
     case WM_SIZE:
     case WM_HSCROLL:
@@ -77,7 +67,7 @@ void TacBaseWnd::AdapterWndProc(TMessage& message) {
       if (!ScrollSending) RefreshScrollBars(this, true);
       break;
     case WM_ENABLE:
-    case CM_ENABLEDCHANGED_:
+    case CM_ENABLEDCHANGED:
       NcPaintNow(CtrlHandle);
       break;
     default:
@@ -199,119 +189,108 @@ void TacEditWnd::CopyFrameBand(HDC dc) {
          SRCCOPY);
 }
 
-void TacEditWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacBaseWnd::AdapterWndProc(message);
+void TacEditWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  if (RefusedFromStranger(message)) return;
+  switch (code) {
+    case scRefresh:
+      if (message.LParam != reinterpret_cast<LPARAM>(SkinManager)) break;
+      TacBaseWnd::SkinnedCommand(message, code);
+      return ApplySkinParams();
+    case scEndUpdate:
+      EndUpdate(RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+      break;
+    case scPrepareCache:
+      MeasureGeometry();
+      PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
+      FillCacheCorners(SkinData, 0, this);
+      return;
+    case scGetSkinIndex:
+      *reinterpret_cast<std::int32_t*>(message.LParam) = SkinData->SkinIndex;
+      return;
+    case scGetBGInfo:
+      return BackgroundInfo(message);
+    case scBeforeScroll:
+    case scAfterScroll:
+      if (!(GetWindowLongPtrW(CtrlHandle, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR)) break;
+      // A bar on the left: the window is drawn once the scroll is over.
+      SendMessageW(CtrlHandle, WM_SETREDRAW, code == scAfterScroll ? TRUE : FALSE, 0);
+      if (code == scAfterScroll) RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+      return Answer(message, 0);
+    default:
+      break;
+  }
+  TacBaseWnd::SkinnedCommand(message, code);
+}
+
+void TacEditWnd::BackgroundInfo(TMessage& message) {
+  auto* info = reinterpret_cast<TacBGInfo*>(message.LParam);
+  CallPrev(message);
+  if (info->Kind == bgNone) {
+    if (SkinData->CustomColor()) {
+      info->Kind = bgColor;
+      info->Color = ColorToRGB(SkinColor);
+    } else {
+      FillBGInfo(SkinData, *info, 0, CtrlHandle);
+    }
+  }
+  message.Result = 0;
+}
+
+void TacEditWnd::PaintFrame(TMessage& message) {
+  message.Result = 0;
+  if (AnimationRunning() || SkinData->Updating()) {
+    FramePending = true;
     return;
   }
-  if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) <= MaxCommonCode) {
-    if (RefusedFromStranger(message)) return;
-    const std::uint16_t code = SkinCommandCode(message.WParam);
-    switch (code) {
-      case scRefresh:
-        if (message.LParam != reinterpret_cast<LPARAM>(SkinManager)) break;
-        TacBaseWnd::AdapterWndProc(message);
-        ApplySkinParams();
-        return;
-      case scEndUpdate:
-        if (SkinData->OwnUpdating()) {
-          SkinData->SetUpdating(false);
-          if (!SkinData->Updating())
-            RedrawWindow(CtrlHandle, nullptr, nullptr,
-                         RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-        }
-        break;
-      case scIsSkinned:
-        message.Result = 1;
-        return;
-      case scPrepareCache:
-        MeasureGeometry();
-        PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
-        FillCacheCorners(SkinData, 0, this);
-        return;
-      case scGetSkinIndex:
-        *reinterpret_cast<std::int32_t*>(message.LParam) = SkinData->SkinIndex;
-        return;
-      case scGetBGInfo: {
-        auto* info = reinterpret_cast<TacBGInfo*>(message.LParam);
-        CallPrev(message);
-        if (info->Kind == bgNone) {
-          if (SkinData->CustomColor()) {
-            info->Kind = bgColor;
-            info->Color = ColorToRGB(SkinColor);
-          } else {
-            FillBGInfo(SkinData, *info, 0, CtrlHandle);
-          }
-        }
-        message.Result = 0;
-        return;
-      }
-      case scBeforeScroll:
-      case scAfterScroll:
-        if (GetWindowLongPtrW(CtrlHandle, GWL_EXSTYLE) & WS_EX_LEFTSCROLLBAR) {
-          SendMessageW(CtrlHandle, WM_SETREDRAW, code == scAfterScroll ? TRUE : FALSE, 0);
-          if (code == scAfterScroll) RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-          message.Result = 0;
-          return;
-        }
-        break;
-      case scGetApplication:
-        message.Result = ApplicationAnswer();
-        return;
-      default:
-        break;
-    }
+  FramePending = false;
+  HDC dc = GetWindowDC(CtrlHandle);
+  if (!dc) return;
+  if (NothingToPaint(dc)) {
+    ReleaseDC(CtrlHandle, dc);
+    return;
   }
+  if (SkinData->BGChanged) {
+    if (!ParamsChanged) ApplySkinParams();
+    MeasureGeometry();
+    PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
+    FillCacheCorners(SkinData, 0, this);
+  }
+  const int saved = SaveDC(dc);
+  PaintScrollBars(this, CtrlHandle, dc);
+  CopyFrameBand(dc);
+  RestoreDC(dc, saved);
+  ReleaseDC(CtrlHandle, dc);
+}
+
+void TacEditWnd::Print(TMessage& message) {
+  HDC dc = reinterpret_cast<HDC>(message.WParam);
+  // The window's own printing may leave its clipping on the DC.
+  int saved = dc ? SaveDC(dc) : 0;
+  CallPrev(message);
+  if (dc) RestoreDC(dc, saved);
+  if (message.Result == 2 || !dc) return;
+  MeasureGeometry();
+  SkinData->SetUpdating(false);
+  SkinData->BGChanged = true;
+  if (!ParamsChanged) ApplySkinParams();
+  PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
+  if (!DlgMode) FillCacheCorners(SkinData, 0, this);
+  saved = SaveDC(dc);
+  CopyFrameBand(dc);
+  RestoreDC(dc, saved);
+  const bool savedTracking = Tracking;
+  Tracking = false;
+  PaintScrollBars(this, CtrlHandle, dc);
+  Tracking = savedTracking;
+}
+
+void TacEditWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
-    case WM_NCPAINT: {
+    case WM_NCPAINT:
       if (!Visible(CtrlHandle) || IgnoreStyleChange) break;
-      message.Result = 0;
-      if (AnimationRunning() || SkinData->Updating()) {
-        FramePending = true;
-        return;
-      }
-      FramePending = false;
-      HDC dc = GetWindowDC(CtrlHandle);
-      if (!dc) return;
-      if (NothingToPaint(dc)) {
-        ReleaseDC(CtrlHandle, dc);
-        return;
-      }
-      if (SkinData->BGChanged) {
-        if (!ParamsChanged) ApplySkinParams();
-        MeasureGeometry();
-        PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
-        FillCacheCorners(SkinData, 0, this);
-      }
-      const int saved = SaveDC(dc);
-      PaintScrollBars(this, CtrlHandle, dc);
-      CopyFrameBand(dc);
-      RestoreDC(dc, saved);
-      ReleaseDC(CtrlHandle, dc);
-      return;
-    }
-    case WM_PRINT: {
-      HDC dc = reinterpret_cast<HDC>(message.WParam);
-      // The window's own printing may leave its clipping on the DC.
-      int saved = dc ? SaveDC(dc) : 0;
-      CallPrev(message);
-      if (dc) RestoreDC(dc, saved);
-      if (message.Result == 2 || !dc) return;
-      MeasureGeometry();
-      SkinData->SetUpdating(false);
-      SkinData->BGChanged = true;
-      if (!ParamsChanged) ApplySkinParams();
-      PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
-      if (!DlgMode) FillCacheCorners(SkinData, 0, this);
-      saved = SaveDC(dc);
-      CopyFrameBand(dc);
-      RestoreDC(dc, saved);
-      const bool savedTracking = Tracking;
-      Tracking = false;
-      PaintScrollBars(this, CtrlHandle, dc);
-      Tracking = savedTracking;
-      return;
-    }
+      return PaintFrame(message);
+    case WM_PRINT:
+      return Print(message);
     case WM_PAINT: {
       if (!Visible(CtrlHandle) || IgnoreStyleChange) break;
       HDC dc = reinterpret_cast<HDC>(message.WParam);
@@ -335,7 +314,7 @@ void TacEditWnd::AdapterWndProc(TMessage& message) {
     }
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
-      TacBaseWnd::AdapterWndProc(message);
+      TacBaseWnd::SkinnedMessage(message);
       auto* owner = dynamic_cast<TWinControl*>(SkinData->OwnerControl());
       if (GetSkinHotState(SkinData) == 1 && owner && owner->CanFocus() && owner->TabStop()) {
         SkinData->BGChanged = true;
@@ -344,13 +323,13 @@ void TacEditWnd::AdapterWndProc(TMessage& message) {
       }
       return;
     }
-    case CM_FONTCHANGED_:
+    case CM_FONTCHANGED:
       if (!SkinData->Updating()) RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
       break;
     default:
       break;
   }
-  TacBaseWnd::AdapterWndProc(message);
+  TacBaseWnd::SkinnedMessage(message);
   if (Destroyed) return;
   switch (message.Msg) {
     case LB_ADDSTRING:
@@ -365,8 +344,8 @@ void TacEditWnd::AdapterWndProc(TMessage& message) {
     case WM_KEYUP:
     case WM_SETFONT:
     case WM_LBUTTONDOWN:
-    case CN_KEYDOWN_:
-    case CN_KEYUP_:
+    case CN_KEYDOWN:
+    case CN_KEYUP:
       if (!ScrollSending) RefreshScrollBars(this, true);
       break;
     case WM_SIZE:
@@ -466,11 +445,19 @@ void TacComboListWnd::PaintGapBelowList() {
   ReleaseDC(parent, dc);
 }
 
-void TacComboListWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData) {
-    TacEditWnd::AdapterWndProc(message);
-    return;
-  }
+bool TacComboListWnd::Painting() const { return !Destroyed && SkinData; }
+
+void TacComboListWnd::EditMessage(TMessage& message) {
+  if (SkinData->Skinned()) TacEditWnd::SkinnedMessage(message);
+  else SharedMessage(message);
+}
+
+void TacComboListWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  if (SkinData->Skinned()) TacEditWnd::SkinnedCommand(message, code);
+  else SharedMessage(message);
+}
+
+void TacComboListWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_NCCALCSIZE:
       NcCalcSize(message);
@@ -566,7 +553,7 @@ void TacComboListWnd::AdapterWndProc(TMessage& message) {
     default:
       break;
   }
-  TacEditWnd::AdapterWndProc(message);
+  EditMessage(message);
   if (message.Msg == WM_WINDOWPOSCHANGED && !Destroyed) RefreshScrollBars(this, true);
 }
 

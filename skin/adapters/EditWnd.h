@@ -10,8 +10,9 @@
 namespace skin::adapters {
 
 class TacBaseWnd : public TacScrollWnd {
- public:
-  void AdapterWndProc(classlib::TMessage& message) override;
+ protected:
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
 };
 
 class TacEditWnd : public TacBaseWnd {
@@ -22,7 +23,6 @@ class TacEditWnd : public TacBaseWnd {
   void SaveControlParams() override;
   void RestoreControlParams() override;
   void ApplySkinParams() override;
-  void AdapterWndProc(classlib::TMessage& message) override;
 
   RECT FrameRect{0, -1, 0, -1};  // the client rectangle in window coordinates; Top -1 until measured
   TColor SkinColor = 0;
@@ -30,6 +30,14 @@ class TacEditWnd : public TacBaseWnd {
   TColor BorderColor = 0;
 
  protected:
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+  void BackgroundInfo(classlib::TMessage& message);
+  // The frame band and the bars onto the window.
+  void PaintFrame(classlib::TMessage& message);
+  // The window's own printing, then the frame band and the bars over it.
+  void Print(classlib::TMessage& message);
+
   // A frame paint was passed over while the parent's picture was being
   // made: the next paint of the client makes it up.
   bool FramePending = false;
@@ -47,13 +55,20 @@ class TacComboListWnd : public TacEditWnd {
   // by one pixel so that its frame is recalculated under the adapter.
   void CreateEx(HWND handle, bool simple, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
                 TsCommonData* skinData);
-  void AdapterWndProc(classlib::TMessage& message) override;
   bool KeepsCapture() const override;
 
   bool ListTracking = false;
   bool Simple = false;
 
+ protected:
+  // The list paints its frame and bars for any skin data; the edit's
+  // handling only while it is skinned.
+  bool Painting() const override;
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
+  void EditMessage(classlib::TMessage& message);
   void PrepareListCache();
   // A simple list's gap above its combo box's bottom edge, in the box's
   // parent, from the parent's background.

@@ -125,42 +125,40 @@ void TacGridWnd::ApplySkinParams() {
   if (const TsGeneralData* section = SkinData->Section()) SetColor(grid, L"IndicatorIconColor", section->Props[0].FontColor);
 }
 
-void TacGridWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacEditWnd::AdapterWndProc(message);
-    return;
-  }
+void TacGridWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_ERASEBKGND:
-      message.Result = 1;  // the grid paints every cell itself
-      return;
+      return Answer(message, 1);  // the grid paints every cell itself
     case WM_VSCROLL:
-      if (HasProperty(Grid(), L"DataSource")) {
-        const int code = LOWORD(message.WParam);
-        SCROLLINFO si{};
-        si.cbSize = sizeof(si);
-        si.fMask = SIF_ALL;
-        GetScrollInfo(CtrlHandle, SB_VERT, &si);
-        if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
-          si.nPos = si.nTrackPos;
-          si.fMask = SIF_POS;
-          SetScrollInfo(CtrlHandle, SB_VERT, &si, FALSE);
-        } else if (code == SB_ENDSCROLL && Grid()->ClassName() != L"TwwDBGrid") {
-          SendScrollCode(CtrlHandle, WM_VSCROLL, SB_THUMBPOSITION, si.nTrackPos);
-        }
-      }
+      if (HasProperty(Grid(), L"DataSource")) FollowThumb(LOWORD(message.WParam));
       break;
     case WM_PRINT:
-      TacEditWnd::AdapterWndProc(message);
+      TacEditWnd::SkinnedMessage(message);
       if (message.WParam && !Destroyed) PrintCells(reinterpret_cast<HDC>(message.WParam));
       return;
     default:
       break;
   }
-  TacEditWnd::AdapterWndProc(message);
+  TacEditWnd::SkinnedMessage(message);
   if (Destroyed) return;
   if (message.Msg == WM_PAINT) RefreshScrollBars(this, true);
   if (message.Msg == WM_WINDOWPOSCHANGED && IsWindowVisible(CtrlHandle)) SendMessageW(CtrlHandle, WM_NCPAINT, 0, 0);
+}
+
+void TacGridWnd::FollowThumb(int code) {
+  SCROLLINFO si{};
+  si.cbSize = sizeof(si);
+  si.fMask = SIF_ALL;
+  GetScrollInfo(CtrlHandle, SB_VERT, &si);
+  // The skinned bar's drag, not the system's, knows where the thumb is.
+  const int trackPos = VertBar->ScrollInfo.nTrackPos;
+  if (code == SB_THUMBPOSITION || code == SB_THUMBTRACK) {
+    si.nPos = trackPos;
+    si.fMask = SIF_POS;
+    SetScrollInfo(CtrlHandle, SB_VERT, &si, FALSE);
+  } else if (code == SB_ENDSCROLL && Grid()->ClassName() != L"TwwDBGrid") {
+    SendScrollCode(CtrlHandle, WM_VSCROLL, SB_THUMBPOSITION, trackPos);
+  }
 }
 
 void TacGridWnd::PrintCells(HDC dc) {

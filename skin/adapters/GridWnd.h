@@ -14,7 +14,6 @@ class TacGridWnd : public TacEditWnd {
   void SaveControlParams() override;
   void RestoreControlParams() override;
   void ApplySkinParams() override;
-  void AdapterWndProc(classlib::TMessage& message) override;
 
   TColor OldFixedColor = 0;
   TColor OldFooterColor = 0;
@@ -32,6 +31,9 @@ class TacGridWnd : public TacEditWnd {
   TColor OldMirrorTo = 0;
 
  protected:
+  void SkinnedMessage(classlib::TMessage& message) override;
+  // A data-aware grid's own position follows the skinned bar's thumb.
+  void FollowThumb(int code);
   classlib::TObject* Grid() const;
   // A grid draws its cells with the system's visual style.
   bool KeepsVisualStyle() const override { return true; }

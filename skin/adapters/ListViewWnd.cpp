@@ -16,6 +16,7 @@
 #include "skin/adapters/WindowThunk.h"
 #include "skin/common/BackgroundQueries.h"
 #include "skin/core/ControlClassCodes.h"
+#include "skin/core/PropertyUtils.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -260,34 +261,29 @@ bool TacListViewWnd::ThumbTrack(TMessage& message, bool vertical) {
   return true;
 }
 
-void TacListViewWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacEditWnd::AdapterWndProc(message);
-    return;
+void TacListViewWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
+  switch (code) {
+    case scRefresh:
+      if (!ownManager) break;
+      TacEditWnd::SkinnedCommand(message, code);
+      return RepaintHeader();
+    case scBeforeScroll:
+      return Answer(message, 1);
+    case scNewSkin:
+      TacEditWnd::SkinnedCommand(message, code);
+      if (ownManager) {
+        headerReleased_ = false;
+        if (!headerThunk_) HookHeader(FindChildOfClass(CtrlHandle, kHeaderClass));
+      }
+      return;
+    default:
+      break;
   }
-  if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) <= MaxCommonCode) {
-    const std::uint16_t code = SkinCommandCode(message.WParam);
-    const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
-    switch (code) {
-      case scRefresh:
-        if (!ownManager) break;
-        TacEditWnd::AdapterWndProc(message);
-        RepaintHeader();
-        return;
-      case scBeforeScroll:
-        message.Result = 1;
-        return;
-      case scNewSkin:
-        TacEditWnd::AdapterWndProc(message);
-        if (ownManager) {
-          headerReleased_ = false;
-          if (!headerThunk_) HookHeader(FindChildOfClass(CtrlHandle, kHeaderClass));
-        }
-        return;
-      default:
-        break;
-    }
-  }
+  TacEditWnd::SkinnedCommand(message, code);
+}
+
+void TacListViewWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_HSCROLL:
     case WM_VSCROLL:
@@ -316,7 +312,7 @@ void TacListViewWnd::AdapterWndProc(TMessage& message) {
     default:
       break;
   }
-  TacEditWnd::AdapterWndProc(message);
+  TacEditWnd::SkinnedMessage(message);
   if (Destroyed) return;
   switch (message.Msg) {
     case LVM_INSERTITEMA:
@@ -329,23 +325,25 @@ void TacListViewWnd::AdapterWndProc(TMessage& message) {
       if (GetCapture() == CtrlHandle) ReleaseCapture();
       break;
     case WM_PRINT:
-      if (message.WParam && HeaderWnd && IsWindowVisible(HeaderWnd) && ViewStyle() == kReport) {
-        HDC dc = reinterpret_cast<HDC>(message.WParam);
-        RECT hr{};
-        GetWindowRect(HeaderWnd, &hr);
-        POINT at{hr.left, hr.top};
-        ScreenToClient(CtrlHandle, &at);
-        const int saved = SaveDC(dc);
-        const TRect client = TRect{MarginLeft, MarginTop, WndSize.x - MarginRight, WndSize.y - MarginBottom};
-        IntersectClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
-        SetViewportOrgEx(dc, MarginLeft + at.x, MarginTop + at.y, nullptr);
-        PaintHeader(dc);
-        RestoreDC(dc, saved);
-      }
+      if (message.WParam && HeaderWnd && IsWindowVisible(HeaderWnd) && ViewStyle() == kReport)
+        PrintHeader(reinterpret_cast<HDC>(message.WParam));
       break;
     default:
       break;
   }
+}
+
+void TacListViewWnd::PrintHeader(HDC dc) {
+  RECT hr{};
+  GetWindowRect(HeaderWnd, &hr);
+  POINT at{hr.left, hr.top};
+  ScreenToClient(CtrlHandle, &at);
+  const int saved = SaveDC(dc);
+  const TRect client = TRect{MarginLeft, MarginTop, WndSize.x - MarginRight, WndSize.y - MarginBottom};
+  IntersectClipRect(dc, client.Left, client.Top, client.Right, client.Bottom);
+  SetViewportOrgEx(dc, MarginLeft + at.x, MarginTop + at.y, nullptr);
+  PaintHeader(dc);
+  RestoreDC(dc, saved);
 }
 
 // --- TacTreeViewWnd
@@ -388,38 +386,39 @@ void TacTreeViewWnd::ApplySkinParams() {
     SetListColour(CtrlHandle, TVM_GETTEXTCOLOR, TVM_SETTEXTCOLOR, static_cast<COLORREF>(font));
 }
 
-void TacTreeViewWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacEditWnd::AdapterWndProc(message);
-    return;
-  }
+bool TacTreeViewWnd::OwnerDrawsItself() const {
+  const TControl* owner = SkinData ? SkinData->OwnerControl() : nullptr;
+  return owner && EventAssigned<TTVCustomDrawEvent>(owner, L"OnCustomDraw");
+}
+
+void TacTreeViewWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
-    case WM_ERASEBKGND: {
-      SkinData->SetUpdating(false);
-      if (SkinData->Updating()) {
-        message.Result = 0;
-        return;
-      }
-      if (!ParamsChanged) ApplySkinParams();
-      if (SkinData->BGChanged) PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
-      const TsGeneralData* section = SkinData->Section();
-      const TColor colour = DlgMode || !section ? ColorToRGB(clWindow) : section->Props[0].Color;
-      HDC dc = message.WParam ? reinterpret_cast<HDC>(message.WParam) : GetDC(CtrlHandle);
-      RECT client{};
-      GetClientRect(CtrlHandle, &client);
-      paint::FillRectColor(dc, TRect{0, 0, client.right, client.bottom}, colour);
-      if (!message.WParam) ReleaseDC(CtrlHandle, dc);
-      message.Result = 1;
+    case WM_ERASEBKGND:
+      if (!OwnerDrawsItself()) return Erase(message);
+      CallPrev(message);
       return;
-    }
     case WM_LBUTTONUP:
-      TacEditWnd::AdapterWndProc(message);
+      TacEditWnd::SkinnedMessage(message);
       if (GetCapture() == CtrlHandle) ReleaseCapture();
       return;
     default:
-      break;
+      return TacEditWnd::SkinnedMessage(message);
   }
-  TacEditWnd::AdapterWndProc(message);
+}
+
+void TacTreeViewWnd::Erase(TMessage& message) {
+  SkinData->SetUpdating(false);
+  if (SkinData->Updating()) return Answer(message, 0);
+  if (!ParamsChanged) ApplySkinParams();
+  if (SkinData->BGChanged) PrepareAdapterCache(SkinData, CtrlHandle, DlgMode);
+  const TsGeneralData* section = SkinData->Section();
+  const TColor colour = DlgMode || !section ? ColorToRGB(clWindow) : section->Props[0].Color;
+  HDC dc = message.WParam ? reinterpret_cast<HDC>(message.WParam) : GetDC(CtrlHandle);
+  RECT client{};
+  GetClientRect(CtrlHandle, &client);
+  paint::FillRectColor(dc, TRect{0, 0, client.right, client.bottom}, colour);
+  if (!message.WParam) ReleaseDC(CtrlHandle, dc);
+  message.Result = 1;
 }
 
 }  // namespace skin::adapters

@@ -4,6 +4,8 @@
 // drawing in the skin's colours. The list view's column header is
 // subclassed and drawn from the skin in report view; a thumb drag scrolls
 // the list by whole items.
+#include <functional>
+
 #include "skin/adapters/EditWnd.h"
 
 namespace skin::adapters {
@@ -18,7 +20,6 @@ class TacListViewWnd : public TacEditWnd {
   void SaveControlParams() override;
   void RestoreControlParams() override;
   void ApplySkinParams() override;
-  void AdapterWndProc(classlib::TMessage& message) override;
 
   HWND HeaderWnd = nullptr;
   std::int32_t PressedItem = -1;
@@ -31,7 +32,13 @@ class TacListViewWnd : public TacEditWnd {
   // Paints the whole header into DC (the header's own coordinates).
   void PaintHeader(HDC dc);
 
+ protected:
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
+  // The header into a printed picture of the list.
+  void PrintHeader(HDC dc);
   void HookHeader(HWND header);
   void UnhookHeader();
   void HeaderProc(classlib::TMessage& message);
@@ -44,14 +51,23 @@ class TacListViewWnd : public TacEditWnd {
   COLORREF oldTextBkColor_ = 0xFFFFFFFF;  // CLR_NONE
 };
 
+// A tree control's custom-draw event ("OnCustomDraw"), as the adapter knows it.
+using TTVCustomDrawEvent = std::function<void(classlib::TObject* sender, const RECT& area, bool& defaultDraw)>;
+
 class TacTreeViewWnd : public TacEditWnd {
  public:
   void SaveControlParams() override;
   void RestoreControlParams() override;
   void ApplySkinParams() override;
-  void AdapterWndProc(classlib::TMessage& message) override;
+
+ protected:
+  void SkinnedMessage(classlib::TMessage& message) override;
 
  private:
+  // The background in the section's colour (the window's in dialogs).
+  void Erase(classlib::TMessage& message);
+  // The owner control draws the tree itself, background included.
+  bool OwnerDrawsItself() const;
   COLORREF oldBkColor_ = CLR_INVALID;
   COLORREF oldTextColor_ = CLR_INVALID;
 };

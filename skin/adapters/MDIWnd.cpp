@@ -54,6 +54,11 @@ bool TacMDIWnd::ChildMaximized() const {
   return active && maximized;
 }
 
+bool TacMDIWnd::HasBorderWindow() const {
+  TsExtBorder* border = Provider ? Provider->ExtBorder() : nullptr;
+  return border && border->BorderWindow();
+}
+
 POINT TacMDIWnd::PlaceInFormImage() const {
   // The form's client starts at the provider's client offset in its image
   // (beside the margins of a border window's picture); the MDI client lies
@@ -222,7 +227,7 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
     case WM_PRINT:
       if (!skinned || !message.WParam) break;
       message.Result = 0;
-      if (!ChildMaximized()) {
+      if (!HasBorderWindow() && !ChildMaximized()) {
         HDC dc = reinterpret_cast<HDC>(message.WParam);
         PaintClientArea(dc);
         PaintScrollBars(this, CtrlHandle, dc);

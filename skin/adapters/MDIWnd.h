@@ -41,6 +41,8 @@ class TacMDIWnd : public TacBaseWnd {
 
  private:
   bool ChildMaximized() const;
+  // The form's provider draws its frame in an extended border window.
+  bool HasBorderWindow() const;
   HWND Form() const;
   void PaintClientFrame(HDC dc);
   // Where the client window lies in the provider's image of the form.

@@ -113,10 +113,11 @@ void TacMainWnd::InitSkinData(HWND handle, TsSkinManager* skinManager, TsCommonD
 void TacMainWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
                         TsCommonData* skinData) {
   CtrlHandle = handle;
-  if (!FormKeepsItsFrame(skinData) && skinSection != L"DIALOG" && !KeepsVisualStyle())
+  const std::wstring section = skinSection.empty() ? std::wstring(DefaultSection()) : skinSection;
+  if (!FormKeepsItsFrame(skinData) && section != L"DIALOG" && !KeepsVisualStyle())
     acSetWindowTheme(handle, L" ", L" ");
   InitSkinData(handle, skinManager, skinData);
-  if (SkinData->SkinSection().empty()) SkinData->SetSkinSection(skinSection);
+  if (SkinData->SkinSection().empty()) SkinData->SetSkinSection(section);
   DlgMode = AdapterDialogChildren();
   SaveControlParams();
   ParamsChanged = false;
@@ -249,6 +250,16 @@ void TacMainWnd::PassToChildren(TMessage& message) {
   SendToChildren(dynamic_cast<TWinControl*>(SkinData ? SkinData->OwnerControl() : nullptr), CtrlHandle, message);
 }
 
+void TacMainWnd::PassNewSkinOn(TMessage& message) {
+  if (FromOwnManager(message)) TacMainWnd::SkinnedMessage(message);
+  else PassToChildren(message);
+}
+
+void TacMainWnd::PassOnAndInvalidate(TMessage& message) {
+  TacMainWnd::SkinnedMessage(message);
+  InvalidateRect(CtrlHandle, nullptr, TRUE);
+}
+
 void TacMainWnd::TrackMouse() {
   TsSkinManager* manager = TsSkinManager::DefaultManager();
   if (!manager || manager->ComponentState().Contains(csDesigning) || !IsWindowEnabled(CtrlHandle)) return;
@@ -285,6 +296,13 @@ void TacMainWnd::UnbindOnDestroy() {
 }
 
 void TacMainWnd::AdapterWndProc(TMessage& message) {
+  if (!Painting()) SharedMessage(message);
+  else if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) <= MaxCommonCode)
+    SkinnedCommand(message, SkinCommandCode(message.WParam));
+  else SkinnedMessage(message);
+}
+
+void TacMainWnd::SharedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_DESTROY:
     case WM_NCDESTROY:
@@ -342,28 +360,14 @@ void TacMainWnd::CommonPart(TMessage& message) {
       if (IsWindowVisible(CtrlHandle)) SendMessageW(CtrlHandle, WM_PAINT, 0, 0);
       return;
     case scEndUpdate:
-      if (!SkinData->OwnUpdating()) break;
-      SkinData->SetUpdating(false);
-      if (!SkinData->Updating())
-        RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-      return;
-    case scIsSkinned:
-      message.Result = 1;
-      return;
+      if (EndUpdate(RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME)) return;
+      break;
     case scIsLocked:
       message.Result = SkinData->Updating() ? 1 : 0;
       return;
-    case scSetSection:
-      if (message.LParam != 0)
-        SkinData->SetSkinSection(reinterpret_cast<const TsCommonData*>(message.LParam)->SkinSection());
-      break;
     case scBGVaries:
       if (!SkinData->OwnerControl()) break;
       CommonMessage(message, SkinData);
-      return;
-    case scGetBGColor:
-      if (CallPrev(message) == 0)
-        message.Result = static_cast<LRESULT>(static_cast<std::uint32_t>(GetBGColor(SkinData, 0, CtrlHandle)));
       return;
     case scPrepareCache:
       PrepareAdapterCache(SkinData, CtrlHandle, false);
@@ -371,19 +375,47 @@ void TacMainWnd::CommonPart(TMessage& message) {
     case scGetBGInfo:
       FillBGInfo(SkinData, *reinterpret_cast<TacBGInfo*>(message.LParam), 0, CtrlHandle);
       return;
-    case scGetSkinData:
-      message.Result = reinterpret_cast<LRESULT>(SkinData);
-      return;
-    case scSetPrintDC:
-      StorePrintDC(SkinData, message.LParam);
-      break;
-    case scGetApplication:
-      message.Result = ApplicationAnswer();
-      return;
     default:
+      if (SharedAnswer(message, code)) return;
       break;
   }
   CallPrev(message);
+}
+
+bool TacMainWnd::EndUpdate(UINT redrawFlags) {
+  if (!SkinData->OwnUpdating()) return false;
+  SkinData->SetUpdating(false);
+  if (!SkinData->Updating()) RedrawWindow(CtrlHandle, nullptr, nullptr, redrawFlags);
+  return true;
+}
+
+bool TacMainWnd::SharedAnswer(TMessage& message, std::uint16_t code) {
+  switch (code) {
+    case scIsSkinned:
+      Answer(message, 1);
+      return true;
+    case scSetSection:
+      if (message.LParam != 0)
+        SkinData->SetSkinSection(reinterpret_cast<const TsCommonData*>(message.LParam)->SkinSection());
+      CallPrev(message);
+      return true;
+    case scGetBGColor:
+      if (CallPrev(message) == 0)
+        message.Result = static_cast<LRESULT>(static_cast<std::uint32_t>(GetBGColor(SkinData, 0, CtrlHandle)));
+      return true;
+    case scGetSkinData:
+      Answer(message, reinterpret_cast<LRESULT>(SkinData));
+      return true;
+    case scSetPrintDC:
+      StorePrintDC(SkinData, message.LParam);
+      CallPrev(message);
+      return true;
+    case scGetApplication:
+      Answer(message, ApplicationAnswer());
+      return true;
+    default:
+      return false;
+  }
 }
 
 TacMainWnd* GetAdapter(HWND handle) { return reinterpret_cast<TacMainWnd*>(GetPropW(handle, kAdapterProp)); }

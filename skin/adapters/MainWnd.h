@@ -45,9 +45,14 @@ class TacMainWnd : public classlib::TObject {
   // --- The five operations every adapter keeps
   virtual void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
                       TsCommonData* skinData);
+  // The section the adapter takes when its creator names none.
+  virtual const wchar_t* DefaultSection() const { return L""; }
   virtual void SaveControlParams() {}
   virtual void RestoreControlParams() {}
   virtual void ApplySkinParams() { ParamsChanged = true; }
+  // The window procedure, one for every adapter: while the adapter paints
+  // its window the adapter's own messages (SkinnedMessage), otherwise the
+  // shared handling (SharedMessage).
   virtual void AdapterWndProc(classlib::TMessage& message);
 
   // --- State
@@ -88,9 +93,47 @@ class TacMainWnd : public classlib::TObject {
   void BindingLost();
 
  protected:
+  // The adapter paints its window now: bound, with skin data in a skin.
+  virtual bool Painting() const { return !Destroyed && SkinData && SkinData->Skinned(); }
+  // The messages an adapter handles itself while it paints: a switch of its
+  // own cases; what it leaves goes on to its parent class's, at last to
+  // SharedMessage.
+  virtual void SkinnedMessage(classlib::TMessage& message) { SharedMessage(message); }
+  // A skin command (codes up to MaxCommonCode) while the adapter paints: a
+  // switch of the codes it handles itself; the rest go on as messages.
+  virtual void SkinnedCommand(classlib::TMessage& message, std::uint16_t /*code*/) { SkinnedMessage(message); }
+  // What every adapter does with a message: the destroy, size, text, menu,
+  // mouse and print messages and the skin commands (the scrolling adapters
+  // add their bars).
+  virtual void SharedMessage(classlib::TMessage& message);
+  // The message is answered here and goes no further.
+  static void Answer(classlib::TMessage& message, LRESULT result) { message.Result = result; }
+  // The adapter's picture of the window into Given, or a DC of its own.
+  virtual void Paint(HDC /*given*/) {}
+  // WM_PAINT answered by Paint into the message's DC.
+  void PaintMessage(classlib::TMessage& message) {
+    Paint(reinterpret_cast<HDC>(message.WParam));
+    message.Result = 0;
+  }
+  // A new skin reaches the children whichever manager sends it; the shared
+  // handling passes its own manager's on.
+  void PassNewSkinOn(classlib::TMessage& message);
+  // A skin command carrying the adapter's own manager.
+  bool FromOwnManager(const classlib::TMessage& message) const {
+    return message.LParam == reinterpret_cast<LPARAM>(SkinManager);
+  }
+  // The shared handling, then the client is invalidated.
+  void PassOnAndInvalidate(classlib::TMessage& message);
   // The common part of the adapters' window procedures, after the
   // per-message handling.
   void CommonPart(classlib::TMessage& message);
+  // The skin commands every adapter answers alike (skinned, section, colour,
+  // skin data, print DC, application); false for any other code.
+  bool SharedAnswer(classlib::TMessage& message, std::uint16_t code);
+  // Command 6: the skin data's own update lock ends, and a window nothing
+  // holds any more is redrawn with RedrawFlags. False when the skin data
+  // held no lock of its own.
+  bool EndUpdate(UINT redrawFlags);
   // Steps 1-9 of construction shared with the edit adapter.
   void InitSkinData(HWND handle, TsSkinManager* skinManager, TsCommonData* skinData);
   void ReadCaption();

@@ -131,95 +131,108 @@ void TacMnuWnd::AfterDestroy() {
 }
 
 void TacMnuWnd::AdapterWndProc(TMessage& message) {
-  if (message.Msg == SkinCommandMessage) {
-    message.Result = 0;
-    if (RefusedFromStranger(message)) return;
-    switch (SkinCommandCode(message.WParam)) {
-      case scIsSkinned:
-        message.Result = 1;
-        return;
-      case scSetUpdating:
-        message.Result = PaintPending;
-        return;
-      case scMenuChanged:
-        if (IsWindowVisible(CtrlHandle)) PaintPending = 1;
-        return;
-      case scGetApplication:
-        message.Result = ApplicationAnswer();
-        return;
-      default:
-        return;
-    }
-  }
-  if (message.Msg == WM_DESTROY || message.Msg == WM_NCDESTROY) {
-    const bool wasBound = !Destroyed;
-    TacScrollWnd::AdapterWndProc(message);
-    if (wasBound && Destroyed) AfterDestroy();
-    return;
-  }
-  if (Destroyed || !Skinning()) {
-    TacScrollWnd::AdapterWndProc(message);
-    // A window shown transparent must come back even when its skinning stops.
-    if (!Destroyed && HiddenByAlpha && (message.Msg == WM_NCPAINT || message.Msg == WM_PAINT)) RestoreAlpha();
-    return;
-  }
-  switch (message.Msg) {
-    case WM_ERASEBKGND: {
-      PrepareCache();
-      const auto given = reinterpret_cast<HDC>(message.WParam);
-      HDC dc = given ? given : GetDC(CtrlHandle);
-      if (TBitmap* cache = SkinData->CacheBmp(); cache && !cache->Empty()) {
-        // The system's frame strip is left out: the client starts where it ends.
-        const POINT from = MenuClientOffset(CtrlHandle);
-        BitBlt(dc, 0, 0, cache->Width(), cache->Height(), cache->Canvas()->Handle(), from.x, from.y, SRCCOPY);
-      }
-      if (!given) ReleaseDC(CtrlHandle, dc);
-      PaintPending = 0;
-      message.Result = 1;
+  // A menu answers the skin commands itself, skinned or not.
+  if (message.Msg == SkinCommandMessage) return MenuCommand(message);
+  if (message.Msg == WM_DESTROY || message.Msg == WM_NCDESTROY) return WindowGoing(message);
+  const bool painting = Painting();
+  TacScrollWnd::AdapterWndProc(message);
+  // A window shown transparent must come back even when its skinning stops.
+  if (!painting && !Destroyed && HiddenByAlpha && (message.Msg == WM_NCPAINT || message.Msg == WM_PAINT)) RestoreAlpha();
+}
+
+bool TacMnuWnd::Painting() const { return !Destroyed && Skinning(); }
+
+void TacMnuWnd::MenuCommand(TMessage& message) {
+  message.Result = 0;
+  if (RefusedFromStranger(message)) return;
+  switch (SkinCommandCode(message.WParam)) {
+    case scIsSkinned:
+      return Answer(message, 1);
+    case scSetUpdating:
+      return Answer(message, PaintPending);
+    case scMenuChanged:
+      if (IsWindowVisible(CtrlHandle)) PaintPending = 1;
       return;
-    }
-    case WM_WINDOWPOSCHANGING:
-      TacScrollWnd::AdapterWndProc(message);
-      HideUntilPainted(message);
-      return;
-    case WM_WINDOWPOSCHANGED: {
-      CallPrev(message);
-      const auto* pos = reinterpret_cast<const WINDOWPOS*>(message.LParam);
-      if (HiddenByAlpha && pos && (pos->flags & SWP_SHOWWINDOW)) {
-        // Everything is drawn now; only then the menu becomes visible.
-        RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
-        if (HiddenByAlpha) RestoreAlpha();
-      }
-      return;
-    }
-    case WM_NCPAINT:
-      if (ClientIsWindow(CtrlHandle)) {
-        // Nothing of ours to draw yet: the frame follows Wine's WM_PAINT.
-        CallPrev(message);
-        return;
-      }
-      PaintFrame();
-      if (acDwmCompositionEnabled() && !FirstFrameDone)
-        RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-      RestoreAlpha();
-      FirstFrameDone = true;
-      message.Result = 0;
-      return;
-    case WM_PAINT:
-      CallPrev(message);
-      // Wine drew its own border inside the client area: ours goes over it.
-      if (ClientIsWindow(CtrlHandle)) {
-        PaintFrame();
-        FirstFrameDone = true;
-      }
-      // The system's arrow strips of a scrolling menu come after its items.
-      if (const TacMenuInfo* info = FindMenuInfo(CtrlHandle)) PaintMenuScrollStrips(CtrlHandle, *info, SkinManager);
-      if (HiddenByAlpha) RestoreAlpha();
-      return;
+    case scGetApplication:
+      return Answer(message, ApplicationAnswer());
     default:
-      break;
+      return;
   }
+}
+
+void TacMnuWnd::WindowGoing(TMessage& message) {
+  const bool wasBound = !Destroyed;
+  SharedMessage(message);
+  if (wasBound && Destroyed) AfterDestroy();
+}
+
+void TacMnuWnd::SkinnedMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_ERASEBKGND:
+      return Erase(message);
+    case WM_WINDOWPOSCHANGING:
+      TacScrollWnd::SkinnedMessage(message);
+      return HideUntilPainted(message);
+    case WM_WINDOWPOSCHANGED:
+      return Shown(message);
+    case WM_NCPAINT:
+      return PaintNonClient(message);
+    case WM_PAINT:
+      return PaintMenu(message);
+    default:
+      CallPrev(message);
+      return;
+  }
+}
+
+void TacMnuWnd::Erase(TMessage& message) {
+  PrepareCache();
+  const auto given = reinterpret_cast<HDC>(message.WParam);
+  HDC dc = given ? given : GetDC(CtrlHandle);
+  if (TBitmap* cache = SkinData->CacheBmp(); cache && !cache->Empty()) {
+    // The system's frame strip is left out: the client starts where it ends.
+    const POINT from = MenuClientOffset(CtrlHandle);
+    BitBlt(dc, 0, 0, cache->Width(), cache->Height(), cache->Canvas()->Handle(), from.x, from.y, SRCCOPY);
+  }
+  if (!given) ReleaseDC(CtrlHandle, dc);
+  PaintPending = 0;
+  message.Result = 1;
+}
+
+void TacMnuWnd::Shown(TMessage& message) {
   CallPrev(message);
+  const auto* pos = reinterpret_cast<const WINDOWPOS*>(message.LParam);
+  if (HiddenByAlpha && pos && (pos->flags & SWP_SHOWWINDOW)) {
+    // Everything is drawn now; only then the menu becomes visible.
+    RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    if (HiddenByAlpha) RestoreAlpha();
+  }
+}
+
+void TacMnuWnd::PaintNonClient(TMessage& message) {
+  if (ClientIsWindow(CtrlHandle)) {
+    // Nothing of ours to draw yet: the frame follows Wine's WM_PAINT.
+    CallPrev(message);
+    return;
+  }
+  PaintFrame();
+  if (acDwmCompositionEnabled() && !FirstFrameDone)
+    RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  RestoreAlpha();
+  FirstFrameDone = true;
+  message.Result = 0;
+}
+
+void TacMnuWnd::PaintMenu(TMessage& message) {
+  CallPrev(message);
+  // Wine drew its own border inside the client area: ours goes over it.
+  if (ClientIsWindow(CtrlHandle)) {
+    PaintFrame();
+    FirstFrameDone = true;
+  }
+  // The system's arrow strips of a scrolling menu come after its items.
+  if (const TacMenuInfo* info = FindMenuInfo(CtrlHandle)) PaintMenuScrollStrips(CtrlHandle, *info, SkinManager);
+  if (HiddenByAlpha) RestoreAlpha();
 }
 
 // --- The list

@@ -18,6 +18,7 @@ namespace skin::adapters {
 class TacMnuWnd : public TacScrollWnd {
  public:
   ~TacMnuWnd() override;
+  // Skin commands and the window's end before the shared procedure.
   void AdapterWndProc(classlib::TMessage& message) override;
 
   std::int32_t PaintPending = 0;
@@ -36,8 +37,16 @@ class TacMnuWnd : public TacScrollWnd {
 
  protected:
   bool KeepsVisualStyle() const override { return true; }
+  bool Painting() const override;
+  void SkinnedMessage(classlib::TMessage& message) override;
 
  private:
+  void MenuCommand(classlib::TMessage& message);
+  void WindowGoing(classlib::TMessage& message);
+  void Erase(classlib::TMessage& message);
+  void Shown(classlib::TMessage& message);
+  void PaintNonClient(classlib::TMessage& message);
+  void PaintMenu(classlib::TMessage& message);
   void AfterDestroy();
   void HideUntilPainted(classlib::TMessage& message);
   bool Skinning() const;

@@ -31,8 +31,6 @@ namespace {
 
 TScrollTracking tracking;
 
-constexpr UINT CM_RECREATEWND_ = 0xB033;
-constexpr UINT CM_MOUSEWHEEL_ = 0xB043;
 constexpr int kThumbPressed = 2;
 
 TScrollPlatform DefaultPlatform() {
@@ -319,6 +317,9 @@ TacScrollBar::TacScrollBar(TacScrollWnd* owner, int barType)
 }
 
 void TacScrollBar::ReadInfo(HWND wnd) {
+  // While the skinned thumb is dragged only the bar knows where it is: the
+  // window's track position belongs to the system's own drag.
+  const int trackPos = ScrollInfo.nTrackPos;
   ScrollInfo = SCROLLINFO{};
   ScrollInfo.cbSize = sizeof(SCROLLINFO);
   ScrollInfo.fMask = SIF_ALL;
@@ -326,6 +327,7 @@ void TacScrollBar::ReadInfo(HWND wnd) {
     ScrollInfo = SCROLLINFO{};
     ScrollInfo.cbSize = sizeof(SCROLLINFO);
   }
+  if (Owner && Owner->Tracking) ScrollInfo.nTrackPos = trackPos;
 }
 
 TScrollRange TacScrollBar::Range() const {
@@ -775,11 +777,11 @@ bool TacScrollWnd::HandleScrollMouse(TMessage& message) {
 }
 
 void TacScrollWnd::PostProcess(const TMessage& message) {
-  if ((message.Msg == WM_MOUSEWHEEL || message.Msg == CM_MOUSEWHEEL_) && !ScrollSending) RefreshScrollBars(this, true);
+  if ((message.Msg == WM_MOUSEWHEEL || message.Msg == CM_MOUSEWHEEL) && !ScrollSending) RefreshScrollBars(this, true);
   if (message.Msg == CM_FOCUSCHANGED) RefreshScrollBars(this, true);
 }
 
-void TacScrollWnd::AdapterWndProc(TMessage& message) {
+void TacScrollWnd::SharedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_DESTROY:
     case WM_NCDESTROY:
@@ -791,7 +793,7 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
       break;
     case WM_UPDATEUISTATE:
       return;
-    case CM_RECREATEWND_:
+    case CM_RECREATEWND:
       if (!IsWindowVisible(CtrlHandle)) {
         auto* combo = dynamic_cast<TCustomComboBox*>(SkinData ? SkinData->OwnerControl() : nullptr);
         if (combo && combo->Name().empty()) return;
@@ -834,28 +836,12 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
         CallPrev(message);
         return;
       case scEndUpdate:
-        if (SkinData->OwnUpdating()) {
-          SkinData->SetUpdating(false);
-          if (!SkinData->Updating())
-            RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
-        }
+        EndUpdate(RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_FRAME);
         CallPrev(message);
-        return;
-      case scIsSkinned:
-        message.Result = 1;
         return;
       case scSetUpdating:
         SkinData->SetUpdating(SkinCommandLow(message.WParam) == 1);
         CallPrev(message);
-        return;
-      case scSetSection:
-        if (message.LParam != 0)
-          SkinData->SetSkinSection(reinterpret_cast<const TsCommonData*>(message.LParam)->SkinSection());
-        CallPrev(message);
-        return;
-      case scGetBGColor:
-        if (CallPrev(message) == 0)
-          message.Result = static_cast<LRESULT>(static_cast<std::uint32_t>(GetBGColor(SkinData, 0, CtrlHandle)));
         return;
       case scGetBGInfo: {
         auto* info = reinterpret_cast<TacBGInfo*>(message.LParam);
@@ -864,17 +850,8 @@ void TacScrollWnd::AdapterWndProc(TMessage& message) {
         message.Result = 0;
         return;
       }
-      case scGetSkinData:
-        message.Result = reinterpret_cast<LRESULT>(SkinData);
-        return;
-      case scSetPrintDC:
-        StorePrintDC(SkinData, message.LParam);
-        CallPrev(message);
-        return;
-      case scGetApplication:
-        message.Result = ApplicationAnswer();
-        return;
       default:
+        if (SharedAnswer(message, code)) return;
         CallPrev(message);
         PostProcess(message);
         return;

@@ -40,7 +40,6 @@ class TacScrollBar : public classlib::TObject {
 class TacScrollWnd : public TacMainWnd {
  public:
   ~TacScrollWnd() override;
-  void AdapterWndProc(classlib::TMessage& message) override;
 
   std::unique_ptr<TacScrollBar> HorzBar, VertBar;
   bool Tracking = false;
@@ -60,6 +59,7 @@ class TacScrollWnd : public TacMainWnd {
   bool ScrollButtonDown(classlib::TMessage& message, int hitCode);
 
  protected:
+  void SharedMessage(classlib::TMessage& message) override;
   void AttachToWindow(HWND handle, bool repaint) override;
   void UnbindOnDestroy() override;
   // What TacScrollWnd adds after the previous procedure.

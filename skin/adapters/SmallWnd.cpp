@@ -27,9 +27,6 @@ using namespace classlib;
 
 namespace {
 
-constexpr UINT CM_TEXTCHANGED_ = 0xB012;
-constexpr UINT CM_SHOWINGCHANGED_ = 0xB019;
-
 // Between the edge and a container's caption: its bevels and its border
 // (properties a container of another library may not have count 0).
 int CaptionInset(const TWinControl& owner) {
@@ -70,31 +67,27 @@ void TacSizerWnd::Paint(HDC given) {
   EndPaint(CtrlHandle, &ps);
 }
 
-void TacSizerWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
+void TacSizerWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 0;
-      return;
+      return PaintMessage(message);
     case WM_ERASEBKGND:
     case WM_NCPAINT:
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
+    case WM_NCHITTEST:
+      return HitTest(message);
     default:
-      break;
+      return TacMainWnd::SkinnedMessage(message);
   }
-  const UINT msg = message.Msg;
-  TacMainWnd::AdapterWndProc(message);
-  if (msg == WM_NCHITTEST && !Destroyed) {
-    // The grip sizes its window from anywhere on it, and is no hot control.
-    if (IsWindowEnabled(CtrlHandle) && IsHotWindow(CtrlHandle))
-      if (TsSkinManager* manager = TsSkinManager::DefaultManager()) SetHotWindow(*manager, nullptr);
-    message.Result = HTBOTTOMRIGHT;
-  }
+}
+
+void TacSizerWnd::HitTest(TMessage& message) {
+  TacMainWnd::SkinnedMessage(message);
+  if (Destroyed) return;
+  // The grip sizes its window from anywhere on it, and is no hot control.
+  if (IsWindowEnabled(CtrlHandle) && IsHotWindow(CtrlHandle))
+    if (TsSkinManager* manager = TsSkinManager::DefaultManager()) SetHotWindow(*manager, nullptr);
+  message.Result = HTBOTTOMRIGHT;
 }
 
 // --- TacTransPanelWnd
@@ -114,23 +107,16 @@ void TacTransPanelWnd::Paint(HDC given) {
   EndPaint(CtrlHandle, &ps);
 }
 
-void TacTransPanelWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
+void TacTransPanelWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_ERASEBKGND:
       Paint(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_NCPAINT:
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     default:
-      break;
+      return TacMainWnd::SkinnedMessage(message);
   }
-  TacMainWnd::AdapterWndProc(message);
 }
 
 // --- TacPanelWnd
@@ -225,101 +211,118 @@ void TacPanelWnd::PaintFrame(HDC given) {
   if (!given) ReleaseDC(CtrlHandle, dc);
 }
 
+bool TacPanelWnd::Painting() const { return TacMainWnd::Painting() && Active(); }
+
 void TacPanelWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned() || !Active()) {
-    const UINT msg = message.Msg;
-    TacMainWnd::AdapterWndProc(message);
-    if (msg == WM_WINDOWPOSCHANGING && !Destroyed) SendMessageW(CtrlHandle, WM_NCPAINT, 0, 0);
-    return;
-  }
-  auto* owner = dynamic_cast<TWinControl*>(SkinData->OwnerControl());
-  if (message.Msg == SkinCommandMessage) {
-    const bool own = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
-    switch (SkinCommandCode(message.WParam)) {
-      case scEndUpdate:
-        SkinData->SetUpdating(false);
-        RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
-        return;
-      case scNewSkin:
-      case scRefresh:
-        // Whichever manager sends them; the base passes its own manager's
-        // new skin on already.
-        TacMainWnd::AdapterWndProc(message);
-        if (owner && !(own && SkinCommandCode(message.WParam) == scNewSkin)) BroadcastToControls(owner, message);
-        return;
-      case scRemoveSkin:
-        if (!own) break;
+  const bool painting = Painting();
+  const UINT msg = message.Msg;
+  TacMainWnd::AdapterWndProc(message);
+  // A panel left to itself gets its frame after a move all the same.
+  if (!painting && msg == WM_WINDOWPOSCHANGING && !Destroyed) SendMessageW(CtrlHandle, WM_NCPAINT, 0, 0);
+}
+
+void TacPanelWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  switch (code) {
+    case scEndUpdate:
+      SkinData->SetUpdating(false);
+      RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME);
+      return;
+    case scNewSkin:
+    case scRefresh:
+      return PassOnSkinChange(message, code);
+    case scRemoveSkin:
+      if (message.LParam == reinterpret_cast<LPARAM>(SkinManager)) {
         SkinData->SkinIndex = -1;
-        owner->ControlStyle().Exclude(csOpaque);
-        break;
-      case scIsSkinned:
-        message.Result = 1;
-        return;
-      case scPrepareCache:
-        if (SkinData->BGChanged) PrepareCache();
-        return;
-      case scGetApplication:
-        message.Result = ApplicationAnswer();
-        return;
-      default:
-        break;
-    }
-    TacMainWnd::AdapterWndProc(message);
-    return;
+        Owner()->ControlStyle().Exclude(csOpaque);
+      }
+      break;
+    case scIsSkinned:
+      return Answer(message, 1);
+    case scPrepareCache:
+      if (SkinData->BGChanged) PrepareCache();
+      return;
+    case scGetApplication:
+      return Answer(message, ApplicationAnswer());
+    default:
+      break;
   }
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacPanelWnd::PassOnSkinChange(TMessage& message, std::uint16_t code) {
+  // Whichever manager sends them; the base passes its own manager's new
+  // skin on already.
+  TacMainWnd::SkinnedMessage(message);
+  const bool own = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
+  if (TWinControl* owner = Owner(); owner && !(own && code == scNewSkin)) BroadcastToControls(owner, message);
+}
+
+void TacPanelWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_SETTEXT:
-      if (!IsWindowVisible(CtrlHandle)) break;
-      SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
-      TacMainWnd::AdapterWndProc(message);
-      SendMessageW(CtrlHandle, WM_SETREDRAW, TRUE, 0);
-      SkinData->BGChanged = true;
-      RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
-      return;
-    case WM_PAINT: {
-      InvalidateRect(CtrlHandle, nullptr, TRUE);
-      PAINTSTRUCT ps{};
-      BeginPaint(CtrlHandle, &ps);
-      EndPaint(CtrlHandle, &ps);
-      message.Result = 0;
-      return;
-    }
+      return SetText(message);
+    case WM_PAINT:
+      return ValidateOnly(message);
     case WM_ERASEBKGND:
       PaintClient(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_NCPAINT:
       PaintFrame(nullptr);
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     case WM_UPDATEUISTATE:
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_PRINT:
       SkinData->BGChanged = true;
       PaintClient(reinterpret_cast<HDC>(message.WParam));
       PaintFrame(reinterpret_cast<HDC>(message.WParam));
       return;
     case WM_PARENTNOTIFY:
-      TacMainWnd::AdapterWndProc(message);
-      if (LOWORD(message.WParam) == WM_CREATE && owner) NotifyParentForm(owner);
-      return;
-    case CM_TEXTCHANGED_:
+      return ChildCreated(message);
+    case CM_TEXTCHANGED:
       SkinData->BGChanged = true;
       break;
-    case CM_SHOWINGCHANGED_:
-      if (owner && owner->Visible()) {
-        NotifyParentForm(owner);
-        TMessage fresh{SkinCommandMessage, SkinCommandWParam(scNewSkin), reinterpret_cast<LPARAM>(SkinManager), 0};
-        BroadcastToControls(owner, fresh);
-        TMessage refresh{SkinCommandMessage, SkinCommandWParam(scRefresh), reinterpret_cast<LPARAM>(SkinManager), 0};
-        BroadcastToControls(owner, refresh);
-      }
+    case CM_SHOWINGCHANGED:
+      ShowingChanged();
       break;
     default:
       break;
   }
-  TacMainWnd::AdapterWndProc(message);
+  TacMainWnd::SkinnedMessage(message);
+}
+
+TWinControl* TacPanelWnd::Owner() const { return dynamic_cast<TWinControl*>(SkinData->OwnerControl()); }
+
+void TacPanelWnd::SetText(TMessage& message) {
+  if (!IsWindowVisible(CtrlHandle)) return TacMainWnd::SkinnedMessage(message);
+  SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
+  TacMainWnd::SkinnedMessage(message);
+  SendMessageW(CtrlHandle, WM_SETREDRAW, TRUE, 0);
+  SkinData->BGChanged = true;
+  RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+}
+
+void TacPanelWnd::ValidateOnly(TMessage& message) {
+  // Everything is drawn while erasing.
+  InvalidateRect(CtrlHandle, nullptr, TRUE);
+  PAINTSTRUCT ps{};
+  BeginPaint(CtrlHandle, &ps);
+  EndPaint(CtrlHandle, &ps);
+  message.Result = 0;
+}
+
+void TacPanelWnd::ChildCreated(TMessage& message) {
+  TacMainWnd::SkinnedMessage(message);
+  if (LOWORD(message.WParam) == WM_CREATE && Owner()) NotifyParentForm(Owner());
+}
+
+void TacPanelWnd::ShowingChanged() {
+  TWinControl* owner = Owner();
+  if (!owner || !owner->Visible()) return;
+  NotifyParentForm(owner);
+  TMessage fresh{SkinCommandMessage, SkinCommandWParam(scNewSkin), reinterpret_cast<LPARAM>(SkinManager), 0};
+  BroadcastToControls(owner, fresh);
+  TMessage refresh{SkinCommandMessage, SkinCommandWParam(scRefresh), reinterpret_cast<LPARAM>(SkinManager), 0};
+  BroadcastToControls(owner, refresh);
 }
 
 }  // namespace skin::adapters

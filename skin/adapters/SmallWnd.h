@@ -15,17 +15,22 @@ namespace skin::adapters {
 class TacSizerWnd : public TacMainWnd {
  public:
   ~TacSizerWnd() override;
-  void AdapterWndProc(classlib::TMessage& message) override;
+
+ protected:
+  void SkinnedMessage(classlib::TMessage& message) override;
 
  private:
-  void Paint(HDC given);
+  void Paint(HDC given) override;
+  void HitTest(classlib::TMessage& message);
 };
 
 class TacTransPanelWnd : public TacMainWnd {
  public:
   ~TacTransPanelWnd() override;
-  void AdapterWndProc(classlib::TMessage& message) override;
-  virtual void Paint(HDC given);
+  void Paint(HDC given) override;
+
+ protected:
+  void SkinnedMessage(classlib::TMessage& message) override;
 };
 
 class TacPanelWnd : public TacMainWnd {
@@ -39,9 +44,20 @@ class TacPanelWnd : public TacMainWnd {
 
   classlib::TCustomPanel* Panel = nullptr;
 
+ protected:
+  bool Painting() const override;
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
   void PaintFrame(HDC given);
   bool Active() const;
+  classlib::TWinControl* Owner() const;
+  void PassOnSkinChange(classlib::TMessage& message, std::uint16_t code);
+  void SetText(classlib::TMessage& message);
+  void ValidateOnly(classlib::TMessage& message);
+  void ChildCreated(classlib::TMessage& message);
+  void ShowingChanged();
 };
 
 // The section a panel takes by its bevels and border when none is given.

@@ -22,8 +22,6 @@ using namespace classlib;
 
 namespace {
 
-constexpr UINT CM_MOUSEENTER_ = 0xB013;
-constexpr UINT CM_MOUSELEAVE_ = 0xB014;
 constexpr int kStateDown = 2, kStateExclusive = 3;
 
 }  // namespace
@@ -239,9 +237,9 @@ void TacSpeedButtonHandler::WndProc(TMessage& message) {
       Paint(reinterpret_cast<HDC>(message.WParam));
       message.Result = 0;
       return;
-    case CM_MOUSEENTER_:
-    case CM_MOUSELEAVE_:
-      SkinData->FMouseAbove = message.Msg == CM_MOUSEENTER_;
+    case CM_MOUSEENTER:
+    case CM_MOUSELEAVE:
+      SkinData->FMouseAbove = message.Msg == CM_MOUSEENTER;
       SkinData->BGChanged = true;
       CallOld(message);
       Repaint();

@@ -109,58 +109,48 @@ void TacSpinWnd::Redraw() { RedrawWindow(CtrlHandle, nullptr, nullptr, kRedrawNo
 
 void TacSpinWnd::TrackHot() { TrackHotByCursor(CtrlHandle, ScrollPlatform().CursorPos(), [this] { Redraw(); }); }
 
-void TacSpinWnd::AdapterWndProc(TMessage& message) {
+void TacSpinWnd::SharedMessage(TMessage& message) {
+  TacMainWnd::SharedMessage(message);
   if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) == scNewSkin &&
-      message.LParam == reinterpret_cast<LPARAM>(SkinManager) && !Destroyed) {
-    TacMainWnd::AdapterWndProc(message);
+      message.LParam == reinterpret_cast<LPARAM>(SkinManager) && !Destroyed)
     EnsureSection();
-    return;
-  }
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
+}
+
+void TacSpinWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 0;
-      return;
+      return PaintMessage(message);
     case WM_ERASEBKGND:
     case WM_NCPAINT:
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     case WM_LBUTTONDOWN:
-      Pressed = 1;
-      break;
     case WM_LBUTTONUP:
+      Pressed = message.Msg == WM_LBUTTONDOWN ? 1 : 0;
+      return PassOnAndRedraw(message);
+    case WM_LBUTTONDBLCLK:
+      TacMainWnd::SkinnedMessage(message);
+      if (Destroyed) return;
+      Pressed = 1;
+      Redraw();
       Pressed = 0;
-      break;
+      return;
     case WM_MOUSELEAVE:
       InvalidateRect(CtrlHandle, nullptr, FALSE);
       break;
+    case WM_MOUSEMOVE:
+      TacMainWnd::SkinnedMessage(message);
+      if (!Destroyed) TrackHot();
+      return;
     default:
       if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) == scMouseLeave) Redraw();
       break;
   }
-  const UINT msg = message.Msg;
-  TacMainWnd::AdapterWndProc(message);
-  if (Destroyed) return;
-  switch (msg) {
-    case WM_LBUTTONDOWN:
-    case WM_LBUTTONUP:
-      Redraw();
-      break;
-    case WM_LBUTTONDBLCLK:
-      Pressed = 1;
-      Redraw();
-      Pressed = 0;
-      break;
-    case WM_MOUSEMOVE:
-      TrackHot();
-      break;
-    default:
-      break;
-  }
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacSpinWnd::PassOnAndRedraw(TMessage& message) {
+  TacMainWnd::SkinnedMessage(message);
+  if (!Destroyed) Redraw();
 }
 
 }  // namespace skin::adapters

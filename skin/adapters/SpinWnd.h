@@ -12,7 +12,6 @@ class TacSpinWnd : public TacMainWnd {
   ~TacSpinWnd() override;
   void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
               TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
   // Buttons stacked (no UDS_HORZ).
   virtual bool IsVertical() const;
 
@@ -26,11 +25,17 @@ class TacSpinWnd : public TacMainWnd {
   // The cache: both buttons over the parent's background.
   void PrepareCache();
 
+ protected:
+  // A new skin may lack the caller's section, whether or not it paints.
+  void SharedMessage(classlib::TMessage& message) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
   void EnsureSection();
-  void Paint(HDC given);
+  void Paint(HDC given) override;
   void Redraw();
   void TrackHot();
+  void PassOnAndRedraw(classlib::TMessage& message);
 };
 
 }  // namespace skin::adapters

@@ -15,10 +15,6 @@ namespace {
 
 constexpr UINT kRedrawErase = RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW;
 
-bool Visible(HWND wnd) { return IsWindowVisible(wnd) != FALSE; }
-LONG_PTR StyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_STYLE); }
-LONG_PTR ExStyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_EXSTYLE); }
-
 // The text flags of a static: its own alignment type, the right-aligned
 // extended style, no prefix when asked and right-to-left reading.
 UINT StaticTextFlags(HWND wnd) {
@@ -27,7 +23,8 @@ UINT StaticTextFlags(HWND wnd) {
   if (style & SS_NOPREFIX) flags |= DT_NOPREFIX;
   if (StaticType(static_cast<std::uint32_t>(style)) == SS_CENTER) flags |= DT_CENTER;
   if (StaticType(static_cast<std::uint32_t>(style)) == SS_RIGHT || (ExStyleOf(wnd) & WS_EX_RIGHT)) flags |= DT_RIGHT;
-  if (ExStyleOf(wnd) & WS_EX_RTLREADING) flags |= DT_RTLREADING;
+  if ((ExStyleOf(wnd) & WS_EX_RTLREADING) || (Application && Application->UseRightToLeftReading()))
+    flags |= DT_RTLREADING;
   return flags;
 }
 
@@ -50,44 +47,42 @@ void TacStaticWnd::ChangedAndRedraw(TMessage& message, bool redrawOff) {
   RedrawWindow(CtrlHandle, nullptr, nullptr, kRedrawErase);
 }
 
-void TacStaticWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned() || KeepsOwnLook()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
+bool TacStaticWnd::Painting() const { return TacMainWnd::Painting() && !KeepsOwnLook(); }
+
+void TacStaticWnd::StaticMessage(TMessage& message) {
+  if (KeepsOwnLook()) TacMainWnd::SkinnedMessage(message);
+  else TacStaticWnd::SkinnedMessage(message);
+}
+
+void TacStaticWnd::SkinnedMessage(TMessage& message) {
   const bool visible = Visible(CtrlHandle);
   switch (message.Msg) {
-    case WM_PAINT: {
-      PAINTSTRUCT ps{};
-      BeginPaint(CtrlHandle, &ps);
-      if (visible) PaintStatic(message);
-      EndPaint(CtrlHandle, &ps);
-      message.Result = 0;
-      return;
-    }
+    case WM_PAINT:
+      return PaintVisible(message, visible);
     case WM_PRINT:
-      PaintStatic(message);
-      return;
+      return PaintStatic(message);
     case WM_NCPAINT:
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     case WM_ERASEBKGND:
       if (!visible) break;
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_MOVE:
     case WM_ENABLE:
-      if (!visible) break;
-      ChangedAndRedraw(message, false);
-      return;
     case WM_SETTEXT:
       if (!visible) break;
-      ChangedAndRedraw(message, true);
-      return;
+      return ChangedAndRedraw(message, message.Msg == WM_SETTEXT);
     default:
       break;
   }
-  TacMainWnd::AdapterWndProc(message);
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacStaticWnd::PaintVisible(TMessage& message, bool visible) {
+  PAINTSTRUCT ps{};
+  BeginPaint(CtrlHandle, &ps);
+  if (visible) PaintStatic(message);
+  EndPaint(CtrlHandle, &ps);
+  message.Result = 0;
 }
 
 void TacStaticWnd::PaintStatic(TMessage& message) { PaintInto(message, false); }
@@ -137,17 +132,16 @@ bool TacLinkWnd::PaintText() {
   return true;
 }
 
-void TacLinkWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned() || (ExStyleOf(CtrlHandle) & WS_EX_STATICEDGE)) {
-    TacStaticWnd::AdapterWndProc(message);
-    return;
-  }
+bool TacLinkWnd::Painting() const {
+  return TacMainWnd::Painting() && !(ExStyleOf(CtrlHandle) & WS_EX_STATICEDGE);
+}
+
+void TacLinkWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_ERASEBKGND:
       if (!Visible(CtrlHandle)) break;
       PaintStatic(message);
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_MOVE:
       SkinData->BGChanged = true;
       CallPrev(message);
@@ -159,20 +153,14 @@ void TacLinkWnd::AdapterWndProc(TMessage& message) {
       SkinData->BGChanged = true;
       RedrawWindow(CtrlHandle, nullptr, nullptr, kRedrawErase);
       return;
-    case WM_PAINT: {
-      PAINTSTRUCT ps{};
-      BeginPaint(CtrlHandle, &ps);
-      EndPaint(CtrlHandle, &ps);
-      message.Result = 0;
-      return;
-    }
+    case WM_PAINT:
+      return PaintVisible(message, false);
     case WM_NCPAINT:
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     default:
       break;
   }
-  TacStaticWnd::AdapterWndProc(message);
+  StaticMessage(message);
 }
 
 // --- TacIconWnd
@@ -212,24 +200,19 @@ bool TacIconWnd::PaintText() {
 
 // --- TacEdgeWnd
 
-void TacEdgeWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacStaticWnd::AdapterWndProc(message);
-    return;
-  }
+bool TacEdgeWnd::Painting() const { return TacMainWnd::Painting(); }
+
+void TacEdgeWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
       CallPrev(message);
-      PaintStatic(message);
-      return;
+      return PaintStatic(message);
     case WM_ERASEBKGND:
     case WM_NCPAINT:
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     default:
-      break;
+      return StaticMessage(message);
   }
-  TacStaticWnd::AdapterWndProc(message);
 }
 
 void TacEdgeWnd::PaintStatic(TMessage& message) { PaintInto(message, true); }

@@ -13,13 +13,18 @@ namespace skin::adapters {
 class TacStaticWnd : public TacMainWnd {
  public:
   ~TacStaticWnd() override;
-  void AdapterWndProc(classlib::TMessage& message) override;
   // The whole window into the message's DC (WParam), else the window DC.
   virtual void PaintStatic(classlib::TMessage& message);
   // The content into the cache; true when the cache is to be copied.
   virtual bool PaintText();
 
  protected:
+  bool Painting() const override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+  // The static's handling, or the system's look kept (KeepsOwnLook).
+  void StaticMessage(classlib::TMessage& message);
+  // BeginPaint and EndPaint around the static's painting, when visible.
+  void PaintVisible(classlib::TMessage& message, bool visible);
   // Tab stops and static edges keep the system's look.
   bool KeepsOwnLook() const;
   // The cache over the parent's background with the content, copied whole
@@ -31,8 +36,11 @@ class TacStaticWnd : public TacMainWnd {
 
 class TacLinkWnd : public TacStaticWnd {
  public:
-  void AdapterWndProc(classlib::TMessage& message) override;
   bool PaintText() override;
+
+ protected:
+  bool Painting() const override;
+  void SkinnedMessage(classlib::TMessage& message) override;
 };
 
 class TacIconWnd : public TacStaticWnd {
@@ -49,8 +57,11 @@ class TacIconWnd : public TacStaticWnd {
 
 class TacEdgeWnd : public TacStaticWnd {
  public:
-  void AdapterWndProc(classlib::TMessage& message) override;
   void PaintStatic(classlib::TMessage& message) override;
+
+ protected:
+  bool Painting() const override;
+  void SkinnedMessage(classlib::TMessage& message) override;
 };
 
 }  // namespace skin::adapters

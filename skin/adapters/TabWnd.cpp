@@ -68,12 +68,6 @@ TacTabControlWnd::~TacTabControlWnd() {
   UpDown.reset();
 }
 
-void TacTabControlWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-                              TsCommonData* skinData) {
-  TacMainWnd::Create(handle, repaint, skinSection.empty() ? std::wstring(L"PAGECONTROL") : skinSection, skinManager,
-                     skinData);
-}
-
 TTabSide TacTabControlWnd::Side() const {
   return TabSideOf(static_cast<std::uint32_t>(GetWindowLongPtrW(CtrlHandle, GWL_STYLE)));
 }
@@ -299,105 +293,92 @@ void TacTabControlWnd::RefreshUpDown() {
   UpDown.reset(MakeAdapter<TacSpinWnd>(spin, true, L"UPDOWNBTN", SkinManager, nullptr));
 }
 
-void TacTabControlWnd::TabProc(TMessage& message) {
-  if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) <= MaxCommonCode) {
-    const std::uint16_t code = SkinCommandCode(message.WParam);
-    const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
-    // A new skin, its removal and a refresh reach the tab control's
-    // children whichever manager sends them; the control acts on its own.
-    switch (code) {
-      case scNewSkin:
-        // The base passes its own manager's on.
-        if (ownManager) TacMainWnd::AdapterWndProc(message);
-        else PassToChildren(message);
-        return;
-      case scRemoveSkin:
-        if (ownManager) {
-          TacMainWnd::AdapterWndProc(message);
-          RefreshUpDown();
-        }
-        PassToChildren(message);
-        if (ownManager) {
-          InvalidateRect(CtrlHandle, nullptr, TRUE);
-          RedrawWindow(CtrlHandle, nullptr, nullptr,
-                       RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW |
-                           RDW_ERASENOW | RDW_FRAME);
-        }
-        return;
-      case scRefresh:
-        if (ownManager) {
-          TacMainWnd::AdapterWndProc(message);
-          InvalidateRect(CtrlHandle, nullptr, TRUE);
-          RefreshUpDown();
-        }
-        PassToChildren(message);
-        return;
-      case scEndUpdate:
-        SkinData->SetUpdating(false);
-        InvalidateRect(CtrlHandle, nullptr, TRUE);
-        return;
-      case kGetManager:
-        message.Result = reinterpret_cast<LRESULT>(SkinManager);
-        return;
-      default:
-        break;
-    }
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
-  switch (message.Msg) {
-    case WM_NCPAINT:
-      message.Result = 0;
-      return;
-    case WM_PAINT:
-      PaintThroughErase(CtrlHandle);
-      message.Result = 0;
-      return;
-    case WM_ERASEBKGND:
-      if (IsWindowVisible(CtrlHandle)) {
-        if (!AnimationRunning()) {
-          HDC dc = GetDC(CtrlHandle);
-          PaintFace(dc);
-          ReleaseDC(CtrlHandle, dc);
-        }
+void TacTabControlWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  // A new skin, its removal and a refresh reach the tab control's children
+  // whichever manager sends them; the control acts on its own.
+  switch (code) {
+    case scRemoveSkin:
+      return RemoveSkin(message, FromOwnManager(message));
+    case scRefresh:
+      if (FromOwnManager(message)) {
+        PassOnAndInvalidate(message);
         RefreshUpDown();
       }
-      message.Result = 1;
-      return;
-    case WM_PRINT:
-      RefreshUpDown();
-      PaintFace(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 0;
-      return;
-    case TCM_SETCURSEL:
-      SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
-      TacMainWnd::AdapterWndProc(message);
-      SendMessageW(CtrlHandle, WM_SETREDRAW, TRUE, 0);
+      return PassToChildren(message);
+    case scEndUpdate:
+      SkinData->SetUpdating(false);
       InvalidateRect(CtrlHandle, nullptr, TRUE);
       return;
+    case kGetManager:
+      return Answer(message, reinterpret_cast<LRESULT>(SkinManager));
+    case scNewSkin:
+      return PassNewSkinOn(message);
     default:
-      break;
-  }
-  TacMainWnd::AdapterWndProc(message);
-  if (Destroyed) return;
-  if (message.Msg == WM_SIZE) {
-    RefreshUpDown();
-    RECT r{};
-    GetWindowRect(CtrlHandle, &r);
-    if (r.right - r.left < paintedSize_.x || r.bottom - r.top < paintedSize_.y)
-      RedrawWindow(CtrlHandle, nullptr, nullptr,
-                   RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_NOCHILDREN | RDW_FRAME);
-  } else if (message.Msg == 0xB02C) {  // the class library's control-list change
-    RefreshUpDown();
+      return TacMainWnd::SkinnedMessage(message);
   }
 }
 
-void TacTabControlWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
+void TacTabControlWnd::RemoveSkin(TMessage& message, bool ownManager) {
+  if (ownManager) {
+    TacMainWnd::SkinnedMessage(message);
+    RefreshUpDown();
   }
-  TabProc(message);
+  PassToChildren(message);
+  if (!ownManager) return;
+  InvalidateRect(CtrlHandle, nullptr, TRUE);
+  RedrawWindow(CtrlHandle, nullptr, nullptr,
+               RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_ERASENOW | RDW_FRAME);
+}
+
+void TacTabControlWnd::SkinnedMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_NCPAINT:
+      return Answer(message, 0);
+    case WM_PAINT:
+      PaintThroughErase(CtrlHandle);
+      return Answer(message, 0);
+    case WM_ERASEBKGND:
+      Erase();
+      return Answer(message, 1);
+    case WM_PRINT:
+      RefreshUpDown();
+      PaintFace(reinterpret_cast<HDC>(message.WParam));
+      return Answer(message, 0);
+    case TCM_SETCURSEL:
+      SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
+      TacMainWnd::SkinnedMessage(message);
+      SendMessageW(CtrlHandle, WM_SETREDRAW, TRUE, 0);
+      InvalidateRect(CtrlHandle, nullptr, TRUE);
+      return;
+    case WM_SIZE:
+      TacMainWnd::SkinnedMessage(message);
+      if (!Destroyed) Resized();
+      return;
+    case CM_CONTROLLISTCHANGE:
+      TacMainWnd::SkinnedMessage(message);
+      if (!Destroyed) RefreshUpDown();
+      return;
+    default:
+      return TacMainWnd::SkinnedMessage(message);
+  }
+}
+
+void TacTabControlWnd::Erase() {
+  if (!IsWindowVisible(CtrlHandle)) return;
+  if (!AnimationRunning()) {
+    HDC dc = GetDC(CtrlHandle);
+    PaintFace(dc);
+    ReleaseDC(CtrlHandle, dc);
+  }
+  RefreshUpDown();
+}
+
+void TacTabControlWnd::Resized() {
+  RefreshUpDown();
+  RECT r{};
+  GetWindowRect(CtrlHandle, &r);
+  if (r.right - r.left < paintedSize_.x || r.bottom - r.top < paintedSize_.y)
+    RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_NOINTERNALPAINT | RDW_NOERASE | RDW_NOCHILDREN | RDW_FRAME);
 }
 
 // --- TacPageControlWnd
@@ -419,25 +400,19 @@ void TacPageControlWnd::AdaptPages() {
   }
 }
 
-void TacPageControlWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacTabControlWnd::AdapterWndProc(message);
-    return;
-  }
+void TacPageControlWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_PRINT:
       RefreshUpDown();
       AdaptPages();
       PaintFace(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     case WM_PARENTNOTIFY:
       if (LOWORD(message.WParam) == WM_CREATE || LOWORD(message.WParam) == WM_DESTROY) AdaptPages();
       break;
     case WM_NCPAINT:
       AdaptPages();
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     case TCM_SETCURSEL:
       // The page it shows may be new: it is skinned before it shows.
       if (auto* owner = dynamic_cast<TWinControl*>(SkinData->OwnerControl())) {
@@ -448,7 +423,7 @@ void TacPageControlWnd::AdapterWndProc(TMessage& message) {
     default:
       break;
   }
-  TabProc(message);
+  TacTabControlWnd::SkinnedMessage(message);
 }
 
 // --- TacPageWnd
@@ -480,78 +455,67 @@ void TacPageWnd::PaintPage(HDC dc) {
 }
 
 void TacPageWnd::AdapterWndProc(TMessage& message) {
-  if (message.Msg == WM_DESTROY || message.Msg == WM_NCDESTROY) {
-    // The window is going: so are its adapter and its place in the list
-    // (as soon as the adapter is off the window, at the latest with the
-    // window's last message).
-    TacMainWnd::AdapterWndProc(message);
-    if (Destroyed || message.Msg == WM_NCDESTROY) delete this;
-    return;
-  }
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
-  if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) <= MaxCommonCode) {
-    const std::uint16_t code = SkinCommandCode(message.WParam);
-    const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
-    switch (code) {
-      case scNewSkin:
-        // The base passes its own manager's on.
-        if (ownManager) TacMainWnd::AdapterWndProc(message);
-        else PassToChildren(message);
-        return;
-      case scRemoveSkin:
-      case scRefresh:
-        if (ownManager) {
-          TacMainWnd::AdapterWndProc(message);
-          InvalidateRect(CtrlHandle, nullptr, TRUE);
-        }
-        PassToChildren(message);
-        return;
-      case scEndUpdate:
-        if (SkinData->OwnUpdating()) {
-          SkinData->SetUpdating(false);
-          InvalidateRect(CtrlHandle, nullptr, TRUE);
-        }
-        return;
-      case scGetBGInfo: {
-        if (RefusedFromStranger(message)) return;
-        auto* info = reinterpret_cast<TacBGInfo*>(message.LParam);
-        GetWindowPosInParent(CtrlHandle, ParentWnd, WndRect, WndPos, WndSize, ParentRect);
-        QueryParentBackground(*info, ParentWnd, info->PleaseDraw);
-        info->Offset = TPoint{info->Offset.X + WndPos.x, info->Offset.Y + WndPos.y};
-        message.Result = 0;
-        return;
+  const bool going = message.Msg == WM_DESTROY || message.Msg == WM_NCDESTROY;
+  TacMainWnd::AdapterWndProc(message);
+  // The window is going: so are its adapter and its place in the list (as
+  // soon as the adapter is off the window, at the latest with the window's
+  // last message).
+  if (going && (Destroyed || message.Msg == WM_NCDESTROY)) delete this;
+}
+
+void TacPageWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  switch (code) {
+    case scNewSkin:
+      return PassNewSkinOn(message);
+    case scRemoveSkin:
+    case scRefresh:
+      if (FromOwnManager(message)) PassOnAndInvalidate(message);
+      return PassToChildren(message);
+    case scEndUpdate:
+      if (SkinData->OwnUpdating()) {
+        SkinData->SetUpdating(false);
+        InvalidateRect(CtrlHandle, nullptr, TRUE);
       }
-      default:
-        break;
-    }
-    TacMainWnd::AdapterWndProc(message);
-    return;
+      return;
+    case scGetBGInfo:
+      return BackgroundInfo(message);
+    default:
+      return TacMainWnd::SkinnedMessage(message);
   }
+}
+
+void TacPageWnd::BackgroundInfo(TMessage& message) {
+  if (RefusedFromStranger(message)) return;
+  auto* info = reinterpret_cast<TacBGInfo*>(message.LParam);
+  GetWindowPosInParent(CtrlHandle, ParentWnd, WndRect, WndPos, WndSize, ParentRect);
+  QueryParentBackground(*info, ParentWnd, info->PleaseDraw);
+  info->Offset = TPoint{info->Offset.X + WndPos.x, info->Offset.Y + WndPos.y};
+  message.Result = 0;
+}
+
+void TacPageWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_PAINT:
       if (!IsWindowVisible(CtrlHandle)) break;
       PaintMessageDC(CtrlHandle, message.WParam, [this](HDC dc) { PaintPage(dc); });
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     case WM_ERASEBKGND:
       if (IsWindowVisible(CtrlHandle)) PaintPage(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_NCPAINT:
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     case WM_PRINT:
       PaintPage(reinterpret_cast<HDC>(message.WParam));
       SendMessageW(CtrlHandle, WM_PAINT, message.WParam, message.LParam);
       return;
+    case WM_PARENTNOTIFY:
+      TacMainWnd::SkinnedMessage(message);
+      if (LOWORD(message.WParam) == WM_CREATE && !Destroyed) NotifyTopWindow(CtrlHandle);
+      return;
     default:
       break;
   }
-  TacMainWnd::AdapterWndProc(message);
-  if (message.Msg == WM_PARENTNOTIFY && LOWORD(message.WParam) == WM_CREATE && !Destroyed) NotifyTopWindow(CtrlHandle);
+  TacMainWnd::SkinnedMessage(message);
 }
 
 }  // namespace skin::adapters

@@ -16,9 +16,7 @@ namespace skin::adapters {
 class TacTabControlWnd : public TacMainWnd {
  public:
   ~TacTabControlWnd() override;
-  void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-              TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
+  const wchar_t* DefaultSection() const override { return L"PAGECONTROL"; }
   virtual void DisplayRect(TRect& rect);
   virtual void PageRect(TRect& rect);
 
@@ -34,10 +32,13 @@ class TacTabControlWnd : public TacMainWnd {
   void RefreshUpDown();
 
  protected:
-  // The part of the procedure both tab adapters share, after their own.
-  void TabProc(classlib::TMessage& message);
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
 
  private:
+  void RemoveSkin(classlib::TMessage& message, bool ownManager);
+  void Erase();
+  void Resized();
   int PageSectionIndex(std::wstring& name) const;
   bool TabSection(int& section, std::wstring& name) const;
   void PaintTab(int index, int state, classlib::TBitmap* target, const TPoint& targetOrigin);
@@ -49,18 +50,26 @@ class TacPageControlWnd : public TacTabControlWnd {
  public:
   void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
               TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
   void AdaptPages();
+
+ protected:
+  void SkinnedMessage(classlib::TMessage& message) override;
 };
 
 class TacPageWnd : public TacMainWnd {
  public:
   ~TacPageWnd() override;
+  // Goes with its window.
   void AdapterWndProc(classlib::TMessage& message) override;
 
   classlib::TWinControl* Page = nullptr;
 
+ protected:
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
+  void BackgroundInfo(classlib::TMessage& message);
   void PaintPage(HDC dc);
 };
 

@@ -104,12 +104,6 @@ std::vector<std::wstring> StatusBarTexts(HWND statusBar) {
 
 // --- TacToolBarWnd
 
-void TacToolBarWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-                           TsCommonData* skinData) {
-  TacMainWnd::Create(handle, repaint, skinSection.empty() ? std::wstring(L"BAR") : skinSection, skinManager,
-                     skinData);
-}
-
 bool TacToolBarWnd::UpdatingNow() {
   HWND parent = GetParent(CtrlHandle);
   return (parent && SendSkinCommandToWnd(parent, scIsLocked, 0) == 1) || SkinData->Updating();
@@ -237,62 +231,54 @@ void TacToolBarWnd::PaintClient(HDC dc) {
   BitBlt(dc, 0, 0, WndSize.x - 2 * Border, WndSize.y - 2 * Border, copy->Canvas()->Handle(), Border, Border, SRCCOPY);
 }
 
-void TacToolBarWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
-  switch (message.Msg) {
-    case WM_NCPAINT:
-      PaintFrame();
-      message.Result = 0;
-      return;
-    case WM_PRINT:
-      PaintClient(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 0;
-      return;
-    case WM_PAINT:
-      if (!IsWindowVisible(CtrlHandle)) break;
-      PaintMessageDC(CtrlHandle, message.WParam, [this](HDC dc) { PaintClient(dc); });
-      message.Result = 0;
-      return;
-    case WM_ERASEBKGND:
-      message.Result = 1;
-      return;
-    case WM_SIZE:
-    case WM_WINDOWPOSCHANGED:
-      SkinData->BGChanged = true;
-      TacMainWnd::AdapterWndProc(message);
-      SendMessageW(CtrlHandle, WM_NCPAINT, 0, 0);
-      return;
-    case WM_MOUSEMOVE: {
-      TacMainWnd::AdapterWndProc(message);
-      // The window and its hot button follow the mouse unless the manager
-      // turns hot tracking off.
-      TsSkinManager* manager = TsSkinManager::DefaultManager();
-      if (Destroyed || !manager || manager->HotTrackingOff() || !IsWindowEnabled(CtrlHandle)) return;
-      if (!IsHotWindow(CtrlHandle)) SetHotWindow(*manager, CtrlHandle);
-      InvalidateRect(CtrlHandle, nullptr, FALSE);
-      return;
-    }
-    default:
-      break;
-  }
-  if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) == scEndUpdate && SkinData->OwnUpdating()) {
+void TacToolBarWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  if (code == scEndUpdate && SkinData->OwnUpdating()) {
     SkinData->SetUpdating(false);
     RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
     return;
   }
-  TacMainWnd::AdapterWndProc(message);
+  TacMainWnd::SkinnedCommand(message, code);
+}
+
+void TacToolBarWnd::SkinnedMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_NCPAINT:
+      PaintFrame();
+      return Answer(message, 0);
+    case WM_PRINT:
+      PaintClient(reinterpret_cast<HDC>(message.WParam));
+      return Answer(message, 0);
+    case WM_PAINT:
+      if (!IsWindowVisible(CtrlHandle)) break;
+      PaintMessageDC(CtrlHandle, message.WParam, [this](HDC dc) { PaintClient(dc); });
+      return Answer(message, 0);
+    case WM_ERASEBKGND:
+      return Answer(message, 1);
+    case WM_SIZE:
+    case WM_WINDOWPOSCHANGED:
+      SkinData->BGChanged = true;
+      TacMainWnd::SkinnedMessage(message);
+      SendMessageW(CtrlHandle, WM_NCPAINT, 0, 0);
+      return;
+    case WM_MOUSEMOVE:
+      return MouseMove(message);
+    default:
+      break;
+  }
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacToolBarWnd::MouseMove(TMessage& message) {
+  TacMainWnd::SkinnedMessage(message);
+  // The window and its hot button follow the mouse unless the manager
+  // turns hot tracking off.
+  TsSkinManager* manager = TsSkinManager::DefaultManager();
+  if (Destroyed || !manager || manager->HotTrackingOff() || !IsWindowEnabled(CtrlHandle)) return;
+  if (!IsHotWindow(CtrlHandle)) SetHotWindow(*manager, CtrlHandle);
+  InvalidateRect(CtrlHandle, nullptr, FALSE);
 }
 
 // --- TacStatusBarWnd
-
-void TacStatusBarWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-                             TsCommonData* skinData) {
-  TacMainWnd::Create(handle, repaint, skinSection.empty() ? std::wstring(L"STATUSBAR") : skinSection, skinManager,
-                     skinData);
-}
 
 void TacStatusBarWnd::PrepareCache() {
   TBitmap* cache = WindowSizedCache(*this);
@@ -352,45 +338,36 @@ void TacStatusBarWnd::Paint(HDC dc) {
   if (own) ReleaseDC(CtrlHandle, dc);
 }
 
-void TacStatusBarWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
+void TacStatusBarWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
-    case WM_PAINT: {
-      if (message.WParam) {
-        Paint(reinterpret_cast<HDC>(message.WParam));
-      } else {
-        PaintThroughErase(CtrlHandle);
-      }
-      message.Result = 0;
-      return;
-    }
+    case WM_PAINT:
+      if (message.WParam) Paint(reinterpret_cast<HDC>(message.WParam));
+      else PaintThroughErase(CtrlHandle);
+      return Answer(message, 0);
     case WM_ERASEBKGND:
     case WM_PRINT:
       Paint(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_NCPAINT:
-      message.Result = 0;
+      return Answer(message, 0);
+    case WM_SIZE:
+      TacMainWnd::SkinnedMessage(message);
+      if (!Destroyed) RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
       return;
     default:
-      break;
+      return TacMainWnd::SkinnedMessage(message);
   }
-  TacMainWnd::AdapterWndProc(message);
-  if (message.Msg == WM_SIZE && !Destroyed) RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE);
 }
 
 // --- TacToolBarVCLWnd
 
-void TacToolBarVCLWnd::AdapterWndProc(TMessage& message) {
+void TacToolBarVCLWnd::SharedMessage(TMessage& message) {
   if (message.Msg == SkinCommandMessage && !Destroyed && SkinData && SkinCommandCode(message.WParam) <= MaxCommonCode) {
     const std::uint16_t code = SkinCommandCode(message.WParam);
     if ((code == scRemoveSkin || code == scRefresh) && message.LParam == reinterpret_cast<LPARAM>(SkinManager))
       DropDownButton = nullptr;
   }
-  TacMainWnd::AdapterWndProc(message);
+  TacMainWnd::SharedMessage(message);
 }
 
 }  // namespace skin::adapters

@@ -14,9 +14,7 @@ namespace skin::adapters {
 
 class TacToolBarWnd : public TacMainWnd {
  public:
-  void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-              TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
+  const wchar_t* DefaultSection() const override { return L"BAR"; }
 
   RECT ClientRect{};
   std::int32_t Border = 0;
@@ -25,7 +23,12 @@ class TacToolBarWnd : public TacMainWnd {
   // The client image (cache and buttons) into DC at (0, 0).
   void PaintClient(HDC dc);
 
+ protected:
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
+  void MouseMove(classlib::TMessage& message);
   void PaintFrame();
   void PaintButton(int index, classlib::TBitmap* target);
   bool UpdatingNow();
@@ -33,23 +36,25 @@ class TacToolBarWnd : public TacMainWnd {
 
 class TacStatusBarWnd : public TacMainWnd {
  public:
-  void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-              TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
-
+  const wchar_t* DefaultSection() const override { return L"STATUSBAR"; }
   void PrepareCache();
 
+ protected:
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
-  void Paint(HDC dc);
+  void Paint(HDC dc) override;
 };
 
 class TacToolBarVCLWnd : public TacMainWnd {
  public:
-  void AdapterWndProc(classlib::TMessage& message) override;
-
   classlib::TObject* ToolBar = nullptr;         // never a class-library tool bar here
   classlib::TObject* DropDownButton = nullptr;
   std::int32_t HotIndex = -1;
+
+ protected:
+  // A removed or refreshed skin drops the pressed drop-down button.
+  void SharedMessage(classlib::TMessage& message) override;
 };
 
 // A tool button's caption, however long (its length is asked first).

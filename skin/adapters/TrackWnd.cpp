@@ -32,8 +32,6 @@ using namespace classlib;
 
 namespace {
 
-constexpr UINT kCmEnabledChanged = 0xB00C;
-constexpr UINT kCnCtlColorScrollBar = 0xBC00 + WM_CTLCOLORSCROLLBAR;
 constexpr UINT kCmRecreateNotice = 0xB037;
 constexpr std::uint8_t kThumbResampleFilter = 6;
 
@@ -72,12 +70,6 @@ const TsMaskData* ValidMask(TsSkinManager* manager, int index) {
 
 // --- TacTrackWnd
 
-void TacTrackWnd::Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-                         TsCommonData* skinData) {
-  TacMainWnd::Create(handle, repaint, skinSection.empty() ? std::wstring(L"TRACKBAR") : skinSection, skinManager,
-                     skinData);
-}
-
 bool TacTrackWnd::IsVertical() const { return (GetWindowLongPtrW(CtrlHandle, GWL_STYLE) & TBS_VERT) != 0; }
 
 void TacTrackWnd::PrepareCache() {
@@ -97,8 +89,7 @@ void TacTrackWnd::PrepareCache() {
     if (!(GetWindowLongPtrW(CtrlHandle, GWL_STYLE) & TBS_NOTICKS)) PaintTicks(channel, thumb);
     PaintThumb(thumb);
   }
-  if (!IsWindowEnabled(CtrlHandle))
-    paint::ApplyDisabledKind(cache, paint::dgBlended, GetWndColor(ParentWnd), ci, offset);
+  if (!IsWindowEnabled(CtrlHandle)) paint::FadeToBackground(cache, GetWndColor(ParentWnd), ci, offset);
   SkinData->BGChanged = false;
 }
 
@@ -198,30 +189,21 @@ void TacTrackWnd::Paint(HDC given) {
   if (begun) EndPaint(CtrlHandle, &ps);
 }
 
-void TacTrackWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
+void TacTrackWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_NCPAINT:
     case WM_ERASEBKGND:
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_PAINT:
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 0;
-      return;
+      return PaintMessage(message);
     case WM_LBUTTONDOWN:
-      Pressed = 1;
-      break;
     case WM_LBUTTONUP:
-      Pressed = 0;
+      Pressed = message.Msg == WM_LBUTTONDOWN ? 1 : 0;
       break;
     default:
       break;
   }
-  TacMainWnd::AdapterWndProc(message);
+  TacMainWnd::SkinnedMessage(message);
 }
 
 // --- TacSBWnd
@@ -306,7 +288,6 @@ void TacSBWnd::Paint(HDC given) {
     if (enabled && !Thumb.IsEmpty())
       PaintScrollPart(SkinManager, k.ScrollSliders[vertical ? 0 : 1], vertical ? L"SCROLLSLIDERV" : L"SCROLLSLIDERH",
                       ci, ThumbState, Thumb, offset(Thumb), bmp.get(), true);
-    if (!enabled) paint::ApplyDisabledKind(bmp.get(), paint::dgBlended, GetWndColor(ParentWnd), ci, at);
     BitBlt(dc, 0, 0, WndSize.x, WndSize.y, bmp->Canvas()->Handle(), 0, 0, SRCCOPY);
   }
   RestoreDC(dc, saved);
@@ -327,80 +308,77 @@ void TacSBWnd::RedrawNow() {
   UpdateWindow(CtrlHandle);
 }
 
-void TacSBWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacMainWnd::AdapterWndProc(message);
-    return;
+void TacSBWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
+  switch (code) {
+    case scEndUpdate:
+      SkinData->SetUpdating(false);
+      RedrawNow();
+      return Answer(message, 0);
+    case scNewSkin:
+    case scRemoveSkin:
+    case scRefresh:
+      if (!ownManager) break;
+      TacMainWnd::SkinnedMessage(message);
+      if (code == scRefresh) SkinData->BGChanged = true;
+      return;
+    case scLockRedraw:
+      // A size or move has ended: the bar is painted again, and the
+      // command goes on.
+      if (TControl* owner = SkinData->OwnerControl()) owner->Repaint();
+      break;
+    default:
+      break;
   }
-  if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) <= MaxCommonCode) {
-    const std::uint16_t code = SkinCommandCode(message.WParam);
-    const bool ownManager = message.LParam == reinterpret_cast<LPARAM>(SkinManager);
-    switch (code) {
-      case scEndUpdate:
-        SkinData->SetUpdating(false);
-        RedrawNow();
-        message.Result = 0;
-        return;
-      case scNewSkin:
-      case scRemoveSkin:
-      case scRefresh:
-        if (!ownManager) break;
-        TacMainWnd::AdapterWndProc(message);
-        if (code == scRefresh) SkinData->BGChanged = true;
-        return;
-      case scLockRedraw:
-        // A size or move has ended: the bar is painted again, and the
-        // command goes on.
-        if (TControl* owner = SkinData->OwnerControl()) owner->Repaint();
-        break;
-      default:
-        break;
-    }
-    TacMainWnd::AdapterWndProc(message);
-    return;
-  }
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacSBWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_SETREDRAW:
       if (!StopCounting) RedrawLocks = message.WParam == 0 ? RedrawLocks + 1 : std::max(RedrawLocks - 1, 0);
       break;
     case WM_PAINT:
-      Paint(reinterpret_cast<HDC>(message.WParam));
-      message.Result = 0;
-      return;
+      return PaintMessage(message);
     case WM_NCPAINT:
-      message.Result = 0;
-      return;
+      return Answer(message, 0);
     case WM_LBUTTONDOWN:
     case WM_NCLBUTTONDOWN:
       ReleaseLocks();
-      [[fallthrough]];
+      return Click(message);
     case WM_LBUTTONDBLCLK:
     case WM_NCLBUTTONDBLCLK:
-      SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
-      TacMainWnd::AdapterWndProc(message);
-      SendMessageW(CtrlHandle, WM_SETREDRAW, TRUE, 0);
-      RedrawNow();
-      return;
-    case kCmRecreateNotice: {
-      const std::int32_t remembered = RedrawLocks;
-      SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
-      TacMainWnd::AdapterWndProc(message);
-      ReleaseLocks();
-      RedrawNow();
-      for (std::int32_t i = 0; i < remembered; ++i) SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
-      return;
-    }
-    case kCmEnabledChanged:
-      TacMainWnd::AdapterWndProc(message);
+      return Click(message);
+    case kCmRecreateNotice:
+      return Recreate(message);
+    case CM_ENABLEDCHANGED:
+      TacMainWnd::SkinnedMessage(message);
       InvalidateRect(CtrlHandle, nullptr, FALSE);
       return;
-    case kCnCtlColorScrollBar:
+    case CN_CTLCOLORSCROLLBAR:
       SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
       return;
     default:
       break;
   }
-  TacMainWnd::AdapterWndProc(message);
+  TacMainWnd::SkinnedMessage(message);
+}
+
+void TacSBWnd::Click(TMessage& message) {
+  // The control handles the mouse unseen; the bar is painted after.
+  SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
+  TacMainWnd::SkinnedMessage(message);
+  SendMessageW(CtrlHandle, WM_SETREDRAW, TRUE, 0);
+  RedrawNow();
+}
+
+void TacSBWnd::Recreate(TMessage& message) {
+  const std::int32_t remembered = RedrawLocks;
+  SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
+  TacMainWnd::SkinnedMessage(message);
+  ReleaseLocks();
+  RedrawNow();
+  for (std::int32_t i = 0; i < remembered; ++i) SendMessageW(CtrlHandle, WM_SETREDRAW, FALSE, 0);
 }
 
 }  // namespace skin::adapters

@@ -11,9 +11,7 @@ namespace skin::adapters {
 
 class TacTrackWnd : public TacMainWnd {
  public:
-  void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
-              TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
+  const wchar_t* DefaultSection() const override { return L"TRACKBAR"; }
   virtual bool IsVertical() const;
 
   std::uint8_t Pressed = 0;  // the state everything is drawn in
@@ -24,8 +22,11 @@ class TacTrackWnd : public TacMainWnd {
   // The control's image into the skin data's cache.
   void PrepareCache();
 
+ protected:
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
-  void Paint(HDC given);
+  void Paint(HDC given) override;
   void PaintChannel(TRect& channel);
   void PaintTicks(const TRect& channel, const TRect& thumb);
   void PaintThumb(const TRect& thumb);
@@ -35,7 +36,6 @@ class TacSBWnd : public TacMainWnd {
  public:
   void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
               TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
 
   // WM_SETREDRAW 0 requests not yet paired with a 1; never below 0.
   std::int32_t RedrawLocks = 0;
@@ -43,11 +43,17 @@ class TacSBWnd : public TacMainWnd {
   TRect FirstButton{}, SecondButton{}, TrackBefore{}, TrackAfter{}, Thumb{};
   std::int32_t BarState = 0, FirstState = 0, SecondState = 0, ThumbState = 0;
 
+ protected:
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
-  void Paint(HDC given);
+  void Paint(HDC given) override;
   void MeasureParts();
   void ReleaseLocks();
   void RedrawNow();
+  void Click(classlib::TMessage& message);
+  void Recreate(classlib::TMessage& message);
 };
 
 }  // namespace skin::adapters

@@ -19,16 +19,12 @@ using namespace classlib;
 
 namespace {
 
+bool Assigned(const TObject* tree, std::wstring_view name) {
+  return EventAssigned<TVTAdvancedHeaderPaintEvent, TVTHeaderPaintQueryElementsEvent>(tree, name);
+}
+
 const wchar_t* const kVetColors[] = {L"VETColors.CompressedTextColor", L"VETColors.FileTextColor",
                                      L"VETColors.FolderTextColor"};
-
-bool EventAssigned(const TObject* tree, std::wstring_view name) {
-  const std::optional<std::any> method = GetMethodProp(tree, name);
-  if (!method || !method->has_value()) return false;
-  if (const auto* draw = std::any_cast<TVTAdvancedHeaderPaintEvent>(&*method)) return static_cast<bool>(*draw);
-  if (const auto* query = std::any_cast<TVTHeaderPaintQueryElementsEvent>(&*method)) return static_cast<bool>(*query);
-  return true;  // an event of a type we do not know holds something
-}
 
 }  // namespace
 
@@ -54,12 +50,12 @@ void TacVirtualTreeViewWnd::ApplySkinParams() {
   const TsGeneralData* section = SkinData ? SkinData->Section() : nullptr;
   if (!tree || !section || !SkinManager) return;
   for (const wchar_t* path : kVetColors) SetOrdPropByName(tree, path, static_cast<int>(section->Props[0].FontColor));
-  if (skin::HasProperty(tree, L"OnAdvancedHeaderDraw") && !EventAssigned(tree, L"OnAdvancedHeaderDraw")) {
+  if (skin::HasProperty(tree, L"OnAdvancedHeaderDraw") && !Assigned(tree, L"OnAdvancedHeaderDraw")) {
     const TVTAdvancedHeaderPaintEvent draw = [this](TObject* header, TVTHeaderPaintInfo& info, std::uint32_t e) {
       PaintHeaderItem(header, info, e);
     };
     installedDraw_ = SetMethodProp(tree, L"OnAdvancedHeaderDraw", std::any(draw));
-    if (skin::HasProperty(tree, L"OnHeaderDrawQueryElements") && !EventAssigned(tree, L"OnHeaderDrawQueryElements")) {
+    if (skin::HasProperty(tree, L"OnHeaderDrawQueryElements") && !Assigned(tree, L"OnHeaderDrawQueryElements")) {
       const TVTHeaderPaintQueryElementsEvent query = [](TObject*, TVTHeaderPaintInfo&, std::uint32_t& elements) {
         elements = kHeaderElements;
       };
@@ -121,38 +117,32 @@ void TacVirtualTreeViewWnd::PaintHeaderItem(TObject* header, TVTHeaderPaintInfo&
   BitBlt(info.TargetCanvas->Handle(), r.Left, r.Top, r.Width(), r.Height(), bmp->Canvas()->Handle(), 0, 0, SRCCOPY);
 }
 
-void TacVirtualTreeViewWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed || !SkinData || !SkinData->Skinned()) {
-    TacEditWnd::AdapterWndProc(message);
-    return;
-  }
+void TacVirtualTreeViewWnd::SkinnedMessage(TMessage& message) {
   switch (message.Msg) {
     case WM_HSCROLL:
     case WM_VSCROLL:
-      if (LOWORD(message.WParam) == SB_THUMBTRACK) {
-        const int bar = message.Msg == WM_VSCROLL ? SB_VERT : SB_HORZ;
-        SCROLLINFO si{};
-        si.cbSize = sizeof(si);
-        si.fMask = SIF_ALL;
-        GetScrollInfo(CtrlHandle, bar, &si);
-        si.nPos = si.nTrackPos;
-        si.fMask = SIF_POS;
-        SetScrollInfo(CtrlHandle, bar, &si, FALSE);
-      }
+      if (LOWORD(message.WParam) == SB_THUMBTRACK) FollowThumb(message.Msg == WM_VSCROLL ? SB_VERT : SB_HORZ);
       break;
     case WM_ERASEBKGND:
-      message.Result = 1;
-      return;
+      return Answer(message, 1);
     case WM_PRINT:
-      if (message.WParam) {
-        Print(reinterpret_cast<HDC>(message.WParam));
-        return;
-      }
-      break;
+      if (!message.WParam) break;
+      return Print(reinterpret_cast<HDC>(message.WParam));
     default:
       break;
   }
-  TacEditWnd::AdapterWndProc(message);
+  TacEditWnd::SkinnedMessage(message);
+}
+
+void TacVirtualTreeViewWnd::FollowThumb(int bar) {
+  SCROLLINFO si{};
+  si.cbSize = sizeof(si);
+  si.fMask = SIF_ALL;
+  GetScrollInfo(CtrlHandle, bar, &si);
+  // The skinned bar's drag, not the system's, knows where the thumb is.
+  si.nPos = (bar == SB_VERT ? VertBar : HorzBar)->ScrollInfo.nTrackPos;
+  si.fMask = SIF_POS;
+  SetScrollInfo(CtrlHandle, bar, &si, FALSE);
 }
 
 void TacVirtualTreeViewWnd::Print(HDC dc) {

@@ -33,7 +33,6 @@ class TacVirtualTreeViewWnd : public TacEditWnd {
   void SaveControlParams() override;
   void RestoreControlParams() override;
   void ApplySkinParams() override;
-  void AdapterWndProc(classlib::TMessage& message) override;
 
   TColor OldCompressedColor = 0;
   TColor OldFileColor = 0;
@@ -43,7 +42,12 @@ class TacVirtualTreeViewWnd : public TacEditWnd {
   // The header painter the adapter installs.
   void PaintHeaderItem(classlib::TObject* header, TVTHeaderPaintInfo& info, std::uint32_t elements);
 
+ protected:
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
+  // The tree's own position follows the skinned bar's thumb.
+  void FollowThumb(int bar);
   classlib::TObject* Tree() const;
   // The tree printed into DC: its client moved below the frame and a shown
   // header, then the frame band and the scroll bars.

@@ -85,4 +85,8 @@ bool ChangeSetProperty(classlib::TObject* instance, std::wstring_view setPropert
   return false;
 }
 
+std::optional<std::any> GetEventProperty(const classlib::TObject* instance, std::wstring_view name) {
+  return classlib::GetMethodProp(instance, name);
+}
+
 }  // namespace skin

@@ -23,4 +23,8 @@ namespace skin::paint {
 void ApplyDisabledKind(classlib::TBitmap* bmp, std::uint8_t disabledKind, TColor parentColor, const TacCacheInfo& ci,
                        const TPoint& offset);
 
+// A disabled image faded toward what lies behind it, the image keeping 40 %:
+// the parent's image as above, else the fill colour (no half-and-half mix).
+void FadeToBackground(classlib::TBitmap* bmp, TColor parentColor, const TacCacheInfo& ci, const TPoint& offset);
+
 }  // namespace skin::paint

@@ -2,6 +2,7 @@
 // for each kind of frame and window state, and the keys that choose Close
 // in the open menu.
 #include "skin/adapters/DialogSystemMenu.h"
+#include "skin/core/SkinTexts.h"
 #include "tests/skin/adapters/DialogFixture.h"
 
 namespace skin_test {
@@ -102,6 +103,21 @@ TEST_F(DialogSystemMenuTest, ItemsAreShownAndEnabledByTheFrameAndTheState) {
     DestroyWindow(wnd_);
     DestroySomeWindow();
   }
+}
+
+// The captions are the library's texts, which a translation replaces, as
+// on the forms' skinned system menu.
+TEST_F(DialogSystemMenuTest, CaptionsAreTheLibrarysTranslatableTexts) {
+  skin::SetSkinText(skin::SkinTextId::Restore, L"Przywróć");
+  skin::SetSkinText(skin::SkinTextId::Close, L"Zamknij");
+  TacDialogWnd* adapter = Make(WS_SYSMENU | WS_THICKFRAME | WS_MINIMIZEBOX | WS_MAXIMIZEBOX);
+  ASSERT_NE(adapter, nullptr);
+  const TacSystemMenu* menu = adapter->SysMenu.get();
+  EXPECT_EQ(menu->miRestore->Caption(), L"Przywróć");
+  EXPECT_EQ(menu->miMove->Caption(), L"Move");  // not translated
+  EXPECT_EQ(menu->miClose->Caption(), L"Zamknij");
+  skin::SetSkinText(skin::SkinTextId::Restore, L"");
+  skin::SetSkinText(skin::SkinTextId::Close, L"");
 }
 
 // Close chosen in the open menu reaches the dialog as the system command;

@@ -3,7 +3,6 @@
 // their place on a maximized dialog with an extended border, the inactive
 // look in every state, and a maximize button that can do nothing answering
 // as caption.
-#include "skin/forms/FormMetrics.h"
 #include "tests/skin/adapters/DialogFixture.h"
 
 namespace skin_test {
@@ -157,36 +156,75 @@ TEST_F(DialogTitleButtonsTest, TheInactiveLookHoldsInEveryState) {
   }
 }
 
+// A zoomed dialog's maximize button shows the skin's restore glyph; a skin
+// without one gives the dialog section's own, not the maximize glyph again.
+TEST_F(DialogTitleButtonsTest, AZoomedDialogTakesTheRestoreGlyphOfItsSectionWhenTheSkinHasNone) {
+  std::vector<skin::TsMaskData>& masks = manager_->Skin()->Masks;
+  const std::size_t count = masks.size();
+  const skin::TsConstData saved = Masks();
+  TacDialogWnd* adapter = Make(kSizable, 0);
+  ASSERT_NE(adapter, nullptr);
+  // The section's own glyph: the help glyph's picture, which this dialog
+  // shows nowhere else.
+  skin::TsMaskData own = masks[static_cast<std::size_t>(Masks().TitleHelp)];
+  own.ClassName = adapter->SkinData->SkinSection();
+  own.PropertyName = L"BICONNORM";
+  masks.push_back(own);
+  Masks().TitleNorm = -1;
+  ShowWindow(wnd_, SW_MAXIMIZE);
+  ASSERT_TRUE(IsZoomed(wnd_));
+  adapter->SkinData->BGChanged = true;
+  RedrawWindow(wnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  const TShownWindow shown(wnd_);
+  EXPECT_TRUE(Shows(shown.Box(kBigClose)));
+  EXPECT_TRUE(Shows(shown.Box(kBigHelp)));
+  EXPECT_FALSE(Shows(shown.Box(kBigMax)));
+  Close();
+  masks.resize(count);
+  Masks() = saved;
+}
+
 // On a maximized dialog with an extended border the buttons come down: by
 // 3 pixels when the skin aligns them to the top, by half the frame when it
-// centres them.
+// centres them. Measured on the screen from the dialog's window top to the
+// close glyph's first drawn row in the border window's picture.
 TEST_F(DialogTitleButtonsTest, AMaximizedBorderedDialogsButtonsComeDown) {
   manager_->SetExtendedBorders(true);
   manager_->Skin()->SkinData.BITop = 2;
-  struct Case {
-    int align;
-    bool zoomed;
+  struct TPlace {
+    int glyphBelowWindowTop;
+    int frame;  // the window's frame beside the client, as the system has it
   };
-  for (const Case c : {Case{1, false}, Case{1, true}, Case{0, false}, Case{0, true}}) {
-    manager_->Skin()->SkinData.BIVAlign = static_cast<std::int16_t>(c.align);
+  const auto measure = [&](bool zoomed) {
     TacDialogWnd* adapter = Make(kSizable, 0);
-    ASSERT_NE(adapter, nullptr);
-    ASSERT_NE(adapter->BorderForm(), nullptr);
-    if (c.zoomed) ShowWindow(wnd_, SW_MAXIMIZE);
-    ASSERT_EQ(IsZoomed(wnd_) != FALSE, c.zoomed);
+    EXPECT_NE(adapter, nullptr);
+    if (!adapter) return TPlace{};
+    const skin::TacBorderForm* border = adapter->BorderForm();
+    EXPECT_NE(border, nullptr);
+    if (zoomed) ShowWindow(wnd_, SW_MAXIMIZE);
+    EXPECT_EQ(IsZoomed(wnd_) != FALSE, zoomed);
     adapter->SkinData->BGChanged = true;
     adapter->PaintNonClientArea();
-    classlib::TBitmap* cache = adapter->SkinData->CacheBmp();
-    const RECT close = MarkerBox(cache->Canvas()->Handle(), cache->Width(), cache->Height(), kBigClose);
-    ASSERT_FALSE(IsRectEmpty(&close)) << c.align << c.zoomed;
-    const skin::TacBorderForm* border = adapter->BorderForm();
-    const int top = adapter->GetExBorderMargins().top, height = close.bottom - close.top;
-    const int expected =
-        c.align == 1 ? top + 2 + (c.zoomed ? 3 : 0)
-                     : (adapter->CaptionHeight(true) - height + skin::InnerFrameWidth(wnd_, border, true)) / 2 + top +
-                           (c.zoomed ? skin::FrameWidthOf(wnd_, border, true) / 2 : 0);
-    EXPECT_EQ(close.top, expected) << "align " << c.align << (c.zoomed ? ", zoomed" : "");
+    // The cache is the border window's whole picture.
+    classlib::TBitmap* picture = adapter->SkinData->CacheBmp();
+    const RECT close = MarkerBox(picture->Canvas()->Handle(), picture->Width(), picture->Height(), kBigClose);
+    EXPECT_FALSE(IsRectEmpty(&close));
+    RECT shown{}, window{};
+    GetWindowRect(border ? border->BorderWindow() : nullptr, &shown);
+    EXPECT_EQ(shown.right - shown.left, picture->Width());
+    GetWindowRect(wnd_, &window);
+    POINT client{0, 0};
+    ClientToScreen(wnd_, &client);
+    const TPlace place{shown.top + close.top - window.top, static_cast<int>(client.x - window.left)};
     Close();
+    return place;
+  };
+  for (const int align : {1, 0}) {
+    SCOPED_TRACE(align);
+    manager_->Skin()->SkinData.BIVAlign = static_cast<std::int16_t>(align);
+    const TPlace restored = measure(false), zoomed = measure(true);
+    ASSERT_GT(zoomed.frame, 0);
+    EXPECT_EQ(zoomed.glyphBelowWindowTop - restored.glyphBelowWindowTop, align == 1 ? 3 : zoomed.frame / 2);
   }
 }
 

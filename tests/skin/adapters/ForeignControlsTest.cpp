@@ -9,6 +9,7 @@
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Colors.h"
 #include "skin/adapters/GridWnd.h"
+#include "skin/adapters/ListViewWnd.h"
 #include "skin/adapters/VirtualTreeWnd.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
@@ -110,7 +111,8 @@ class TTestVirtualTree : public TCustomControl {
 
 // A data-aware grid (it publishes "DataSource") with a vertical scroll bar,
 // recording the scroll codes its own procedure receives and its position
-// at each.
+// at each. Its bar shows the current record, which moves only when the
+// thumb is let go: while the thumb is dragged it puts its bar back.
 class TTestDataGrid : public TCustomControl {
  public:
   using TCustomControl::TCustomControl;
@@ -126,6 +128,7 @@ class TTestDataGrid : public TCustomControl {
   void WndProc(TMessage& m) override {
     if (m.Msg == WM_VSCROLL) Scrolls.emplace_back(LOWORD(m.WParam), GetScrollPos(Handle(), SB_VERT));
     TCustomControl::WndProc(m);
+    if (m.Msg == WM_VSCROLL && LOWORD(m.WParam) == SB_THUMBTRACK) SetScrollPos(Handle(), SB_VERT, 0, FALSE);
   }
 };
 
@@ -133,6 +136,25 @@ class TTestDataGrid : public TCustomControl {
 class TwwDBGrid : public TTestDataGrid {
  public:
   using TTestDataGrid::TTestDataGrid;
+};
+
+// A tree control whose application may draw it itself, counting the
+// background erasures its own procedure receives.
+class TTestTree : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  TTVCustomDrawEvent OnCustomDraw() const { return draw_; }
+  void SetOnCustomDraw(TTVCustomDrawEvent v) { draw_ = std::move(v); }
+  int Erasures = 0;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (m.Msg == WM_ERASEBKGND) ++Erasures;
+    TCustomControl::WndProc(m);
+  }
+
+ private:
+  TTVCustomDrawEvent draw_;
 };
 
 class TTestColumn : public TPersistent {
@@ -164,6 +186,8 @@ void RegisterTestClasses() {
     Properties<TTestDataGrid, TCustomControl>().Integer(L"DataSource", &TTestDataGrid::DataSource,
                                                         &TTestDataGrid::SetDataSource);
     Properties<TwwDBGrid, TTestDataGrid>();
+    Properties<TTestTree, TCustomControl>().Event(L"OnCustomDraw", &TTestTree::OnCustomDraw,
+                                                   &TTestTree::SetOnCustomDraw);
     Properties<TTestVirtualTree, TCustomControl>()
         .Object(L"Header", &TTestVirtualTree::Header)
         .Object(L"VETColors", &TTestVirtualTree::VETColors)
@@ -296,6 +320,24 @@ TEST_F(ForeignControlsTest, AVirtualTreeKeepsTheApplicationsOwnHeaderDrawing) {
   tree->OnAdvancedHeaderDraw()(tree->Header(), info, 0);
   EXPECT_EQ(drawn, 2);
   EXPECT_TRUE(tree->Header()->Options().Contains(hoOwnerDraw));
+}
+
+// A tree whose application draws it itself erases its own background; any
+// other tree's background is the skin's, and the tree never hears of it.
+TEST_F(ForeignControlsTest, ATreeDrawnByItsApplicationErasesItself) {
+  for (const bool drawnByApplication : {false, true}) {
+    TTestTree* tree = Place<TTestTree>();
+    if (drawnByApplication) tree->SetOnCustomDraw([](TObject*, const RECT&, bool&) {});
+    Adapt<TacTreeViewWnd>(tree);
+    tree->Erasures = 0;
+    HDC dc = GetDC(tree->Handle());
+    SendMessageW(tree->Handle(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    ReleaseDC(tree->Handle(), dc);
+    EXPECT_EQ(tree->Erasures, drawnByApplication ? 1 : 0) << drawnByApplication;
+    adapter_.reset();
+    skinData_.reset();
+    delete tree;
+  }
 }
 
 // Dragging the vertical thumb of a data-aware grid moves the grid's own

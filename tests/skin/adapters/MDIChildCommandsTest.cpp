@@ -3,6 +3,7 @@
 // menu line shows for it, the frame's caption while it is maximized, and
 // what the frame and the other children do meanwhile.
 #include "classlib/controls/Application.h"
+#include "skin/core/SkinCommand.h"
 #include "tests/skin/adapters/MDIFrameFixture.h"
 
 namespace skin_test {

@@ -1,6 +1,7 @@
 // Static windows under their adapters: text over the skinned background,
 // tab stops left alone, bitmaps copied (never taken from the static) with
 // their alpha kept.
+#include "classlib/controls/Application.h"
 #include "skin/adapters/StaticWnd.h"
 #include "tests/skin/adapters/AdapterFixture.h"
 
@@ -61,6 +62,35 @@ TEST_F(StaticWndTest, TextIsDrawnOverTheSkinnedBackgroundAndAnEmptyTextStillShow
   SetWindowTextW(label, L"Numer seryjny");
   EXPECT_EQ(adapter_->Caption, L"Numer seryjny");
   EXPECT_GT(CountPrinted(label, ink, 120, 20), 20);
+}
+
+// The program's right-to-left reading order reaches the statics it did not
+// make: the dashes of "Kaliber ---" then stand before the word, and the
+// word's tall letters start well right of the window's edge.
+TEST_F(StaticWndTest, TheProgramsRightToLeftReadingReachesTheText) {
+  HWND label = Child(L"STATIC", SS_LEFT, 10, 10, 160, 20);
+  SetWindowTextW(label, L"Kaliber ---");
+  Adapt<TacStaticWnd>(label);
+  // The first column with ink on the text's top row (only the letters reach it).
+  const auto lettersStart = [&] {
+    MemoryDC dc(160, 20);
+    SendMessageW(label, WM_PRINT, reinterpret_cast<WPARAM>(dc.Handle()), PRF_CLIENT | PRF_NONCLIENT);
+    const auto ink = [&](int x, int y) { return GetPixel(dc.Handle(), x, y) == RGB(0, 0, 0); };
+    int top = -1;
+    for (int y = 0; y < 20 && top < 0; ++y)
+      for (int x = 0; x < 160 && top < 0; ++x)
+        if (ink(x, y)) top = y;
+    for (int x = 0; top >= 0 && x < 160; ++x)
+      if (ink(x, top) || ink(x, top + 1)) return x;
+    return -1;
+  };
+  const int leftToRight = lettersStart();
+  classlib::Application->SetBiDiMode(classlib::bdRightToLeft);
+  const int rightToLeft = lettersStart();
+  classlib::Application->SetBiDiMode(classlib::bdLeftToRight);
+  ASSERT_GE(leftToRight, 0);
+  EXPECT_LT(leftToRight, 3);
+  EXPECT_GT(rightToLeft, leftToRight + 10);
 }
 
 TEST_F(StaticWndTest, AStaticWithATabStopKeepsItsStandardLook) {

@@ -108,6 +108,29 @@ TEST_F(TrackBarsTest, TheThumbFacesTheTicksOnTopAndNotWithBoth) {
   }
 }
 
+// A disabled bar keeps 40 % of its picture, faded toward what lies behind
+// it: judged by the difference between two of its colours, whatever that is.
+TEST_F(TrackBarsTest, ADisabledBarKeepsFortyPercentOfItsPicture) {
+  HWND wnd = Track(TBS_NOTICKS, 200, 40);
+  const COLORREF face = Marker(MarkerSection("TRACKBAR").colour);
+  const COLORREF channel = MaskColour("SLIDERCHANNEL");
+  PrintedWindow enabled(wnd);
+  POINT at{-1, -1};
+  for (int y = 0; y < enabled.Height() && at.x < 0; ++y)
+    for (int x = 0; x < enabled.Width() && at.x < 0; ++x)
+      if (enabled.At(x, y) == channel) at = POINT{x, y};
+  ASSERT_GE(at.x, 0);
+  ASSERT_EQ(enabled.At(0, 0), face);
+  EnableWindow(wnd, FALSE);
+  PrintedWindow disabled(wnd);
+  const COLORREF fadedFace = disabled.At(0, 0), fadedChannel = disabled.At(at.x, at.y);
+  for (const int shift : {0, 8, 16}) {
+    const int wide = static_cast<int>((face >> shift) & 0xFF) - static_cast<int>((channel >> shift) & 0xFF);
+    const int kept = static_cast<int>((fadedFace >> shift) & 0xFF) - static_cast<int>((fadedChannel >> shift) & 0xFF);
+    EXPECT_NEAR(kept, 0.4 * wide, 1.0) << "channel bits " << shift;
+  }
+}
+
 class SmallScrollBarTest : public ControlAdapterFixture {
  protected:
   void SetUp() override {
@@ -136,6 +159,14 @@ TEST_F(SmallScrollBarTest, APageOfZeroGivesAFourteenPixelThumbAfterTheFirstButto
   EXPECT_EQ(image.At(200 - button / 2, 8), Marker(MarkerSection("SCROLLBTNRIGHT").glyph));
   EXPECT_EQ(adapter_->Thumb.Width(), 14);
   EXPECT_TRUE(raised_.empty());
+}
+
+// A disabled stand-alone bar shows its track in the skin's own colour,
+// not faded.
+TEST_F(SmallScrollBarTest, ADisabledBarIsNotFaded) {
+  EnableWindow(bar_, FALSE);
+  PrintedWindow image(bar_);
+  EXPECT_GT(image.Count(Marker(MarkerSection("SCROLLBAR1H").colour)), 0);
 }
 
 TEST_F(SmallScrollBarTest, AnUnpairedRedrawUnlockNeverHangsTheMouse) {
