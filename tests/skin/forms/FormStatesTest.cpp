@@ -1,0 +1,168 @@
+#ifdef _WIN32
+// A skinned form in the states that change what its window shows: kept
+// smaller than the screen when maximized, resized in a translucent move,
+// suspended or erased through a DC that shows nothing, and its caption
+// aligned to the right.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "classlib/controls/Panel.h"
+#include "skin/core/SkinCommand.h"
+#include "skin/manager/sSkinManager.h"
+#include "tests/skin/forms/MoveLoopWatch.h"
+#include "tests/skin/forms/SkinnedFormFixture.h"
+
+namespace skin_test {
+
+using namespace classlib;
+
+namespace {
+
+class FormStatesTest : public SkinnedFormFixture {
+ protected:
+  void TearDown() override {
+    if (GetCapture()) ReleaseCapture();
+    SkinnedFormFixture::TearDown();
+  }
+  bool InRegion(int x, int y) const {
+    HRGN region = CreateRectRgn(0, 0, 0, 0);
+    const bool inside = GetWindowRgn(Wnd(), region) != ERROR && PtInRegion(region, x, y);
+    DeleteObject(region);
+    return inside;
+  }
+  // The last column of the caption's band where a colour shows on the window.
+  int LastColumnOf(COLORREF color) const {
+    POINT client{0, 0};
+    ClientToScreen(Wnd(), &client);
+    RECT window{};
+    GetWindowRect(Wnd(), &window);
+    HDC dc = GetWindowDC(Wnd());
+    int last = -1;
+    for (int y = 2; y < client.y - window.top - 2; ++y)
+      for (int x = 0; x < window.right - window.left; ++x)
+        if (GetPixel(dc, x, y) == color) last = std::max(last, x);
+    ReleaseDC(Wnd(), dc);
+    return last;
+  }
+};
+
+}  // namespace
+
+TEST_F(FormStatesTest, AMaximizedFormKeptSmallerByItsConstraintsKeepsItsFrame) {
+  MakeForm(bsSizeable, false);
+  form_->Constraints()->SetMaxWidth(500);
+  form_->Constraints()->SetMaxHeight(400);
+  Show();
+  ShowWindow(Wnd(), SW_MAXIMIZE);
+  Pump();
+  ASSERT_TRUE(IsZoomed(Wnd()));
+  RECT window{};
+  GetWindowRect(Wnd(), &window);
+  ASSERT_LE(window.right - window.left, 500);
+  POINT client{0, 0};
+  ClientToScreen(Wnd(), &client);
+  const int frameLeft = client.x - window.left, middle = (window.bottom - window.top) / 2;
+  ASSERT_GT(frameLeft, 1);
+  // The whole frame shows, its rounded corners cut as on a normal form.
+  EXPECT_TRUE(InRegion(0, middle));
+  EXPECT_TRUE(InRegion(window.right - window.left - 1, middle));
+  EXPECT_TRUE(InRegion((window.right - window.left) / 2, 0));
+  EXPECT_FALSE(InRegion(0, 0));
+}
+
+TEST_F(FormStatesTest, ANewSizeEndsATranslucentMove) {
+  manager_->AnimEffects()->BlendOnMoving()->SetActive(true);
+  manager_->AnimEffects()->BlendOnMoving()->SetBlendValue(170);
+  MakeForm();
+  static POINT grab;
+  static HWND wnd;
+  static bool layeredAfterSize;
+  grab = Screen(200, 12);
+  wnd = Wnd();
+  layeredAfterSize = true;
+  SetCursorPos(grab.x, grab.y);
+  Pump();
+  TMoveLoopWatch watch;
+  // Inside the loop the form gets a new size, then the hand lets go.
+  SetTimer(nullptr, 0, 60, [](HWND, UINT, UINT_PTR id, DWORD) {
+    KillTimer(nullptr, id);
+    SetWindowPos(wnd, nullptr, 0, 0, 440, 320, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    layeredAfterSize = (GetWindowLongW(wnd, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+    LeftButton(false);
+  });
+  LeftButton(true);
+  Pump();
+  EXPECT_GE(watch.Loops(), 1);
+  EXPECT_FALSE(layeredAfterSize);
+  EXPECT_EQ(provider_->MoveTimer(), nullptr);
+  EXPECT_FALSE(GetWindowLongW(Wnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
+}
+
+TEST_F(FormStatesTest, ErasingLeavesTheWindowAsItStandsWhileSuspendedOrClippedAway) {
+  MakeForm();
+  // A child that hears the end of its parent's update.
+  auto* panel = New<TPanel>(form_.get());
+  panel->SetParent(form_.get());
+  panel->SetBounds(10, 10, 50, 50);
+  int updatesEnded = 0;
+  const TWndMethod own = panel->WindowProc();
+  panel->SetWindowProc([&, own](TMessage& m) {
+    if (m.Msg == skin::SkinCommandMessage && HIWORD(m.WParam) == skin::scEndUpdate) ++updatesEnded;
+    own(m);
+  });
+  Pump();
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 200);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bitmap);
+  constexpr COLORREF kMarker = RGB(0x12, 0xEE, 0x34);
+  auto erased = [&] {
+    HBRUSH brush = CreateSolidBrush(kMarker);
+    RECT all{0, 0, 200, 200};
+    FillRect(dc, &all, brush);
+    DeleteObject(brush);
+    updatesEnded = 0;
+    SendMessageW(Wnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
+    return GetPixel(dc, 150, 150);
+  };
+  provider_->SetSuspended(true);
+  EXPECT_EQ(erased(), kMarker);
+  EXPECT_EQ(updatesEnded, 0);
+  provider_->SetSuspended(false);
+  EXPECT_NE(erased(), kMarker);
+  EXPECT_GT(updatesEnded, 0);
+  // Clipped away: nothing of the window shows there, and nothing is told.
+  IntersectClipRect(dc, 0, 0, 0, 0);
+  erased();
+  EXPECT_EQ(updatesEnded, 0);
+  SelectObject(dc, old);
+  DeleteObject(bitmap);
+  DeleteDC(dc);
+}
+
+TEST_F(FormStatesTest, ARightAlignedCaptionKeepsFourPixelsBeforeTheButtons) {
+  MakeForm(bsSingle);
+  SendMessageW(Wnd(), WM_NCACTIVATE, FALSE, 0);
+  provider_->SetCaptionAlignment(taRightJustify);
+  provider_->AddedTitle()->Font()->SetHeight(-12);
+  auto repaint = [&] {
+    provider_->SkinData()->BGChanged = true;
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    Pump();
+  };
+  // An added title after a main caption ends at the text's right edge ...
+  form_->SetCaption(L"Okno");
+  provider_->AddedTitle()->SetText(L"Karty");
+  repaint();
+  const int afterMain = LastColumnOf(kTitleFont);
+  ASSERT_GT(afterMain, 0);
+  // ... the same text alone, in the main caption's place, 4 pixels before it.
+  provider_->AddedTitle()->SetShowMainCaption(false);
+  repaint();
+  EXPECT_EQ(LastColumnOf(kTitleFont), afterMain - 4);
+}
+
+}  // namespace skin_test
+#endif
