@@ -164,5 +164,53 @@ TEST_F(FormStatesTest, ARightAlignedCaptionKeepsFourPixelsBeforeTheButtons) {
   EXPECT_EQ(LastColumnOf(kTitleFont), afterMain - 4);
 }
 
+TEST_F(FormStatesTest, APressedUserButtonsGlyphStaysInPlace) {
+  MakeForm(bsSizeable, false);
+  auto* button = static_cast<skin::TsTitleButton*>(provider_->TitleButtons()->Add());
+  constexpr COLORREF kGlyph = RGB(0x10, 0x90, 0x30);
+  TBitmap glyph;
+  glyph.SetPixelFormat(pf24bit);
+  glyph.SetSize(6, 6);
+  glyph.Canvas()->Lock();
+  for (int y = 0; y < 6; ++y)
+    for (int x = 0; x < 6; ++x) SetPixel(glyph.Canvas()->Handle(), x, y, y == 5 ? RGB(0xFF, 0, 0xFF) : kGlyph);
+  glyph.Canvas()->Unlock();
+  button->Glyph()->Assign(&glyph);
+  Show();
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  // The glyph's box on the window.
+  auto glyphBox = [&] {
+    RECT box{LONG_MAX, LONG_MAX, -1, -1};
+    HDC dc = GetWindowDC(Wnd());
+    const RECT& r = button->BtnData.Rect;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x)
+        if (GetPixel(dc, x, y) == kGlyph) {
+          box.left = std::min<LONG>(box.left, x);
+          box.top = std::min<LONG>(box.top, y);
+          box.right = std::max<LONG>(box.right, x + 1);
+          box.bottom = std::max<LONG>(box.bottom, y + 1);
+        }
+    ReleaseDC(Wnd(), dc);
+    return box;
+  };
+  const RECT normal = glyphBox();
+  ASSERT_EQ(normal.right - normal.left, 6);
+  const RECT& r = button->BtnData.Rect;
+  const POINT centre = Screen((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+  SetCursorPos(centre.x, centre.y);
+  test_support::PumpFor(30);
+  LeftButton(true);
+  test_support::PumpFor(60);
+  ASSERT_EQ(button->BtnData.State, 2);
+  // The frame painted anew while it is held.
+  provider_->SkinData()->BGChanged = true;
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  const RECT pressed = glyphBox();
+  LeftButton(false);
+  test_support::PumpFor(60);
+  EXPECT_TRUE(EqualRect(&pressed, &normal)) << pressed.left - normal.left << "," << pressed.top - normal.top;
+}
+
 }  // namespace skin_test
 #endif
