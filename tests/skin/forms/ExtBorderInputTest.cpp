@@ -2,11 +2,15 @@
 // meets it: right clicks on the title the border window draws, the sizing
 // band over a tall caption icon, the menu line the form paints itself, and
 // the system's transitions held off while the border is pushed.
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "classlib/menus/Menus.h"
 #include "skin/common/Composition.h"
 #include "skin/forms/DwmEntries.h"
+#include "skin/forms/FormMetrics.h"
 #include "tests/skin/forms/ExBorderFixture.h"
 
 namespace skin_test {
@@ -139,6 +143,37 @@ TEST_F(ExtBorderInputTest, ThePushHoldsTheSystemsTransitionsOffUnderComposition)
   SetCompositionQuery(oldQuery);
   ASSERT_FALSE(transitionsOff.empty());
   EXPECT_TRUE(transitionsOff.back());
+}
+
+TEST_F(ExtBorderInputTest, WithABorderWindowTheFrameIsTheSkinsBorderWidthWhateverTheStyle) {
+  // The skin with a border width of 5: neither the system's sizing frame
+  // nor its fixed one.
+  const std::filesystem::path file = Skins() / "ExBorder" / "Options.dat";
+  std::string options;
+  {
+    std::ifstream in(file, std::ios::binary);
+    options.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  const std::string key = "BORDERWIDTH=" + std::to_string(exb::kFrameWidth);
+  ASSERT_NE(options.find(key), std::string::npos);
+  options.replace(options.find(key), key.size(), "BORDERWIDTH=5");
+  WriteFile(Skins() / "ExBorder5" / "Options.dat", options);
+  for (const auto& entry : std::filesystem::directory_iterator(Skins() / "ExBorder"))
+    if (entry.path().filename() != "Options.dat")
+      std::filesystem::copy_file(entry.path(), Skins() / "ExBorder5" / entry.path().filename(),
+                                 std::filesystem::copy_options::overwrite_existing);
+  manager_->SetSkinName(L"ExBorder5");
+  Pump();
+  ASSERT_NE(GetSystemMetrics(SM_CXFRAME), 5);
+  ASSERT_NE(GetSystemMetrics(SM_CXFIXEDFRAME), 5);
+  for (TFormBorderStyle style : {bsSizeable, bsSingle, bsToolWindow}) {
+    MakeForm(style);
+    ASSERT_NE(Border(), nullptr) << style;
+    EXPECT_EQ(FrameWidthOf(Wnd(), provider_->ExtBorder(), true), 5) << style;
+    EXPECT_EQ(FrameWidthOf(Wnd(), provider_->ExtBorder(), false),
+              GetSystemMetrics(style == bsSizeable ? SM_CXFRAME : SM_CXFIXEDFRAME))
+        << style;
+  }
 }
 
 }  // namespace skin_test

@@ -31,6 +31,24 @@ class FormStatesTest : public SkinnedFormFixture {
     DeleteObject(region);
     return inside;
   }
+  // The number of pixels of a colour in the caption's band on the window.
+  int PixelsOf(COLORREF color) const {
+    POINT client{0, 0};
+    ClientToScreen(Wnd(), &client);
+    RECT window{};
+    GetWindowRect(Wnd(), &window);
+    HDC dc = GetWindowDC(Wnd());
+    int n = 0;
+    for (int y = 0; y < client.y - window.top; ++y)
+      for (int x = 0; x < window.right - window.left; ++x) n += GetPixel(dc, x, y) == color;
+    ReleaseDC(Wnd(), dc);
+    return n;
+  }
+  void RepaintFrame() {
+    provider_->SkinData()->BGChanged = true;
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    Pump();
+  }
   // The last column of the caption's band where a colour shows on the window.
   int LastColumnOf(COLORREF color) const {
     POINT client{0, 0};
@@ -210,6 +228,43 @@ TEST_F(FormStatesTest, APressedUserButtonsGlyphStaysInPlace) {
   LeftButton(false);
   test_support::PumpFor(60);
   EXPECT_TRUE(EqualRect(&pressed, &normal)) << pressed.left - normal.left << "," << pressed.top - normal.top;
+}
+
+TEST_F(FormStatesTest, ARightToLeftCaptionStandsWhereALeftToRightOneAlignedRightDoes) {
+  MakeForm(bsSingle);
+  SendMessageW(Wnd(), WM_NCACTIVATE, FALSE, 0);
+  form_->SetCaption(L"Okno: karty");
+  provider_->SetCaptionAlignment(taRightJustify);
+  RepaintFrame();
+  const int right = LastColumnOf(kTitleFont);
+  const int pixels = PixelsOf(kTitleFont);
+  ASSERT_GT(right, 0);
+  // Read right to left, "left" is the right end; the same text, other pixels.
+  form_->SetBiDiMode(bdRightToLeft);
+  provider_->SetCaptionAlignment(taLeftJustify);
+  RepaintFrame();
+  EXPECT_NEAR(LastColumnOf(kTitleFont), right, 1);
+  EXPECT_NEAR(PixelsOf(kTitleFont), pixels, pixels / 10);
+  form_->SetBiDiMode(bdLeftToRight);
+  RepaintFrame();
+  EXPECT_LT(LastColumnOf(kTitleFont), right - 40);
+}
+
+TEST_F(FormStatesTest, HiddenUserButtonsStillKeepTheCaptionClearOfTheirPlace) {
+  MakeForm(bsSizeable, false);
+  for (int i = 0; i < 2; ++i) provider_->TitleButtons()->Add();
+  Show();
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  form_->SetCaption(std::wstring(120, L'M'));
+  RepaintFrame();
+  const int end = LastColumnOf(kTitleHotFont);
+  const int glyphs = PixelsOf(RGB(0xE0, 0xE0, 0));  // the maximize and user buttons' glyphs
+  ASSERT_GT(end, 0);
+  for (int i = 0; i < 2; ++i) static_cast<skin::TsTitleButton*>(provider_->TitleButtons()->Items(i))->SetVisible(false);
+  RepaintFrame();
+  // The buttons are gone; the cut caption ends where it did.
+  EXPECT_LT(PixelsOf(RGB(0xE0, 0xE0, 0)), glyphs);
+  EXPECT_EQ(LastColumnOf(kTitleHotFont), end);
 }
 
 }  // namespace skin_test
