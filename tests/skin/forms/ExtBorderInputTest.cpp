@@ -176,4 +176,37 @@ TEST_F(ExtBorderInputTest, WithABorderWindowTheFrameIsTheSkinsBorderWidthWhateve
   }
 }
 
+TEST_F(ExtBorderInputTest, ATranslucentMoveGivesTheBorderItsWholeRegionBeforeItsPicture) {
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  const RECT b = RectOf(BorderWnd()), client = ScreenClient();
+  static POINT centre;
+  static HWND border;
+  static int pushes, wholeAtPush;
+  centre = POINT{(client.left + client.right) / 2 - b.left, (client.top + client.bottom) / 2 - b.top};
+  border = BorderWnd();
+  pushes = wholeAtPush = 0;
+  // What the border window's region holds when its picture arrives.
+  const auto old = paint::SetLayeredPushHandler([](const paint::TLayeredPush& push) {
+    if (push.Wnd == border) {
+      ++pushes;
+      HRGN region = CreateRectRgn(0, 0, 0, 0);
+      wholeAtPush += GetWindowRgn(border, region) != ERROR && PtInRegion(region, centre.x, centre.y);
+      DeleteObject(region);
+    }
+    return paint::SystemPushLayeredWindow(push);
+  });
+  // The client is a hole while the form stands.
+  Border()->UpdateExBorders(true, 255);
+  EXPECT_EQ(wholeAtPush, 0);
+  // Moving, the border window carries the whole form: its region comes first.
+  provider_->IncludeState(sfsBlendMoving);
+  pushes = 0;
+  Border()->UpdateExBorders(true, 170);
+  provider_->ExcludeState(sfsBlendMoving);
+  paint::SetLayeredPushHandler(old);
+  ASSERT_EQ(pushes, 1);
+  EXPECT_EQ(wholeAtPush, 1);
+}
+
 }  // namespace skin_test
