@@ -13,6 +13,13 @@
 
 namespace skin {
 
+namespace {
+bool defaultCharset = false;
+}  // namespace
+
+bool CaptionsInDefaultCharset() { return defaultCharset; }
+void SetCaptionsInDefaultCharset(bool value) { defaultCharset = value; }
+
 using classlib::TBitmap;
 
 namespace {

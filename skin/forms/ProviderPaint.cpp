@@ -236,7 +236,8 @@ void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBott
   TCanvas* canvas = image->Canvas();
   canvas->Lock();
   // The system's caption font in the form's character set.
-  HFONT captionFont = CreateCaptionFont(static_cast<BYTE>(form_->Font()->Charset()));
+  HFONT captionFont =
+      CreateCaptionFont(CaptionsInDefaultCharset() ? DEFAULT_CHARSET : static_cast<BYTE>(form_->Font()->Charset()));
   if (!captionFont) {
     canvas->Unlock();
     return;

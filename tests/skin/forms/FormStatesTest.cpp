@@ -6,9 +6,11 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "classlib/controls/Panel.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/forms/CaptionText.h"
 #include "skin/manager/sSkinManager.h"
 #include "tests/skin/forms/MoveLoopWatch.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
@@ -265,6 +267,36 @@ TEST_F(FormStatesTest, HiddenUserButtonsStillKeepTheCaptionClearOfTheirPlace) {
   // The buttons are gone; the cut caption ends where it did.
   EXPECT_LT(PixelsOf(RGB(0xE0, 0xE0, 0)), glyphs);
   EXPECT_EQ(LastColumnOf(kTitleHotFont), end);
+}
+
+TEST_F(FormStatesTest, TheLibrarysSwitchWritesCaptionsInTheDefaultCharset) {
+  MakeForm(bsSingle);
+  SendMessageW(Wnd(), WM_NCACTIVATE, FALSE, 0);
+  form_->SetCaption(L"Okno kolekcji");
+  // The caption's text pixels, row by row.
+  auto text = [&] {
+    RepaintFrame();
+    POINT client{0, 0};
+    ClientToScreen(Wnd(), &client);
+    RECT window{};
+    GetWindowRect(Wnd(), &window);
+    std::vector<bool> ink;
+    HDC dc = GetWindowDC(Wnd());
+    for (int y = 0; y < client.y - window.top; ++y)
+      for (int x = 0; x < (window.right - window.left) / 2; ++x) ink.push_back(GetPixel(dc, x, y) == kTitleFont);
+    ReleaseDC(Wnd(), dc);
+    return ink;
+  };
+  const std::vector<bool> plain = text();
+  ASSERT_GT(std::count(plain.begin(), plain.end(), true), 20);
+  // A form whose font names the symbol set writes its caption in it ...
+  form_->Font()->SetCharset(SYMBOL_CHARSET);
+  EXPECT_NE(text(), plain);
+  // ... unless the library writes every caption in the default set.
+  skin::SetCaptionsInDefaultCharset(true);
+  const std::vector<bool> switched = text();
+  skin::SetCaptionsInDefaultCharset(false);
+  EXPECT_EQ(switched, plain);
 }
 
 }  // namespace skin_test
