@@ -47,15 +47,6 @@ class ExtBorderInputTest : public ExBorderFixture {
     InMenuWork() = nullptr;
     return opened;
   }
-  void AddMenu() {
-    auto* menu = New<TMainMenu>(form_.get());
-    auto* item = New<TMenuItem>(form_.get());
-    item->SetCaption(L"Plik");
-    item->Add(New<TMenuItem>(form_.get()));
-    menu->Items()->Add(item);
-    form_->SetMenu(menu);
-    Pump();
-  }
   static bool InBorderRegion(HWND border, POINT screen) {
     const RECT b = RectOf(border);
     HRGN region = CreateRectRgn(0, 0, 0, 0);
@@ -113,7 +104,7 @@ TEST_F(ExtBorderInputTest, TheMenuLineShowsThroughTheBorderExceptWhileTheSystemA
         PtInRegion(region, (client.left + client.right) / 2 - b.left, client.top - provider_->MenuLineHeight() / 2 - b.top));
     DeleteObject(region);
   });
-  AddMenu();
+  AddBar();
   ASSERT_NE(BorderWnd(), nullptr);
   const int row = provider_->MenuLineHeight();
   ASSERT_GT(row, 0);

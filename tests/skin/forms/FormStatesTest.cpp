@@ -14,6 +14,8 @@
 #include "skin/manager/sSkinManager.h"
 #include "tests/skin/forms/MoveLoopWatch.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
+#include "tests/skin/paint/DcPixels.h"
+#include "tests/support/MemoryDC.h"
 
 namespace skin_test {
 
@@ -33,37 +35,35 @@ class FormStatesTest : public SkinnedFormFixture {
     DeleteObject(region);
     return inside;
   }
-  // The number of pixels of a colour in the caption's band on the window.
-  int PixelsOf(COLORREF color) const {
+  // Visits every pixel of the caption's band on the window (above the client).
+  template <class Visit>
+  void ForCaptionBand(Visit visit) const {
     POINT client{0, 0};
     ClientToScreen(Wnd(), &client);
     RECT window{};
     GetWindowRect(Wnd(), &window);
     HDC dc = GetWindowDC(Wnd());
-    int n = 0;
     for (int y = 0; y < client.y - window.top; ++y)
-      for (int x = 0; x < window.right - window.left; ++x) n += GetPixel(dc, x, y) == color;
+      for (int x = 0; x < window.right - window.left; ++x) visit(x, y, GetPixel(dc, x, y));
     ReleaseDC(Wnd(), dc);
+  }
+  int PixelsOf(COLORREF color) const {
+    int n = 0;
+    ForCaptionBand([&](int, int, COLORREF c) { n += c == color; });
     return n;
+  }
+  // The last column of the caption's band where a colour shows.
+  int LastColumnOf(COLORREF color) const {
+    int last = -1;
+    ForCaptionBand([&](int x, int, COLORREF c) {
+      if (c == color) last = std::max(last, x);
+    });
+    return last;
   }
   void RepaintFrame() {
     provider_->SkinData()->BGChanged = true;
     SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
     Pump();
-  }
-  // The last column of the caption's band where a colour shows on the window.
-  int LastColumnOf(COLORREF color) const {
-    POINT client{0, 0};
-    ClientToScreen(Wnd(), &client);
-    RECT window{};
-    GetWindowRect(Wnd(), &window);
-    HDC dc = GetWindowDC(Wnd());
-    int last = -1;
-    for (int y = 2; y < client.y - window.top - 2; ++y)
-      for (int x = 0; x < window.right - window.left; ++x)
-        if (GetPixel(dc, x, y) == color) last = std::max(last, x);
-    ReleaseDC(Wnd(), dc);
-    return last;
   }
 };
 
@@ -132,17 +132,11 @@ TEST_F(FormStatesTest, ErasingLeavesTheWindowAsItStandsWhileSuspendedOrClippedAw
     own(m);
   });
   Pump();
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bitmap = CreateCompatibleBitmap(screen, 200, 200);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(dc, bitmap);
+  test_support::MemoryDC memory(200, 200);
+  const HDC dc = memory.Handle();
   constexpr COLORREF kMarker = RGB(0x12, 0xEE, 0x34);
   auto erased = [&] {
-    HBRUSH brush = CreateSolidBrush(kMarker);
-    RECT all{0, 0, 200, 200};
-    FillRect(dc, &all, brush);
-    DeleteObject(brush);
+    memory.Fill(kMarker);
     updatesEnded = 0;
     SendMessageW(Wnd(), WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc), 0);
     return GetPixel(dc, 150, 150);
@@ -157,9 +151,6 @@ TEST_F(FormStatesTest, ErasingLeavesTheWindowAsItStandsWhileSuspendedOrClippedAw
   IntersectClipRect(dc, 0, 0, 0, 0);
   erased();
   EXPECT_EQ(updatesEnded, 0);
-  SelectObject(dc, old);
-  DeleteObject(bitmap);
-  DeleteDC(dc);
 }
 
 TEST_F(FormStatesTest, ARightAlignedCaptionKeepsFourPixelsBeforeTheButtons) {
@@ -167,20 +158,15 @@ TEST_F(FormStatesTest, ARightAlignedCaptionKeepsFourPixelsBeforeTheButtons) {
   SendMessageW(Wnd(), WM_NCACTIVATE, FALSE, 0);
   provider_->SetCaptionAlignment(taRightJustify);
   provider_->AddedTitle()->Font()->SetHeight(-12);
-  auto repaint = [&] {
-    provider_->SkinData()->BGChanged = true;
-    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
-    Pump();
-  };
   // An added title after a main caption ends at the text's right edge ...
   form_->SetCaption(L"Okno");
   provider_->AddedTitle()->SetText(L"Karty");
-  repaint();
+  RepaintFrame();
   const int afterMain = LastColumnOf(kTitleFont);
   ASSERT_GT(afterMain, 0);
   // ... the same text alone, in the main caption's place, 4 pixels before it.
   provider_->AddedTitle()->SetShowMainCaption(false);
-  repaint();
+  RepaintFrame();
   EXPECT_EQ(LastColumnOf(kTitleFont), afterMain - 4);
 }
 
@@ -200,17 +186,8 @@ TEST_F(FormStatesTest, APressedUserButtonsGlyphStaysInPlace) {
   SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
   // The glyph's box on the window.
   auto glyphBox = [&] {
-    RECT box{LONG_MAX, LONG_MAX, -1, -1};
     HDC dc = GetWindowDC(Wnd());
-    const RECT& r = button->BtnData.Rect;
-    for (int y = r.top; y < r.bottom; ++y)
-      for (int x = r.left; x < r.right; ++x)
-        if (GetPixel(dc, x, y) == kGlyph) {
-          box.left = std::min<LONG>(box.left, x);
-          box.top = std::min<LONG>(box.top, y);
-          box.right = std::max<LONG>(box.right, x + 1);
-          box.bottom = std::max<LONG>(box.bottom, y + 1);
-        }
+    const RECT box = skin::paint::testing::ColourBox(dc, button->BtnData.Rect, kGlyph);
     ReleaseDC(Wnd(), dc);
     return box;
   };
@@ -276,15 +253,8 @@ TEST_F(FormStatesTest, TheLibrarysSwitchWritesCaptionsInTheDefaultCharset) {
   // The caption's text pixels, row by row.
   auto text = [&] {
     RepaintFrame();
-    POINT client{0, 0};
-    ClientToScreen(Wnd(), &client);
-    RECT window{};
-    GetWindowRect(Wnd(), &window);
     std::vector<bool> ink;
-    HDC dc = GetWindowDC(Wnd());
-    for (int y = 0; y < client.y - window.top; ++y)
-      for (int x = 0; x < (window.right - window.left) / 2; ++x) ink.push_back(GetPixel(dc, x, y) == kTitleFont);
-    ReleaseDC(Wnd(), dc);
+    ForCaptionBand([&](int, int, COLORREF c) { ink.push_back(c == kTitleFont); });
     return ink;
   };
   const std::vector<bool> plain = text();

@@ -8,6 +8,7 @@
 #include "skin/forms/MenuInfo.h"
 #include "skin/forms/SkinMenusLayout.h"
 #include "tests/skin/forms/SkinMenusFixture.h"
+#include "tests/skin/paint/DcPixels.h"
 
 namespace skin_test {
 namespace {
@@ -56,14 +57,8 @@ class MenuBackgroundTest : public SkinMenusFixture {
   }
   // The box of the pixels of a colour.
   static RECT BoxOf(TBitmap* bmp, std::uint32_t colour) {
-    RECT box{LONG_MAX, LONG_MAX, -1, -1};
-    for (int y = 0; y < bmp->Height(); ++y)
-      for (int x = 0; x < bmp->Width(); ++x)
-        if (PixelOf(bmp, x, y) == colour) {
-          box.left = std::min<LONG>(box.left, x), box.top = std::min<LONG>(box.top, y);
-          box.right = std::max<LONG>(box.right, x + 1), box.bottom = std::max<LONG>(box.bottom, y + 1);
-        }
-    return box;
+    return skin::paint::testing::ColourBox(bmp->Canvas()->Handle(), RECT{0, 0, bmp->Width(), bmp->Height()},
+                                           Ref(colour));
   }
 };
 
