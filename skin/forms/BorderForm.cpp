@@ -373,6 +373,8 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
     }
   } else {
     ComposeImage(formPicture);
+    // The system's own transitions would animate the form under its border.
+    acDwmSetTransitions(wnd, true);
     UpdateBlurBehind(border);
     // A translucent move shows the whole form in the border window: its
     // region (no client hole) comes before the picture.
@@ -445,6 +447,7 @@ TBorderHitInput TacBorderForm::HitInput(POINT p) const {
   in.Maximized = wnd && IsZoomed(wnd);
   in.Sizable = wnd && (GetWindowLongPtrW(wnd, GWL_STYLE) & WS_THICKFRAME);
   in.ButtonCode = ButtonAt ? ButtonAt(p) : 0;
+  in.OnIcon = IconAt && IconAt(p);
   if (auto* provider = dynamic_cast<TsSkinProvider*>(owner_)) {
     // The menu line's rows answer as the menu; the grip's square sizes.
     if (const int row = provider->MenuLineHeight(); row > 0)

@@ -109,6 +109,9 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   // The caption button under a point of the border window (hit code, 0
   // none): the owner's title buttons, given by the owner.
   std::function<int(POINT borderPoint)> ButtonAt;
+  // Whether a point of the border window lies on the owner's caption icon
+  // (the sizing bands come first).
+  std::function<bool(POINT borderPoint)> IconAt;
   // Makes the owner's caption button of the hit code hot (-1: none).
   std::function<void(int code)> OnHotButton;
   void SetHotButton(int code);

@@ -94,6 +94,13 @@ void TsSkinProvider::OnNcButtonDown(TMessage& message) {
         Sleep(10);
       }
     }
+    if (form_->FormStyle() == fsMDIChild) {
+      // A child's menu hangs from its frame's corner, as the system's does.
+      POINT origin{};
+      FormOrigin(origin);
+      DropSysMenu(origin.x, origin.y + SystemCaptionHeight(form_) + 4 - (IsIconic(wnd) ? 16 : 0));
+      return;
+    }
     DropSysMenuBelowCaption();
     return;
   }
@@ -269,7 +276,10 @@ void TsSkinProvider::OnNcRightButton(TMessage& message) {
     return;
   }
   const POINT p{GET_X_LPARAM(message.LParam), GET_Y_LPARAM(message.LParam)};
-  const int code = FrameHitTest(p);
+  // The border window hands its release on with no code: its title reaches
+  // above the window and over the frame's top rows, where only it knows.
+  const bool fromBorder = static_cast<int>(message.WParam) == -1 && borderForm_ && borderForm_->BorderWindow();
+  const int code = fromBorder ? borderForm_->HitTest(p) : FrameHitTest(p);
   if (code != HTCAPTION && code != HTSYSMENU) return;
   ResetHoverState();
   ClearTitleButtonPressedLock();

@@ -17,6 +17,8 @@ using classlib::TBitmap;
 
 namespace {
 
+bool defaultCharset = false;
+
 // The state of a section: 1 while active when it has a second state.
 int SectionState(const TsSkinManager* manager, int index, bool active) {
   const TsGeneralData* section = SectionAt(manager, index);
@@ -24,6 +26,9 @@ int SectionState(const TsSkinManager* manager, int index, bool active) {
 }
 
 }  // namespace
+
+bool CaptionsInDefaultCharset() { return defaultCharset; }
+void SetCaptionsInDefaultCharset(bool value) { defaultCharset = value; }
 
 void PaintCaptionText(TBitmap* image, paint::TGlowMask& glow, const TCaptionTextParams& p) {
   if (!image || p.Text.empty() || p.R.right <= p.R.left || p.R.bottom <= p.R.top) return;

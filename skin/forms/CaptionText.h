@@ -28,6 +28,12 @@ struct TCaptionTextParams {
   TsSkinManager* Manager = nullptr;
 };
 
+// Captions are written in the default character set, not their form's
+// font's (off unless a program switches it on, for forms whose font names
+// a character set the caption font lacks).
+bool CaptionsInDefaultCharset();
+void SetCaptionsInDefaultCharset(bool value);
+
 // Draws into the pf32bit image in its canvas's font (the caption font).
 void PaintCaptionText(classlib::TBitmap* image, paint::TGlowMask& glow, const TCaptionTextParams& p);
 

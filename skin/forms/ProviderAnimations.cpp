@@ -351,7 +351,7 @@ void TsSkinProvider::StartBlendOnMoving() {
     timer.SetEnabled(true);
     const auto alive = alive_;
     if (!PressAlreadyReleased()) SendMessageW(borderWnd, WM_SYSCOMMAND, 0xF012 /* SC_DRAGMOVE */, 0);
-    if (*alive) EndBlendOnMoving();
+    if (*alive && (stateBits_ & sfsBlendMoving)) EndBlendOnMoving();
     return;
   }
   if (!form_->AlphaBlend()) {
@@ -365,7 +365,8 @@ void TsSkinProvider::StartBlendOnMoving() {
   // The system's move loop runs inside, unless the button was let go while
   // the drag was prepared.
   if (!PressAlreadyReleased()) SendMessageW(wnd, WM_SYSCOMMAND, 0xF012 /* SC_DRAGMOVE */, 0);
-  if (*alive) EndBlendOnMoving();
+  // (A new size may have ended it inside the loop.)
+  if (*alive && (stateBits_ & sfsBlendMoving)) EndBlendOnMoving();
 }
 
 void TsSkinProvider::EndBlendOnMoving() {

@@ -1,6 +1,8 @@
 // The extended border window of a provider's form: made while the skin,
 // the manager and the form want it, told where the form's caption buttons
 // and client area lie, and dropped with the skin or the provider.
+#include <algorithm>
+
 #include "classlib/controls/Application.h"
 #include "skin/common/Composition.h"
 #include "skin/forms/BorderForm.h"
@@ -43,6 +45,8 @@ void TsSkinProvider::UpdateBorderForm() {
   borderForm_ = std::make_unique<TacBorderForm>(this);
   TacBorderForm* border = borderForm_.get();
   border->ButtonAt = [this](POINT p) { return BorderButtonAt(p); };
+  // The border window shows the image as it stands: its points are the image's.
+  border->IconAt = [this](POINT p) { return ShowsSysIcon() && Inside(iconRect_, p); };
   border->SkinCaptionHeight = [this] { return ProviderCaptionHeight(true); };
   border->OnHotButton = [this](int code) { SetHotButton(code, true); };
   border->ClientHole = [this]() {
@@ -50,7 +54,13 @@ void TsSkinProvider::UpdateBorderForm() {
     GetClientRect(FormHandle(), &client);
     const POINT at = ClientOriginInImage();
     // The form's own skinned bars stand beside the client: they show too.
-    return RECT{at.x, at.y, at.x + client.right + VertScrollBarSize(), at.y + client.bottom + HorzScrollBarSize()};
+    RECT hole{at.x, at.y, at.x + client.right + VertScrollBarSize(), at.y + client.bottom + HorzScrollBarSize()};
+    // So does its menu line, which the form paints itself (hot items too);
+    // while the system repaints its own bar on activation the border keeps
+    // it covered.
+    if (const int row = MenuLineHeight(); row > 0 && !(stateBits_ & sfsInNcActivate))
+      hole.top -= row * std::max(1, MenuRows());
+    return hole;
   };
   border->OnExtHitTest = [this](TMessage& message) {
     if (OnExtHitTest) OnExtHitTest(message);
@@ -115,7 +125,6 @@ int TsSkinProvider::BorderButtonAt(POINT borderPoint) {
     const TsTitleButton* button = titleButtons_->Items(i);
     if (button->Visible() && Inside(button->BtnData.Rect, p)) return button->Enabled() ? htUserButton + i : 0;
   }
-  if (ShowsSysIcon() && Inside(iconRect_, p)) return HTSYSMENU;
   return 0;
 }
 

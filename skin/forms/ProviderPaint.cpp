@@ -237,7 +237,8 @@ void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBott
   TCanvas* canvas = image->Canvas();
   canvas->Lock();
   // The system's caption font in the form's character set.
-  HFONT captionFont = CreateCaptionFont(static_cast<BYTE>(form_->Font()->Charset()));
+  HFONT captionFont =
+      CreateCaptionFont(CaptionsInDefaultCharset() ? DEFAULT_CHARSET : static_cast<BYTE>(form_->Font()->Charset()));
   if (!captionFont) {
     canvas->Unlock();
     return;
@@ -260,7 +261,8 @@ void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBott
     flags |= DT_RTLREADING;
   }
   const int rectWidth = r.right - r.left;
-  const int whole = mainSize.cx + addedSize.cx + (addedText.empty() ? 0 : 4);
+  // Right and centred texts keep 4 pixels to the right, added title or not.
+  const int whole = mainSize.cx + addedSize.cx + 4;
   if (alignment == taRightJustify) {
     if (whole < rectWidth) r.left = r.right - whole;
   } else if (alignment == taCenter) {
@@ -302,10 +304,8 @@ void TsSkinProvider::PaintButton(TBitmap* image, const TsTitleButtonState& butto
   TBitmap* glyph = titleButtons_->Items(user)->Glyph();
   if (glyph->Empty()) return;
   const RECT& r = button.Rect;
-  // Pressed glyphs sink by a pixel.
-  const int shift = button.State == 2 ? 1 : 0;
-  const int x = (r.right - r.left - glyph->Width()) / 2 + r.left + shift;
-  const int y = (CloseButtonHeight() - glyph->Height()) / 2 + r.top + shift;
+  const int x = (r.right - r.left - glyph->Width()) / 2 + r.left;
+  const int y = (CloseButtonHeight() - glyph->Height()) / 2 + r.top;
   if (glyph->PixelFormat() == pf32bit) {
     // Blended by its own alpha, as its fade shows it.
     GdiFlush();
@@ -353,6 +353,7 @@ void TsSkinProvider::PaintNonClientToWindow() {
   // desktop does not show.
   if (resizeMode_ == rmBorder && acDwmCompositionEnabled()) resizeMode_ = rmStandard;
   if (CoveredByMaximizedChild()) return;
+  UpdateMenu();
   struct ClearRegionFlag {
     bool& flag;
     ~ClearRegionFlag() { flag = false; }
@@ -479,6 +480,13 @@ void TsSkinProvider::PaintClient(HDC dc, bool sendUpdate) {
 void TsSkinProvider::EraseBackground(HDC dc) {
   HWND wnd = FormHandle();
   if (!wnd || Destroying() || CoveredByMaximizedChild()) return;
+  // A DC that shows nothing, or a suspended form: the window stays as it stands.
+  RECT clip{};
+  if (dc && (GetClipBox(dc, &clip) == NULLREGION || IsRectEmpty(&clip))) return;
+  if (suspended_) {
+    skinData_->SetUpdating(false);
+    return;
+  }
   const bool own = dc == nullptr;
   if (own) dc = GetDC(wnd);
   if (!dc) return;

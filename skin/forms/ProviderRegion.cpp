@@ -4,6 +4,7 @@
 
 #include "classlib/controls/CanvasPaintScope.h"
 #include "skin/common/BackgroundQueries.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/common/SkinBroadcasts.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
@@ -77,8 +78,10 @@ void TsSkinProvider::ApplyWindowRegion(bool repaint) {
     const int f = FrameWidthOf(wnd, nullptr, false);
     const int top = InnerFrameWidth(wnd, ExtBorder(), true) + SystemCaptionHeight(form_) + f;
     region = CreateRectRgn(f, top, WndWidth(wnd) - f, WndHeight(wnd) - f);
-  } else if (Zoomed() && form_->FormStyle() != fsMDIChild) {
-    // In window coordinates: the parts of the frame beyond the monitor are cut.
+  } else if (Zoomed() && form_->FormStyle() != fsMDIChild && !form_->Constraints()->MaxWidth() &&
+             !form_->Constraints()->MaxHeight()) {
+    // In window coordinates: the parts of the frame beyond the monitor are
+    // cut. A form its constraints keep smaller shows its whole frame.
     RECT r{0, 0, WndWidth(wnd), WndHeight(wnd)};
     InflateRect(&r, -FrameWidthOf(wnd, ExtBorder(), true), -InnerFrameWidth(wnd, ExtBorder(), true));
     region = CreateRectRgnIndirect(&r);
@@ -144,6 +147,8 @@ void TsSkinProvider::OnSize(TMessage& message) {
     InvalidateRect(wnd, &old, TRUE);
   }
   captionLayoutChanged_ = true;
+  // A translucent move ends with a new size: the form shows itself again.
+  if (stateBits_ & sfsBlendMoving) EndBlendOnMoving();
   const auto alive = alive_;
   {
     // The system's handling moves the children: a form of its own holds
@@ -175,6 +180,9 @@ void TsSkinProvider::OnSize(TMessage& message) {
   if (PaintShowing()) RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOFRAME);
   // The form's own bars follow its new size (their range and page changed).
   if (scrollWnd_ && PaintShowing()) scrollWnd_->Refresh(true);
+  // An MDI frame's picture behind its client follows the new size.
+  if (form_->FormStyle() == fsMDIForm && skinData_->ComplexState() && drawNonClientArea_)
+    SendToWndProc(WM_NCPAINT, 1, 0);
   // A maximized MDI child's buttons and caption live in the frame's menu line.
   if (form_->FormStyle() == fsMDIChild && Zoomed())
     if (TsSkinProvider* main = MainSkinProvider(); main && main != this && main->FormHandle()) {
@@ -219,7 +227,9 @@ void TsSkinProvider::OnNcPaint(TMessage& message) {
     skinData_->SetUpdating(locked);
     if (locked) return;
   }
-  if (!drawNonClientArea_) {
+  // An MDI child inside its frame's animation is drawn by the system: the
+  // animation shows the frame's picture, not the child's own.
+  if (!drawNonClientArea_ || (AnimationRunning() && form_->FormStyle() == fsMDIChild)) {
     CallOld(message);
     return;
   }
@@ -324,6 +334,8 @@ void TsSkinProvider::OnPrint(TMessage& message) {
   acDwmSetTransitions(wnd, true);
   // A child behind the frame's maximized one shows nothing of itself.
   if (CoveredByMaximizedChild()) return;
+  // The menu bar is handed to the skinned menus before it is printed.
+  UpdateMenu();
   skinData_->PrintDC = dc;
   skinData_->SetUpdating(false);
   // The library's own picture requests (the animations') name no parts: the whole form.

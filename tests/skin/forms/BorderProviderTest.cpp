@@ -149,13 +149,7 @@ TEST_F(BorderProviderTest, CaptionButtonsAnswerOverTheBorder) {
 // window part below it answers nothing of its own.
 TEST_F(BorderProviderTest, TheMenuLineAnswersAsTheMenuOverTheBorder) {
   MakeForm();
-  auto* menu = New<TMainMenu>(form_.get());
-  auto* item = New<TMenuItem>(form_.get());
-  item->SetCaption(L"Plik");
-  item->Add(New<TMenuItem>(form_.get()));
-  menu->Items()->Add(item);
-  form_->SetMenu(menu);
-  Pump();
+  AddBar();
   ASSERT_NE(Border(), nullptr);
   const int row = provider_->MenuLineHeight();
   ASSERT_GT(row, 0);

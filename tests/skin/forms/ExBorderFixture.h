@@ -10,6 +10,7 @@
 #include <functional>
 #include <iterator>
 
+#include "classlib/menus/Menus.h"
 #include "skin/forms/BorderForm.h"
 #include "tests/skin/forms/ExBorderSkinFiles.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
@@ -54,6 +55,16 @@ class ExBorderFixture : public SkinnedFormFixture {
     Pump();
   }
   skin::TacBorderForm* Border() const { return provider_->BorderForm(); }
+  // A menu bar of one item ("Plik", with a sub-item) on the form.
+  void AddBar() {
+    auto* menu = classlib::New<classlib::TMainMenu>(form_.get());
+    auto* item = classlib::New<classlib::TMenuItem>(form_.get());
+    item->SetCaption(L"Plik");
+    item->Add(classlib::New<classlib::TMenuItem>(form_.get()));
+    menu->Items()->Add(item);
+    form_->SetMenu(menu);
+    Pump();
+  }
   HWND BorderWnd() const { return Border() ? Border()->BorderWindow() : nullptr; }
   static RECT RectOf(HWND wnd) {
     RECT r{};

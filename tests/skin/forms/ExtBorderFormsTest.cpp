@@ -12,6 +12,7 @@
 #include "skin/manager/sSkinManager.h"
 #include "tests/skin/forms/ExBorderFixture.h"
 #include "tests/skin/forms/MoveLoopWatch.h"
+#include "tests/skin/paint/DcPixels.h"
 #include "tests/support/Pictures.h"
 
 namespace skin_test {
@@ -418,15 +419,7 @@ TEST_P(ExtBorderFormsTest, TheSizeGripAnswersWhereItIsDrawn) {
   GetClientRect(Wnd(), &c);
   HDC dc = GetDC(Wnd());
   const COLORREF grip = RGB(exb::kGripColour >> 16, (exb::kGripColour >> 8) & 0xFF, exb::kGripColour & 0xFF);
-  RECT box{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
-  for (int y = c.bottom - 30; y < c.bottom; ++y)
-    for (int x = c.right - 30; x < c.right; ++x)
-      if (GetPixel(dc, x, y) == grip) {
-        box.left = std::min<LONG>(box.left, x);
-        box.top = std::min<LONG>(box.top, y);
-        box.right = std::max<LONG>(box.right, x + 1);
-        box.bottom = std::max<LONG>(box.bottom, y + 1);
-      }
+  const RECT box = skin::paint::testing::ColourBox(dc, RECT{c.right - 30, c.bottom - 30, c.right, c.bottom}, grip);
   ReleaseDC(Wnd(), dc);
   ASSERT_EQ(box.right - box.left, exb::kGripSize);
   ASSERT_EQ(box.bottom - box.top, exb::kGripSize);

@@ -114,31 +114,31 @@ TEST_F(SkinProviderTest, PointerCommandsFromElsewhereAreDropped) {
   EXPECT_TRUE(IsWindow(wnd));
 }
 
-TEST_F(SkinProviderTest, MetricsFollowTheSystem) {
+TEST_F(SkinProviderTest, WithoutABorderWindowTheFrameIsTheStylesAndTheClientWhereTheSystemPutsIt) {
+  // The skin's BORDERWIDTH (4) counts only through a border window (see the
+  // extended-border tests): here the style decides, skin or not.
+  ASSERT_EQ(manager_->SkinData().BorderWidth, 4);
+  ASSERT_NE(GetSystemMetrics(SM_CXFIXEDFRAME), 4);
   struct Case {
     TFormBorderStyle style;
-    int frame;
-    int caption;
+    int system;
   };
-  const Case cases[] = {
-      {bsSizeable, GetSystemMetrics(SM_CXFRAME), GetSystemMetrics(SM_CYCAPTION)},
-      {bsSingle, GetSystemMetrics(SM_CXFIXEDFRAME), GetSystemMetrics(SM_CYCAPTION)},
-      {bsToolWindow, GetSystemMetrics(SM_CXFIXEDFRAME), GetSystemMetrics(SM_CYSMCAPTION)},
-      {bsNone, 0, 0},
-  };
-  for (const Case& c : cases) {
+  for (const Case& c : {Case{bsSizeable, GetSystemMetrics(SM_CXFRAME)}, Case{bsSingle, GetSystemMetrics(SM_CXFIXEDFRAME)},
+                        Case{bsToolWindow, GetSystemMetrics(SM_CXFIXEDFRAME)}, Case{bsNone, 0}}) {
     MakeForm(c.style);
-    EXPECT_EQ(skin::FrameWidthOf(Wnd(), nullptr, true), c.frame) << c.style;
-    EXPECT_EQ(skin::InnerFrameWidth(Wnd(), nullptr, true), c.frame) << c.style;
-    EXPECT_EQ(provider_->ProviderCaptionHeight(true), c.caption) << c.style;
-    RECT window, client;
+    ASSERT_EQ(provider_->ExtBorder(), nullptr);
+    EXPECT_EQ(skin::FrameWidthOf(Wnd(), nullptr, true), c.system) << c.style;
+    // The client lies where the system put it, in the image as on the screen.
+    RECT window;
     GetWindowRect(Wnd(), &window);
-    GetClientRect(Wnd(), &client);
     POINT origin{0, 0};
     ClientToScreen(Wnd(), &origin);
     EXPECT_EQ(provider_->ClientOffsetX(), origin.x - window.left) << c.style;
     EXPECT_EQ(provider_->ClientOffsetY(), origin.y - window.top) << c.style;
   }
+}
+
+TEST_F(SkinProviderTest, IconSizesAndSnapping) {
   EXPECT_EQ(skin::SystemCaptionHeight(nullptr), GetSystemMetrics(SM_CYCAPTION));
   for (auto [height, size] : {std::pair{-101, 16}, {-100, 1}, {8, 1}, {9, 8}, {16, 8}, {17, 16}})
     EXPECT_EQ(skin::TitleIconSizeFor(height), size) << height;

@@ -1,7 +1,8 @@
 #pragma once
-// Reading back what was drawn into a memory DC.
+// Reading back what was drawn into a memory DC (or shows on a window's).
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -26,6 +27,21 @@ inline std::vector<std::uint32_t> PixelsOf(HDC dc, POINT origin, SIZE size) {
     for (LONG x = origin.x; x < origin.x + size.cx; ++x)
       part.push_back(all[static_cast<std::size_t>(y) * info.bmWidth + x]);
   return part;
+}
+
+// The bounding box of the pixels of a colour inside Within of a DC; an
+// empty box (right < left) when there are none.
+inline RECT ColourBox(HDC dc, const RECT& within, COLORREF colour) {
+  RECT box{LONG_MAX, LONG_MAX, -1, -1};
+  for (LONG y = within.top; y < within.bottom; ++y)
+    for (LONG x = within.left; x < within.right; ++x)
+      if (GetPixel(dc, x, y) == colour) {
+        box.left = std::min(box.left, x);
+        box.top = std::min(box.top, y);
+        box.right = std::max(box.right, x + 1);
+        box.bottom = std::max(box.bottom, y + 1);
+      }
+  return box;
 }
 
 }  // namespace skin::paint::testing
