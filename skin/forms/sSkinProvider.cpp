@@ -442,6 +442,8 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       captionLayoutChanged_ = true;
       if (form_->Visible() && FormHandle()) {
         skinData_->BGChanged = true;
+        // Painted next for the border window it has now.
+        UpdateBorderForm();
         // A running animation shows the form's picture: the form paints after it.
         if (!AnimationRunning()) RedrawRefreshed();
       }
@@ -458,7 +460,6 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
         adapter_->BroadcastMessage(refresh);
       }
       if (drawNonClientArea_) UpdateFormScrollBars();
-      if (form_->Visible()) UpdateBorderForm();
       if (borderForm_) borderForm_->UpdateExBorders(true, 255);
       return;
     case scChildChanged:
