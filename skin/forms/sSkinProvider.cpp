@@ -425,7 +425,10 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       captionSkinIndex_ = Manager()->GetSkinIndex(L"CAPTION");
       InitTitleButtonIndexes();
       HideSysMenuStyle(drawNonClientArea_);
+      // The application's menus follow the skin that came.
+      if (TsMenusLink* menus = Manager()->Menus()) menus->UpdateActive();
       skinData_->BGChanged = true;
+      menuRows_ = -1;
       captionLayoutChanged_ = true;
       if (form_->Visible()) UpdateBorderForm();
       SendToWndProc(WM_NCPAINT, 1, 0);
