@@ -30,35 +30,6 @@ class ProviderRefreshTest : public MDIFrameFixture {
   static bool UpdatePending(HWND wnd) { return GetUpdateRect(wnd, nullptr, FALSE) != FALSE; }
 };
 
-// The refresh codes a window hears (a thread hook sees them before the window).
-class RefreshListener {
- public:
-  explicit RefreshListener(HWND wnd) {
-    State() = {wnd, 0};
-    hook_ = SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId());
-  }
-  ~RefreshListener() { UnhookWindowsHookEx(hook_); }
-  int Heard() const { return State().heard; }
-
- private:
-  struct TState {
-    HWND wnd;
-    int heard;
-  };
-  static TState& State() {
-    static TState state{};
-    return state;
-  }
-  static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
-    const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent->hwnd == State().wnd && sent->message == SkinCommandMessage &&
-        SkinCommandCode(sent->wParam) == scRefresh)
-      ++State().heard;
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-  }
-  HHOOK hook_ = nullptr;
-};
-
 TEST_F(ProviderRefreshTest, ARawChildWindowHearsANewSkinThroughItsAdapter) {
   ASSERT_TRUE(AddStoredSkin(L"Textured", testfiles::TexturedSkinFile()));
   std::unique_ptr<TForm> form = MakeForm();
@@ -66,10 +37,10 @@ TEST_F(ProviderRefreshTest, ARawChildWindowHearsANewSkinThroughItsAdapter) {
                              form->Handle(), nullptr, nullptr, nullptr);
   Pump();
   ASSERT_EQ(SendSkinCommandToWnd(raw, scIsSkinned, 0) & 0xFF, 1) << "adapted";
-  RefreshListener listener(raw);
+  TMessageCounter refreshes(raw, SkinCommandMessage, [](WPARAM w) { return SkinCommandCode(w) == scRefresh; });
   manager_->SetSkinName(L"Textured");
   PumpFor(50);
-  EXPECT_GE(listener.Heard(), 1);
+  EXPECT_GE(refreshes.Count(), 1);
   manager_->SetSkinName(L"Test");
   DestroyWindow(raw);
 }
