@@ -400,6 +400,19 @@ void TsSkinProvider::UnskinnedChildGone() {
     RedrawWindow(client, nullptr, nullptr, RDW_INVALIDATE | RDW_INTERNALPAINT | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
 }
 
+void TsSkinProvider::RedrawRefreshed() {
+  // A maximized child covers the whole client: its frame lies on ours.
+  TCustomForm* child = form_->FormStyle() == fsMDIForm ? form_->ActiveMDIChild() : nullptr;
+  if (child && child->HandleAllocated() && IsZoomed(child->Handle())) {
+    SendToWndProc(WM_NCPAINT, 1, 0);
+    InvalidateRect(child->Handle(), nullptr, TRUE);
+    return;
+  }
+  constexpr UINT flags = RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW | RDW_FRAME;
+  RedrawWindow(FormHandle(), nullptr, nullptr, flags);
+  if (HWND client = form_->ClientHandle()) RedrawWindow(client, nullptr, nullptr, flags);
+}
+
 void TsSkinProvider::SkinnedCommand(TMessage& message) {
   const std::uint16_t code = SkinCommandCode(message.WParam);
   switch (code) {
@@ -412,7 +425,10 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       captionSkinIndex_ = Manager()->GetSkinIndex(L"CAPTION");
       InitTitleButtonIndexes();
       HideSysMenuStyle(drawNonClientArea_);
+      // The application's menus follow the skin that came.
+      if (TsMenusLink* menus = Manager()->Menus()) menus->UpdateActive();
       skinData_->BGChanged = true;
+      menuRows_ = -1;
       captionLayoutChanged_ = true;
       if (form_->Visible()) UpdateBorderForm();
       SendToWndProc(WM_NCPAINT, 1, 0);
@@ -421,15 +437,18 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       return;
     case scRefresh:
       if (!FromManager(message, Manager())) return;
+      // A form set into a control shows its parent's background through it.
+      if (form_->Parent() && form_->FormStyle() != fsMDIChild)
+        skinData_->CtrlSkinState &= static_cast<std::uint16_t>(~StateSimpleBackground);
       menuRows_ = -1;
       if (!Manager()->ComponentState().Contains(csLoading)) RefreshMenus();
       captionLayoutChanged_ = true;
       if (form_->Visible() && FormHandle()) {
         skinData_->BGChanged = true;
-        RedrawWindow(FormHandle(), nullptr, nullptr,
-                     RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-        if (HWND client = form_->ClientHandle())
-          RedrawWindow(client, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_NOCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        // Painted next for the border window it has now.
+        UpdateBorderForm();
+        // A running animation shows the form's picture: the form paints after it.
+        if (!AnimationRunning()) RedrawRefreshed();
       }
       if (useGlobalColor_ && !skinData_->CustomColor()) form_->SetColor(Manager()->GetGlobalColor());
       // Children made while the skin was off get their providers.
@@ -438,8 +457,12 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       skinData_->SetUpdating(false);
       if (systemMenu_) systemMenu_->UpdateItems(false);
       AdaptControls(nullptr);
+      // Raw child windows hear of the refresh only through their adapters.
+      if (adapter_) {
+        TMessage refresh = SkinCommand(scRefresh, message.LParam);
+        adapter_->BroadcastMessage(refresh);
+      }
       if (drawNonClientArea_) UpdateFormScrollBars();
-      if (form_->Visible()) UpdateBorderForm();
       if (borderForm_) borderForm_->UpdateExBorders(true, 255);
       return;
     case scChildChanged:

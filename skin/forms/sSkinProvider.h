@@ -339,6 +339,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void UpdateMenu();
   // The menus drawn by the skin, the main menu's bar built again.
   void RefreshMenus();
+  // The form and its MDI area painted again after a refresh of the skin.
+  void RedrawRefreshed();
   bool RebuildMenuBar();
   void RepaintMenuItem(classlib::TMenuItem* item, const RECT& rect, classlib::TOwnerDrawState state);
   int MenuLineHeight() const;

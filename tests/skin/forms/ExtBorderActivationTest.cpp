@@ -3,6 +3,8 @@
 // window shows the new state before the system paints the menu bar, a
 // maximized form goes without its border window while the switch says so,
 // and the frame's menu line follows its MDI child's activation.
+#include <vector>
+
 #include "classlib/menus/Menus.h"
 #include "skin/common/Composition.h"
 #include "skin/forms/FormAnimations.h"
@@ -171,6 +173,37 @@ TEST_F(ExtBorderActivationTest, TheCaptionCoverLiesOverTheMenuLineOnly) {
     form_->SetWindowProc(own);
     form_.reset();
     provider_ = nullptr;
+  }
+}
+
+namespace {
+
+// The form's window as the screen shows it.
+std::vector<COLORREF> WindowPicture(HWND wnd) {
+  RECT r{};
+  GetWindowRect(wnd, &r);
+  std::vector<COLORREF> pixels;
+  HDC dc = GetWindowDC(wnd);
+  for (int y = 0; y < r.bottom - r.top; ++y)
+    for (int x = 0; x < r.right - r.left; ++x) pixels.push_back(GetPixel(dc, x, y));
+  ReleaseDC(wnd, dc);
+  return pixels;
+}
+
+}  // namespace
+
+// A skin change that takes the border window away or brings it shows the
+// frame of the new skin at once, as a full repaint draws it.
+TEST_F(ExtBorderActivationTest, ASkinChangeShowsTheFrameForItsBorderWindowAtOnce) {
+  MakeForm();
+  ASSERT_NE(Border(), nullptr);
+  for (const bool extended : {false, true}) {
+    manager_->SetExtendedBorders(extended);
+    Pump();
+    EXPECT_EQ(Border() != nullptr, extended);
+    const std::vector<COLORREF> shown = WindowPicture(Wnd());
+    RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    EXPECT_TRUE(shown == WindowPicture(Wnd())) << extended;
   }
 }
 

@@ -1,14 +1,18 @@
 #pragma once
 // Counts the messages of one kind sent to one window of the thread while it
-// lives (a thread hook sees them before the window does).
+// lives (a thread hook sees them before the window does); those whose
+// WParam Accept takes, when given.
 #include <windows.h>
+
+#include <functional>
+#include <utility>
 
 namespace skin_test {
 
 class TMessageCounter {
  public:
-  TMessageCounter(HWND wnd, UINT msg) {
-    State() = {wnd, msg, 0};
+  TMessageCounter(HWND wnd, UINT msg, std::function<bool(WPARAM)> accept = nullptr) {
+    State() = {wnd, msg, 0, std::move(accept)};
     hook_ = SetWindowsHookExW(WH_CALLWNDPROC, Watch, nullptr, GetCurrentThreadId());
   }
   ~TMessageCounter() { UnhookWindowsHookEx(hook_); }
@@ -21,6 +25,7 @@ class TMessageCounter {
     HWND wnd;
     UINT msg;
     int count;
+    std::function<bool(WPARAM)> accept;
   };
   static TState& State() {
     static TState state{};
@@ -28,7 +33,9 @@ class TMessageCounter {
   }
   static LRESULT CALLBACK Watch(int code, WPARAM wParam, LPARAM lParam) {
     const auto* sent = reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent->hwnd == State().wnd && sent->message == State().msg) ++State().count;
+    if (code == HC_ACTION && sent->hwnd == State().wnd && sent->message == State().msg &&
+        (!State().accept || State().accept(sent->wParam)))
+      ++State().count;
     return CallNextHookEx(nullptr, code, wParam, lParam);
   }
   HHOOK hook_ = nullptr;

@@ -14,6 +14,7 @@
 #include "skin/common/Composition.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/forms/SkinMenusLink.h"
+#include "skin/forms/sSkinMenus.h"
 #include "classlib/core/Cp1250.h"
 #include "skin/manager/PushedSkin.h"
 #include "tests/skin/common/SkinStateFixture.h"
@@ -300,6 +301,22 @@ TEST_F(ProviderMessagesTest, AnAnimationKeepsTheFormsDrawingThroughANewIconAndIs
   SendMessageW(Wnd(), WM_SETREDRAW, TRUE, 0);
   SendMessageW(Wnd(), skin::SkinCommandMessage, skin::SkinCommandWParam(skin::scSetUpdating, 0), 0);
   EXPECT_TRUE(IsWindowVisible(Wnd()));
+}
+
+// A new skin told to a skinned form brings the application's menus back
+// under the skin.
+TEST_F(ProviderMessagesTest, ANewSkinToASkinnedFormSkinsTheApplicationsMenus) {
+  MakeForm();
+  skin::TsSkinableMenus* menus = skin::SkinableMenusOf(manager_.get());
+  std::unique_ptr<TPopupMenu> popup(New<TPopupMenu>(Application));
+  auto* item = New<TMenuItem>(popup.get());
+  item->SetCaption(L"Pozycja");
+  popup->Items()->Add(item);
+  menus->SetActive(false);
+  ASSERT_FALSE(skin::TsSkinableMenus::HasOurHandlers(item));
+  skin::SendSkinCommandToWnd(Wnd(), skin::scNewSkin, reinterpret_cast<LPARAM>(manager_.get()));
+  EXPECT_TRUE(menus->Active());
+  EXPECT_TRUE(skin::TsSkinableMenus::HasOurHandlers(item));
 }
 
 TEST_F(ProviderMessagesTest, UnderCompositionTheOutlineDragGivesWayToTheStandardOne) {
