@@ -129,6 +129,10 @@ void PaintOpaque(const TsSkinManager& manager, const TFill& f, const TacCacheInf
     PaintGradientBlended(b, q, *f.Steps, 255, ip * 255 / 100, mask->R, src);
     return;
   }
+  // A face is its colour where a masked texture is clear or leaves rows
+  // out: a top-level face has no parent to show there, and a control's face
+  // must not show what its bitmap held before.
+  if (ip > 0 && MaskedTexture(manager, f)) FillColor(b, q, f.Color);
   const bool textured = ip > 0 && PaintTexture(manager, f, ci, b, q);
   if (gp > 0) {
     if (textured) {
@@ -170,8 +174,6 @@ void BlendOverParent(const TsSkinManager& manager, const TFill& f, const TacCach
                      const TRect& r, const TPoint& offset, std::uint8_t alpha) {
   const std::unique_ptr<TBitmap> face(NewBitmap32(r.Width(), r.Height()));
   const TRect whole{0, 0, r.Width(), r.Height()};
-  // A section's face is its colour where a masked texture leaves gaps.
-  if (!f.Small && MaskedTexture(manager, f)) FillColor(face.get(), whole, f.Color);
   PaintOpaque(manager, f, ParentFor(ci, offset, TPoint{0, 0}), face.get(), whole);
   if (ParentReady(ci))
     CopyParent(bmp, r, ci, offset);

@@ -32,17 +32,21 @@ class MDISkinSwitchTest : public MDIFrameFixture {
 };
 
 // Under the program's skin, also with a maximized child, and the textured
-// test skin (a translucent form section).
+// test skin (a translucent form section; a section whose masked texture has
+// clear pixels, which the image held before must not show through).
 TEST_F(MDISkinSwitchTest, AFrameSkinnedAgainLooksAsSkinnedFromTheStart) {
   ASSERT_TRUE(AddStoredSkin(L"Textured", testfiles::TexturedSkinFile()));
   const struct {
     const wchar_t* skin;
     bool maximized;  // the last child, made and maximized again while the skin is off
-  } cases[] = {{L"Test", false}, {L"Test", true}, {L"Textured", false}};
-  for (const auto& [skin, maximized] : cases) {
-    SCOPED_TRACE(classlib::WideToUtf8(skin) + (maximized ? ", maximized" : ""));
+    const wchar_t* section = nullptr;  // the frame's, when not the form's
+  } cases[] = {{L"Test", false}, {L"Test", true}, {L"Textured", false}, {L"Textured", false, L"PATTERNGRADIENT"}};
+  for (const auto& [skin, maximized, section] : cases) {
+    SCOPED_TRACE(classlib::WideToUtf8(skin) + (maximized ? ", maximized" : "") +
+                 (section ? ", " + classlib::WideToUtf8(section) : std::string()));
     manager_->SetSkinName(skin);
     MakeFrame();
+    if (section) provider_->SkinData()->SetSkinSection(section);
     AddChild(L"Karta 1", {{L"Karta", 1}});
     AddChild(L"Karta 2", {}, false);  // given a provider through the client
     if (maximized) Maximize(children_.back().get());

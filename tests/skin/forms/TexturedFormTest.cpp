@@ -1,5 +1,7 @@
 // Forms under the textured fixture skin, whose form section is more than
 // half transparent and gives its own font colour.
+#include <vector>
+
 #include "SkinnedFormFixture.h"
 #include "classlib/controls/Label.h"
 #include "skin/controls/sPanel.h"
@@ -32,6 +34,48 @@ TEST_F(TexturedFormTest, TextOnATranslucentTopLevelSectionTakesThatSectionsFontC
   auto* label = New<TLabel>(panel.get());
   label->SetParent(panel.get());
   EXPECT_EQ(skin::GetFontIndex(label, -1, manager_.get(), 0), manager_->GetSkinIndex(L"FORM"));
+}
+
+// A top-level form has no parent to show through the clear pixels of its
+// section's masked texture: its image comes out the same whatever it held
+// before, active (a mode-10 texture) and inactive (mode 0).
+TEST_F(TexturedFormTest, ATexturedFormsImageDoesNotDependOnWhatItHeldBefore) {
+  MakeForm();
+  provider_->SkinData()->SetSkinSection(L"PATTERNGRADIENT");
+  Pump();
+  TBitmap* image = provider_->SkinData()->CacheBmp();
+  const auto rebuilt = [&](std::uint32_t before) {
+    ASSERT_EQ(image->PixelFormat(), pf32bit);
+    for (int y = 0; y < image->Height(); ++y) {
+      auto* row = reinterpret_cast<std::uint32_t*>(image->ScanLine(y));
+      for (int x = 0; x < image->Width(); ++x) row[x] = before;
+    }
+    provider_->SkinData()->BGChanged = true;
+    provider_->PaintNonClientArea();
+  };
+  const auto pixels = [&] {
+    std::vector<std::uint32_t> all;
+    for (int y = 0; y < image->Height(); ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(image->ScanLine(y));
+      all.insert(all.end(), row, row + image->Width());
+    }
+    return all;
+  };
+  for (const BOOL active : {TRUE, FALSE}) {
+    SCOPED_TRACE(active ? "active" : "inactive");
+    SendMessageW(Wnd(), WM_NCACTIVATE, active, 0);
+    ASSERT_EQ(provider_->FormActive(), active == TRUE);
+    rebuilt(0);
+    const std::vector<std::uint32_t> fresh = pixels();
+    rebuilt(0x80FF8000u);
+    const std::vector<std::uint32_t> over = pixels();
+    ASSERT_EQ(over.size(), fresh.size());
+    int unlike = 0, first = -1;
+    for (std::size_t i = 0; i < fresh.size(); ++i)
+      if (over[i] != fresh[i] && unlike++ == 0) first = static_cast<int>(i);
+    EXPECT_EQ(unlike, 0) << "first at " << first % image->Width() << "," << first / image->Width() << std::hex
+                         << ": " << fresh[first] << " then " << over[first];
+  }
 }
 
 // The fixture skin's user title buttons are TITLEBUTTON frames of one colour

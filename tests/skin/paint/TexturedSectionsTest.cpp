@@ -1,8 +1,9 @@
 #ifdef _WIN32
 // Sections of the textured fixture skin, whose textures carry mask images of
 // their own, painted by the section painter and by the alpha-keeping one:
-// both tile the texture (its transparent pixels showing what lay there, its
-// mode-10 strips the parent) and lay gradients over it alike; over a parent a
+// both tile the texture (its mode-10 strips showing the parent) and lay
+// gradients over it alike, the section painter's face its colour where the
+// texture is clear, the alpha-keeping one's what lay there; over a parent a
 // see-through face mixes with it.
 #include <windows.h>
 
@@ -25,6 +26,7 @@ namespace textured = skingen::textured;
 using classlib::TBitmap;
 
 constexpr std::uint32_t kUnder = 0xFF102030;  // what the bitmaps hold before painting
+constexpr std::uint32_t kColourPixel = 0xFF000000u | textured::kSectionColour;
 constexpr std::int32_t kW = 20, kH = 15;      // two whole tiles and a half across, two and a half down
 
 class TexturedSectionsTest : public testing::InternalSkinFixture {
@@ -54,8 +56,8 @@ class TexturedSectionsTest : public testing::InternalSkinFixture {
                            manager_.get(), textures, 0xFF00FF);
     return bmp;
   }
-  std::unique_ptr<TBitmap> Alpha(const char* name, std::int32_t state) {
-    auto bmp = Filled(kUnder);
+  std::unique_ptr<TBitmap> Alpha(const char* name, std::int32_t state, std::uint32_t under = kUnder) {
+    auto bmp = Filled(under);
     PaintSectionBackground32(Index(name), state, TRect{0, 0, kW, kH}, TPoint{0, 0}, bmp.get(), manager_.get(), 0, 0,
                              0xFF00FF);
     return bmp;
@@ -69,13 +71,15 @@ bool Near(std::uint32_t pixel, unsigned rgb) {
   return true;
 }
 
+// The alpha-keeping painter lays the texture over what the bitmap holds:
+// over the section's colour it gives what the section painter gives.
 TEST_F(TexturedSectionsTest, BothPaintersTileMaskedTexturesAlikeUnderGradientsAndInBothModes) {
   for (const textured::TTexturedSection& section : textured::kTexturedSections)
     for (std::int32_t state : {0, 1})
       for (bool byName : {false, true}) {
         SCOPED_TRACE(::testing::Message() << section.name << " state " << state << (byName ? " by name" : ""));
         const auto opaque = Opaque(section.name, state, byName);
-        const auto alpha = Alpha(section.name, state);
+        const auto alpha = Alpha(section.name, state, kColourPixel);
         for (std::int32_t y = 0; y < kH; ++y)
           for (std::int32_t x = 0; x < kW; ++x)
             ASSERT_EQ(At(opaque.get(), x, y) & 0xFFFFFF, At(alpha.get(), x, y) & 0xFFFFFF) << x << "," << y;
@@ -85,32 +89,42 @@ TEST_F(TexturedSectionsTest, BothPaintersTileMaskedTexturesAlikeUnderGradientsAn
       }
 }
 
+// Without a parent (a top-level face) what the bitmap held never shows:
+// the section's colour stands where the texture is clear or leaves rows out.
 TEST_F(TexturedSectionsTest, TheTexturesOwnPixelsDecideWhatShows) {
   // Normal: mode 0, the cut last column included; hot: mode 10, whole tiles only.
   for (bool byName : {false, true}) {
     const auto normal = Opaque("PATTERNED", 0, byName);
     EXPECT_TRUE(Near(At(normal.get(), 1, 1), textured::kTexture));
-    EXPECT_EQ(At(normal.get(), 6, 4), kUnder);  // transparent: what lay there
+    EXPECT_EQ(At(normal.get(), 6, 4), kColourPixel);   // transparent
+    EXPECT_EQ(At(normal.get(), 1, 13), kColourPixel);  // below the last whole row
     const std::uint32_t half = At(normal.get(), 6, 1);
-    EXPECT_NE(half & 0xFFFFFF, kUnder & 0xFFFFFF);
+    EXPECT_FALSE(Near(half, textured::kSectionColour));
     EXPECT_FALSE(Near(half, textured::kTextureHalf));
     EXPECT_TRUE(Near(At(normal.get(), 17, 1), textured::kTexture));  // the cut column
     const auto hot = Opaque("PATTERNED", 1, byName);
     EXPECT_TRUE(Near(At(hot.get(), 9, 7), textured::kHotTexture));
-    EXPECT_EQ(At(hot.get(), 17, 1), kUnder);  // right of the whole tiles
-    EXPECT_EQ(At(hot.get(), 1, 13), kUnder);  // below them
+    EXPECT_EQ(At(hot.get(), 17, 1), kColourPixel);  // right of the whole tiles
+    EXPECT_EQ(At(hot.get(), 1, 13), kColourPixel);  // below them
   }
 }
 
 TEST_F(TexturedSectionsTest, AMaskedTextureUnderAFullGradientShowsNeitherItsMaskNorItsKey) {
-  // 40 % texture and 60 % gradient: where the texture is transparent only
-  // what lay there (red 0x10) and the gradient (no red) mix; its key colour
-  // or its mask rows mixed in would bring red.
+  // 40 % texture (102 of 256) and 60 % gradient: where the texture is
+  // transparent only what lay under it (the section's colour, red 0xE0, for
+  // the section painter; red 0x10 for the alpha-keeping one) and the
+  // gradient (no red) mix; its key colour or its mask rows mixed in would
+  // bring other red.
   const auto opaque = Opaque("PATTERNBLENDED", 0, false);
   const auto alpha = Alpha("PATTERNBLENDED", 0);
-  for (TBitmap* face : {opaque.get(), alpha.get()})
-    for (const POINT p : {POINT{6, 4}, POINT{6, 10}, POINT{1, 8}})
-      EXPECT_LT((At(face, p.x, p.y) >> 16) & 0xFF, 0x40u) << p.x << "," << p.y;
+  const struct {
+    POINT p;
+    int red;  // of the section painter's texture layer there
+  } cases[] = {{{6, 4}, textured::kSectionColour >> 16}, {{6, 10}, textured::kSectionColour >> 16}, {{1, 8}, textured::kTexture >> 16}};
+  for (const auto& [p, red] : cases) {
+    EXPECT_NEAR(static_cast<int>((At(opaque.get(), p.x, p.y) >> 16) & 0xFF), (red * 102) >> 8, 1) << p.x << "," << p.y;
+    EXPECT_LT((At(alpha.get(), p.x, p.y) >> 16) & 0xFF, 0x40u) << p.x << "," << p.y;
+  }
 }
 
 TEST_F(TexturedSectionsTest, ModeTenStripsShowTheParentBehindTheFace) {
@@ -120,6 +134,7 @@ TEST_F(TexturedSectionsTest, ModeTenStripsShowTheParentBehindTheFace) {
   EXPECT_EQ(At(face.get(), 17, 1) & 0xFFFFFF, 0x996633u);
   EXPECT_EQ(At(face.get(), 1, 13) & 0xFFFFFF, 0x996633u);
   EXPECT_TRUE(Near(At(face.get(), 1, 1), textured::kTexture));
+  EXPECT_EQ(At(face.get(), 6, 4), kColourPixel);  // clear in the texture: the opaque face's colour
 }
 
 // A half see-through section over a ready parent: its face (the section
