@@ -368,12 +368,16 @@ void TacWWComboBoxWnd::GetButtonRect(RECT& r) {
   r = RECT{left, 2, left + width, size.cy - 2};
 }
 
-void TacWWComboBoxWnd::AdapterWndProc(TMessage& message) {
-  if (message.Msg == WM_CTLCOLORLISTBOX) {
-    CallPrev(message);
-    return;
+void TacWWComboBoxWnd::SkinnedMessage(TMessage& message) {
+  switch (message.Msg) {
+    case WM_CTLCOLORLISTBOX:
+      // Its list keeps the colours its own procedure gives.
+      CallPrev(message);
+      return;
+    default:
+      break;
   }
-  TacComboBoxWnd::AdapterWndProc(message);
+  TacComboBoxWnd::SkinnedMessage(message);
 }
 
 }  // namespace skin::adapters

@@ -58,13 +58,15 @@ class TacWWComboBoxWnd : public TacComboBoxWnd {
   ~TacWWComboBoxWnd() override;
   void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
               TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
   void GetButtonRect(RECT& r) override;
 
   HWND EditWnd = nullptr;
   TacEditWnd* EditAdapter = nullptr;
   std::unique_ptr<TsCommonData> EditData;
   bool HasButton = true;
+
+ protected:
+  void SkinnedMessage(classlib::TMessage& message) override;
 };
 
 // True while some combo box's list is dropped down.

@@ -43,7 +43,7 @@ void TacDialogWnd::PaintClientArea(HDC dc) {
   PrintChildWindows(CtrlHandle, dc);
 }
 
-bool TacDialogWnd::ShowWindowMsg(classlib::TMessage& m) {
+void TacDialogWnd::ShowWindowMsg(classlib::TMessage& m) {
   HWND wnd = CtrlHandle;
   // Under composition the system would show the window before the first
   // frame: it stays layered (unseen) while the system shows it.
@@ -55,17 +55,16 @@ bool TacDialogWnd::ShowWindowMsg(classlib::TMessage& m) {
   // The system's show and hide transitions stay off after a show.
   acDwmSetTransitions(wnd, true);
   const TacDialogShow* show = SkinManager ? SkinManager->AnimEffects()->DialogShow() : nullptr;
-  if (m.WParam == 0 || !Wanted(show) || !SkinData || !Effects || AnimationRunning()) return true;
+  if (m.WParam == 0 || !Wanted(show) || !SkinData || !Effects || AnimationRunning()) return;
   ReadCaption();
   if (Provider) AdaptDialogChildren(Provider, wnd);
   SkinData->BGChanged = true;
   PaintNonClientArea();
   if (TacBorderForm* border = BorderForm()) border->CreateBorderWindow();
   AnimShowDlg(*Effects, show->Time(), 255, show->Mode());
-  return true;
 }
 
-bool TacDialogWnd::WindowPosChangedMsg(classlib::TMessage& m) {
+void TacDialogWnd::WindowPosChangedMsg(classlib::TMessage& m) {
   HWND wnd = CtrlHandle;
   const auto* pos = reinterpret_cast<const WINDOWPOS*>(m.LParam);
   const bool hiding = pos && (pos->flags & SWP_HIDEWINDOW) && paint::LayeredWindowsAvailable();
@@ -73,7 +72,7 @@ bool TacDialogWnd::WindowPosChangedMsg(classlib::TMessage& m) {
   m.Result = CallPrev(m);
   if (!hiding) {
     UpdateBorder(false);
-    return true;
+    return;
   }
   const TacFormHide* hide = SkinManager ? SkinManager->AnimEffects()->DialogHide() : nullptr;
   if (Wanted(hide) && Effects && !IsIconic(wnd) && !HideAnimationRunning()) {
@@ -88,10 +87,21 @@ bool TacDialogWnd::WindowPosChangedMsg(classlib::TMessage& m) {
     Effects->CloseGlows();
   }
   if (TacBorderForm* border = BorderForm()) border->FreeBorderWindow();
-  return true;
 }
 
-void TacDialogWnd::HideCommandMsg(classlib::TMessage&) {
+void TacDialogWnd::HideCommandMsg(classlib::TMessage& m) {
+  HWND wnd = CtrlHandle;
+  PrepareHiding();
+  TacScrollWnd::SkinnedMessage(m);
+  // The command left the dialog open: its stand-in goes.
+  if (IsWindow(wnd) && IsWindowVisible(wnd) && Effects && (Effects->SnapshotForm || Effects->Hiding())) {
+    Effects->SnapshotForm.reset();
+    Effects->SetHiding(false);
+    UpdateBorder(true);
+  }
+}
+
+void TacDialogWnd::PrepareHiding() {
   HWND wnd = CtrlHandle;
   const TacFormHide* hide = SkinManager ? SkinManager->AnimEffects()->DialogHide() : nullptr;
   if (!Wanted(hide) || !Effects || !IsWindowVisible(wnd) || Moving) return;

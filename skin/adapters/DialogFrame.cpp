@@ -328,6 +328,15 @@ LRESULT TacDialogWnd::HitTest(const classlib::TMessage& m) {
 }
 
 void TacDialogWnd::NCLButtonDown(classlib::TMessage& m) {
+  // The border window's own answer over its frame.
+  if (BorderForm() && m.WParam == kBorderWindowHit) {
+    m.Result = CallPrev(m);
+    return;
+  }
+  TranslateBorderHit(m);
+  // A point outside the title buttons' band keeps the code it came with.
+  if (m.WParam < 10 || m.WParam > 17)
+    if (const LRESULT own = HitTest(m)) m.WParam = static_cast<WPARAM>(own);
   const int code = static_cast<int>(m.WParam);
   if (code == HTSYSMENU) {
     SetHotTitleButton(0, true);
@@ -383,6 +392,7 @@ bool TacDialogWnd::CursorOver(const TacTitleButton& button) const {
 }
 
 void TacDialogWnd::NCLButtonUp(classlib::TMessage& m) {
+  TranslateBorderHit(m);
   const int code = static_cast<int>(m.WParam);
   m.WParam = 0;
   TacTitleButton* button = ButtonOf(code);

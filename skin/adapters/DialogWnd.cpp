@@ -41,6 +41,9 @@ namespace skin::adapters {
 
 namespace {
 
+// An outside sender's request that the dialog's children get their adapters.
+constexpr std::uint16_t kAdaptChildren = 28;
+
 // While the dialog is dragged its opacity falls step by step to the
 // target. The drag ends when the modal move loop returns; a tick that finds
 // the loop over (the button released) ends it too.
@@ -441,95 +444,59 @@ void TacDialogWnd::EraseBackground(HDC given) {
   if (!given) ReleaseDC(CtrlHandle, dc);
 }
 
-void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
-  HWND wnd = CtrlHandle;
-  if (m.Msg == WM_DESTROY || m.Msg == WM_NCDESTROY) {
-    HandleDestroy(m);
-    Destroyed = true;
-    return;
-  }
-  if (m.Msg == SkinCommandMessage) {
-    if (RefusedFromStranger(m)) return;
-    switch (SkinCommandCode(m.WParam)) {
-      case scNewSkin:
-        UpdateExtBorderForm(SkinManager && SkinManager->ExtendedBorders());
-        if (reinterpret_cast<TsSkinManager*>(m.LParam) == SkinManager && SkinData) {
-          ChooseSection();
-          SkinData->UpdateIndexes();
-          CaptionIndex = SkinManager->GetSkinIndex(L"CAPTION");
-          InitTitleButtons();
-          BroadcastToChildren(wnd, m.Msg, m.WParam, m.LParam);
-        }
-        m.Result = 1;
-        return;
-      case scRefresh:
-        if (SkinData) {
-          SkinData->UpdateIndexes();
-          SkinData->Invalidate(false);
-        }
-        UpdateExtBorderForm(SkinManager && SkinManager->ExtendedBorders());
-        UpdateBorder(true);
-        m.Result = 1;
-        return;
-      case scSetUpdating:
-        // The flag rides in the low word, as for every other receiver.
-        if (SkinData) {
-          SkinData->SetUpdating(SkinCommandLow(m.WParam) == 1);
-          if (SkinData->Updating()) SkinData->BGChanged = true;
-        }
-        break;
-      case scIsLocked:
-        m.Result = SkinData && SkinData->Updating() ? 1 : 0;
-        return;
-      case scBGVaries: {
-        const TsGeneralData* section = SkinData ? SkinData->Section() : nullptr;
-        m.Result = section && section->GradientPercent + section->ImagePercent >= 1 ? 1 : 0;
-        return;
+void TacDialogWnd::SkinnedCommand(classlib::TMessage& m, std::uint16_t code) {
+  if (RefusedFromStranger(m)) return;
+  switch (code) {
+    case scNewSkin:
+      return NewSkin(m);
+    case scRefresh:
+      Refresh();
+      return Answer(m, 1);
+    case scSetUpdating:
+      // The flag rides in the low word, as for every other receiver.
+      if (SkinData) {
+        SkinData->SetUpdating(SkinCommandLow(m.WParam) == 1);
+        if (SkinData->Updating()) SkinData->BGChanged = true;
       }
-      case scGetBGColor:
-        m.Result = SkinData ? static_cast<LRESULT>(static_cast<std::uint32_t>(GetBGColor(SkinData, 0, wnd))) : 0;
-        return;
-      case 28:
-        if (Provider) AdaptDialogChildren(Provider, wnd);
-        break;
-      case scGetBGInfo: {
-        // Children lie in the client area: their background is the cache
-        // from the client offset on.
-        auto* info = reinterpret_cast<TacBGInfo*>(m.LParam);
-        const bool draw = info->PleaseDraw;
-        if (draw) {
-          info->Offset.X += ClientOffsetX();
-          info->Offset.Y += ClientOffsetY();
-        }
-        if (SkinData && (!SkinData->CacheBmp() || SkinData->CacheBmp()->Empty())) PaintNonClientArea();
-        FillBGInfo(SkinData, *info, 0, wnd);
-        if (info->Kind == bgImage && !draw && SkinData) {
-          info->Bmp = SkinData->CacheBmp();
-          info->Offset = TPoint{ClientOffsetX(), ClientOffsetY()};
-        }
-        m.Result = 0;
-        return;
-      }
-      case scLockRedraw:
-        // The border window catches up with the dialog (after an MDI move).
-        if (TacBorderForm* border = BorderForm()) border->UpdateExBorders(false, 255);
-        break;
-      case scClientOffset:
-        m.Result = static_cast<LRESULT>(static_cast<std::uint32_t>(MAKELONG(ClientOffsetX(), ClientOffsetY())));
-        return;
-      default:
-        break;
+      break;
+    case scIsLocked:
+      return Answer(m, SkinData && SkinData->Updating() ? 1 : 0);
+    case scBGVaries: {
+      const TsGeneralData* section = SkinData ? SkinData->Section() : nullptr;
+      return Answer(m, section && section->GradientPercent + section->ImagePercent >= 1 ? 1 : 0);
     }
-    TacScrollWnd::AdapterWndProc(m);
-    return;
+    case scGetBGColor:
+      return Answer(m, SkinData ? static_cast<LRESULT>(static_cast<std::uint32_t>(GetBGColor(SkinData, 0, CtrlHandle)))
+                                : 0);
+    case kAdaptChildren:
+      if (Provider) AdaptDialogChildren(Provider, CtrlHandle);
+      break;
+    case scGetBGInfo:
+      return BackgroundInfo(m);
+    case scLockRedraw:
+      // The border window catches up with the dialog (after an MDI move).
+      if (TacBorderForm* border = BorderForm()) border->UpdateExBorders(false, 255);
+      break;
+    default:
+      break;
   }
+  TacScrollWnd::SkinnedMessage(m);
+}
+
+void TacDialogWnd::SkinnedMessage(classlib::TMessage& m) {
+  HWND wnd = CtrlHandle;
   switch (m.Msg) {
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+      HandleDestroy(m);
+      Destroyed = true;
+      return;
     case classlib::CM_VISIBLECHANGED:
-      TacScrollWnd::AdapterWndProc(m);
+      TacScrollWnd::SkinnedMessage(m);
       if (m.WParam == 0) FreeTitleAnimations();
       return;
     case DM_SETDEFID:
-      TacScrollWnd::AdapterWndProc(m);
+      TacScrollWnd::SkinnedMessage(m);
       if (Provider) AdaptDialogChildren(Provider, wnd);
       return;
     case kControlsShownMessage:
@@ -544,44 +511,6 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
     case WM_MOUSELEAVE:
       SetHotTitleButton(0, true);
       break;
-    case WM_LBUTTONUP:
-    case WM_NCLBUTTONUP:
-      if (BorderForm() && m.WParam == static_cast<WPARAM>(-1)) m.WParam = static_cast<WPARAM>(BorderHit(m));
-      NCLButtonUp(m);
-      return;
-    case WM_NCLBUTTONDOWN:
-      // The border window's own answer over its frame.
-      if (BorderForm() && m.WParam == kBorderWindowHit) {
-        m.Result = CallPrev(m);
-        return;
-      }
-      if (BorderForm() && m.WParam == static_cast<WPARAM>(-1)) m.WParam = static_cast<WPARAM>(BorderHit(m));
-      // A point outside the title buttons' band keeps the code it came with.
-      if (m.WParam < 10 || m.WParam > 17)
-        if (const LRESULT own = HitTest(m)) m.WParam = static_cast<WPARAM>(own);
-      NCLButtonDown(m);
-      return;
-    case WM_NCLBUTTONDBLCLK:
-      if (m.WParam == HTCAPTION) {
-        if (CanMaximize() || CanRestore()) {
-          SendMessageW(wnd, WM_SYSCOMMAND, (IsZoomed(wnd) || IsIconic(wnd)) ? SC_RESTORE : SC_MAXIMIZE, 0);
-          if (SysMenu) SysMenu->UpdateItems();
-        }
-        m.WParam = 0;
-      } else if (m.WParam == HTSYSMENU) {
-        SendMessageW(wnd, WM_SYSCOMMAND, SC_CLOSE, 0);
-      }
-      return;
-    case WM_NCRBUTTONDOWN:
-      if (m.WParam == HTCAPTION || m.WParam == HTSYSMENU) return;
-      break;
-    case WM_NCRBUTTONUP:
-      if (BorderForm() && m.WParam == static_cast<WPARAM>(-1)) m.WParam = static_cast<WPARAM>(BorderHit(m));
-      if (m.WParam == HTCAPTION || m.WParam == HTSYSMENU) {
-        SetHotTitleButton(0, true);
-        ShowSystemMenu(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
-      }
-      return;
     case WM_NCHITTEST:
       m.Result = HitTest(m);
       if (m.Result == HTNOWHERE || m.Result == HTCAPTION) {
@@ -589,118 +518,155 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
         SetHotTitleButton(0, true);
       }
       return;
+    case WM_NCLBUTTONDOWN:
+      return NCLButtonDown(m);
+    case WM_NCRBUTTONDOWN:
+      if (m.WParam == HTCAPTION || m.WParam == HTSYSMENU) return;
+      break;
+    case WM_LBUTTONUP:
+    case WM_NCLBUTTONUP:
+      return NCLButtonUp(m);
+    case WM_NCRBUTTONUP:
+      TranslateBorderHit(m);
+      if (m.WParam != HTCAPTION && m.WParam != HTSYSMENU) return;
+      SetHotTitleButton(0, true);
+      return ShowSystemMenu(GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam));
+    case WM_NCLBUTTONDBLCLK:
+      return NCLButtonDblClk(m);
     case WM_NCACTIVATE:
       if (!IsWindowVisible(wnd)) break;
-      SendMessageW(wnd, WM_SETREDRAW, 0, 0);
-      m.Result = CallPrev(m);
-      Active = m.WParam != 0;
-      SendMessageW(wnd, WM_SETREDRAW, 1, 0);
-      RepaintCaption();
-      return;
-    case WM_GETDLGCODE:
-      return;
+      return NCActivate(m);
     case WM_NCPAINT:
       if (!IsWindowVisible(wnd)) break;
-      GetWindowPosInParent(wnd, ParentWnd, WndRect, WndPos, WndSize, ParentRect);
-      ReadCaption();
-      if (TacBorderForm* border = BorderForm();
-          border && !(border->BorderWindow() && IsWindowVisible(border->BorderWindow())) && !AnimationRunning()) {
-        // Under composition the dialog shows itself: cut to its client, with
-        // the border behind it, and focused.
-        if (acDwmCompositionEnabled()) ApplyWindowRegion(true);
-        UpdateBorder(true);
-        if (acDwmCompositionEnabled()) SetFocus(wnd);
-      }
-      RepaintFrame();
-      m.Result = 1;
+      NCPaint();
+      return Answer(m, 1);
+    case WM_GETDLGCODE:
       return;
-    case WM_SHOWWINDOW:
-      if (ShowWindowMsg(m)) return;
-      break;
-    case WM_WINDOWPOSCHANGED:
-      if (WindowPosChangedMsg(m)) return;
-      break;
+    case WM_ERASEBKGND:
+      EraseClient(reinterpret_cast<HDC>(m.WParam));
+      return Answer(m, 1);
+    case WM_PAINT:
+      return PaintMsg(m);
     case WM_COMMAND:
-      if (m.WParam == IDCANCEL || m.WParam == IDYES) {
-        HideCommandMsg(m);
-        TacScrollWnd::AdapterWndProc(m);
-        // The command left the dialog open: its stand-in goes.
-        if (IsWindow(wnd) && IsWindowVisible(wnd) && Effects && (Effects->SnapshotForm || Effects->Hiding())) {
-          Effects->SnapshotForm.reset();
-          Effects->SetHiding(false);
-          UpdateBorder(true);
-        }
-        return;
-      }
+      if (m.WParam == IDCANCEL || m.WParam == IDYES) return HideCommandMsg(m);
       break;
+    case WM_SHOWWINDOW:
+      return ShowWindowMsg(m);
+    case WM_WINDOWPOSCHANGED:
+      return WindowPosChangedMsg(m);
     case WM_DRAWITEM:
       if (reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam)->CtlType == ODT_STATIC)
         SetBkMode(reinterpret_cast<const DRAWITEMSTRUCT*>(m.LParam)->hDC, TRANSPARENT);
       break;
     case WM_CTLCOLORDLG:
-      m.Result = reinterpret_cast<LRESULT>(DialogBrush(SkinManager ? SkinManager->GetGlobalColor() : 0xFFFFFF));
-      return;
+      return Answer(m, reinterpret_cast<LRESULT>(DialogBrush(SkinManager ? SkinManager->GetGlobalColor() : 0xFFFFFF)));
     case WM_SIZE:
-      OnSize(m);
+      return OnSize(m);
+    case WM_SIZING:
+      // The border follows each step of a resize, not only its end.
+      TacScrollWnd::SkinnedMessage(m);
+      if (IsWindow(wnd)) UpdateBorder(true);
       return;
+    case WM_SYSCOMMAND:
+      return SysCommand(m);
     case WM_SETFOCUS:
       m.Result = CallPrev(m);
       RedrawWindow(GetActiveWindow(), nullptr, nullptr,
                    RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
-      UpdateBorder(true);
-      return;
+      return UpdateBorder(true);
     case WM_ENABLE:
     case WM_SETTEXT:
       if (!IsWindowVisible(wnd)) break;
-      m.Result = CallPrev(m);
-      if (SkinData) SkinData->BGChanged = true;
-      if (BorderForm()) UpdateBorder(true);
-      else SendMessageW(wnd, WM_NCPAINT, 0, 0);
-      return;
-    case WM_PAINT:
-      if (OwnClientPaint) {
-        PAINTSTRUCT ps;
-        BeginPaint(wnd, &ps);
-        EndPaint(wnd, &ps);
-        m.Result = 0;
-      } else {
-        m.Result = CallPrev(m);
-      }
-      return;
-    case WM_ERASEBKGND:
-      GetWindowPosInParent(wnd, ParentWnd, WndRect, WndPos, WndSize, ParentRect);
-      if (!ChildrenAdapted) {
-        ChildrenAdapted = true;
-        if (Provider) AdaptDialogChildren(Provider, wnd);
-      }
-      if (HDC dc = reinterpret_cast<HDC>(m.WParam); dc && SkinData && SkinData->CacheBmp() &&
-                                                       SkinData->CacheBmp()->Width() != WndWidth(wnd)) {
-        // The frame's image is behind the window's size: the title's colour
-        // stands in until it is painted again.
-        const TsGeneralData* title = SectionAt(SkinManager, TitleIndex);
-        RECT client;
-        GetClientRect(wnd, &client);
-        HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(
-            title ? title->Color : SkinManager ? SkinManager->GetGlobalColor() : classlib::ColorToRGB(classlib::clBtnFace)));
-        FillRect(dc, &client, brush);
-        DeleteObject(brush);
-      }
-      EraseBackground(reinterpret_cast<HDC>(m.WParam));
-      m.Result = 1;
-      return;
+      return LookChanged(m);
     default:
+      if (m.Msg == SkinCommandMessage && SkinCommandCode(m.WParam) == scClientOffset)
+        return Answer(m, static_cast<LRESULT>(static_cast<std::uint32_t>(MAKELONG(ClientOffsetX(), ClientOffsetY()))));
       break;
   }
-  const UINT msg = m.Msg;
-  const WPARAM param = m.WParam, command = param & 0xFFF0;
-  TacScrollWnd::AdapterWndProc(m);
-  if (!IsWindow(wnd)) return;
-  if (msg == WM_SIZING) {
-    // The border follows each step of a resize, not only its end.
-    UpdateBorder(true);
-    return;
+  TacScrollWnd::SkinnedMessage(m);
+}
+
+void TacDialogWnd::NewSkin(classlib::TMessage& m) {
+  UpdateExtBorderForm(SkinManager && SkinManager->ExtendedBorders());
+  if (FromOwnManager(m) && SkinData) {
+    ChooseSection();
+    SkinData->UpdateIndexes();
+    CaptionIndex = SkinManager->GetSkinIndex(L"CAPTION");
+    InitTitleButtons();
+    BroadcastToChildren(CtrlHandle, m.Msg, m.WParam, m.LParam);
   }
-  if (msg != WM_SYSCOMMAND) return;
+  m.Result = 1;
+}
+
+void TacDialogWnd::Refresh() {
+  if (SkinData) {
+    SkinData->UpdateIndexes();
+    SkinData->Invalidate(false);
+  }
+  UpdateExtBorderForm(SkinManager && SkinManager->ExtendedBorders());
+  UpdateBorder(true);
+}
+
+void TacDialogWnd::BackgroundInfo(classlib::TMessage& m) {
+  // Children lie in the client area: their background is the cache from
+  // the client offset on.
+  auto* info = reinterpret_cast<TacBGInfo*>(m.LParam);
+  const bool draw = info->PleaseDraw;
+  if (draw) {
+    info->Offset.X += ClientOffsetX();
+    info->Offset.Y += ClientOffsetY();
+  }
+  if (SkinData && (!SkinData->CacheBmp() || SkinData->CacheBmp()->Empty())) PaintNonClientArea();
+  FillBGInfo(SkinData, *info, 0, CtrlHandle);
+  if (info->Kind == bgImage && !draw && SkinData) {
+    info->Bmp = SkinData->CacheBmp();
+    info->Offset = TPoint{ClientOffsetX(), ClientOffsetY()};
+  }
+  m.Result = 0;
+}
+
+void TacDialogWnd::NCLButtonDblClk(classlib::TMessage& m) {
+  HWND wnd = CtrlHandle;
+  if (m.WParam == HTCAPTION) {
+    if (CanMaximize() || CanRestore()) {
+      SendMessageW(wnd, WM_SYSCOMMAND, (IsZoomed(wnd) || IsIconic(wnd)) ? SC_RESTORE : SC_MAXIMIZE, 0);
+      if (SysMenu) SysMenu->UpdateItems();
+    }
+    m.WParam = 0;
+  } else if (m.WParam == HTSYSMENU) {
+    SendMessageW(wnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+  }
+}
+
+void TacDialogWnd::NCActivate(classlib::TMessage& m) {
+  HWND wnd = CtrlHandle;
+  SendMessageW(wnd, WM_SETREDRAW, 0, 0);
+  m.Result = CallPrev(m);
+  Active = m.WParam != 0;
+  SendMessageW(wnd, WM_SETREDRAW, 1, 0);
+  RepaintCaption();
+}
+
+void TacDialogWnd::NCPaint() {
+  HWND wnd = CtrlHandle;
+  GetWindowPosInParent(wnd, ParentWnd, WndRect, WndPos, WndSize, ParentRect);
+  ReadCaption();
+  if (TacBorderForm* border = BorderForm();
+      border && !(border->BorderWindow() && IsWindowVisible(border->BorderWindow())) && !AnimationRunning()) {
+    // Under composition the dialog shows itself: cut to its client, with
+    // the border behind it, and focused.
+    if (acDwmCompositionEnabled()) ApplyWindowRegion(true);
+    UpdateBorder(true);
+    if (acDwmCompositionEnabled()) SetFocus(wnd);
+  }
+  RepaintFrame();
+}
+
+void TacDialogWnd::SysCommand(classlib::TMessage& m) {
+  HWND wnd = CtrlHandle;
+  const WPARAM param = m.WParam, command = param & 0xFFF0;
+  TacScrollWnd::SkinnedMessage(m);
+  if (!IsWindow(wnd)) return;
   if (param == kDragMove) {
     UpdateWindow(wnd);
     UpdateBorder(true);
@@ -709,6 +675,49 @@ void TacDialogWnd::AdapterWndProc(classlib::TMessage& m) {
     if (HasMaxBox()) HotButton = kHitMax;
     SetHotTitleButton(0, false);
   }
+}
+
+void TacDialogWnd::LookChanged(classlib::TMessage& m) {
+  m.Result = CallPrev(m);
+  if (SkinData) SkinData->BGChanged = true;
+  if (BorderForm()) UpdateBorder(true);
+  else SendMessageW(CtrlHandle, WM_NCPAINT, 0, 0);
+}
+
+void TacDialogWnd::PaintMsg(classlib::TMessage& m) {
+  if (!OwnClientPaint) {
+    m.Result = CallPrev(m);
+    return;
+  }
+  PAINTSTRUCT ps;
+  BeginPaint(CtrlHandle, &ps);
+  EndPaint(CtrlHandle, &ps);
+  m.Result = 0;
+}
+
+void TacDialogWnd::EraseClient(HDC dc) {
+  HWND wnd = CtrlHandle;
+  GetWindowPosInParent(wnd, ParentWnd, WndRect, WndPos, WndSize, ParentRect);
+  if (!ChildrenAdapted) {
+    ChildrenAdapted = true;
+    if (Provider) AdaptDialogChildren(Provider, wnd);
+  }
+  if (dc && SkinData && SkinData->CacheBmp() && SkinData->CacheBmp()->Width() != WndWidth(wnd)) {
+    // The frame's image is behind the window's size: the title's colour
+    // stands in until it is painted again.
+    const TsGeneralData* title = SectionAt(SkinManager, TitleIndex);
+    RECT client;
+    GetClientRect(wnd, &client);
+    HBRUSH brush = CreateSolidBrush(static_cast<COLORREF>(
+        title ? title->Color : SkinManager ? SkinManager->GetGlobalColor() : classlib::ColorToRGB(classlib::clBtnFace)));
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+  }
+  EraseBackground(dc);
+}
+
+void TacDialogWnd::TranslateBorderHit(classlib::TMessage& m) {
+  if (BorderForm() && m.WParam == static_cast<WPARAM>(-1)) m.WParam = static_cast<WPARAM>(BorderHit(m));
 }
 
 LRESULT TacDialogWnd::BorderHit(const classlib::TMessage& m) {

@@ -52,7 +52,6 @@ class TacDialogWnd : public TacScrollWnd {
   ~TacDialogWnd() override;
   void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
               TsCommonData* skinData) override;
-  void AdapterWndProc(classlib::TMessage& message) override;
 
   int HotButton = 0;
   bool Active = true;
@@ -136,15 +135,20 @@ class TacDialogWnd : public TacScrollWnd {
   void FreeTitleAnimations();
   // Paints the client's picture from the cache and the children into DC.
   void PaintClientArea(HDC dc);
-  // Window messages of the show and hide animations; true when answered.
-  bool ShowWindowMsg(classlib::TMessage& message);
-  bool WindowPosChangedMsg(classlib::TMessage& message);
+  // Window messages of the show and hide animations.
+  void ShowWindowMsg(classlib::TMessage& message);
+  void WindowPosChangedMsg(classlib::TMessage& message);
+  // IDCANCEL or IDYES: a picture stands in while the dialog may close.
   void HideCommandMsg(classlib::TMessage& message);
+  // The hiding picture, when the dialog is shown and hides animated.
+  void PrepareHiding();
   // Starts the fade of a title button's new state; true when the fade
   // shows it (the screen is left to the fade).
   bool FadeTitleButton(int hitCode, int maskIndex);
   // The border window's hit code of the message's screen point.
   LRESULT BorderHit(const classlib::TMessage& message);
+  // A mouse message of the border window (code -1) takes the border's hit code.
+  void TranslateBorderHit(classlib::TMessage& message);
   // The glow of a hot title button when its change is not faded.
   void UpdateTitleGlow(int hitCode, int maskIndex);
 
@@ -165,12 +169,35 @@ class TacDialogWnd : public TacScrollWnd {
   LRESULT HitTest(const classlib::TMessage& message);
   void NCLButtonDown(classlib::TMessage& message);
   void NCLButtonUp(classlib::TMessage& message);
+  void NCLButtonDblClk(classlib::TMessage& message);
   TacTitleButton* ButtonOf(int hitCode);
 
+ protected:
+  // The dialog answers every message of its window itself, from its binding
+  // to its last message, whatever its skin data says.
+  bool Painting() const override { return true; }
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
+  // Skin commands.
+  void NewSkin(classlib::TMessage& message);
+  void Refresh();
+  // The children's background: the cache from the client offset on.
+  void BackgroundInfo(classlib::TMessage& message);
+  // The frame.
+  void NCActivate(classlib::TMessage& message);
+  void NCPaint();
+  // WM_ENABLE and WM_SETTEXT of a shown dialog: the frame again.
+  void LookChanged(classlib::TMessage& message);
+  // The dragging and the maximize or restore the system command did.
+  void SysCommand(classlib::TMessage& message);
   void OnSize(classlib::TMessage& message);
   void InvalidateStaleCorners(int newWidth, int newHeight);
   void PaintCaptionText(const RECT& textRect, UINT flags);
+  // The client.
+  void PaintMsg(classlib::TMessage& message);
+  void EraseClient(HDC dc);
   void EraseBackground(HDC dc);
   void PaintClient(HDC dc);
   void PlaceTitleButton(TacTitleButton& button, int& x, bool spacing);

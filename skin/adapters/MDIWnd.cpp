@@ -160,79 +160,44 @@ void TacMDIWnd::FollowBarStyles() {
   RefreshScrollBars(this, true);
 }
 
-void TacMDIWnd::AdapterWndProc(TMessage& message) {
-  if (Destroyed) {
-    TacBaseWnd::AdapterWndProc(message);
-    return;
+void TacMDIWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {
+  switch (code) {
+    case scTrackBarPaint:
+      return Answer(message, SendSkinCommandToWnd(Form(), scTrackBarPaint, 0));
+    case scBeforeScroll:
+      return Answer(message, WholeThumbPositions(LOWORD(message.LParam)) ? 1 : 0);
+    case scAfterScroll:
+      RefreshScrollBars(this, true);
+      return Answer(message, 0);
+    case scRefresh:
+      if (FromOwnManager(message)) return Refresh();
+      break;
+    default:
+      break;
   }
-  if (message.Msg == SkinCommandMessage && SkinCommandCode(message.WParam) <= MaxCommonCode) {
-    switch (SkinCommandCode(message.WParam)) {
-      case scTrackBarPaint:
-        message.Result = SendSkinCommandToWnd(Form(), scTrackBarPaint, 0);
-        return;
-      case scBeforeScroll: {
-        const int code = LOWORD(message.LParam);
-        message.Result = code == SB_THUMBPOSITION || code == SB_THUMBTRACK ? 1 : 0;
-        return;
-      }
-      case scAfterScroll:
-        RefreshScrollBars(this, true);
-        message.Result = 0;
-        return;
-      case scRefresh:
-        // The area behind the children is drawn while the client erases:
-        // a refresh erases it anew with the frame and bars.
-        if (message.LParam != reinterpret_cast<LPARAM>(SkinManager)) break;
-        SkinData->UpdateIndexes();
-        SkinData->BGChanged = true;
-        SkinData->SetUpdating(false);
-        if (IsWindowVisible(CtrlHandle))
-          RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
-        return;
-      default:
-        break;
-    }
-  }
-  if (!FormSkinData) {
-    TacBaseWnd::AdapterWndProc(message);
-    return;
-  }
+  if (TacBaseWnd::Painting()) TacBaseWnd::SkinnedCommand(message, code);
+  else SharedMessage(message);
+}
+
+void TacMDIWnd::SkinnedMessage(TMessage& message) {
+  if (!FormSkinData) return PassOn(message);
   const bool skinned = FormSkinData->Skinned();
   switch (message.Msg) {
-    case WM_NCPAINT: {
+    case WM_NCPAINT:
       if (!skinned) break;
-      message.Result = 1;
-      if (AnimationRunning()) return;
-      HDC dc = GetWindowDC(CtrlHandle);
-      // A maximized child covers the area, not its edge: the edge would keep
-      // what was drawn there last (the system's, after a skin came back).
-      PaintClientFrame(dc);
-      if (!ChildMaximized()) PaintScrollBars(this, CtrlHandle, dc);
-      ReleaseDC(CtrlHandle, dc);
-      return;
-    }
+      PaintNonClient();
+      return Answer(message, 1);
     case WM_ERASEBKGND:
       if (!skinned || !message.WParam) break;
-      if (!AnimationRunning() && !ChildMaximized()) {
-        HDC dc = reinterpret_cast<HDC>(message.WParam);
-        const int saved = SaveDC(dc);
-        PaintClientArea(dc);
-        RestoreDC(dc, saved);
-      }
-      message.Result = 1;
-      return;
+      EraseArea(reinterpret_cast<HDC>(message.WParam));
+      return Answer(message, 1);
     case WM_PAINT:
       if (AnimationRunning()) return;
       break;
     case WM_PRINT:
       if (!skinned || !message.WParam) break;
-      message.Result = 0;
-      if (!HasBorderWindow() && !ChildMaximized()) {
-        HDC dc = reinterpret_cast<HDC>(message.WParam);
-        PaintClientArea(dc);
-        PaintScrollBars(this, CtrlHandle, dc);
-      }
-      return;
+      PrintArea(reinterpret_cast<HDC>(message.WParam));
+      return Answer(message, 0);
     case WM_WINDOWPOSCHANGING:
       FormSkinData->BGChanged = true;
       break;
@@ -243,50 +208,15 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       CallPrev(message);
       return;
     case WM_HSCROLL:
-    case WM_VSCROLL: {
-      const int code = LOWORD(message.WParam);
+    case WM_VSCROLL:
       // The children move when the thumb is let go, to the position the
       // message carries.
-      if (code == SB_THUMBTRACK) return;
-      if (code == SB_THUMBPOSITION) {
-        // The client's bars count pixels: the children move by the way the
-        // thumb went, and the bar stands where it was let go.
-        const int bar = message.Msg == WM_VSCROLL ? SB_VERT : SB_HORZ;
-        SCROLLINFO si{};
-        si.cbSize = sizeof(si);
-        si.fMask = SIF_ALL;
-        GetScrollInfo(CtrlHandle, bar, &si);
-        // The skinned bar sends the whole position in LParam (it asked for
-        // that); the high word of WParam carries 16 bits of it.
-        const int asked = message.LParam ? static_cast<int>(message.LParam) : static_cast<short>(HIWORD(message.WParam));
-        const int last = std::max<int>(si.nMin, si.nMax - std::max<int>(0, static_cast<int>(si.nPage) - 1));
-        const int to = std::clamp(asked, si.nMin, last);
-        const int way = si.nPos - to;
-        if (way != 0) {
-          ScrollWindowEx(CtrlHandle, bar == SB_HORZ ? way : 0, bar == SB_VERT ? way : 0, nullptr, nullptr, nullptr,
-                         nullptr, SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
-          SetScrollPos(CtrlHandle, bar, to, FALSE);
-        }
-        RefreshScrollBars(this, true);
-        message.Result = 0;
-        return;
-      }
+      if (LOWORD(message.WParam) == SB_THUMBTRACK) return;
+      if (LOWORD(message.WParam) == SB_THUMBPOSITION) return ThumbReleased(message);
       break;
-    }
     case WM_MDITILE:
-    case WM_MDICASCADE: {
-      CallPrev(message);
-      FormSkinData->BGChanged = true;
-      BOOL maximized = FALSE;
-      const auto active =
-          reinterpret_cast<HWND>(SendMessageW(CtrlHandle, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
-      if (active) SetWindowLongPtrW(active, GWL_STYLE, GetWindowLongPtrW(active, GWL_STYLE) & ~WS_SYSMENU);
-      if (OnMenuLineChange) OnMenuLineChange();
-      InvalidateRect(CtrlHandle, nullptr, TRUE);
-      RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
-      if (OnSystemMenuChange) OnSystemMenuChange();
-      return;
-    }
+    case WM_MDICASCADE:
+      return Arranged(message);
     case WM_MDICREATE:
       // A child made through the client without a provider of its own gets one.
       CallPrev(message);
@@ -298,32 +228,8 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       FormSkinData->BGChanged = true;
       if (OnMenuChanged) OnMenuChanged();
       return;
-    case kMdiClientInternal: {
-      // The system sizes the client's bars here, but only while one of their
-      // styles is left, and a bar it hides loses its style: a client of a
-      // class-library form (made with both) gets them back while the system
-      // asks when a child reaches beyond it. A bar left with nothing to
-      // scroll is hidden, and the frame is measured for what stays.
-      const LONG_PTR before = GetWindowLongPtrW(CtrlHandle, GWL_STYLE);
-      if (MDIForm && !(before & (WS_HSCROLL | WS_VSCROLL)) && ChildrenReachBeyond()) {
-        IgnoreStyleChange = true;
-        SetWindowLongPtrW(CtrlHandle, GWL_STYLE, before | WS_HSCROLL | WS_VSCROLL);
-        IgnoreStyleChange = false;
-      }
-      TacBaseWnd::AdapterWndProc(message);
-      if (Destroyed) return;
-      for (const int bar : {SB_HORZ, SB_VERT}) {
-        SCROLLINFO si{};
-        si.cbSize = sizeof si;
-        si.fMask = SIF_RANGE;
-        if (GetScrollInfo(CtrlHandle, bar, &si) && si.nMax <= si.nMin) ShowScrollBar(CtrlHandle, bar, FALSE);
-      }
-      if (GetWindowLongPtrW(CtrlHandle, GWL_STYLE) != before)
-        SetWindowPos(CtrlHandle, nullptr, 0, 0, 0, 0,
-                     SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
-      FollowBarStyles();
-      return;
-    }
+    case kMdiClientInternal:
+      return BarsSized(message);
     case WM_MDIACTIVATE:
     case WM_MDIMAXIMIZE:
     case WM_MDIRESTORE:
@@ -333,16 +239,122 @@ void TacMDIWnd::AdapterWndProc(TMessage& message) {
       CallPrev(message);
       if (OnMenuLineChange) OnMenuLineChange();
       return;
+    case WM_PARENTNOTIFY:
+      PassOn(message);
+      if (!Destroyed) FollowBarStyles();
+      return;
+    case WM_MDIREFRESHMENU:
+      PassOn(message);
+      if (!Destroyed && Provider) RedrawWindow(Form(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+      return;
     default:
       break;
   }
-  TacBaseWnd::AdapterWndProc(message);
-  if (Destroyed) return;
-  if (message.Msg == kMdiClientInternal || message.Msg == WM_PARENTNOTIFY) {
-    FollowBarStyles();
-  } else if (message.Msg == WM_MDIREFRESHMENU && Provider) {
-    RedrawWindow(Form(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+  PassOn(message);
+}
+
+void TacMDIWnd::PassOn(TMessage& message) {
+  if (TacBaseWnd::Painting()) TacBaseWnd::SkinnedMessage(message);
+  else SharedMessage(message);
+}
+
+bool TacMDIWnd::WholeThumbPositions(int scrollCode) {
+  return scrollCode == SB_THUMBPOSITION || scrollCode == SB_THUMBTRACK;
+}
+
+void TacMDIWnd::Refresh() {
+  // The area behind the children is drawn while the client erases: a
+  // refresh erases it anew with the frame and bars.
+  SkinData->UpdateIndexes();
+  SkinData->BGChanged = true;
+  SkinData->SetUpdating(false);
+  if (IsWindowVisible(CtrlHandle))
+    RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+}
+
+void TacMDIWnd::PaintNonClient() {
+  if (AnimationRunning()) return;
+  HDC dc = GetWindowDC(CtrlHandle);
+  // A maximized child covers the area, not its edge: the edge would keep
+  // what was drawn there last (the system's, after a skin came back).
+  PaintClientFrame(dc);
+  if (!ChildMaximized()) PaintScrollBars(this, CtrlHandle, dc);
+  ReleaseDC(CtrlHandle, dc);
+}
+
+void TacMDIWnd::EraseArea(HDC dc) {
+  if (AnimationRunning() || ChildMaximized()) return;
+  const int saved = SaveDC(dc);
+  PaintClientArea(dc);
+  RestoreDC(dc, saved);
+}
+
+void TacMDIWnd::PrintArea(HDC dc) {
+  if (HasBorderWindow() || ChildMaximized()) return;
+  PaintClientArea(dc);
+  PaintScrollBars(this, CtrlHandle, dc);
+}
+
+void TacMDIWnd::ThumbReleased(TMessage& message) {
+  // The client's bars count pixels: the children move by the way the
+  // thumb went, and the bar stands where it was let go.
+  const int bar = message.Msg == WM_VSCROLL ? SB_VERT : SB_HORZ;
+  SCROLLINFO si{};
+  si.cbSize = sizeof(si);
+  si.fMask = SIF_ALL;
+  GetScrollInfo(CtrlHandle, bar, &si);
+  // The skinned bar sends the whole position in LParam (it asked for
+  // that); the high word of WParam carries 16 bits of it.
+  const int asked = message.LParam ? static_cast<int>(message.LParam) : static_cast<short>(HIWORD(message.WParam));
+  const int last = std::max<int>(si.nMin, si.nMax - std::max<int>(0, static_cast<int>(si.nPage) - 1));
+  const int to = std::clamp(asked, si.nMin, last);
+  const int way = si.nPos - to;
+  if (way != 0) {
+    ScrollWindowEx(CtrlHandle, bar == SB_HORZ ? way : 0, bar == SB_VERT ? way : 0, nullptr, nullptr, nullptr, nullptr,
+                   SW_SCROLLCHILDREN | SW_INVALIDATE | SW_ERASE);
+    SetScrollPos(CtrlHandle, bar, to, FALSE);
   }
+  RefreshScrollBars(this, true);
+  message.Result = 0;
+}
+
+void TacMDIWnd::Arranged(TMessage& message) {
+  CallPrev(message);
+  FormSkinData->BGChanged = true;
+  BOOL maximized = FALSE;
+  const auto active =
+      reinterpret_cast<HWND>(SendMessageW(CtrlHandle, WM_MDIGETACTIVE, 0, reinterpret_cast<LPARAM>(&maximized)));
+  if (active) SetWindowLongPtrW(active, GWL_STYLE, GetWindowLongPtrW(active, GWL_STYLE) & ~WS_SYSMENU);
+  if (OnMenuLineChange) OnMenuLineChange();
+  InvalidateRect(CtrlHandle, nullptr, TRUE);
+  RedrawWindow(CtrlHandle, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_FRAME);
+  if (OnSystemMenuChange) OnSystemMenuChange();
+}
+
+void TacMDIWnd::BarsSized(TMessage& message) {
+  // The system sizes the client's bars here, but only while one of their
+  // styles is left, and a bar it hides loses its style: a client of a
+  // class-library form (made with both) gets them back while the system
+  // asks when a child reaches beyond it. A bar left with nothing to
+  // scroll is hidden, and the frame is measured for what stays.
+  const LONG_PTR before = GetWindowLongPtrW(CtrlHandle, GWL_STYLE);
+  if (MDIForm && !(before & (WS_HSCROLL | WS_VSCROLL)) && ChildrenReachBeyond()) {
+    IgnoreStyleChange = true;
+    SetWindowLongPtrW(CtrlHandle, GWL_STYLE, before | WS_HSCROLL | WS_VSCROLL);
+    IgnoreStyleChange = false;
+  }
+  PassOn(message);
+  if (Destroyed) return;
+  for (const int bar : {SB_HORZ, SB_VERT}) {
+    SCROLLINFO si{};
+    si.cbSize = sizeof si;
+    si.fMask = SIF_RANGE;
+    if (GetScrollInfo(CtrlHandle, bar, &si) && si.nMax <= si.nMin) ShowScrollBar(CtrlHandle, bar, FALSE);
+  }
+  if (GetWindowLongPtrW(CtrlHandle, GWL_STYLE) != before)
+    SetWindowPos(CtrlHandle, nullptr, 0, 0, 0, 0,
+                 SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+  FollowBarStyles();
 }
 
 }  // namespace skin::adapters

@@ -18,7 +18,6 @@ namespace skin::adapters {
 class TacMDIWnd : public TacBaseWnd {
  public:
   ~TacMDIWnd() override;
-  void AdapterWndProc(classlib::TMessage& message) override;
   void Attach(classlib::TWinControl* form, TsCommonData* formSkinData, TsSkinnedForm* provider);
 
   classlib::TWinControl* MDIForm = nullptr;
@@ -39,7 +38,27 @@ class TacMDIWnd : public TacBaseWnd {
   // The client area's image into DC (client coordinates).
   void PaintClientArea(HDC dc);
 
+ protected:
+  // The client shows the form's picture: it paints while bound, whatever its
+  // own skin data says.
+  bool Painting() const override { return !Destroyed; }
+  void SkinnedCommand(classlib::TMessage& message, std::uint16_t code) override;
+  void SkinnedMessage(classlib::TMessage& message) override;
+
  private:
+  // What the client leaves goes to the edit family's handling while its own
+  // skin data paints, else to the shared one.
+  void PassOn(classlib::TMessage& message);
+  // The skinned bar asks before it scrolls: thumb positions are wanted whole.
+  static bool WholeThumbPositions(int scrollCode);
+  void Refresh();
+  void PaintNonClient();
+  void EraseArea(HDC dc);
+  void PrintArea(HDC dc);
+  void ThumbReleased(classlib::TMessage& message);
+  // Tiled or cascaded.
+  void Arranged(classlib::TMessage& message);
+  void BarsSized(classlib::TMessage& message);
   bool ChildMaximized() const;
   // The form's provider draws its frame in an extended border window.
   bool HasBorderWindow() const;

@@ -18,7 +18,9 @@ namespace skin::adapters {
 class TacMnuWnd : public TacScrollWnd {
  public:
   ~TacMnuWnd() override;
-  // Skin commands and the window's end before the shared procedure.
+  // Over the base's dispatch, not under it: a menu answers the skin commands
+  // and sees its window's end whether it paints or not, and takes its alpha
+  // back after a paint it left to the shared handling.
   void AdapterWndProc(classlib::TMessage& message) override;
 
   std::int32_t PaintPending = 0;

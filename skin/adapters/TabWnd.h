@@ -59,7 +59,8 @@ class TacPageControlWnd : public TacTabControlWnd {
 class TacPageWnd : public TacMainWnd {
  public:
   ~TacPageWnd() override;
-  // Goes with its window.
+  // Over the base's dispatch: the adapter frees itself with its window, which
+  // may happen only once the whole procedure is over.
   void AdapterWndProc(classlib::TMessage& message) override;
 
   classlib::TWinControl* Page = nullptr;
