@@ -6,6 +6,7 @@
 
 #include "classlib/controls/Application.h"
 #include "classlib/controls/CanvasPaintScope.h"
+#include "classlib/controls/GraphicControl.h"
 #include "skin/common/Composition.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/common/SectionItemPaint.h"
@@ -57,6 +58,22 @@ void DrawCaption(HDC dc, HFONT font, TColor color, const std::wstring& text, REC
   SetTextColor(dc, static_cast<COLORREF>(ColorToRGB(color)));
   DrawTextW(dc, text.c_str(), static_cast<int>(text.size()), &r, flags);
   SelectObject(dc, old);
+}
+
+// The section's border mask is no longer the one the indexes were taken with.
+bool BorderMaskStale(const TsCommonData& data) {
+  const TsGeneralData* section = data.Section();
+  return !section || section->BorderIndex != data.BorderIndex;
+}
+
+// Windowless children keep what they took of the form's picture: told it
+// changed, they take it anew when they paint.
+void MarkGraphicChildrenChanged(TWinControl* form) {
+  for (int i = 0; i < form->ControlCount(); ++i) {
+    TControl* child = form->Controls(i);
+    if (dynamic_cast<TGraphicControl*>(child) && !child->ComponentState().Contains(csDestroying))
+      PerformSkinCommand(child, scBGChanged, 0);
+  }
 }
 
 }  // namespace
@@ -432,7 +449,11 @@ void TsSkinProvider::BlitFrameStrips(HDC dc) {
 void TsSkinProvider::BlitFormImage(HDC dc) {
   HWND wnd = FormHandle();
   if (!wnd) return;
-  if (skinData_->BGChanged || CacheInvalid()) PaintNonClientArea();
+  if (skinData_->BGChanged || CacheInvalid() || !skinData_->ComplexState()) {
+    if (CacheInvalid() || menuLineRebuild_ || BorderMaskStale(*skinData_) || !HasBorder())
+      refreshGraphicControls_ = !paintedOnce_;
+    PaintNonClientArea();
+  }
   TBitmap* image = skinData_->CacheBmp();
   if (!image || image->Empty()) return;
   if (borderForm_) {
@@ -453,6 +474,7 @@ void TsSkinProvider::BlitFormImage(HDC dc) {
 void TsSkinProvider::PaintClient(HDC dc, bool sendUpdate) {
   HWND wnd = FormHandle();
   if (!wnd) return;
+  const bool refreshControls = refreshGraphicControls_ || skinData_->BGChanged;
   if (!skinData_->Updating() && (skinData_->BGChanged || CacheInvalid())) PaintNonClientArea();
   TBitmap* image = skinData_->CacheBmp();
   RECT client{};
@@ -475,6 +497,9 @@ void TsSkinProvider::PaintClient(HDC dc, bool sendUpdate) {
     RestoreDC(dc, saved);
   }
   if (sendUpdate) SendEndUpdateToChildren(form_);
+  // The windowless children are painted next, over the new picture.
+  if (refreshControls) MarkGraphicChildrenChanged(form_);
+  refreshGraphicControls_ = false;
 }
 
 void TsSkinProvider::EraseBackground(HDC dc) {

@@ -542,6 +542,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   bool captionLayoutChanged_ = true;
   bool settingRegion_ = false;
   bool paintedOnce_ = false;
+  // The picture was made anew for another size or skin before the form was
+  // ever painted whole: the next client paint tells the windowless children.
+  bool refreshGraphicControls_ = false;
   int ncPaintDepth_ = 0;
   bool sysMenuHidden_ = false;
   bool formActive_ = false;

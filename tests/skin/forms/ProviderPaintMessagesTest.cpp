@@ -179,3 +179,44 @@ TEST_F(SkinnedFormFixture, AMinimizedFormsPictureDependsOnCompositionAtItsMaking
 }
 
 }  // namespace skin_test
+
+namespace skin_test {
+
+namespace {
+
+// A windowless child that counts the times it is told the picture behind it changed.
+class TBackgroundProbe : public TGraphicControl {
+ public:
+  using TGraphicControl::TGraphicControl;
+  int told = 0;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (m.Msg == SkinCommandMessage && SkinCommandCode(m.WParam) == scBGChanged) ++told;
+    TGraphicControl::WndProc(m);
+  }
+};
+
+}  // namespace
+
+// A form whose first picture was made by a print of its frame alone tells its
+// windowless children, at its first client paint, that the picture behind
+// them is new; later paints of an unchanged picture tell them nothing.
+TEST_F(SkinnedFormFixture, TheFirstClientPaintAfterAPrintedFrameTellsTheGraphicChildren) {
+  MakeForm(bsSizeable, false);
+  auto* probe = New<TBackgroundProbe>(form_.get());
+  probe->SetParent(form_.get());
+  probe->SetBounds(10, 10, 40, 20);
+  form_->HandleNeeded();
+  HDC dc = CreateCompatibleDC(nullptr);
+  SendMessageW(Wnd(), WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT);
+  DeleteDC(dc);
+  ASSERT_EQ(probe->told, 0);
+  Show();
+  UpdateWindow(Wnd());
+  EXPECT_EQ(probe->told, 1);
+  RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
+  EXPECT_EQ(probe->told, 1);
+}
+
+}  // namespace skin_test
