@@ -274,6 +274,14 @@ class SkinButtonGlyphTest : public SkinnedControlFixture {
     GdiFlush();
     return Argb(canvas, (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2) & 0xFFFFFF;
   }
+  // A "Raport" bit button showing GLYPH, filled opaque red.
+  TsBitBtn* AddRedGlyphButton(TBitmap& glyph) {
+    FillGlyph(glyph, 10, 10, 0xFFFF0000u);
+    auto* button = AddButton<TsBitBtn>(140);
+    button->SetCaption(L"Raport");
+    button->SetGlyph(&glyph);
+    return button;
+  }
   TsAlphaImageList* images_ = nullptr;
 };
 
@@ -355,10 +363,7 @@ TEST_F(SkinButtonGlyphTest, BlendLightensTheImageOnlyInTheNormalState) {
 // tinted toward the face colour, and its transparency lowers its alpha.
 TEST_F(SkinButtonGlyphTest, OffTheCacheAGreyedGlyphIsMadeGreyAndBlendedByItsAlpha) {
   TBitmap glyph;
-  FillGlyph(glyph, 10, 10, 0xFFFF0000u);  // opaque red
-  auto* button = AddButton<TsBitBtn>(140);
-  button->SetCaption(L"Raport");
-  button->SetGlyph(&glyph);
+  auto* button = AddRedGlyphButton(glyph);
   const TRect r = button->GlyphRect();
   const auto drawn = [&] { return DrawnOverWhite(button, r); };
   EXPECT_EQ(drawn(), 0xFF0000u);
@@ -376,10 +381,7 @@ TEST_F(SkinButtonGlyphTest, OffTheCacheAGreyedGlyphIsMadeGreyAndBlendedByItsAlph
 // too, a Blend of 30 leaves the glyph 70 per cent strong, as on the cache.
 TEST_F(SkinButtonGlyphTest, OffTheCacheBlendIsTheGlyphsTransparencyAsOnTheCache) {
   TBitmap glyph;
-  FillGlyph(glyph, 10, 10, 0xFFFF0000u);  // opaque red
-  auto* button = AddButton<TsBitBtn>(140);
-  button->SetCaption(L"Raport");
-  button->SetGlyph(&glyph);
+  auto* button = AddRedGlyphButton(glyph);
   button->SetBlend(30);
   const uint32_t shown = DrawnOverWhite(button, button->GlyphRect());
   EXPECT_EQ((shown >> 16) & 0xFF, 0xFFu);
