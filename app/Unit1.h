@@ -253,6 +253,9 @@ class TForm1 : public classlib::TForm {
   void RefreshCardList();
   // Shows or hides the navigation buttons and sets the combo's width.
   void UpdateCardNavigation();
+  // Enables or disables a navigation button; one that has the focus hands
+  // it to the card list first.
+  void EnableNavigationButton(TsBitBtn* button, bool enabled);
   // Write and read the card shown by the combo; nothing without a card.
   void SaveCard();
   void LoadCard();
@@ -354,6 +357,9 @@ class TForm1 : public classlib::TForm {
   std::vector<TSetting> unreadSettings_;
   // The open list accepted its selection (Return, a click on an item).
   bool listAccepted_ = false;
+  // The close-up loaded the card the list accepted: a change of selection
+  // told after it for that card is the same pick.
+  bool closeUpLoaded_ = false;
 };
 
 // The process-wide state of the main window's unit.
