@@ -20,7 +20,8 @@ constexpr int kNoInteger = -1;
 constexpr const wchar_t* kNoText = L"?";
 
 // How a key of a section is read and where its value goes.
-enum class KeyKind { Integer, Color, Byte, Boolean, Text };
+// A percent (0..100) is held to its range as it is read: painters scale by it.
+enum class KeyKind { Integer, Percent, Color, Byte, Boolean, Text };
 
 struct SectionKey {
   const wchar_t* key;
@@ -64,9 +65,9 @@ const std::vector<SectionKey>& NormalKeys() {
       Side(L"TCTOP", &G::TextColors, 1),
       Side(L"TCRIGHT", &G::TextColors, 2),
       Side(L"TCBOTTOM", &G::TextColors, 3),
-      Int(L"TRANSPARENCY", 0, &G::Transparency),
-      Int(L"GRADIENTPERCENT", 0, &G::GradientPercent),
-      Int(L"IMAGEPERCENT", 0, &G::ImagePercent),
+      Int(L"TRANSPARENCY", 0, &G::Transparency, KeyKind::Percent),
+      Int(L"GRADIENTPERCENT", 0, &G::GradientPercent, KeyKind::Percent),
+      Int(L"IMAGEPERCENT", 0, &G::ImagePercent, KeyKind::Percent),
       Text(L"GRADIENTDATA", L" ", &G::GradientData),
       Bool(L"SHOWFOCUS", &G::ShowFocus),
       Bool(L"FADINGENABLED", &G::FadingEnabled),
@@ -87,10 +88,10 @@ const std::vector<SectionKey>& HotKeys() {
       Int(L"HGCOL", 0xFFFFFF, &G::HotGlowColor, KeyKind::Color),
       Byte(L"HGSIZE", &G::HotGlowSize),
       Int(L"HOTCOLOR", 0xFFFFFF, &G::HotColor),
-      Int(L"HOTTRANSPARENCY", 0, &G::HotTransparency),
-      Int(L"HOTGRADIENTPERCENT", 0, &G::HotGradientPercent),
+      Int(L"HOTTRANSPARENCY", 0, &G::HotTransparency, KeyKind::Percent),
+      Int(L"HOTGRADIENTPERCENT", 0, &G::HotGradientPercent, KeyKind::Percent),
       Text(L"HOTGRADIENTDATA", L"", &G::HotGradientData),
-      Int(L"HOTIMAGEPERCENT", 0, &G::HotImagePercent),
+      Int(L"HOTIMAGEPERCENT", 0, &G::HotImagePercent, KeyKind::Percent),
   };
   return keys;
 }
@@ -102,6 +103,7 @@ bool IsTrue(const std::wstring& text) {
 
 // Stores an integer read (or a parent's value) into the key's field.
 void StoreInteger(const SectionKey& entry, G& record, int value) {
+  if (entry.kind == KeyKind::Percent) value = std::clamp(value, 0, 100);
   if (entry.integer) record.*entry.integer = value;
   else if (entry.sides) (record.*entry.sides)[static_cast<std::size_t>(entry.side)] = value;
   else if (entry.byte) record.*entry.byte = static_cast<std::uint8_t>(value);
@@ -218,6 +220,11 @@ void FillProps(G& record) {
 
 std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
 
+// How far a form's window may lie inside its extended border's picture. The
+// offset sizes that picture (and the drawn shadow a skin without one gets),
+// so a damaged value (FORMOFFSET=32767) asked for gigabytes at every load.
+constexpr int kMaxFormOffset = 255;
+
 // A GLOBALINFO value written as text; raises EConvertError when it is not a number.
 std::int16_t TextNumber(const TsSkinOptions& options, const wchar_t* key, const wchar_t* defaultValue) {
   return Short(classlib::StrToIntStrict(options.ReadString(L"GLOBALINFO", key, defaultValue)));
@@ -233,7 +240,7 @@ void LoadGlobalInfo(TsSkinData& d, const TsSkinOptions& o, const TsSkinLoadSetti
   if (d.TitleHeight == 0) d.TitleHeight = 30;
   d.MaxHeight = Short(integer(L"MAXHEIGHT", 0));
   if (d.MaxHeight == 0) d.MaxHeight = d.TitleHeight;
-  d.FormOffset = Short(integer(L"FORMOFFSET", settings.SizingFrameWidth));
+  d.FormOffset = Short(std::clamp(integer(L"FORMOFFSET", settings.SizingFrameWidth), 0, kMaxFormOffset));
   d.AlignOffset = Short(integer(L"ALIGNOFFSET", 0));
   d.CenterOffset = Short(integer(L"CENTEROFFSET", 0));
   d.BorderMode = Short(integer(L"BORDERMODE", 0));

@@ -32,10 +32,17 @@ TAxisPart VisiblePart(i64 first, i64 last, i64 clipFirst, i64 clipLast, i64 befo
 
 bool FitsInt(i64 v) { return v >= INT32_MIN && v <= INT32_MAX; }
 
+// How far a glow may reach beyond its control (a border less the margin). A
+// farther reach comes from a damaged skin value (GLOWMARGIN=-30000) and would
+// ask for a picture of gigabytes.
+constexpr i64 kMaxGlowReach = 1024;
+
 }  // namespace
 
 TGlowGeometry GlowGeometry(const TRect& r, const TRect& rClip, const TGlowBorders& borders, std::int32_t margin) {
   TGlowGeometry g;
+  const i64 reach = std::max({i64{borders.Left}, i64{borders.Top}, i64{borders.Right}, i64{borders.Bottom}}) - margin;
+  if (reach > kMaxGlowReach) return g;
   const i64 pictureW = i64{r.Right} - r.Left + borders.Left + borders.Right - 2 * i64{margin};
   const i64 pictureH = i64{r.Bottom} - r.Top + borders.Top + borders.Bottom - 2 * i64{margin};
   if (pictureW < 1 || pictureH < 1 || !FitsInt(pictureW) || !FitsInt(pictureH)) return g;

@@ -26,7 +26,8 @@ struct TGlowGeometry {
 // coordinates (R's size at (0, 0) when it shows whole). Offsets and cuts are
 // held inside the picture, so a margin wider than the control and its
 // borders never reads outside it; a picture or part under one pixel on
-// either side makes no window.
+// either side makes no window, and so does a glow reaching more than 1024
+// pixels beyond the control.
 TGlowGeometry GlowGeometry(const TRect& r, const TRect& rClip, const TGlowBorders& borders, std::int32_t margin);
 
 }  // namespace skin::paint

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "classlib/core/ConvertErrors.h"
+#include "classlib/core/Utf8.h"
+#include "skin/core/ExtBorderValues.h"
 #include "skin/core/SkinDataLoad.h"
 #include "skin/core/SkinLookups.h"
 
@@ -51,6 +53,17 @@ TEST(SkinGlobalInfo, DefaultsAndTheirSpecialCases) {
   skin = Load(L"[GLOBALINFO]\nTITLEHEIGHT=24\nFORMOFFSET=2\n");
   EXPECT_EQ(skin->SkinData.MaxHeight, 24);
   EXPECT_EQ(skin->SkinData.FormOffset, 2);
+}
+
+// The offset sizes the extended border's picture, and the drawn shadow every
+// skin without one gets at load: 32767 asked for a 131200 x 65600 picture.
+TEST(SkinGlobalInfo, FormOffsetIsHeldToWhatAFrameCanBe) {
+  const std::pair<const wchar_t*, int> values[] = {{L"32767", 255}, {L"2147483647", 255}, {L"-5", 0}, {L"12", 12}};
+  for (const auto& [value, held] : values) {
+    auto skin = Load(std::wstring(L"[GLOBALINFO]\nFORMOFFSET=") + value + L"\n");
+    EXPECT_EQ(skin->SkinData.FormOffset, held) << value;
+    EXPECT_EQ(skin->DrawnShadow.WL, FallbackShadowMargin + held) << value;
+  }
 }
 
 TEST(SkinGlobalInfo, VersionIsReadWithAPointAndHandedToTheVersionCheck) {
@@ -156,6 +169,30 @@ TEST(SkinSections, GradientDataRules) {
   EXPECT_EQ(steps[0].Mode, 1);
   EXPECT_EQ(steps[1].Percent, 0);
   EXPECT_THROW(Load(L"[S]\nGRADIENTDATA=1;2;x;0;0\n"), classlib::EConvertError);
+}
+
+// Painters scale colours and alpha by these: a value past 0..100 overflowed
+// their products (2147483647 * 255) or mixed colours outside a byte.
+TEST(SkinSections, PercentValuesAreHeldToTheirRange) {
+  const std::pair<const wchar_t*, int> values[] = {
+      {L"-5", 0}, {L"150", 100}, {L"2147483647", 100}, {L"-2147483648", 0}, {L"0x7FFFFFFF", 100}, {L"37", 37}};
+  for (const auto& [value, held] : values) {
+    const std::wstring v = value;
+    const std::wstring keys = L"TRANSPARENCY=" + v + L"\nGRADIENTPERCENT=" + v + L"\nIMAGEPERCENT=" + v +
+                              L"\nGRADIENTDATA=255;0;100;0;0\nHOTTRANSPARENCY=" + v + L"\nHOTGRADIENTPERCENT=" + v +
+                              L"\nHOTIMAGEPERCENT=" + v + L"\nHOTGRADIENTDATA=255;0;100;0;0\n";
+    classlib::TStringList common;
+    common.SetText(L"[MINE]\n" + keys);
+    auto skin = Load(L"[S]\nSTATES=2\n" + keys + L"[CHILD]\nPARENTCLASS=S\n", &common);
+    for (const wchar_t* name : {L"S", L"CHILD", L"MINE"}) {
+      const TsGeneralData& s = Section(*skin, name);
+      for (const TsGenState& state : s.Props) {
+        EXPECT_EQ(state.Transparency, held) << value << " in " << classlib::WideToUtf8(name);
+        EXPECT_EQ(state.GradientPercent, held) << value << " in " << classlib::WideToUtf8(name);
+        EXPECT_EQ(state.ImagePercent, held) << value << " in " << classlib::WideToUtf8(name);
+      }
+    }
+  }
 }
 
 TEST(SkinSections, OneStateCopiesTheNormalLookAndIgnoresHotKeys) {

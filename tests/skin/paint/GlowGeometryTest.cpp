@@ -51,6 +51,10 @@ TEST(GlowGeometry, DegenerateGeometryMakesNoWindow) {
   EXPECT_FALSE(GlowGeometry({0, 0, 100, 50}, {150, 0, 160, 50}, {}, 0).Visible);
   // Sizes beyond the int range.
   EXPECT_FALSE(GlowGeometry({INT32_MIN, 0, INT32_MAX, 10}, {0, 0, 10, 10}, ten, 0).Visible);
+  // A skin's hostile margin or border widths asked for pictures of gigabytes.
+  EXPECT_FALSE(GlowGeometry({0, 0, 80, 30}, {0, 0, 80, 30}, ten, -30000).Visible);
+  EXPECT_FALSE(GlowGeometry({0, 0, 80, 30}, {0, 0, 80, 30}, {0, 32767, 0, 0}, 0).Visible);
+  EXPECT_EQ(GlowGeometry({0, 0, 80, 30}, {0, 0, 80, 30}, ten, -1014).PictureWidth, 80 + 2 * 1024);
   // One pixel is still a glow.
   const TGlowGeometry one = GlowGeometry({0, 0, 7, 7}, {0, 0, 7, 7}, {}, 3);
   ASSERT_TRUE(one.Visible);
