@@ -13,6 +13,7 @@
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinDataText.h"
 #include "skin/common/ThemeEntries.h"
+#include "skin/controls/sAlphaImageList.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/BitmapGlyph.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -286,7 +287,10 @@ void TsCheckBox::PaintCheckImage(TBitmap* cache) {
       const TFrameStrip strip = FrameStripOf(images_->Width(), images_->Height());
       if (strip.Frames > 1) {
         TBitmap fetched;
-        if (!images_->GetBitmap(index, &fetched)) return;
+        // An alpha list gives its image with straight alpha: drawn into a
+        // bitmap first, its half-clear edges would be blended twice.
+        auto* alphaList = dynamic_cast<TsAlphaImageList*>(images_);
+        if (!(alphaList ? alphaList->GetBitmap32(index, &fetched) : images_->GetBitmap(index, &fetched))) return;
         PaintGlyphFrame(&fetched, std::min(pressedOrHot, strip.Frames - 1), cache);
       } else {
         const TRect check = CheckRect();

@@ -203,8 +203,7 @@ void TsComboBox::PrepareCache() {
     // at start): the box shows its background alone.
     if (index >= 0 && index < Items()->Count()) {
       TOwnerDrawState itemState = TOwnerDrawState{odComboBoxEdit};
-      const bool focused = data.FFocused || (HandleAllocated() && GetFocus() == Handle());
-      if (focused && Style() != csDropDown) itemState.Include(odFocused).Include(odSelected);
+      if (Focused() && Style() != csDropDown) itemState.Include(odFocused).Include(odSelected);
       const int right = button.Width() > 0 && !UseRightToLeftAlignment() ? button.Left : Width() - 3;
       const int left = button.Width() > 0 && UseRightToLeftAlignment() ? button.Right : 3;
       TCanvasPaintScope scope(*Canvas(), cache->Canvas()->Handle());
@@ -513,6 +512,12 @@ void TsComboBox::WndProc(TMessage& m) {
   // A new font is measured by the rule, not by the system.
   if (m.Msg == WM_SETFONT) ApplyMeasuredHeight();
   AfterMessage(m);
+}
+
+bool TsComboBox::Focused() const {
+  if (TsSkinnedControl::Focused()) return true;
+  const HWND edit = HandleAllocated() ? EditHandle() : nullptr;
+  return (edit && GetFocus() == edit) || SkinData()->FFocused;
 }
 
 bool TsComboBox::EditEditable() const {
