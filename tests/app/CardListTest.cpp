@@ -11,7 +11,23 @@ namespace app_test {
 
 using namespace classlib;
 using app::TForm1;
-using CardListTest = AppTestFolder;
+
+class CardListTest : public AppTestFolder {
+ protected:
+  // Cards "A", "B" and "C", whose models are "a", "b" and "c".
+  void MakeThreeCards() {
+    MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
+    MakeCard(L"B", "[Ogolne]\r\nModel=b\r\n");
+    MakeCard(L"C", "[Ogolne]\r\nModel=c\r\n");
+  }
+  // The main window shown in front, where real input reaches it.
+  TForm1& FormInFront() {
+    TForm1& form = Form();
+    form.Show();
+    SetForegroundWindow(form.Handle());
+    return form;
+  }
+};
 
 TEST_F(CardListTest, AddedTitleShowsTheCardCount) {
   TForm1& form = Form();
@@ -36,9 +52,7 @@ TEST_F(CardListTest, OneCardKeepsTheNavigationHidden) {
 }
 
 TEST_F(CardListTest, NavigationButtonsFollowTheSelectionAndLoadTheCard) {
-  MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
-  MakeCard(L"B", "[Ogolne]\r\nModel=b\r\n");
-  MakeCard(L"C", "[Ogolne]\r\nModel=c\r\n");
+  MakeThreeCards();
   TForm1& form = Form();
   auto expectButtons = [&](bool first, bool previous, bool next, bool last) {
     EXPECT_TRUE(form.sPanel19->Visible());
@@ -228,12 +242,8 @@ namespace app_test {
 // holding the mouse: a click on a page tab switches the page, and the list
 // stays closed.
 TEST_F(CardListTest, AKeyboardChoiceLeavesTheMouseFree) {
-  MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
-  MakeCard(L"B", "[Ogolne]\r\nModel=b\r\n");
-  MakeCard(L"C", "[Ogolne]\r\nModel=c\r\n");
-  TForm1& form = Form();
-  form.Show();
-  SetForegroundWindow(form.Handle());
+  MakeThreeCards();
+  TForm1& form = FormInFront();
   Pick(L"A");
   PumpFor(100);
   const struct {
@@ -274,9 +284,7 @@ TEST_F(CardListTest, AKeyboardChoiceLeavesTheMouseFree) {
 TEST_F(CardListTest, AMousePickInTheListLoadsTheCardOnce) {
   MakeCard(L"Alfa", "[Ogolne]\r\nModel=a\r\n");
   MakeCard(L"Beta", std::string("[Ogolne]\r\nModel=b\r\n\0", 20));
-  TForm1& form = Form();
-  form.Show();
-  SetForegroundWindow(form.Handle());
+  TForm1& form = FormInFront();
   PumpFor(100);
   ClickAt(CentreOf(form.sComboBox1));
   ASSERT_TRUE(form.sComboBox1->DroppedDown());
@@ -298,12 +306,8 @@ TEST_F(CardListTest, AMousePickInTheListLoadsTheCardOnce) {
 // A navigation button that disables itself at the list's ends hands the
 // focus to the card list, where the arrow keys go on.
 TEST_F(CardListTest, ANavigationButtonDisabledUnderTheFocusHandsItToTheList) {
-  MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
-  MakeCard(L"B", "[Ogolne]\r\nModel=b\r\n");
-  MakeCard(L"C", "[Ogolne]\r\nModel=c\r\n");
-  TForm1& form = Form();
-  form.Show();
-  SetForegroundWindow(form.Handle());
+  MakeThreeCards();
+  TForm1& form = FormInFront();
   const struct {
     const char* name;
     skin::TsBitBtn* TForm1::*button;
