@@ -1,4 +1,6 @@
 // The card list: one card per folder under CardsDir.
+#include <utility>
+
 #include "app/Unit1.h"
 
 #include "classlib/core/FileUtils.h"
@@ -60,6 +62,9 @@ std::wstring TForm1::SelectedCardFolder() const {
 }
 
 void TForm1::sComboBox1Change(TObject*) {
+  // A click in the open list tells its change after the close has loaded
+  // the card already.
+  if (std::exchange(loadedAtListClose_, false) && sComboBox1->Text() == shownCard_) return;
   LoadCard();
   sPanel4->SetVisible(false);
   sPanel1->SetVisible(true);

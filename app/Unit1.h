@@ -354,6 +354,8 @@ class TForm1 : public classlib::TForm {
   std::vector<TSetting> unreadSettings_;
   // The open list accepted its selection (Return, a click on an item).
   bool listAccepted_ = false;
+  // The list's close loaded the card it names (see sComboBox1Change).
+  bool loadedAtListClose_ = false;
 };
 
 // The process-wide state of the main window's unit.
