@@ -93,11 +93,12 @@ void TForm1::sComboBox1DropDown(TObject*) {
 }
 
 void TForm1::sComboBox1CloseUp(TObject*) {
-  // A choice the list accepted (Return, or a click whose change of selection
-  // it tells only after closing) loads that card; any other close falls back
-  // to the card shown.
+  // A choice the list accepted (Return, a click) loads that card, and the
+  // card shown again when its load could not read all of it; any other
+  // close falls back to the card shown.
   const bool accepted = std::exchange(listAccepted_, false);
-  if (accepted && !sComboBox1->Text().empty() && sComboBox1->Text() != shownCard_) {
+  const bool load = sComboBox1->Text() != shownCard_ || !unreadCardFiles_.empty();
+  if (accepted && !sComboBox1->Text().empty() && load) {
     sComboBox1Change(sComboBox1);
     closeUpLoaded_ = true;
   } else {

@@ -330,8 +330,8 @@ class TForm1 : public classlib::TForm {
   // the picture file (PictureReadProblem), or "" when it was read.
   std::wstring LoadCardPicture(const std::wstring& folder);
   int Ask(const std::wstring& text, UINT flags);
-  // The settings each command of the menus owns: "UkryjKoszty" alone, or
-  // "PrzypominajSerwis" with "CzasSerwisu".
+  // After the user changed a setting, writes the keys its menu command
+  // owns: "UkryjKoszty" alone, or "PrzypominajSerwis" with "CzasSerwisu".
   enum class TSetting { HideCosts, Reminder, Period };
   void WriteSettingsChangedBy(TSetting changed);
   // Opens an address from the notes in the browser; one that could carry

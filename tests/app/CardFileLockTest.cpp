@@ -109,5 +109,57 @@ TEST_F(CardFileLockTest, AFileHeldAtLoadShowsEmptyAndIsNotReplacedUntilTheCardIs
   }
 }
 
+// The way out the warning names: choosing the same card again in the list,
+// by the keyboard or the mouse, reads it again, once.
+TEST_F(CardFileLockTest, ACardNotWhollyReadIsReadAgainWhenChosenAgainInTheList) {
+  const struct {
+    const char* road;
+    void (*choose)(TForm1& form);
+  } roads[] = {
+      {"Return", [](TForm1& form) { SendMessageW(form.sComboBox1->Handle(), WM_KEYDOWN, VK_RETURN, 0); }},
+      {"a click on it", [](TForm1& form) {
+         HWND list = form.sComboBox1->ListHandle();
+         RECT item{};
+         SendMessageW(list, LB_GETITEMRECT, form.sComboBox1->ItemIndex(), reinterpret_cast<LPARAM>(&item));
+         const LPARAM at = MAKELPARAM(item.left + 5, item.top + 5);
+         SendMessageW(list, WM_MOUSEMOVE, 0, at);
+         SendMessageW(list, WM_LBUTTONDOWN, MK_LBUTTON, at);
+         SendMessageW(list, WM_LBUTTONUP, 0, at);
+       }},
+  };
+  MakeCard(L"Alfa", "[Ogolne]\r\nModel=Alfa\r\n");
+  MakeCard(L"Beta", "[Ogolne]\r\nModel=Beta\r\n");
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    boxes_.clear();
+    TForm1& form = Form();
+    form.Show();
+    Pick(L"Alfa");
+    auto chooseAgain = [&] {
+      form.sComboBox1->SetFocus();
+      SendMessageW(form.sComboBox1->Handle(), CB_SHOWDROPDOWN, TRUE, 0);
+      ASSERT_TRUE(form.sComboBox1->DroppedDown());
+      road.choose(form);
+      Application->ProcessMessages();
+      EXPECT_FALSE(form.sComboBox1->DroppedDown());
+    };
+    FileHeldElsewhere lock(Card(L"Beta") / L"Dane.ini");
+    ASSERT_TRUE(lock.Held());
+    Pick(L"Beta");
+    ASSERT_EQ(boxes_.size(), 1u);
+    chooseAgain();
+    EXPECT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(form.sEdit3->Text(), L"");
+    lock.Release();
+    chooseAgain();
+    EXPECT_EQ(boxes_.size(), 2u);
+    EXPECT_EQ(form.sEdit1->Text(), L"Beta");
+    EXPECT_EQ(form.sEdit3->Text(), L"Beta");
+    form.sBitBtn3Click(form.sBitBtn3);
+    EXPECT_EQ(boxes_.size(), 2u);
+    EXPECT_NE(ReadBytes(Card(L"Beta") / L"Dane.ini").find("OstatniaModyfikacja="), std::string::npos);
+  }
+}
+
 }  // namespace app_test
 #endif
