@@ -511,6 +511,33 @@ using namespace classlib;
 
 // The vertical extra line widens only the first column, is asked for while
 // a pop-up has no record, and never shows on the skin-list submenu.
+// The check glyph looks hot on the selected item only: an item lit without
+// being selected (odHotLight) shows its normal check.
+TEST_F(SkinMenusFixture, TheCheckLooksHotOnlyOnTheSelectedItem) {
+  TPopupMenu* menu = MakeMenu();
+  TMenuItem* item = Add(menu->Items(), L"Zaznaczona");
+  item->SetChecked(true);
+  menus_->HookPopupMenu(menu, true);
+  TBitmap surface;
+  surface.SetPixelFormat(pf32bit);
+  surface.SetSize(120, 20);
+  const struct {
+    TOwnerDrawState state;
+    std::uint32_t check;
+  } cases[] = {{TOwnerDrawState{odChecked}, kCheck},
+               {TOwnerDrawState{odChecked, odHotLight}, kCheck},
+               {TOwnerDrawState{odChecked, odSelected}, kCheckHot}};
+  for (const auto& c : cases) {
+    menus_->DrawItem(item, surface.Canvas(), TRect{0, 0, 120, 20}, c.state);
+    // The frame's middle: Margin (2) from the left, 10 rows high in 20.
+    EXPECT_EQ(static_cast<COLORREF>(surface.Canvas()->Pixels(2 + 4, 10)), Ref(c.check));
+  }
+  // Drawn without a menu window, the item asked for one to be prepared.
+  MSG posted;
+  while (PeekMessageW(&posted, nullptr, skin::WM_PREPAREMENUWINDOW, skin::WM_PREPAREMENUWINDOW, PM_REMOVE)) {
+  }
+}
+
 TEST_F(SkinMenusFixture, ExtraLineWidensTheFirstColumnOnly) {
   TPopupMenu* menu = MakeMenu();
   TMenuItem* first = Add(menu->Items(), L"Pierwsza");
@@ -708,6 +735,58 @@ TEST_F(SkinMenusFixture, GlyphsAreShapesInAnEastEuropeanFormWithTheSymbolFacesOr
     EXPECT_TRUE(IsCross(glyphs[3])) << "close\n" << Picture(glyphs[3]);
     EXPECT_TRUE(IsRightTriangle(glyphs[4])) << "submenu arrow\n" << Picture(glyphs[4]);
   }
+}
+
+// Where an item's texts stand in a real pop-up: a caption after the glyph
+// column (16 + 2 x Margin + Spacing); what follows a tab right-aligned 8
+// pixels before the item's end; a caption starting with #8 right-aligned
+// with six blanks after it; a shortcut ending 8 pixels before the end.
+TEST_F(SkinMenusFixture, TabbedRightAlignedAndShortcutTextsEndWhereTheRulesSay) {
+  TPopupMenu* menu = MakeMenu();
+  Add(menu->Items(), L"Zapisz\tF2");
+  Add(menu->Items(), L"\bWyrównana");
+  Add(menu->Items(), L"Kopiuj")->SetShortCut(TextToShortCut(L"Ctrl+C"));
+  Add(menu->Items(), L"Pozycja o długim napisie, szersza od innych");
+  menus_->HookPopupMenu(menu, true);
+  TBitmap measuring;
+  measuring.SetPixelFormat(pf32bit);
+  SelectMenuFont(*measuring.Canvas(), false);
+  const int aligned = measuring.Canvas()->TextWidth(L"Wyrównana      ");
+  ASSERT_GT(aligned, measuring.Canvas()->TextWidth(L"Wyrównana") + 6);
+  const int threshold = (GetRValue(Ref(kMenuBg)) + GetGValue(Ref(kMenuBg)) + GetBValue(Ref(kMenuBg))) / 2;
+  struct TInkSpan {
+    RECT item{};
+    int left = -1, right = -1;  // the first and last column with text, in window coordinates
+  };
+  std::vector<TInkSpan> spans;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    HDC dc = GetWindowDC(wnd);
+    for (int i = 0; i < 3; ++i) {
+      TInkSpan span;
+      span.item = ItemRect(wnd, menu, i);
+      for (int x = span.item.left; x < span.item.right; ++x)
+        for (int y = span.item.top; y < span.item.bottom; ++y) {
+          const COLORREF c = GetPixel(dc, x, y);
+          if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= threshold) continue;
+          if (span.left < 0) span.left = x;
+          span.right = x;
+        }
+      spans.push_back(span);
+    }
+    ReleaseDC(wnd, dc);
+  };
+  ASSERT_TRUE(ShowMenu(menu, script));
+  ASSERT_EQ(spans.size(), 3u);
+  const int indent = 16 + 2 * menus_->Margin + menus_->Spacing;
+  // A text's last inked column lies a few pixels inside the end of its box.
+  auto endsBefore = [](const TInkSpan& span, int end) { return span.right < end && span.right >= end - 4; };
+  EXPECT_NEAR(spans[0].left - spans[0].item.left, indent, 2);
+  EXPECT_TRUE(endsBefore(spans[0], spans[0].item.right - 8)) << spans[0].right << " of " << spans[0].item.right;
+  // Right-aligned with six blanks after it: it starts that text's width before the item's end.
+  EXPECT_NEAR(spans[1].left, spans[1].item.right - aligned, 2) << spans[1].left << " of " << spans[1].item.right;
+  EXPECT_NEAR(spans[2].left - spans[2].item.left, indent, 2);
+  EXPECT_TRUE(endsBefore(spans[2], spans[2].item.right - 8)) << spans[2].right << " of " << spans[2].item.right;
 }
 
 }  // namespace
