@@ -737,56 +737,64 @@ TEST_F(SkinMenusFixture, GlyphsAreShapesInAnEastEuropeanFormWithTheSymbolFacesOr
   }
 }
 
-// Where an item's texts stand in a real pop-up: a caption after the glyph
+// Where an item's texts start in a real pop-up: a caption after the glyph
 // column (16 + 2 x Margin + Spacing); what follows a tab right-aligned 8
 // pixels before the item's end; a caption starting with #8 right-aligned
 // with six blanks after it; a shortcut ending 8 pixels before the end.
-TEST_F(SkinMenusFixture, TabbedRightAlignedAndShortcutTextsEndWhereTheRulesSay) {
+TEST_F(SkinMenusFixture, TabbedRightAlignedAndShortcutTextsStandWhereTheRulesSay) {
   TPopupMenu* menu = MakeMenu();
   Add(menu->Items(), L"Zapisz\tF2");
   Add(menu->Items(), L"\bWyrównana");
-  Add(menu->Items(), L"Kopiuj")->SetShortCut(TextToShortCut(L"Ctrl+C"));
+  TMenuItem* copy = Add(menu->Items(), L"Kopiuj");
+  copy->SetShortCut(TextToShortCut(L"Ctrl+C"));
   Add(menu->Items(), L"Pozycja o długim napisie, szersza od innych");
   menus_->HookPopupMenu(menu, true);
   TBitmap measuring;
   measuring.SetPixelFormat(pf32bit);
   SelectMenuFont(*measuring.Canvas(), false);
-  const int aligned = measuring.Canvas()->TextWidth(L"Wyrównana      ");
-  ASSERT_GT(aligned, measuring.Canvas()->TextWidth(L"Wyrównana") + 6);
+  auto width = [&](const std::wstring& text) { return measuring.Canvas()->TextWidth(text); };
+  const std::wstring shortCut = ShortCutToText(copy->ShortCut());
+  ASSERT_FALSE(shortCut.empty());
   const int threshold = (GetRValue(Ref(kMenuBg)) + GetGValue(Ref(kMenuBg)) + GetBValue(Ref(kMenuBg))) / 2;
-  struct TInkSpan {
-    RECT item{};
-    int left = -1, right = -1;  // the first and last column with text, in window coordinates
-  };
-  std::vector<TInkSpan> spans;
+  // Item I's rectangle, and the first inked column from each start (its
+  // offset from the item's left edge, or from its right edge when negative).
+  const struct {
+    int item;
+    int from;
+  } looks[] = {{0, 0}, {0, -(8 + width(L"F2") + 3)}, {1, 0}, {2, 0}, {2, -(8 + width(shortCut) + 3)}};
+  std::vector<RECT> items;
+  std::vector<int> firstInk;
   TOpenMenuScript script;
   script.open = [&](HWND wnd) {
     HDC dc = GetWindowDC(wnd);
-    for (int i = 0; i < 3; ++i) {
-      TInkSpan span;
-      span.item = ItemRect(wnd, menu, i);
-      for (int x = span.item.left; x < span.item.right; ++x)
-        for (int y = span.item.top; y < span.item.bottom; ++y) {
+    for (int i = 0; i < 3; ++i) items.push_back(ItemRect(wnd, menu, i));
+    for (const auto& look : looks) {
+      const RECT r = items[static_cast<size_t>(look.item)];
+      int found = -1;
+      for (int x = look.from >= 0 ? r.left + look.from : r.right + look.from; x < r.right && found < 0; ++x)
+        for (int y = r.top; y < r.bottom && found < 0; ++y) {
           const COLORREF c = GetPixel(dc, x, y);
-          if (GetRValue(c) + GetGValue(c) + GetBValue(c) >= threshold) continue;
-          if (span.left < 0) span.left = x;
-          span.right = x;
+          if (GetRValue(c) + GetGValue(c) + GetBValue(c) < threshold) found = x;
         }
-      spans.push_back(span);
+      firstInk.push_back(found);
     }
     ReleaseDC(wnd, dc);
   };
   ASSERT_TRUE(ShowMenu(menu, script));
-  ASSERT_EQ(spans.size(), 3u);
+  ASSERT_EQ(firstInk.size(), std::size(looks));
   const int indent = 16 + 2 * menus_->Margin + menus_->Spacing;
-  // A text's last inked column lies a few pixels inside the end of its box.
-  auto endsBefore = [](const TInkSpan& span, int end) { return span.right < end && span.right >= end - 4; };
-  EXPECT_NEAR(spans[0].left - spans[0].item.left, indent, 2);
-  EXPECT_TRUE(endsBefore(spans[0], spans[0].item.right - 8)) << spans[0].right << " of " << spans[0].item.right;
-  // Right-aligned with six blanks after it: it starts that text's width before the item's end.
-  EXPECT_NEAR(spans[1].left, spans[1].item.right - aligned, 2) << spans[1].left << " of " << spans[1].item.right;
-  EXPECT_NEAR(spans[2].left - spans[2].item.left, indent, 2);
-  EXPECT_TRUE(endsBefore(spans[2], spans[2].item.right - 8)) << spans[2].right << " of " << spans[2].item.right;
+  const int expected[] = {
+      items[0].left + indent,
+      items[0].right - 8 - width(L"F2"),
+      items[1].right - width(L"Wyrównana      "),
+      items[2].left + indent,
+      items[2].right - 8 - width(shortCut),
+  };
+  // A letter's ink begins at its box or a pixel inside it.
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    EXPECT_GE(firstInk[i], expected[i]) << i;
+    EXPECT_LE(firstInk[i], expected[i] + 1) << i;
+  }
 }
 
 }  // namespace
