@@ -328,7 +328,8 @@ void TsSkinProvider::SetAllowExtBorders(bool value) {
   allowExtBorders_ = value;
   skinData_->BGChanged = true;
   if (!ComponentState().Contains(csLoading) && FormHandle()) {
-    if (form_->Visible()) UpdateBorderForm();
+    // Also while hidden: what the form's picture is laid out for follows at once.
+    UpdateBorderForm();
     RedrawWindow(FormHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
   }
 }
