@@ -110,11 +110,17 @@ TEST_F(CardListWineBench, ListSkinnedAgainstPlainAndNextButtonAgainstDownKey) {
         HWND list = f.sComboBox1->ListHandle();
         Settle(form, list);
         const double opened = NowMs() - start;
+        // The open list holds the mouse: the wheel turns it, not the box.
+        RECT shown{};
+        GetWindowRect(list, &shown);
+        const LPARAM over = MAKELPARAM((shown.left + shown.right) / 2, (shown.top + shown.bottom) / 2);
         for (const short delta : {-WHEEL_DELTA, WHEEL_DELTA}) {
+          const LRESULT top = SendMessageW(list, LB_GETTOPINDEX, 0, 0);
           start = NowMs();
-          SendMessageW(combo, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), 0);
+          SendMessageW(list, WM_MOUSEWHEEL, MAKEWPARAM(0, delta), over);
           Settle(form, list);
           if (i >= 0) wheel[skinned].push_back(NowMs() - start);
+          ASSERT_NE(SendMessageW(list, LB_GETTOPINDEX, 0, 0), top);
         }
         if (i >= 0) open[skinned].push_back(opened);
         SendMessageW(combo, CB_SHOWDROPDOWN, FALSE, 0);
