@@ -14,6 +14,7 @@
 #include "skin/common/SkinDataText.h"
 #include "skin/common/ThemeEntries.h"
 #include "skin/controls/sAlphaImageList.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/BitmapGlyph.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -179,10 +180,7 @@ TSize TsCheckBox::CheckSize() const {
     }
     case TSource::Mask: {
       const TsMaskData& mask = SkinData()->SkinManager()->Skin()->Masks[static_cast<std::size_t>(MaskIndex())];
-      if (mask.Bmp) return TSize{mask.Bmp->Width() / 3, mask.Bmp->Height() / 2};
-      if (mask.ImageCount > 0 && mask.MaskType >= 0)
-        return TSize{mask.R.Width() / mask.ImageCount, mask.R.Height() / (mask.MaskType + 1)};
-      break;
+      return TSize{StripFrameWidth(mask), StripFrameHeight(mask)};
     }
     case TSource::None:
       break;

@@ -12,7 +12,7 @@
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/BitmapGlyph.h"
 #include "skin/paint/DisabledKind_Gdi.h"
@@ -236,7 +236,7 @@ void TsComboBox::PaintButton(TBitmap* cache) {
   const int glyph = manager->ConstData().ComboBoxGlyph;
   if (!manager->IsValidImgIndex(glyph)) return;
   const TsMaskData& mask = manager->Skin()->Masks[static_cast<std::size_t>(glyph)];
-  const int frameWidth = mask.R.Width() / std::max<int>(1, mask.ImageCount);
+  const int frameWidth = MaskFrameWidth(mask);
   const int frameHeight = MaskFrameHeight(mask);
   GdiFlush();
   paint::PaintMaskGlyph(cache, TPoint{r.Left + (r.Width() - frameWidth) / 2, r.Top + (r.Height() - frameHeight) / 2},

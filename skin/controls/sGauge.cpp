@@ -9,6 +9,7 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ParentBorders.h"
 #include "skin/common/SectionItemPaint.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskPaint_Gdi.h"
@@ -367,8 +368,7 @@ paint::TPixelView TsGauge::ShapingMask(const std::wstring& barSection) const {
   const TsMaskData& mask = manager->Skin()->Masks[static_cast<std::size_t>(index)];
   const paint::TPixelView image = paint::MaskImageView(mask);
   // The first frame of the mask's rectangle.
-  const int width = mask.R.Width() / std::max<int>(1, mask.ImageCount);
-  const int height = mask.R.Height() / (std::max<int>(0, mask.MaskType) + 1);
+  const int width = MaskFrameWidth(mask), height = MaskFrameHeight(mask);
   if (!image.Is32() || width < 1 || height < 1 || mask.R.Left < 0 || mask.R.Top < 0 ||
       mask.R.Left + width > image.Width || mask.R.Top + height > image.Height)
     return {};

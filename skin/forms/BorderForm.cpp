@@ -8,7 +8,7 @@
 #include "skin/common/ControlUtils.h"
 #include "skin/common/sCommonData.h"
 #include "skin/core/ExtBorderValues.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/sSkinProvider.h"

@@ -15,7 +15,7 @@
 #include "skin/forms/MenuScrollStrips.h"
 #include "skin/forms/SkinMenusLayout.h"
 #include "skin/forms/sSkinMenus.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/Blends.h"
 #include "skin/paint/MaskPaint_Gdi.h"
@@ -337,7 +337,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
     int mask = manager_->FindMaskIndex(L"GLOBALINFO", item->RadioItem() ? L"RADIOCHECKED" : L"CHECK");
     if (!manager_->IsValidImgIndex(mask)) mask = manager_->FindMaskIndex(L"GLOBALINFO", L"BOXCHECKED");
     if (const TsMaskData* m = Mask(*manager_, mask)) {
-      const int fw = m->R.Width() / std::max<int>(1, m->ImageCount);
+      const int fw = MaskFrameWidth(*m);
       const int fh = MaskFrameHeight(*m);
       const int x = rtl ? itemBmp->Width() - 2 - fw + Margin : Margin;
       GdiFlush();
