@@ -797,5 +797,56 @@ TEST_F(SkinMenusFixture, TabbedRightAlignedAndShortcutTextsStandWhereTheRulesSay
   }
 }
 
+bool HasRegion(HWND wnd) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const bool has = GetWindowRgn(wnd, region) != ERROR;
+  DeleteObject(region);
+  return has;
+}
+
+// A menu window handed to the main window's hook by itself (0xBCB4, the
+// manager's handling of a main-window message) is prepared through the
+// skinned menus' own record of that window: only a menu window of this
+// thread, only while pop-up menus are skinned; the notice is always taken.
+TEST_F(SkinMenusFixture, AMenuWindowGivenItselfIsPreparedThroughTheRecordOfThatWindow) {
+  HWND other = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 100, 60, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  classlib::TPopupMenu* menu = MakeMenu();
+  classlib::TMenuItem* item = Add(menu->Items(), L"Pozycja");
+  const auto notify = [&](HWND wnd) {
+    skin::TsHookMessage message{skin::WM_PREPAREMENUWINDOWOF, 0, reinterpret_cast<std::intptr_t>(wnd), 0};
+    return skin::HandleMainWindowMessage(*manager_, message);
+  };
+  std::vector<bool> answers;
+  skin::TacMenuInfo* info = nullptr;
+  HWND menuWindow = nullptr;
+  bool regionBefore = true, regionUnskinned = true;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    menuWindow = wnd;
+    regionBefore = HasRegion(wnd);
+    // The skinned menus' record of this window, its picture ready.
+    RECT r{};
+    GetWindowRect(wnd, &r);
+    info = menus_->GetMenuInfo(item, r.right - r.left, r.bottom - r.top);
+    ASSERT_NE(info, nullptr);
+    info->Wnd = wnd;
+    manager_->SetSkinnedPopups(false);
+    answers.push_back(notify(wnd));
+    regionUnskinned = HasRegion(wnd);
+    manager_->SetSkinnedPopups(true);
+    for (HWND given : {other, static_cast<HWND>(nullptr), wnd}) answers.push_back(notify(given));
+  };
+  ASSERT_TRUE(ShowMenu(menu, script));
+  ASSERT_NE(info, nullptr);
+  EXPECT_FALSE(regionBefore);
+  EXPECT_FALSE(regionUnskinned);
+  EXPECT_EQ(info->PreparedWnd, menuWindow);
+  EXPECT_FALSE(HasRegion(other));
+  EXPECT_EQ(answers, std::vector<bool>(4, true));
+  DestroyWindow(other);
+}
+
 }  // namespace
 }  // namespace skin_test
