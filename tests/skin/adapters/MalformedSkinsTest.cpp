@@ -325,6 +325,10 @@ class MalformedSkins : public SkinManagerFixture, public ::testing::WithParamInt
     combo->Items()->Add(L"Seiko 5");
     combo->SetItemIndex(0);
     Add<skin::TsLabel>(form, 10, 90, 120, 20)->SetCaption(L"Etykieta");
+    Add<skin::TsWebLabel>(form, 10, 115, 120, 20)->SetCaption(L"Odnośnik");
+    auto* fx = Add<skin::TsLabelFX>(form, 10, 140, 125, 30);
+    fx->SetCaption(L"Z cieniem");
+    fx->Shadow()->SetMode(skin::smCustom);
     Add<skin::TsPanel>(form, 140, 90, 200, 80)->SetCaption(L"Panel");
     auto* gauge = Add<skin::TsGauge>(form, 10, 180, 240, 28);
     gauge->SetAnimated(false);
