@@ -96,9 +96,9 @@ std::string InsideOut(const std::string& v) {
   return At(At(At(At(v, 2, v.substr(11, 4)), 7, v.substr(16, 4)), 12, v.substr(1, 4)), 17, v.substr(6, 4));
 }
 
-// Every value of the given forms replaced by an image file of its own:
-// `picture` (written at w x h) with that ImageCount and MaskType; borders
-// keep border widths of 4.
+// Every value of the given forms replaced by an image file of its own,
+// OWN.BMP of w x h pixels, with that ImageCount and MaskType; borders keep
+// border widths of 4.
 TSkinTweak AsFiles(const std::string& forms, const std::string& count, const std::string& type, int w = 48,
                    int h = 32) {
   const TSkinTweak files = [w, h](TCraftedSkin& skin) {
