@@ -2,16 +2,21 @@
 // inheritance, every mask value form, gradients, GLOBALINFO numbers, common
 // sections. The input is "Options.dat", optionally followed by a NUL byte and
 // the application's common sections. The images are small fixed bitmaps, so
-// masks reach the corner scan and the clamps. Conversion and image errors
-// are expected; anything else is a finding.
+// masks reach the corner scan and the clamps. Every loaded mask is then
+// measured (its frame sizes never negative) and the extended border's two
+// pictures are taken (never larger than their bitmap). Conversion and image
+// errors are expected; anything else is a finding.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <string>
 #include <string_view>
 
 #include "classlib/core/Cp1250.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/Strings.h"
+#include "skin/core/ExtBorderValues.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinDataLoad.h"
 #include "tests/skin/core/SkinTestImages.h"
 
@@ -29,6 +34,26 @@ const skin::TsSkinMemoryFiles& Images() {
   return files;
 }
 
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// What the painters ask of a loaded skin's numbers before they paint.
+void MeasureSkin(const skin::TsSkinModel& model) {
+  for (const skin::TsMaskData& mask : model.Masks) {
+    Check(skin::MaskFrameWidth(mask) >= 0 && skin::MaskFrameHeight(mask) >= 0);
+    Check(skin::StripFrameWidth(mask) >= 0 && skin::StripFrameHeight(mask) >= 0);
+  }
+  for (const bool active : {false, true}) {
+    const auto image = skin::ExtBorderImageOf(model, active);
+    if (!image) continue;
+    const skin::TsMaskData* mask = skin::ExtBorderMaskOf(model);
+    const bmp32::TCustomBitmap32* source = mask->Bmp ? mask->Bmp.get() : model.MasterBitmap.get();
+    Check(image->Width() <= source->Width() && image->Height() <= source->Height());
+  }
+  skin::ExtBorderMarginsOf(model);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,7 +68,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     const auto options = skin::TsSkinOptions::FromBytes(L"Options.dat", input.substr(0, split));
-    skin::LoadSkinModel(options, Images(), settings);
+    MeasureSkin(*skin::LoadSkinModel(options, Images(), settings));
   } catch (const classlib::Exception&) {
   }
   return 0;

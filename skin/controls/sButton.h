@@ -88,7 +88,8 @@ class TsButton : public TsButtonBase<classlib::TButton, COC_TsButton> {
   void SetIndex(int which, int value);
   void DrawCaption(classlib::TCanvas* canvas, int skinState);
   void DrawGlyph(int skinState);
-  // The press of Message (a mouse message) falls on the open split part.
+  // The press of Message (a mouse message) falls on the split part of a
+  // split button that has a menu to open.
   bool OnSplitPart(const classlib::TMessage& message) const;
   void MeasureItem(classlib::TMessage& message);
   void DropDown();

@@ -436,8 +436,8 @@ void TsGauge::PaintBar(TBitmap* cache, const TRect& inner) {
       paint::BuildHighlight(paint::ViewOf(highlightPicture_.get()), paint::ViewOf(highlight_.get()));
     }
     GdiFlush();
-    // The bar's shape holds the highlight in, turned or not; a bar under
-    // the gauge's frame is shaped by the frame instead.
+    // The bar section's shape holds the highlight in, turned or not;
+    // under a frame painted on top the highlight goes by its own alpha.
     const paint::TPixelView shape = frameOnTop ? paint::TPixelView{} : ShapingMask(name);
     if (shape.Is32())
       paint::BlendHighlightThroughMask(paint::ViewOf(work.get()), paint::ViewOf(highlight_.get()), sweep_.Position,

@@ -96,9 +96,9 @@ std::string InsideOut(const std::string& v) {
   return At(At(At(At(v, 2, v.substr(11, 4)), 7, v.substr(16, 4)), 12, v.substr(1, 4)), 17, v.substr(6, 4));
 }
 
-// Every value of the given forms replaced by an image file of its own:
-// `picture` (written at w x h) with that ImageCount and MaskType; borders
-// keep border widths of 4.
+// Every value of the given forms replaced by an image file of its own,
+// OWN.BMP of w x h pixels, with that ImageCount and MaskType; borders keep
+// border widths of 4.
 TSkinTweak AsFiles(const std::string& forms, const std::string& count, const std::string& type, int w = 48,
                    int h = 32) {
   const TSkinTweak files = [w, h](TCraftedSkin& skin) {
@@ -325,6 +325,10 @@ class MalformedSkins : public SkinManagerFixture, public ::testing::WithParamInt
     combo->Items()->Add(L"Seiko 5");
     combo->SetItemIndex(0);
     Add<skin::TsLabel>(form, 10, 90, 120, 20)->SetCaption(L"Etykieta");
+    Add<skin::TsWebLabel>(form, 10, 115, 120, 20)->SetCaption(L"Odnośnik");
+    auto* fx = Add<skin::TsLabelFX>(form, 10, 140, 125, 30);
+    fx->SetCaption(L"Z cieniem");
+    fx->Shadow()->SetMode(skin::smCustom);
     Add<skin::TsPanel>(form, 140, 90, 200, 80)->SetCaption(L"Panel");
     auto* gauge = Add<skin::TsGauge>(form, 10, 180, 240, 28);
     gauge->SetAnimated(false);
