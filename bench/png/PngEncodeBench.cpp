@@ -3,10 +3,12 @@
 // our portable writer (row conversion, filters, IDAT writer) from the stored
 // layout against libpng from RGB rows with the same level and filters and
 // libpng's own zlib settings (for filtered rows zlib's filtered strategy,
-// as ours). Then all five filters at levels 6 and 9 on a 2048 x 1536 photo
-// and the screenshot, against libpng with every filter, which is its
-// default for these images: file_bytes compares the sizes. Before timing,
-// our output is decoded by libpng and must give the source pixels exactly.
+// where ours starts its stream with zlib's default strategy, so that its
+// files are the larger). Then all five filters at levels 6 and 9 on a
+// 2048 x 1536 photo and the screenshot, against libpng with every filter,
+// which is its default for these images: file_bytes compares the sizes.
+// Before timing, our output is decoded by libpng and must give the source
+// pixels exactly.
 #include <benchmark/benchmark.h>
 
 #include <png.h>

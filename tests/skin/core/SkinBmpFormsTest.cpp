@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "skin/core/SkinData.h"
+#include "skin/core/SkinDataLoad.h"
+#include "skin/core/SkinLookups.h"
 #include "skin/core/SkinImages.h"
 
 namespace skin::bmp_forms_test {
@@ -189,6 +191,28 @@ TEST(SkinBmpForms, DamagedRunLengthDataStaysInsideTheImageOrIsRefused) {
     SCOPED_TRACE(c.what);
     EXPECT_THROW(DecodeSkinBitmap(c.file), ESkinImageError);
   }
+}
+
+// The loader takes these forms wherever a skin names a bitmap: its master
+// bitmap and a mask's own file.
+TEST(SkinBmpForms, ASkinsMasterAndMaskFilesMayComeInTheseForms) {
+  const TsSkinMemoryFiles files(
+      {{L"MASTER.BMP", MakeBmp(BmpSpec().Size(4, 2).Bits(8).Compression(kRle8).Palette(kPalette).Pixels(
+                           Bytes({4, 2, 0, 0, 4, 3, 0, 1})))},
+       {L"GLYPH.BMP", MakeBmp(BmpSpec().Masks({0xF800, 0x07E0, 0x001F}).Pixels(
+                          Rows(3, 16, {{0xF81F, 0x07E0, 0x07E0}, {0x001F, 0x001F, 0xF800}})))}});
+  const auto skin = LoadSkinModel(
+      TsSkinOptions::FromText(L"Options.dat", L"[GLOBALINFO]\nMASTERBITMAP=MASTER.BMP\n[S]\nIMG=!GLYPH.BMP!1!0!2\n"),
+      files, TsSkinLoadSettings());
+  EXPECT_EQ(PixelsOf(*skin->MasterBitmap),
+            (std::vector<std::vector<std::uint32_t>>{{0xFF0000FF, 0xFF0000FF, 0xFF0000FF, 0xFF0000FF},
+                                                     {0xFF00FF00, 0xFF00FF00, 0xFF00FF00, 0xFF00FF00}}));
+  const int mask = FindMaskIndex(*skin, L"S", L"IMG");
+  ASSERT_GE(mask, 0);
+  const TsMaskData& glyph = skin->Masks[static_cast<std::size_t>(mask)];
+  ASSERT_TRUE(glyph.Bmp);
+  EXPECT_EQ(PixelsOf(*glyph.Bmp), (std::vector<std::vector<std::uint32_t>>{{kKey, 0xFF00FF00, 0xFF00FF00},
+                                                                          {0xFF0000FF, 0xFF0000FF, 0xFFFF0000}}));
 }
 
 }  // namespace skin::bmp_forms_test
