@@ -7,6 +7,7 @@
 #include "classlib/controls/Panel.h"
 #include "classlib/menus/Menus.h"
 #include "skin/common/Composition.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/DwmEntries.h"
 #include "tests/skin/forms/MessageCounter.h"
@@ -167,6 +168,8 @@ TEST_F(SkinnedFormFixture, AMinimizedFormsPictureDependsOnCompositionAtItsMaking
     SetCompositionQuery(composition);
     provider_->SetAllowAnimation(false);
     Show();
+    // One that minimizes onto the desktop (a taskbar button's window shows nothing).
+    SetWindowLongW(Wnd(), GWL_EXSTYLE, GetWindowLongW(Wnd(), GWL_EXSTYLE) & ~WS_EX_APPWINDOW);
     ShowWindow(Wnd(), SW_MINIMIZE);
     Pump();
     ASSERT_TRUE(IsIconic(Wnd()));
@@ -217,6 +220,70 @@ TEST_F(SkinnedFormFixture, TheFirstClientPaintAfterAPrintedFrameTellsTheGraphicC
   EXPECT_EQ(probe->told, 1);
   RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   EXPECT_EQ(probe->told, 1);
+}
+
+}  // namespace skin_test
+
+namespace skin_test {
+
+// While a form animation shows its pictures, the system's own paint of the
+// form is only validated (the pictures stand for the form); a paint asked
+// for with a DC draws.
+TEST_F(SkinnedFormFixture, ThePaintOfTheSystemDrawsNothingWhileAFormAnimationRuns) {
+  MakeForm();
+  const COLORREF marker = RGB(0x12, 0x34, 0x56);
+  const auto markClient = [&] {
+    HDC dc = GetDC(Wnd());
+    HBRUSH brush = CreateSolidBrush(marker);
+    RECT client{};
+    GetClientRect(Wnd(), &client);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(Wnd(), dc);
+  };
+  const auto clientPixel = [&] {
+    HDC dc = GetDC(Wnd());
+    const COLORREF c = GetPixel(dc, 20, 20);
+    ReleaseDC(Wnd(), dc);
+    return c;
+  };
+  markClient();
+  skin::SetAnimationRunning(true);
+  InvalidateRect(Wnd(), nullptr, FALSE);
+  UpdateWindow(Wnd());
+  const COLORREF during = clientPixel();
+  RECT update{};
+  const bool validated = !GetUpdateRect(Wnd(), &update, FALSE);
+  // With a DC the client is painted all the same.
+  HDC dc = GetDC(Wnd());
+  SendMessageW(Wnd(), WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+  ReleaseDC(Wnd(), dc);
+  const COLORREF given = clientPixel();
+  skin::SetAnimationRunning(false);
+  EXPECT_EQ(during, marker);
+  EXPECT_TRUE(validated);
+  EXPECT_EQ(given, ImagePixel(provider_->ClientOffsetX() + 20, provider_->ClientOffsetY() + 20));
+  markClient();
+  InvalidateRect(Wnd(), nullptr, FALSE);
+  UpdateWindow(Wnd());
+  EXPECT_EQ(clientPixel(), ImagePixel(provider_->ClientOffsetX() + 20, provider_->ClientOffsetY() + 20));
+}
+
+// Minimized to its taskbar button, a form's window shows nothing: its
+// frame paint makes no picture. Another minimized form still gets one.
+TEST_F(SkinnedFormFixture, AMinimizedAppWindowMakesNoPictureAtItsFramePaint) {
+  for (const bool appWindow : {true, false}) {
+    MakeForm();
+    const LONG exStyle = GetWindowLongW(Wnd(), GWL_EXSTYLE) & ~WS_EX_APPWINDOW;
+    SetWindowLongW(Wnd(), GWL_EXSTYLE, appWindow ? exStyle | WS_EX_APPWINDOW : exStyle);
+    ShowWindow(Wnd(), SW_MINIMIZE);
+    Pump();
+    ASSERT_TRUE(IsIconic(Wnd()));
+    provider_->SkinData()->BGChanged = true;
+    const int builds = provider_->ImageBuildCount();
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    EXPECT_EQ(provider_->ImageBuildCount() == builds, appWindow) << appWindow;
+  }
 }
 
 }  // namespace skin_test
