@@ -56,10 +56,15 @@ TEST_F(SkinnedFormFixture, AFramelessSizingWindowPrintsItsFrameStrips) {
   RECT all{0, 0, w, h};
   FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   SendMessageW(Wnd(), WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT);
-  const int t = FrameWidthOf(Wnd(), nullptr, true) + 3;
-  for (const POINT p : {POINT{1, 1}, POINT{w / 2, t - 1}, POINT{t - 1, h / 2}, POINT{w - 2, h - 2}})
+  // The strips are the system's sizing frame and 3 pixels more (the form has no BorderWidth).
+  const int t = GetSystemMetrics(SM_CXFRAME) + 3;
+  for (const POINT p : {POINT{1, 1}, POINT{w / 2, t - 1}, POINT{t - 1, h / 2}, POINT{w - t, h / 2}, POINT{w / 2, h - t},
+                        POINT{w - 2, h - 2}})
     EXPECT_EQ(GetPixel(dc, p.x, p.y), ImagePixel(p.x, p.y)) << p.x << "," << p.y;
-  EXPECT_EQ(GetPixel(dc, w / 2, h / 2), RGB(0, 0, 0));  // the client is not printed here
+  ASSERT_NE(ImagePixel(t, h / 2), RGB(0, 0, 0));
+  // Nothing beside them: the client is not printed here.
+  for (const POINT p : {POINT{w / 2, t}, POINT{t, h / 2}, POINT{w - t - 1, h / 2}, POINT{w / 2, h - t - 1}, POINT{w / 2, h / 2}})
+    EXPECT_EQ(GetPixel(dc, p.x, p.y), RGB(0, 0, 0)) << p.x << "," << p.y;
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
