@@ -193,6 +193,19 @@ void TsSkinProvider::OnNcActivate(TMessage& message) {
     formActive_ = active;
     skinData_->BGChanged = true;
   }
+  // A maximized form's first deactivation only forgets the maximizing; a
+  // maximized form without a border window holds its painting through the
+  // default handling (the frame is painted after it); any other activation
+  // ends a hold and rebuilds the picture.
+  bool holdForDefault = false;
+  if (!active && windowStateSeen_ == 3) {
+    windowStateSeen_ = 0;
+  } else if (windowStateSeen_ != 3) {
+    skinData_->BGChanged = true;
+    skinData_->SetUpdating(false);
+  } else if (!borderForm_ && !skinData_->OwnUpdating()) {
+    holdForDefault = true;
+  }
   if (!Showing() || !IsWindowVisible(wnd)) {
     CallOld(message);
     return;
@@ -216,9 +229,11 @@ void TsSkinProvider::OnNcActivate(TMessage& message) {
     if (covered) cover = std::make_unique<CoverScope>(*this, alive);
     // LParam -1 asks the default not to repaint the native frame at all.
     TMessage silent{message.Msg, message.WParam, -1, 0};
+    if (holdForDefault) skinData_->SetUpdating(true);
     CallOld(silent);
     message.Result = silent.Result;
     if (!*alive || !IsWindow(wnd)) return;
+    if (holdForDefault) skinData_->SetUpdating(false);
     if (quiet) SendMessageW(wnd, WM_SETREDRAW, TRUE, 0);
     skinData_->BGChanged = true;
     RepaintFrame();

@@ -381,7 +381,10 @@ void TsSkinProvider::PaintNonClientToWindow() {
     if (!HasBorder() && !IsSizableWnd(wnd) && !iconic) {
       SetWindowRgn(wnd, nullptr, FALSE);
       captionLayoutChanged_ = false;
-    } else if (!(iconic && (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_APPWINDOW))) {
+    } else if (iconic && (GetWindowLongPtrW(wnd, GWL_EXSTYLE) & WS_EX_APPWINDOW)) {
+      // Minimized to its taskbar button: nothing of the window shows.
+      return;
+    } else {
       InitRegionRects();
       // Outside a show (and for default-placed or maximized forms) the new
       // region repaints the frame itself, unless an animation draws it.
@@ -497,7 +500,14 @@ void TsSkinProvider::PaintClient(HDC dc, bool sendUpdate) {
     PaintSizeGrip(dc);
     RestoreDC(dc, saved);
   }
-  if (sendUpdate) SendEndUpdateToChildren(form_);
+  if (sendUpdate) {
+    SendEndUpdateToChildren(form_);
+    // The adapted controls deeper down, and raw windows, hear it through their adapters.
+    if (adapter_ && !AnimationRunning()) {
+      TMessage endUpdate = SkinCommand(scEndUpdate, 0);
+      adapter_->BroadcastMessage(endUpdate);
+    }
+  }
   // The windowless children are painted next, over the new picture.
   if (refreshControls) MarkGraphicChildrenChanged(form_);
   refreshGraphicControls_ = false;

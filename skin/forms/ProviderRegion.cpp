@@ -309,7 +309,9 @@ void TsSkinProvider::OnPaint(TMessage& message) {
   HDC dc = reinterpret_cast<HDC>(message.WParam);
   const bool own = dc == nullptr;
   if (own) dc = BeginPaint(wnd, &ps);
-  if (dc && !suspended_ && !Destroying() && !CoveredByMaximizedChild()) {
+  // While a form animation shows its pictures, a paint of the system's own
+  // is only validated; one asked for with a DC is painted.
+  if (dc && !suspended_ && !Destroying() && !CoveredByMaximizedChild() && !(own && AnimationRunning())) {
     skinData_->SetUpdating(!form_->Visible());
     PaintClient(dc, true);
     // A complex face carries the form's own painting in its image; a flat

@@ -115,6 +115,11 @@ void TsSkinProvider::UpdateMenu() {
   menuHooked_ = RebuildMenuBar();
 }
 
+void TsSkinProvider::RefreshMainMenu() {
+  menuHooked_ = false;
+  UpdateMenu();
+}
+
 bool TsSkinProvider::RebuildMenuBar() {
   if (rebuildingMenuBar) return false;
   TMainMenu* menu = form_->Menu();

@@ -515,6 +515,9 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
         SendMessageW(FormHandle(), WM_SETREDRAW, TRUE, 0);
         RedrawWindow(FormHandle(), nullptr, nullptr,
                      RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
+        // The MDI client's own frame too, on the main form.
+        if (HWND client = form_->ClientHandle(); client && this == MainSkinProvider())
+          RedrawWindow(client, nullptr, nullptr, RDW_INVALIDATE | RDW_ALLCHILDREN | RDW_UPDATENOW | RDW_FRAME);
       }
       return;
     case scRepaintFrame:
@@ -560,6 +563,8 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       const auto alive = alive_;
       CallOld(message);
       if (!*alive) return;
+      // The menu line is measured anew (the bar may have changed while the form was inactive).
+      if (!form_->ControlState().Contains(csCreating)) menuRows_ = -1;
       if (LOWORD(message.WParam) != WA_INACTIVE && !HIWORD(message.WParam)) FollowRealActivation();
       if (Showing() && !scrollWnd_ && drawNonClientArea_) UpdateFormScrollBars();
       if (Showing() && LOWORD(message.WParam) == WA_ACTIVE) {
@@ -779,8 +784,7 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       return;
     case WM_SYSCOLORCHANGE:
       CallOld(message);
-      menuHooked_ = false;
-      UpdateMenu();
+      RefreshMainMenu();
       // The skin mixes system colours into the frame and the menu line.
       skinData_->BGChanged = true;
       menuRows_ = -1;
@@ -848,6 +852,8 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       CallOld(message);
       if (!*alive) return;
       menuRows_ = -1;
+      // An MDI child activated may bring its menu onto the frame's bar.
+      RefreshMainMenu();
       // The system gives an activated MDI child its system menu style back.
       HideSysMenuStyle(true);
       if (form_->FormStyle() == fsMDIChild)

@@ -337,6 +337,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // Hands the form's menus to the skinned menus (or takes them back).
   void SkinMenus(bool hook);
   void UpdateMenu();
+  // The main menu handed to the skinned menus again (items added meanwhile too).
+  void RefreshMainMenu();
   // The menus drawn by the skin, the main menu's bar built again.
   void RefreshMenus();
   // The form and its MDI area painted again after a refresh of the skin.

@@ -28,6 +28,7 @@
 #include "skin/forms/sSkinProvider.h"
 #include "tests/skin/adapters/FormAdapterFixture.h"
 #include "tests/skin/adapters/ScreenShot.h"
+#include "tests/skin/forms/MessageCounter.h"
 
 namespace skin_test {
 
@@ -457,6 +458,31 @@ TEST_F(ChildControlsTest, WindowsPutOnAShownFormAreSkinnedBeforeTheyPaint) {
   EXPECT_EQ(provider_->Adapter()->Count(), before + 3);
   provider_->Adapter()->AdaptChildControls(nullptr);
   EXPECT_EQ(provider_->Adapter()->Count(), before + 1) << "the raw windows' items went with them";
+}
+
+// A client paint of the form ends the update lock of what its adapter
+// holds too: a listed control deeper down and a raw window.
+TEST_F(ChildControlsTest, AClientPaintEndsTheLockOfTheAdaptedWindows) {
+  MakeForm();
+  auto* panel = New<TPanel>(form_.get());
+  panel->SetBounds(10, 150, 200, 60);
+  panel->SetParent(form_.get());
+  auto* deep = New<TButton>(form_.get());
+  deep->SetBounds(10, 10, 90, 28);
+  deep->SetParent(panel);
+  provider_->Adapter()->AdaptChildControls(nullptr);
+  ASSERT_NE(ItemOf(deep), nullptr);
+  HWND raw = CreateWindowExW(WS_EX_CLIENTEDGE, L"EDIT", L"", WS_CHILD | WS_VISIBLE, 230, 150, 120, 24, form_->Handle(),
+                             nullptr, nullptr, nullptr);
+  Pump();
+  ASSERT_NE(GetAdapter(raw), nullptr);
+  for (HWND wnd : {deep->Handle(), raw}) {
+    TMessageCounter ends(wnd, SkinCommandMessage, [](WPARAM w) { return SkinCommandCode(w) == scEndUpdate; });
+    InvalidateRect(form_->Handle(), nullptr, TRUE);
+    UpdateWindow(form_->Handle());
+    EXPECT_GE(ends.Count(), 1) << (wnd == raw ? "raw" : "deeper");
+  }
+  DestroyWindow(raw);
 }
 
 TEST_F(ChildControlsTest, AControlPutDeeperIsTakenAtTheNextNoticeOfAControl) {

@@ -433,3 +433,38 @@ TEST_F(ProviderMessagesTest, MaximizingTellsTheChildrenTheirBackgroundChanged) {
 
 }  // namespace skin_test
 #endif
+
+namespace skin_test {
+
+// After a scroll, a main MDI form whose face shows what lies behind it
+// redraws its MDI client's frame as well as its own.
+TEST_F(SkinnedFormFixture, AfterAScrollTheMainMdiFormRedrawsItsClientsFrame) {
+  MakeMainMdiFrame();
+  provider_ = New<TsSkinProvider>(form_.get());
+  Show();
+  HWND client = form_->ClientHandle();
+  ASSERT_NE(client, nullptr);
+  provider_->SkinData()->ForceParentBG = true;
+  TMessageCounter clientFrame(client, WM_NCPAINT);
+  skin::SendSkinCommandToWnd(Wnd(), skin::scBeforeScroll, 0);
+  skin::SendSkinCommandToWnd(Wnd(), skin::scAfterScroll, 0);
+  EXPECT_GE(clientFrame.Count(), 2);
+  provider_->SkinData()->ForceParentBG = false;
+}
+
+}  // namespace skin_test
+
+namespace skin_test {
+
+// Activation ends a hold of the form's painting (a hidden form's too, whose
+// caption is not repainted now); a maximized form's first deactivation
+// only forgets that the form was maximized.
+TEST_F(SkinnedFormFixture, ActivationEndsTheHoldOfTheFormsPainting) {
+  MakeForm(bsSizeable, false);
+  skin::SendSkinCommandToWnd(Wnd(), skin::scSetUpdating, 0, 1);
+  ASSERT_TRUE(provider_->SkinData()->OwnUpdating());
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  EXPECT_FALSE(provider_->SkinData()->OwnUpdating());
+}
+
+}  // namespace skin_test

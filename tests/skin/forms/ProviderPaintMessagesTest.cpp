@@ -7,6 +7,7 @@
 #include "classlib/controls/Panel.h"
 #include "classlib/menus/Menus.h"
 #include "skin/common/Composition.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/forms/DwmEntries.h"
 #include "tests/skin/forms/MessageCounter.h"
@@ -55,10 +56,15 @@ TEST_F(SkinnedFormFixture, AFramelessSizingWindowPrintsItsFrameStrips) {
   RECT all{0, 0, w, h};
   FillRect(dc, &all, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   SendMessageW(Wnd(), WM_PRINT, reinterpret_cast<WPARAM>(dc), PRF_NONCLIENT);
-  const int t = FrameWidthOf(Wnd(), nullptr, true) + 3;
-  for (const POINT p : {POINT{1, 1}, POINT{w / 2, t - 1}, POINT{t - 1, h / 2}, POINT{w - 2, h - 2}})
+  // The strips are the system's sizing frame and 3 pixels more (the form has no BorderWidth).
+  const int t = GetSystemMetrics(SM_CXFRAME) + 3;
+  for (const POINT p : {POINT{1, 1}, POINT{w / 2, t - 1}, POINT{t - 1, h / 2}, POINT{w - t, h / 2}, POINT{w / 2, h - t},
+                        POINT{w - 2, h - 2}})
     EXPECT_EQ(GetPixel(dc, p.x, p.y), ImagePixel(p.x, p.y)) << p.x << "," << p.y;
-  EXPECT_EQ(GetPixel(dc, w / 2, h / 2), RGB(0, 0, 0));  // the client is not printed here
+  ASSERT_NE(ImagePixel(t, h / 2), RGB(0, 0, 0));
+  // Nothing beside them: the client is not printed here.
+  for (const POINT p : {POINT{w / 2, t}, POINT{t, h / 2}, POINT{w - t - 1, h / 2}, POINT{w / 2, h - t - 1}, POINT{w / 2, h / 2}})
+    EXPECT_EQ(GetPixel(dc, p.x, p.y), RGB(0, 0, 0)) << p.x << "," << p.y;
   SelectObject(dc, old);
   DeleteObject(bitmap);
   DeleteDC(dc);
@@ -167,6 +173,8 @@ TEST_F(SkinnedFormFixture, AMinimizedFormsPictureDependsOnCompositionAtItsMaking
     SetCompositionQuery(composition);
     provider_->SetAllowAnimation(false);
     Show();
+    // One that minimizes onto the desktop (a taskbar button's window shows nothing).
+    SetWindowLongW(Wnd(), GWL_EXSTYLE, GetWindowLongW(Wnd(), GWL_EXSTYLE) & ~WS_EX_APPWINDOW);
     ShowWindow(Wnd(), SW_MINIMIZE);
     Pump();
     ASSERT_TRUE(IsIconic(Wnd()));
@@ -217,6 +225,70 @@ TEST_F(SkinnedFormFixture, TheFirstClientPaintAfterAPrintedFrameTellsTheGraphicC
   EXPECT_EQ(probe->told, 1);
   RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW);
   EXPECT_EQ(probe->told, 1);
+}
+
+}  // namespace skin_test
+
+namespace skin_test {
+
+// While a form animation shows its pictures, the system's own paint of the
+// form is only validated (the pictures stand for the form); a paint asked
+// for with a DC draws.
+TEST_F(SkinnedFormFixture, ThePaintOfTheSystemDrawsNothingWhileAFormAnimationRuns) {
+  MakeForm();
+  const COLORREF marker = RGB(0x12, 0x34, 0x56);
+  const auto markClient = [&] {
+    HDC dc = GetDC(Wnd());
+    HBRUSH brush = CreateSolidBrush(marker);
+    RECT client{};
+    GetClientRect(Wnd(), &client);
+    FillRect(dc, &client, brush);
+    DeleteObject(brush);
+    ReleaseDC(Wnd(), dc);
+  };
+  const auto clientPixel = [&] {
+    HDC dc = GetDC(Wnd());
+    const COLORREF c = GetPixel(dc, 20, 20);
+    ReleaseDC(Wnd(), dc);
+    return c;
+  };
+  markClient();
+  skin::SetAnimationRunning(true);
+  InvalidateRect(Wnd(), nullptr, FALSE);
+  UpdateWindow(Wnd());
+  const COLORREF during = clientPixel();
+  RECT update{};
+  const bool validated = !GetUpdateRect(Wnd(), &update, FALSE);
+  // With a DC the client is painted all the same.
+  HDC dc = GetDC(Wnd());
+  SendMessageW(Wnd(), WM_PAINT, reinterpret_cast<WPARAM>(dc), 0);
+  ReleaseDC(Wnd(), dc);
+  const COLORREF given = clientPixel();
+  skin::SetAnimationRunning(false);
+  EXPECT_EQ(during, marker);
+  EXPECT_TRUE(validated);
+  EXPECT_EQ(given, ImagePixel(provider_->ClientOffsetX() + 20, provider_->ClientOffsetY() + 20));
+  markClient();
+  InvalidateRect(Wnd(), nullptr, FALSE);
+  UpdateWindow(Wnd());
+  EXPECT_EQ(clientPixel(), ImagePixel(provider_->ClientOffsetX() + 20, provider_->ClientOffsetY() + 20));
+}
+
+// Minimized to its taskbar button, a form's window shows nothing: its
+// frame paint makes no picture. Another minimized form still gets one.
+TEST_F(SkinnedFormFixture, AMinimizedAppWindowMakesNoPictureAtItsFramePaint) {
+  for (const bool appWindow : {true, false}) {
+    MakeForm();
+    const LONG exStyle = GetWindowLongW(Wnd(), GWL_EXSTYLE) & ~WS_EX_APPWINDOW;
+    SetWindowLongW(Wnd(), GWL_EXSTYLE, appWindow ? exStyle | WS_EX_APPWINDOW : exStyle);
+    ShowWindow(Wnd(), SW_MINIMIZE);
+    Pump();
+    ASSERT_TRUE(IsIconic(Wnd()));
+    provider_->SkinData()->BGChanged = true;
+    const int builds = provider_->ImageBuildCount();
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    EXPECT_EQ(provider_->ImageBuildCount() == builds, appWindow) << appWindow;
+  }
 }
 
 }  // namespace skin_test

@@ -153,17 +153,41 @@ TEST_F(SkinProviderTest, IconSizesAndSnapping) {
   }
 }
 
-TEST_F(SkinProviderTest, DwmReportsCompositionOffAndAMissingModuleDoesNothing) {
+// The entries reach the desktop window manager's library (a stand-in that
+// records its calls); where the library is missing they do nothing.
+TEST_F(SkinProviderTest, DwmEntriesReachTheLibraryAndAMissingOneDoesNothing) {
   MakeForm();
   EXPECT_FALSE(skin::acDwmCompositionEnabled());
+  HMODULE fake = LoadLibraryW(L"fake_dwmapi.dll");
+  ASSERT_NE(fake, nullptr);
+  using TCount = int(WINAPI*)(HWND);
+  using TContains = int(WINAPI*)(HWND, int, int);
+  const auto transitionsOff =
+      reinterpret_cast<TCount>(reinterpret_cast<void*>(GetProcAddress(fake, "FakeDwmTransitionsOffCount")));
+  const auto blurContains =
+      reinterpret_cast<TContains>(reinterpret_cast<void*>(GetProcAddress(fake, "FakeDwmBlurContains")));
+  const auto composition = skin::SetCompositionQuery([] { return true; });
+  const auto blurRegion = [](int from) { return CreateRectRgn(from, from, from + 10, from + 10); };
+  skin::SetDwmModuleName("fake_dwmapi.dll");
+  skin::acDwmSetTransitions(Wnd(), true);
+  EXPECT_EQ(transitionsOff(Wnd()), 1);
+  HRGN first = blurRegion(0);
+  skin::acDwmEnableBlurBehind(Wnd(), true, first);
+  DeleteObject(first);
+  EXPECT_EQ(blurContains(Wnd(), 5, 5), 1);
   skin::SetDwmModuleName("NO-SUCH-DWM.DLL");
   BOOL value = TRUE;
   EXPECT_EQ(skin::acDwmSetWindowAttribute(Wnd(), 3, &value, sizeof value), E_NOTIMPL);
-  EXPECT_FALSE(skin::acDwmCompositionEnabled());
   skin::acDwmSetTransitions(Wnd(), true);
-  skin::acDwmEnableBlurBehind(Wnd(), true, nullptr);
+  HRGN second = blurRegion(20);
+  skin::acDwmEnableBlurBehind(Wnd(), true, second);
+  DeleteObject(second);
   skin::acDwmInvalidateIconicBitmaps(Wnd());
+  EXPECT_EQ(transitionsOff(Wnd()), 1);
+  EXPECT_EQ(blurContains(Wnd(), 25, 25), 0);
+  skin::SetCompositionQuery(composition);
   skin::SetDwmModuleName("DWMAPI.DLL");
+  FreeLibrary(fake);
 }
 
 TEST_F(SkinProviderTest, MaximizedBoundsCoverTheWorkAreaWithTheFrameOutside) {
