@@ -195,9 +195,21 @@ TEST_F(AdapterSupportTest, ADisabledControlsFrameLooksDisabled) {
 }
 
 TEST_F(AdapterSupportTest, SystemFontsAndTheHotState) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0));
+  const LOGFONTW* expected[] = {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont,
+                                &metrics.lfStatusFont, &metrics.lfMessageFont};
   for (int kind = 1; kind <= 5; ++kind) {
     HFONT font = GetSystemFont(kind);
-    EXPECT_NE(font, nullptr) << kind;
+    ASSERT_NE(font, nullptr) << kind;
+    LOGFONTW got{};
+    GetObjectW(font, sizeof(got), &got);
+    const LOGFONTW& want = *expected[kind - 1];
+    EXPECT_STREQ(got.lfFaceName, want.lfFaceName) << kind;
+    EXPECT_EQ(got.lfHeight, want.lfHeight) << kind;
+    EXPECT_EQ(got.lfWeight, want.lfWeight) << kind;
+    EXPECT_EQ(got.lfItalic, want.lfItalic) << kind;
     DeleteObject(font);
   }
   EXPECT_EQ(GetSystemFont(9), nullptr);
@@ -221,7 +233,7 @@ TEST_F(AdapterSupportTest, TheEditAdapterFollowsTheControlsSkinning) {
   ASSERT_NE(adapter, nullptr);
   EXPECT_EQ(GetAdapter(edit->Handle()), adapter);
   adapter->ApplySkinParams();
-  EXPECT_EQ(edit->Color(), GetBGColor(&data, 0, edit->Handle()));
+  EXPECT_EQ(edit->Color(), static_cast<TColor>(Marker(MarkerSection("EDIT").colour)));
   // The skin removed: the control's own colour comes back.
   skin::SendSkinCommandToWnd(edit->Handle(), skin::scRemoveSkin, reinterpret_cast<LPARAM>(manager_.get()));
   EXPECT_EQ(edit->Color(), clWindow);
