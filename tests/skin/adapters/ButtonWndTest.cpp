@@ -177,6 +177,60 @@ TEST_F(ButtonWndTest, CheckBoxesAndRadiosTakeTheirMasksByType) {
   delete adapter;
 }
 
+// The box's caption: after the glyph at the left; with BS_LEFTTEXT from the
+// left edge, the glyph at the right; right-aligned up to 6 pixels before
+// the glyph when also reading right to left; over several lines with
+// BS_MULTILINE.
+TEST_F(ButtonWndTest, ACheckBoxCaptionTakesItsSideAndItsLines) {
+  const int width = 160, gw = skingen::marker::kGlyphSize;
+  const unsigned unchecked = [] {
+    for (const auto& g : skingen::marker::kGlobalGlyphs)
+      if (std::strcmp(g.name, "BOXUNCHECKED") == 0) return g.colour;
+    return 0u;
+  }();
+  struct Case {
+    const char* what;
+    DWORD style, exStyle;
+    int glyphX;  // a column of the glyph
+  };
+  const Case cases[] = {{"glyph left", 0, 0, 2},
+                        {"left text", BS_LEFTTEXT, 0, width - 3},
+                        {"left text, right to left", BS_LEFTTEXT, WS_EX_RTLREADING, width - 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND box = Child(L"BUTTON", BS_CHECKBOX | c.style, 10, 10, width, 40, c.exStyle);
+    SetWindowTextW(box, L"Serwis");
+    std::unique_ptr<TacMainWnd> adapter(MakeAdapter<TacCheckBoxWnd>(box, false, L"", manager_.get(), nullptr));
+    EXPECT_EQ(PrintedPixel(box, c.glyphX, 20), Marker(unchecked));
+    const Ink ink = InkOf(box);
+    ASSERT_GT(ink.count, 10);
+    if (c.exStyle) {
+      EXPECT_LE(ink.box.right, width - gw - 6);
+      EXPECT_GE(ink.box.right, width - gw - 6 - 5);  // the last letter's side bearing
+    } else {
+      const int start = c.style ? 2 : gw + 4;
+      EXPECT_GE(ink.box.left, start);
+      EXPECT_LE(ink.box.left, start + 2);
+    }
+    adapter.reset();
+    DestroyWindow(box);
+  }
+  // A caption longer than the box: one line, or wrapped with BS_MULTILINE.
+  int heights[2] = {};
+  for (const bool multi : {false, true}) {
+    HWND box = Child(L"BUTTON", BS_CHECKBOX | (multi ? BS_MULTILINE : 0), 10, 10, 120, 60);
+    SetWindowTextW(box, L"Przypominaj o serwisie zegarka");
+    std::unique_ptr<TacMainWnd> adapter(MakeAdapter<TacCheckBoxWnd>(box, false, L"", manager_.get(), nullptr));
+    const Ink ink = InkOf(box);
+    heights[multi] = ink.box.bottom - ink.box.top;
+    EXPECT_LT(ink.box.right, 120) << multi;
+    adapter.reset();
+    DestroyWindow(box);
+  }
+  ASSERT_GT(heights[0], 4);
+  EXPECT_GT(heights[1], heights[0] * 3 / 2);
+}
+
 // A mouse move reported while the cursor is already off the button (a held
 // capture) ends its hot state, unless the manager's effects turn hot
 // tracking off.
