@@ -287,9 +287,13 @@ LRESULT TacDialogWnd::HitTest(const classlib::TMessage& m) {
   const int x = GET_X_LPARAM(m.LParam) - wr.left + o.x, y = GET_Y_LPARAM(m.LParam) - wr.top + o.y;
   const int frame = FrameWidthOf(CtrlHandle, BorderForm(), true) + margins.left;
   const int closeHeight = TitleButtonHeight(Buttons[2].ImageIndex);
-  // The buttons' band, where they are painted (lower with a border window).
-  const int top = (CaptionHeight(true) - closeHeight + InnerFrameWidth(CtrlHandle, BorderForm(), true)) / 2 +
-                  margins.top + TitleCentreOffset();
+  // The buttons' band, where they are painted: where the close button was
+  // placed (big glyphs may sit on the skin's BITOP line), else centred.
+  const RECT& close = Buttons[2].Rect;
+  const int top = close.bottom > close.top
+                      ? close.top
+                      : (CaptionHeight(true) - closeHeight + InnerFrameWidth(CtrlHandle, BorderForm(), true)) / 2 +
+                            margins.top + TitleCentreOffset();
   if (CaptionHeight(true) && y >= top && y < top + closeHeight) {
     if (x >= frame && x < frame + GetSystemMetrics(SM_CXSMICON)) {
       SetHotTitleButton(0, true);
