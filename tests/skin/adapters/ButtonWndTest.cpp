@@ -403,14 +403,7 @@ TEST_F(BitBtnWndTest, ARawButtonsBitmapMovesItsCaptionAndIsNotDrawn) {
   HWND plain = Child(L"BUTTON", BS_PUSHBUTTON, 10, 10, 150, 40);
   HWND withImage = Child(L"BUTTON", BS_PUSHBUTTON | BS_BITMAP, 10, 60, 150, 40);
   for (HWND b : {plain, withImage}) SetWindowTextW(b, L"Zapisz");
-  MemoryDC dc(20, 14);
-  HBITMAP bitmap = CreateCompatibleBitmap(dc.Handle(), 20, 14);
-  HGDIOBJ old = SelectObject(dc.Handle(), bitmap);
-  RECT all{0, 0, 20, 14};
-  HBRUSH brush = CreateSolidBrush(kGlyphColour);
-  FillRect(dc.Handle(), &all, brush);
-  DeleteObject(brush);
-  SelectObject(dc.Handle(), old);
+  HBITMAP bitmap = test_support::SolidBitmap(20, 14, kGlyphColour);
   SendMessageW(withImage, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
   std::unique_ptr<TacMainWnd> first(MakeAdapter<TacBitBtnWnd>(plain, false, L"", manager_.get(), nullptr));
   std::unique_ptr<TacMainWnd> second(MakeAdapter<TacBitBtnWnd>(withImage, false, L"", manager_.get(), nullptr));

@@ -26,14 +26,7 @@ class ToolBarsTest : public ControlAdapterFixture {
     HWND bar = Child(TOOLBARCLASSNAMEW, TBSTYLE_FLAT | CCS_NORESIZE | CCS_NODIVIDER, 0, 0, 390, 60);
     SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     images_ = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
-    MemoryDC dc(16, 16);
-    HBITMAP bmp = CreateCompatibleBitmap(dc.Handle(), 16, 16);
-    HGDIOBJ old = SelectObject(dc.Handle(), bmp);
-    RECT all{0, 0, 16, 16};
-    HBRUSH brush = CreateSolidBrush(kImageColour);
-    FillRect(dc.Handle(), &all, brush);
-    DeleteObject(brush);
-    SelectObject(dc.Handle(), old);
+    HBITMAP bmp = test_support::SolidBitmap(16, 16, kImageColour);
     ImageList_Add(images_, bmp, nullptr);
     DeleteObject(bmp);
     SendMessageW(bar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
