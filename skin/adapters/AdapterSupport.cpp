@@ -11,6 +11,8 @@
 #include "skin/common/SkinBroadcasts.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/MaskFrameSize.h"
+#include "skin/core/MaskStrip.h"
+#include "skin/core/MaskValue.h"
 #include "skin/core/PropertyUtils.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
@@ -190,9 +192,11 @@ void PrepareAdapterCache(TsCommonData* skinData, HWND wnd, bool fillOnly) {
 
 void FillCacheCorners(TsCommonData* skinData, int state, TacMainWnd* adapter) {
   if (!skinData || (adapter && adapter->DlgMode)) return;
-  const TsMaskData* mask = skinData->BorderMask();
+  const TsMaskData* border = skinData->BorderMask();
   const TsSkinManager* manager = skinData->SkinManager();
-  if (!mask || !manager || !manager->Skin()) return;
+  if (!border || !manager || !manager->Skin()) return;
+  const TsMaskData strip = AsFrameStrip(*border);
+  const TsMaskData* mask = &strip;
   const int fw = MaskFrameWidth(*mask), fh = MaskFrameHeight(*mask);
   if (fw <= 0 || fh <= 0) return;
   const bmp32::TCustomBitmap32* source = mask->Bmp ? mask->Bmp.get() : manager->Skin()->MasterBitmap.get();

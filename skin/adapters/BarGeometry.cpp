@@ -69,7 +69,9 @@ TSmallBarParts SmallBarParts(const TSmallBarInput& in) {
   start = std::clamp<std::int64_t>(start, first, std::max(first, second - thumb));
   p.ThumbStart = static_cast<std::int32_t>(start);
   p.ThumbLength = static_cast<std::int32_t>(thumb);
-  p.Split = static_cast<std::int32_t>(std::clamp<std::int64_t>(start + thumb / 2, 0, length));
+  // The track parts meet at the thumb's centre, which stays in the middle
+  // of the bar even where the thumb is drawn right after the first button.
+  p.Split = static_cast<std::int32_t>(std::clamp<std::int64_t>(centre, 0, length));
   return p;
 }
 

@@ -81,6 +81,11 @@ bool TacDialogWnd::PlainBorder() const {
   return BorderForm() && SkinManager && SkinManager->Skin() && PictureCarriesTitle(*SkinManager->Skin());
 }
 
+int TacDialogWnd::TitleCentreOffset() const {
+  return BorderForm() && SkinManager && SkinManager->SkinData().BorderMode == 1 ? SkinManager->SkinData().CenterOffset
+                                                                                 : 0;
+}
+
 void TacDialogWnd::FillFrameCorners(classlib::TBitmap* extBorder, const TRect& frame) {
   RefillFrameCorners(SkinData ? SkinData->CacheBmp() : nullptr, extBorder, frame,
                      SkinData ? SkinData->BorderMask() : nullptr);

@@ -134,7 +134,7 @@ void TacDialogWnd::PaintTitle() {
   const RECT m = GetExBorderMargins();
   const int frame = FrameWidthOf(CtrlHandle, BorderForm(), true);
   const int band = InnerFrameWidth(CtrlHandle, BorderForm(), true) + caption;
-  const int down = BorderForm() ? SkinManager->SkinData().CenterOffset : 0;
+  const int down = TitleCentreOffset();
   if (!PlainBorder() && SkinManager->IsValidSkinIndex(TitleIndex))
     paint::PaintSectionItem32(TitleIndex, true, Active ? 1 : 0,
                               TRect{m.left, m.top, cache->Width() - m.right, m.top + band}, TPoint{0, 0}, cache,
@@ -174,7 +174,7 @@ void TacDialogWnd::PlaceTitleButton(TacTitleButton& button, int& x, bool spacing
   else
     button.Rect.top = (CaptionHeight(true) - height + InnerFrameWidth(CtrlHandle, BorderForm(), true)) / 2 + top +
                       (zoomedBorder ? FrameWidthOf(CtrlHandle, BorderForm(), true) / 2 : 0) +
-                      (BorderForm() ? SkinManager->SkinData().CenterOffset : 0);
+                      TitleCentreOffset();
   button.Rect.bottom = button.Rect.top + height;
   x = button.Rect.left - (spacing ? SkinManager->SkinData().BISpace : 0);
   PaintTitleButton(button.HitCode);
@@ -287,9 +287,13 @@ LRESULT TacDialogWnd::HitTest(const classlib::TMessage& m) {
   const int x = GET_X_LPARAM(m.LParam) - wr.left + o.x, y = GET_Y_LPARAM(m.LParam) - wr.top + o.y;
   const int frame = FrameWidthOf(CtrlHandle, BorderForm(), true) + margins.left;
   const int closeHeight = TitleButtonHeight(Buttons[2].ImageIndex);
-  // The buttons' band, where they are painted (lower with a border window).
-  const int top = (CaptionHeight(true) - closeHeight + InnerFrameWidth(CtrlHandle, BorderForm(), true)) / 2 +
-                  margins.top + (BorderForm() ? SkinManager->SkinData().CenterOffset : 0);
+  // The buttons' band, where they are painted: where the close button was
+  // placed (big glyphs may sit on the skin's BITOP line), else centred.
+  const RECT& close = Buttons[2].Rect;
+  const int top = close.bottom > close.top
+                      ? close.top
+                      : (CaptionHeight(true) - closeHeight + InnerFrameWidth(CtrlHandle, BorderForm(), true)) / 2 +
+                            margins.top + TitleCentreOffset();
   if (CaptionHeight(true) && y >= top && y < top + closeHeight) {
     if (x >= frame && x < frame + GetSystemMetrics(SM_CXSMICON)) {
       SetHotTitleButton(0, true);

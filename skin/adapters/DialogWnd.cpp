@@ -154,7 +154,7 @@ RECT TacDialogWnd::IconRect() const {
   r.top = (InnerFrameWidth(CtrlHandle, BorderForm(), true) + CaptionHeight(true) - GetSystemMetrics(SM_CYSMICON)) / 2 +
           m.top;
   r.bottom = r.top + GetSystemMetrics(SM_CYSMICON);
-  if (BorderForm()) OffsetRect(&r, 0, SkinManager->SkinData().CenterOffset);
+  OffsetRect(&r, 0, TitleCentreOffset());
   return r;
 }
 

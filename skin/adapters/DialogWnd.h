@@ -127,6 +127,10 @@ class TacDialogWnd : public TacScrollWnd {
   // the dialog's section gives only the background, the border's mask the
   // frame, and the title moves down by the skin's centre offset.
   bool PlainBorder() const;
+  // How far the icon, caption, title buttons and their hit band lie below
+  // the title's centre line: the skin's CENTEROFFSET with a border window in
+  // border mode 1 (with or without the skin's picture), else 0.
+  int TitleCentreOffset() const;
   // Fills the key corners of the section's frame from the extended
   // border's picture, so the rounded corners show the shadow.
   void FillFrameCorners(classlib::TBitmap* extBorder, const TRect& frame);

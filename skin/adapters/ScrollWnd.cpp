@@ -190,7 +190,8 @@ void PaintBar(TacScrollWnd* adapter, TacScrollBar* bar, HWND wnd, HDC dc, const 
               bmp.get(), false);
     PaintPart(manager, track2, names[1], ci, look.pressedPart == spPageDown ? 2 : 0, span(split, s), offset,
               bmp.get(), false);
-    if (enabled && (thumb.Fits || look.dragThumb) && thumb.Length >= 1 && thumb.Length <= s - 2 * l) {
+    // A thumb as long as the track is drawn too (it only takes no clicks).
+    if (enabled && thumb.Length >= 1 && thumb.Length <= s - 2 * l) {
       const int state = look.dragThumb ? kThumbPressed : look.hoverPart == spThumb ? 1 : 0;
       PaintPart(manager, slider, names[2], ci, state, span(thumb.Start, thumb.Start + thumb.Length), offset,
                 bmp.get(), true);
@@ -445,13 +446,15 @@ void PaintScrollBars(TacScrollWnd* adapter, HWND wnd, HDC dc) {
   if (TControl* owner = adapter->SkinData->OwnerControl(); owner && owner->ControlState().Contains(csCreating))
     return;
   if (adapter->SkinData->BGChanged) SendSkinCommandToWnd(wnd, scPrepareCache, 0);
-  if (adapter->Tracking) return;
   HDC target = dc ? dc : GetWindowDC(wnd);
   RECT wr{};
   GetWindowRect(wnd, &wr);
+  // While a thumb is dragged the bars are the drag's to paint; the corner
+  // between them is not.
   for (int kind : {SB_HORZ, SB_VERT}) {
     TacScrollBar* bar = BarOf(adapter, kind);
-    if (bar->ScrollVisible) PaintBar(adapter, bar, wnd, target, ToWindow(BarRect(adapter, wnd, kind), wr), LookOf(kind, wnd));
+    if (bar->ScrollVisible && !adapter->Tracking)
+      PaintBar(adapter, bar, wnd, target, ToWindow(BarRect(adapter, wnd, kind), wr), LookOf(kind, wnd));
   }
   if (adapter->HorzBar->ScrollVisible && adapter->VertBar->ScrollVisible) PaintCorner(adapter, wnd, target);
   if (!dc) ReleaseDC(wnd, target);

@@ -200,14 +200,15 @@ void TacTabControlWnd::PaintTab(int index, int state, TBitmap* target, const TPo
     if (!vertical) {
       const int x = (r.Width() - (extent.cx + iw + 8)) / 2;
       ImageList_Draw(images, item.iImage, canvas->Handle(), x, (r.Height() - ih) / 2, ILD_TRANSPARENT);
-      textR.Left = x + iw;
+      // The caption is centred in what the image leaves of the tab.
+      textR.Left += iw;
     } else {
       // Along the tab in its reading direction: the image comes first.
       const int along = (r.Height() - (extent.cx + ih + 8)) / 2;
       const int y = Side() == tsLeft ? r.Height() - along - ih : along;
       ImageList_Draw(images, item.iImage, canvas->Handle(), (r.Width() - iw) / 2, y, ILD_TRANSPARENT);
-      if (Side() == tsLeft) textR.Bottom = y;
-      else textR.Top = y + ih;
+      if (Side() == tsLeft) textR.Bottom -= ih;
+      else textR.Top += ih;
     }
   }
   if (!vertical) {

@@ -205,13 +205,15 @@ void TacToolBarWnd::PaintButton(int index, TBitmap* target) {
     } else {
       TEXTMETRICW tm{};
       GetTextMetricsW(canvas->Handle(), &tm);
+      // The first line fits by its split; the rest starts at the left edge
+      // and ends in an ellipsis where it does not fit.
       text.Text = first;
       text.R = TRect{tr.Left, tr.Top, tr.Right, tr.Top + tm.tmHeight};
-      text.Flags = DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+      text.Flags = DT_CENTER;
       paint::PaintSkinText(canvas, text);
       text.Text = second;
       text.R = TRect{tr.Left, tr.Top + tm.tmHeight, tr.Right, tr.Bottom};
-      text.Flags = DT_CENTER | DT_SINGLELINE | DT_END_ELLIPSIS;
+      text.Flags = DT_END_ELLIPSIS;
       paint::PaintSkinText(canvas, text);
     }
   }

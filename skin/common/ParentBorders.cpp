@@ -7,6 +7,8 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ParentBackground.h"
 #include "skin/core/MaskFrameSize.h"
+#include "skin/core/MaskStrip.h"
+#include "skin/core/MaskValue.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/DcHelpers_Gdi.h"
 #include "skin/paint/MaskPaint_Gdi.h"
@@ -76,15 +78,10 @@ void CopyParentCorners(TsCommonData& skinData, std::int32_t state, std::uint8_t 
   TControl* owner = skinData.OwnerControl();
   TBitmap* cache = skinData.CacheBmp();
   if (!border || !owner || !cache || border->CornerType == 0) return;
-  TsMaskData mask = *border;
+  const TsMaskData mask = AsFrameStrip(*border);
   TacBGInfo bg;
   if (!AskOwnersParent(owner, bg)) return;
   if (bg.Kind != bgImage) bg.Color = ColorToRGB(bg.Color);
-  if (mask.ImageCount == 0 && mask.Bmp) {
-    mask.ImageCount = 3;
-    mask.MaskType = 1;
-    mask.R = TRect{0, 0, mask.Bmp->Width(), mask.Bmp->Height()};
-  }
   const TPixelView src = paint::MaskImageView(mask);
   const TPixelView view = paint::ViewOf(cache);
   if (!src.Is32() || !view.Is32() || mask.ImageCount < 1) return;

@@ -3,8 +3,6 @@
 
 #include <memory>
 
-#include "skin/controls/sBitBtn.h"
-#include "skin/controls/sButton.h"
 #include "skin/controls/sGauge.h"
 
 namespace app_test {
@@ -25,18 +23,6 @@ TEST(SkinControls, GaugeClampsProgressToItsRange) {
   // A range narrowed below the value pulls the value in.
   gauge->SetMaxValue(4);
   EXPECT_EQ(gauge->Progress(), 4);
-}
-
-TEST(SkinControls, DownStaysUntilChanged) {
-  std::unique_ptr<TsButton> button(New<TsButton>(nullptr));
-  button->SetDown(true);
-  EXPECT_TRUE(button->Down());
-  std::unique_ptr<TsBitBtn> bitBtn(New<TsBitBtn>(nullptr));
-  EXPECT_EQ(bitBtn->ImageIndex(), -1);
-  bitBtn->SetDown(true);
-  bitBtn->SetImageIndex(2);
-  EXPECT_TRUE(bitBtn->Down());
-  EXPECT_EQ(bitBtn->ImageIndex(), 2);
 }
 
 }  // namespace app_test

@@ -36,4 +36,17 @@ class MemoryDC {
   HGDIOBJ old_;
 };
 
+// A screen-compatible bitmap of one colour; the caller deletes it.
+inline HBITMAP SolidBitmap(int width, int height, COLORREF colour) {
+  MemoryDC dc(width, height);
+  HBITMAP bmp = CreateCompatibleBitmap(dc.Handle(), width, height);
+  HGDIOBJ old = SelectObject(dc.Handle(), bmp);
+  RECT all{0, 0, width, height};
+  HBRUSH brush = CreateSolidBrush(colour);
+  FillRect(dc.Handle(), &all, brush);
+  DeleteObject(brush);
+  SelectObject(dc.Handle(), old);
+  return bmp;
+}
+
 }  // namespace test_support

@@ -55,6 +55,32 @@ TEST_F(AdapterSupportTest, CornersUnderTheMasksKeyColourShowTheParent) {
   }
 }
 
+// A border mask given as an image of its own with no ImageCount is cut as
+// three images of MaskType 1 over the whole bitmap: its key corners show the
+// parent too.
+TEST_F(AdapterSupportTest, AMaskOfItsOwnImageWithoutAnImageCountKeysItsCornersToo) {
+  skin::TsSkinModel& skin = *manager_->Skin();
+  const int section = manager_->GetSkinIndex(L"EDIT");
+  ASSERT_GE(section, 0);
+  skin::TsMaskData& mask = skin.Masks[static_cast<std::size_t>(skin.Sections[static_cast<std::size_t>(section)].BorderIndex)];
+  // The three frames over the image's top half, the mask rows below.
+  const int w = mask.R.Width(), h = mask.R.Height();
+  auto own = std::make_shared<bmp32::TCustomBitmap32>();
+  own->SetSize(w, 2 * h);
+  for (int y = 0; y < 2 * h; ++y)
+    for (int x = 0; x < w; ++x)
+      own->SetPixel(x, y, y < h ? skin.MasterBitmap->Pixel(mask.R.Left + x, mask.R.Top + y) : 0xFF000000u);
+  mask.Bmp = own;
+  mask.ImageCount = 0;
+  mask.MaskType = 0;
+  mask.R = TRect{};
+  HWND edit = Child(L"EDIT", 0, 10, 10, 120, 30, WS_EX_CLIENTEDGE);
+  Adapt(edit);
+  SendMessageW(edit, WM_NCPAINT, 1, 0);
+  EXPECT_EQ(WindowPixel(edit, 0, 0), Marker(skingen::marker::kGlobalColour));
+  EXPECT_NE(WindowPixel(edit, 1, 0), Marker(skingen::marker::kGlobalColour));
+}
+
 TEST_F(AdapterSupportTest, PrepareCacheWaitsForAnUpdatingParentAndSkipsAFreshCache) {
   RegisterTestClass(L"AdapterUpdatingParent", [](HWND w, UINT msg, WPARAM wp, LPARAM lp) -> LRESULT {
     if (msg == skin::SkinCommandMessage && skin::SkinCommandCode(wp) == skin::scGetBGInfo) {
@@ -169,9 +195,21 @@ TEST_F(AdapterSupportTest, ADisabledControlsFrameLooksDisabled) {
 }
 
 TEST_F(AdapterSupportTest, SystemFontsAndTheHotState) {
+  NONCLIENTMETRICSW metrics{};
+  metrics.cbSize = sizeof(metrics);
+  ASSERT_TRUE(SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, metrics.cbSize, &metrics, 0));
+  const LOGFONTW* expected[] = {&metrics.lfCaptionFont, &metrics.lfSmCaptionFont, &metrics.lfMenuFont,
+                                &metrics.lfStatusFont, &metrics.lfMessageFont};
   for (int kind = 1; kind <= 5; ++kind) {
     HFONT font = GetSystemFont(kind);
-    EXPECT_NE(font, nullptr) << kind;
+    ASSERT_NE(font, nullptr) << kind;
+    LOGFONTW got{};
+    GetObjectW(font, sizeof(got), &got);
+    const LOGFONTW& want = *expected[kind - 1];
+    EXPECT_STREQ(got.lfFaceName, want.lfFaceName) << kind;
+    EXPECT_EQ(got.lfHeight, want.lfHeight) << kind;
+    EXPECT_EQ(got.lfWeight, want.lfWeight) << kind;
+    EXPECT_EQ(got.lfItalic, want.lfItalic) << kind;
     DeleteObject(font);
   }
   EXPECT_EQ(GetSystemFont(9), nullptr);
@@ -195,7 +233,7 @@ TEST_F(AdapterSupportTest, TheEditAdapterFollowsTheControlsSkinning) {
   ASSERT_NE(adapter, nullptr);
   EXPECT_EQ(GetAdapter(edit->Handle()), adapter);
   adapter->ApplySkinParams();
-  EXPECT_EQ(edit->Color(), GetBGColor(&data, 0, edit->Handle()));
+  EXPECT_EQ(edit->Color(), static_cast<TColor>(Marker(MarkerSection("EDIT").colour)));
   // The skin removed: the control's own colour comes back.
   skin::SendSkinCommandToWnd(edit->Handle(), skin::scRemoveSkin, reinterpret_cast<LPARAM>(manager_.get()));
   EXPECT_EQ(edit->Color(), clWindow);

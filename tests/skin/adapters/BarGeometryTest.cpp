@@ -55,7 +55,8 @@ TEST(SmallBarGeometry, PartsOfTheStandAloneBar) {
   const Case cases[] = {
       {"page 0: a 14-pixel thumb", {200, 17, 0, 0, 0, 100, 0, 0, true}, {17, 183, 17, 14, 24}},
       {"at the end", {200, 17, 0, 0, 0, 100, 0, 100, true}, {17, 183, 169, 14, 176}},
-      {"min = max: right after the first button", {200, 17, 0, 0, 5, 5, 0, 5, true}, {17, 183, 17, 14, 24}},
+      {"min = max: right after the first button, the track split at L / 2", {200, 17, 0, 0, 5, 5, 0, 5, true},
+       {17, 183, 17, 14, 100}},
       {"disabled: in the middle", {200, 17, 0, 0, 0, 100, 0, 30, false}, {17, 183, 93, 14, 100}},
       {"shorter than two buttons", {20, 17, 0, 0, 0, 100, 0, 0, true}, {10, 10, 10, 0, 10}},
       {"a page", {200, 17, 0, 0, 0, 99, 50, 0, true}, {17, 183, 17, 83, 58}},

@@ -1,10 +1,14 @@
 // Buttons under their adapters: the face from the skin section, the
 // pressed caption moved by one pixel, the disabled face faded toward a flat
 // parent colour, check box and radio masks by button type, and the group
-// box's caption band.
+// box's caption band; bitmap buttons: the glyph by layout, the caption's
+// width, a 32-bit glyph's alpha and a raw button's bitmap.
 #include <cmath>
 #include <cstring>
+#include <functional>
+#include <memory>
 
+#include "classlib/controls/BitBtn.h"
 #include "classlib/controls/Button.h"
 #include "classlib/controls/Forms.h"
 #include "skin/adapters/AdapterSupport.h"
@@ -173,6 +177,60 @@ TEST_F(ButtonWndTest, CheckBoxesAndRadiosTakeTheirMasksByType) {
   delete adapter;
 }
 
+// The box's caption: after the glyph at the left; with BS_LEFTTEXT from the
+// left edge, the glyph at the right; right-aligned up to 6 pixels before
+// the glyph when also reading right to left; over several lines with
+// BS_MULTILINE.
+TEST_F(ButtonWndTest, ACheckBoxCaptionTakesItsSideAndItsLines) {
+  const int width = 160, gw = skingen::marker::kGlyphSize;
+  const unsigned unchecked = [] {
+    for (const auto& g : skingen::marker::kGlobalGlyphs)
+      if (std::strcmp(g.name, "BOXUNCHECKED") == 0) return g.colour;
+    return 0u;
+  }();
+  struct Case {
+    const char* what;
+    DWORD style, exStyle;
+    int glyphX;  // a column of the glyph
+  };
+  const Case cases[] = {{"glyph left", 0, 0, 2},
+                        {"left text", BS_LEFTTEXT, 0, width - 3},
+                        {"left text, right to left", BS_LEFTTEXT, WS_EX_RTLREADING, width - 3}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND box = Child(L"BUTTON", BS_CHECKBOX | c.style, 10, 10, width, 40, c.exStyle);
+    SetWindowTextW(box, L"Serwis");
+    std::unique_ptr<TacMainWnd> adapter(MakeAdapter<TacCheckBoxWnd>(box, false, L"", manager_.get(), nullptr));
+    EXPECT_EQ(PrintedPixel(box, c.glyphX, 20), Marker(unchecked));
+    const Ink ink = InkOf(box);
+    ASSERT_GT(ink.count, 10);
+    if (c.exStyle) {
+      EXPECT_LE(ink.box.right, width - gw - 6);
+      EXPECT_GE(ink.box.right, width - gw - 6 - 5);  // the last letter's side bearing
+    } else {
+      const int start = c.style ? 2 : gw + 4;
+      EXPECT_GE(ink.box.left, start);
+      EXPECT_LE(ink.box.left, start + 2);
+    }
+    adapter.reset();
+    DestroyWindow(box);
+  }
+  // A caption longer than the box: one line, or wrapped with BS_MULTILINE.
+  int heights[2] = {};
+  for (const bool multi : {false, true}) {
+    HWND box = Child(L"BUTTON", BS_CHECKBOX | (multi ? BS_MULTILINE : 0), 10, 10, 120, 60);
+    SetWindowTextW(box, L"Przypominaj o serwisie zegarka");
+    std::unique_ptr<TacMainWnd> adapter(MakeAdapter<TacCheckBoxWnd>(box, false, L"", manager_.get(), nullptr));
+    const Ink ink = InkOf(box);
+    heights[multi] = ink.box.bottom - ink.box.top;
+    EXPECT_LT(ink.box.right, 120) << multi;
+    adapter.reset();
+    DestroyWindow(box);
+  }
+  ASSERT_GT(heights[0], 4);
+  EXPECT_GT(heights[1], heights[0] * 3 / 2);
+}
+
 // A mouse move reported while the cursor is already off the button (a held
 // capture) ends its hot state, unless the manager's effects turn hot
 // tracking off.
@@ -211,6 +269,155 @@ TEST_F(ButtonWndTest, AGroupBoxAnswersItsCaptionBandHeight) {
   EXPECT_EQ(PrintedPixel(group, 100, 60), Marker(MarkerSection("GROUPBOX").colour));
   SetWindowTextW(group, L"");
   EXPECT_EQ(skin::SendSkinCommandToWnd(group, skin::scGetCaptionHeight, 0), 6);
+}
+
+// A foreign bitmap button: its glyph, of one colour, where the layout puts
+// it around the measured caption, one pixel further while pressed; the
+// width the caption may take; a single-frame 32-bit glyph drawn through its
+// alpha; a raw button's bitmap moving the caption and not drawn.
+class BitBtnWndTest : public ButtonWndTest {
+ protected:
+  void SetUp() override {
+    ButtonWndTest::SetUp();
+    form_.reset(New<TForm>(nullptr));
+    form_->SetBounds(0, 0, 300, 200);
+    button_ = New<TBitBtn>(form_.get());
+    button_->SetParent(form_.get());
+    button_->SetBounds(10, 10, 150, 80);
+    button_->SetCaption(L"Zapisz");
+    form_->HandleNeeded();
+    button_->HandleNeeded();
+  }
+  void TearDown() override {
+    delete adapter_;
+    adapter_ = nullptr;
+    data_.reset();
+    form_.reset();
+    ButtonWndTest::TearDown();
+  }
+  TacBitBtnWnd* Adapt() {
+    data_ = std::make_unique<skin::TsCommonData>(button_, true);
+    adapter_ = MakeAdapter<TacBitBtnWnd>(button_->Handle(), false, L"", manager_.get(), data_.get());
+    return static_cast<TacBitBtnWnd*>(adapter_);
+  }
+  // A glyph of W x H pixels: Pick gives each pixel's 0xAARRGGBB.
+  void SetGlyph(int w, int h, TPixelFormat format, const std::function<std::uint32_t(int, int)>& pick) {
+    TBitmap glyph;
+    glyph.SetPixelFormat(format);
+    glyph.SetSize(w, h);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x) {
+        const std::uint32_t p = pick(x, y);
+        if (format == pf32bit) {
+          reinterpret_cast<std::uint32_t*>(glyph.ScanLine(y))[x] = p;
+        } else {
+          std::uint8_t* row = glyph.ScanLine(y) + 3 * x;
+          row[0] = p & 0xFF;
+          row[1] = (p >> 8) & 0xFF;
+          row[2] = (p >> 16) & 0xFF;
+        }
+      }
+    button_->SetGlyph(&glyph);
+  }
+  // The box of the printed pixels of a colour (each channel within Tolerance).
+  static RECT BoxOf(HWND wnd, COLORREF colour, int tolerance = 0) {
+    RECT r;
+    GetWindowRect(wnd, &r);
+    const int w = r.right - r.left, h = r.bottom - r.top;
+    MemoryDC dc(w, h);
+    SendMessageW(wnd, WM_PRINT, reinterpret_cast<WPARAM>(dc.Handle()), PRF_CLIENT);
+    RECT box{w, h, 0, 0};
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w; ++x)
+        if (const COLORREF c = GetPixel(dc.Handle(), x, y);
+            std::abs(GetRValue(c) - GetRValue(colour)) <= tolerance &&
+            std::abs(GetGValue(c) - GetGValue(colour)) <= tolerance &&
+            std::abs(GetBValue(c) - GetBValue(colour)) <= tolerance)
+          box = RECT{std::min<LONG>(box.left, x), std::min<LONG>(box.top, y), std::max<LONG>(box.right, x + 1),
+                     std::max<LONG>(box.bottom, y + 1)};
+    return box.right > box.left ? box : RECT{};
+  }
+
+  std::unique_ptr<TForm> form_;
+  TBitBtn* button_ = nullptr;
+  std::unique_ptr<skin::TsCommonData> data_;
+};
+
+constexpr COLORREF kGlyphColour = RGB(0x12, 0x34, 0x56);
+
+TEST_F(BitBtnWndTest, TheGlyphLiesWhereItsLayoutPutsIt) {
+  constexpr int gw = 16, gh = 12, sp = 4;
+  // (The bottom-left pixel gives the glyph's transparent colour.)
+  SetGlyph(gw, gh, pf24bit, [](int x, int y) { return x == 0 && y == gh - 1 ? 0xFFFFFFu : 0x123456u; });
+  button_->SetSpacing(sp);
+  TacBitBtnWnd* adapter = Adapt();
+  const int w = button_->Width(), h = button_->Height();
+  for (const TButtonLayout layout : {blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom}) {
+    SCOPED_TRACE(layout);
+    button_->SetLayout(layout);
+    adapter->SkinData->BGChanged = true;
+    SIZE text{};
+    adapter->TextSize(text);
+    ASSERT_GT(text.cx, 0);
+    const int tw = text.cx, th = text.cy;
+    POINT want{};
+    switch (layout) {
+      case blGlyphLeft: want = POINT{(w - gw - tw - sp) / 2, (h - gh) / 2}; break;
+      case blGlyphRight: want = POINT{(w - gw + sp + tw) / 2, (h - gh) / 2}; break;
+      case blGlyphTop: want = POINT{(w - gw) / 2 + 1, (h - gh - th - sp) / 2}; break;
+      case blGlyphBottom: want = POINT{(w - gw) / 2 + 1, h - (h - gh - th - sp) / 2 - gh}; break;
+    }
+    const RECT glyph = BoxOf(button_->Handle(), kGlyphColour);
+    EXPECT_EQ(glyph.left, want.x);
+    EXPECT_EQ(glyph.top, want.y);
+    EXPECT_EQ(glyph.right - glyph.left, gw);
+    EXPECT_EQ(glyph.bottom - glyph.top, gh);
+    // Beside the glyph the caption may take the width less the glyph and
+    // the spacing; above or below it the whole width (Margin -1 widens it).
+    const bool beside = layout == blGlyphLeft || layout == blGlyphRight;
+    EXPECT_EQ(adapter->MaxCaptionWidth(), w + 2 - (beside ? gw + sp : 0));
+    SendMessageW(button_->Handle(), BM_SETSTATE, TRUE, 0);
+    const RECT pressed = BoxOf(button_->Handle(), kGlyphColour);
+    EXPECT_EQ(pressed.left, want.x + 1);
+    EXPECT_EQ(pressed.top, want.y + 1);
+    SendMessageW(button_->Handle(), BM_SETSTATE, FALSE, 0);
+  }
+  button_->SetCaption(L"");
+  EXPECT_EQ(adapter->MaxCaptionWidth(), 0);
+}
+
+TEST_F(BitBtnWndTest, AOneFrame32BitGlyphShowsTheFaceThroughItsClearPixels) {
+  // Left half opaque blue, right half clear (its colour bytes red).
+  SetGlyph(16, 16, pf32bit, [](int x, int) { return x < 8 ? 0xFF0000FFu : 0x00FF0000u; });
+  Adapt();
+  // (Blending through alpha 255 may round a channel by one.)
+  const RECT blue = BoxOf(button_->Handle(), RGB(0, 0, 0xFF), 2);
+  ASSERT_GT(blue.right, blue.left);
+  EXPECT_EQ(blue.right - blue.left, 8);
+  EXPECT_EQ(BoxOf(button_->Handle(), RGB(0xFF, 0, 0), 0x40).right, 0);
+  EXPECT_EQ(PrintedPixel(button_->Handle(), blue.right + 4, (blue.top + blue.bottom) / 2),
+            Marker(MarkerSection("BUTTON").colour));
+}
+
+TEST_F(BitBtnWndTest, ARawButtonsBitmapMovesItsCaptionAndIsNotDrawn) {
+  HWND plain = Child(L"BUTTON", BS_PUSHBUTTON, 10, 10, 150, 40);
+  HWND withImage = Child(L"BUTTON", BS_PUSHBUTTON | BS_BITMAP, 10, 60, 150, 40);
+  for (HWND b : {plain, withImage}) SetWindowTextW(b, L"Zapisz");
+  HBITMAP bitmap = test_support::SolidBitmap(20, 14, kGlyphColour);
+  SendMessageW(withImage, BM_SETIMAGE, IMAGE_BITMAP, reinterpret_cast<LPARAM>(bitmap));
+  std::unique_ptr<TacMainWnd> first(MakeAdapter<TacBitBtnWnd>(plain, false, L"", manager_.get(), nullptr));
+  std::unique_ptr<TacMainWnd> second(MakeAdapter<TacBitBtnWnd>(withImage, false, L"", manager_.get(), nullptr));
+  SIZE size{};
+  static_cast<TacBitBtnWnd*>(second.get())->GlyphSize(size);
+  EXPECT_EQ(size.cx, 20);
+  EXPECT_EQ(size.cy, 14);
+  const Ink without = InkOf(plain), with = InkOf(withImage);
+  ASSERT_GT(without.count, 10);
+  EXPECT_EQ(with.box.left, without.box.left + 20 / 2 + 1);
+  EXPECT_EQ(BoxOf(withImage, kGlyphColour).right, 0);
+  second.reset();
+  first.reset();
+  DeleteObject(bitmap);
 }
 
 }  // namespace

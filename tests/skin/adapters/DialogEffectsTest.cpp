@@ -626,9 +626,9 @@ TEST_F(DialogEffectsTest, FrameCornersShowTheExtendedBorder) {
 }
 
 // In plain border mode the extended border's mask is the frame: the
-// dialog's section gives the background (no title band of its own). In
-// either mode, as on a form with a border window, the icon, caption and
-// title buttons lie on the skin's centre line, CENTEROFFSET lower.
+// dialog's section gives the background (no title band of its own), and
+// only there do the icon, caption and title buttons (and the band where
+// they answer the mouse) lie CENTEROFFSET below the title's centre line.
 TEST_F(DialogEffectsTest, PlainBorderModeDrawsTheBorderOverTheBackgroundAndTheTitleTakesTheCentreOffset) {
   manager_->SetExtendedBorders(true);
   constexpr int kCentreOffset = 3;
@@ -637,10 +637,10 @@ TEST_F(DialogEffectsTest, PlainBorderModeDrawsTheBorderOverTheBackgroundAndTheTi
     COLORREF title = 0, margin = 0;
     LRESULT hit = 0;
   };
-  // Border mode and centre offset: framed without and with the offset, plain with it.
-  const std::pair<int, int> runs[] = {{0, 0}, {0, kCentreOffset}, {1, kCentreOffset}};
-  Seen seen[3];
-  for (int run = 0; run < 3; ++run) {
+  // Border mode and centre offset: framed and plain, each without and with the offset.
+  const std::pair<int, int> runs[] = {{0, 0}, {0, kCentreOffset}, {1, kCentreOffset}, {1, 0}};
+  Seen seen[4];
+  for (int run = 0; run < 4; ++run) {
     const auto [mode, offset] = runs[run];
     SCOPED_TRACE(::testing::Message() << "mode " << mode << " offset " << offset);
     manager_->Skin()->SkinData.BorderMode = static_cast<std::int16_t>(mode);
@@ -654,7 +654,9 @@ TEST_F(DialogEffectsTest, PlainBorderModeDrawsTheBorderOverTheBackgroundAndTheTi
     const RECT m = adapter->GetExBorderMargins();
     const int width = adapter->SkinData->CacheBmp()->Width();
     Seen& s = seen[run];
-    const RECT close = adapter->Buttons[2].Rect;
+    // The close glyph where it is drawn.
+    const RECT close = MarkerBox(adapter->SkinData->CacheBmp()->Canvas()->Handle(), width,
+                                 adapter->SkinData->CacheBmp()->Height(), kClose);
     ASSERT_GT(close.right, close.left);
     s.closeTop = close.top - m.top;
     s.closeRight = width - m.right - close.right;
@@ -667,10 +669,11 @@ TEST_F(DialogEffectsTest, PlainBorderModeDrawsTheBorderOverTheBackgroundAndTheTi
     DestroyWindow(dialog_);
     DestroySomeWindow();
   }
-  EXPECT_EQ(seen[1].closeTop, seen[0].closeTop + kCentreOffset);
-  EXPECT_EQ(seen[1].iconTop, seen[0].iconTop + kCentreOffset);
-  EXPECT_EQ(seen[2].closeTop, seen[1].closeTop);
-  EXPECT_EQ(seen[2].iconTop, seen[1].iconTop);
+  EXPECT_EQ(seen[1].closeTop, seen[0].closeTop);
+  EXPECT_EQ(seen[1].iconTop, seen[0].iconTop);
+  EXPECT_EQ(seen[2].closeTop, seen[3].closeTop + kCentreOffset);
+  EXPECT_EQ(seen[2].iconTop, seen[3].iconTop + kCentreOffset);
+  EXPECT_EQ(seen[3].closeTop, seen[0].closeTop);
   EXPECT_EQ(seen[2].closeRight, seen[1].closeRight);
   EXPECT_EQ(seen[1].title, Marker(kDialogTitle));
   EXPECT_EQ(seen[2].title, Marker(kDialog));

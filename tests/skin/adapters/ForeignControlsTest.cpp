@@ -53,6 +53,19 @@ class TTestGrid : public TCustomControl {
   std::unique_ptr<TTestGridLook> look_ = std::make_unique<TTestGridLook>();
 };
 
+enum TTestGridEhOption { dghFixed3D, dghHighlightFocus };
+
+// A grid whose fixed cells may be drawn raised.
+class TTestGridEh : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  TSet<TTestGridEhOption> OptionsEh() const { return options_; }
+  void SetOptionsEh(TSet<TTestGridEhOption> v) { options_ = v; }
+
+ private:
+  TSet<TTestGridEhOption> options_{dghFixed3D, dghHighlightFocus};
+};
+
 enum TTestHeaderOption { hoOwnerDraw, hoVisible };
 
 class TTestHeader : public TPersistent {
@@ -173,6 +186,8 @@ void RegisterTestClasses() {
         .Integer(L"SelectionColor", &TTestGrid::SelectionColor, &TTestGrid::SetSelectionColor)
         .Object(L"TitleFont", &TTestGrid::TitleFont)
         .Object(L"ControlLook", &TTestGrid::ControlLook);
+    RegisterEnum<TTestGridEhOption>({L"dghFixed3D", L"dghHighlightFocus"});
+    Properties<TTestGridEh, TCustomControl>().Set(L"OptionsEh", &TTestGridEh::OptionsEh, &TTestGridEh::SetOptionsEh);
     RegisterEnum<TTestHeaderOption>({L"hoOwnerDraw", L"hoVisible"});
     Properties<TTestHeader, TPersistent>()
         .Set(L"Options", &TTestHeader::Options, &TTestHeader::SetOptions)
@@ -268,6 +283,31 @@ TEST_F(ForeignControlsTest, AGridWithoutThosePropertiesGetsOnlyTheEditColours) {
   Adapt<TacGridWnd>(plain);
   adapter_->ApplySkinParams();
   EXPECT_EQ(static_cast<COLORREF>(ColorToRGB(plain->Color())), Marker(MarkerSection("EDIT").colour));
+  EXPECT_TRUE(raised_.empty());
+}
+
+// Where the system draws the fixed cells flat under themes (before its
+// version 6) the skin takes "dghFixed3D" out of the grid's options while
+// it is skinned and gives back what the grid had; elsewhere it leaves them.
+TEST_F(ForeignControlsTest, AGridEhLosesItsRaisedFixedCellsOnlyWhereTheSystemDrawsThemFlat) {
+  const bool saved = GridEhFlatFixedCells();
+  const TSet<TTestGridEhOption> all{dghFixed3D, dghHighlightFocus};
+  for (const bool flat : {true, false}) {
+    for (const bool had : {true, false}) {
+      SCOPED_TRACE(::testing::Message() << "flat " << flat << ", had " << had);
+      GridEhFlatFixedCells() = flat;
+      TTestGridEh* grid = Place<TTestGridEh>();
+      const TSet<TTestGridEhOption> before = had ? all : TSet<TTestGridEhOption>{dghHighlightFocus};
+      grid->SetOptionsEh(before);
+      Adapt<TacGridEhWnd>(grid);
+      adapter_->ApplySkinParams();
+      EXPECT_EQ(grid->OptionsEh(), flat ? TSet<TTestGridEhOption>{dghHighlightFocus} : before);
+      RemoveSkin(grid);
+      EXPECT_EQ(grid->OptionsEh(), before);
+      adapter_.reset();
+    }
+  }
+  GridEhFlatFixedCells() = saved;
   EXPECT_TRUE(raised_.empty());
 }
 

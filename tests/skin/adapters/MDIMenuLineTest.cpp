@@ -4,6 +4,8 @@
 // and buttons sit on the line with them.
 #include <algorithm>
 
+#include "skin/common/SkinCommandSend.h"
+#include "skin/core/SkinCommand.h"
 #include "tests/skin/adapters/MDIFrameFixture.h"
 #include "tests/skin/adapters/ScreenShot.h"
 

@@ -282,6 +282,45 @@ TEST_F(ScrollBarsTest, ThumbDragSendsTrackOnlyOnChangeThenOnePositionAndOneEnd) 
   EXPECT_NE(GetCapture(), list);
 }
 
+// A thumb exactly as long as the track between the arrows is drawn.
+TEST_F(ScrollBarsTest, AThumbAsLongAsTheTrackIsDrawn) {
+  HWND list = ListBox(300);
+  Adapt(list);
+  const RECT v = VBar(list);
+  const int track = (v.bottom - v.top) - 2 * Arrow();
+  ASSERT_GT(track, 10);
+  adapter_->VertBar->MinThumbSize = track;
+  SendMessageW(list, WM_NCPAINT, 1, 0);
+  // Inside the thumb's border, just below the top arrow.
+  EXPECT_EQ(ScreenPixel(list, POINT{Mid(v).x, v.top + Arrow() + 3}), Marker(MarkerSection("SCROLLSLIDERV").colour));
+  EXPECT_EQ(ScreenPixel(list, POINT{Mid(v).x, v.bottom - Arrow() - 4}), Marker(MarkerSection("SCROLLSLIDERV").colour));
+}
+
+// While a thumb is dragged the corner between the bars is still painted
+// over the parent's background.
+TEST_F(ScrollBarsTest, TheCornerIsPaintedWhileAThumbIsDragged) {
+  HWND list = ListBox(300, WS_VSCROLL | WS_HSCROLL | WS_BORDER);
+  SendMessageW(list, LB_SETHORIZONTALEXTENT, 1000, 0);
+  Adapt(list);
+  const RECT v = VBar(list);
+  RECT h, wr;
+  HorzScrollBarRect(adapter_, list, h);
+  GetWindowRect(list, &wr);
+  ASSERT_EQ(v.bottom, h.top);
+  NcDown(list, POINT{Mid(v).x, v.top + Arrow() + 3});
+  ASSERT_TRUE(adapter_->Tracking);
+  // Something else in the corner first.
+  HDC dc = GetWindowDC(list);
+  const RECT corner{v.left - wr.left, h.top - wr.top, v.right - wr.left, h.bottom - wr.top};
+  FillRect(dc, &corner, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+  ReleaseDC(list, dc);
+  SendMessageW(list, WM_NCPAINT, 1, 0);
+  // The host does not answer: its background is the skin's global colour.
+  EXPECT_EQ(WindowPixel(list, (corner.left + corner.right) / 2, (corner.top + corner.bottom) / 2),
+            Marker(skingen::marker::kGlobalColour));
+  MouseAt(list, WM_LBUTTONUP, POINT{Mid(v).x, v.top + Arrow() + 3});
+}
+
 TEST_F(ScrollBarsTest, HoveredArrowLooksHotUntilTheMouseLeavesOrTheWindowGoes) {
   HWND list = ListBox(100);
   Adapt(list);

@@ -4,6 +4,8 @@
 // page adapters that go with their windows and come with a tab switch, skin
 // changes passed to the children, and a foreign page control's graphic
 // children over its face.
+#include <cstring>
+
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/Shape.h"
 #include "skin/adapters/SpinWnd.h"
@@ -263,6 +265,109 @@ TEST_F(TabControlsTest, AHiddenPagePrintsTheFaceAndThenItsOwnPainting) {
   PrintedWindow image(page);
   EXPECT_EQ(image.At(10, 10), kPageMark);
   EXPECT_EQ(image.At(50, 50), Marker(MarkerSection("PAGECONTROL").colour));
+}
+
+
+// Boxes of what a tab's picture shows, found by colour in a printed window.
+struct TabInk {
+  RECT face{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};  // the frame of a tab drawn in state 0
+  RECT text = face;                                    // the caption's dark pixels
+  int hot = 0;                                         // pixels of the hot font colour
+};
+constexpr COLORREF kImageGrey = RGB(0x40, 0x40, 0x40);
+constexpr COLORREF kHotFont = RGB(0x00, 0x00, 0xFF);
+void Grow(RECT& box, int x, int y) {
+  box.left = std::min<LONG>(box.left, x);
+  box.top = std::min<LONG>(box.top, y);
+  box.right = std::max<LONG>(box.right, x + 1);
+  box.bottom = std::max<LONG>(box.bottom, y + 1);
+}
+TabInk InkOf(const PrintedWindow& image, const char* section, RECT within) {
+  const auto& s = MarkerSection(section);
+  TabInk ink;
+  within.left = std::max<LONG>(within.left, 0);
+  within.top = std::max<LONG>(within.top, 0);
+  within.right = std::min<LONG>(within.right, image.Width());
+  within.bottom = std::min<LONG>(within.bottom, image.Height());
+  for (int y = within.top; y < within.bottom; ++y)
+    for (int x = within.left; x < within.right; ++x) {
+      const COLORREF c = image.At(x, y);
+      if (c == Marker(s.border)) Grow(ink.face, x, y);
+      if (PrintedWindow::Near(c, kHotFont, 0x50)) ++ink.hot;
+      if (c != kImageGrey && GetRValue(c) + GetGValue(c) + GetBValue(c) < 0x150) Grow(ink.text, x, y);
+    }
+  return ink;
+}
+RECT ItemRect(HWND tab, int index) {
+  RECT r{};
+  SendMessageW(tab, TCM_GETITEMRECT, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(&r));
+  InflateRect(&r, 4, 4);
+  return r;
+}
+
+// A tab with an image: the caption is centred in what the image leaves of
+// the tab (along its length for the upright tabs), whose text reads along
+// the tab; the raster "MS Sans Serif", which cannot turn, is drawn as
+// "Arial"; the selected (hot) tab's caption takes the hot font colour.
+TEST_F(TabControlsTest, ACaptionBesideItsImageIsCentredInTheRestOfTheTab) {
+  struct Case {
+    DWORD style;
+    const char* section;
+    const wchar_t* face;
+  };
+  const Case cases[] = {
+      {0, "TABTOP", L"Tahoma"},
+      {TCS_BOTTOM, "TABBOTTOM", L"Tahoma"},
+      {TCS_VERTICAL | TCS_MULTILINE, "TABLEFT", L"MS Sans Serif"},
+      {TCS_VERTICAL | TCS_RIGHT | TCS_MULTILINE, "TABRIGHT", L"MS Sans Serif"},
+  };
+  HIMAGELIST images = OneImageList();
+  HFONT font = nullptr;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.section);
+    HWND tab = Tabs(c.style | TCS_FIXEDWIDTH, 2, 360, 360);
+    font = CreateFontW(-13, 0, 0, 0, FW_NORMAL, 0, 0, 0, DEFAULT_CHARSET, 0, 0, 0, 0, c.face);
+    SendMessageW(tab, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+    SendMessageW(tab, TCM_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images));
+    SendMessageW(tab, TCM_SETITEMSIZE, 0, MAKELPARAM(160, 24));
+    for (int i = 0; i < 2; ++i) {
+      TCITEMW item{};
+      item.mask = TCIF_IMAGE;
+      item.iImage = 0;
+      SendMessageW(tab, TCM_SETITEMW, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(&item));
+    }
+    SendMessageW(tab, TCM_SETCURSEL, 1, 0);
+    skin::TsGeneralData& section =
+        manager_->Skin()->Sections[static_cast<std::size_t>(
+            manager_->GetSkinIndex(std::wstring(c.section, c.section + std::strlen(c.section))))];
+    section.Props[1].FontColor = 0xFF0000;  // blue, as the skin's colours are given
+    Adapt(tab);
+    PrintedWindow image(tab);
+    const TabInk plain = InkOf(image, c.section, ItemRect(tab, 0));
+    const TabInk hot = InkOf(image, c.section, ItemRect(tab, 1));
+    ASSERT_LT(plain.face.left, plain.face.right);
+    ASSERT_LT(plain.text.left, plain.text.right);
+    const bool upright = (c.style & TCS_VERTICAL) != 0;
+    const int face = upright ? plain.face.bottom - plain.face.top : plain.face.right - plain.face.left;
+    const int text = upright ? plain.text.bottom - plain.text.top : plain.text.right - plain.text.left;
+    const int across = upright ? plain.text.right - plain.text.left : plain.text.bottom - plain.text.top;
+    EXPECT_GT(face, 100);
+    // Read along the tab: the caption is longer than it is high.
+    EXPECT_GT(text, across);
+    const int middle = upright ? (plain.text.top + plain.text.bottom) / 2 : (plain.text.left + plain.text.right) / 2;
+    // The image comes first: at the left, or where the upright text starts
+    // (the bottom of a left tab, the top of a right one).
+    const bool fromEnd = (c.style & TCS_VERTICAL) && !(c.style & TCS_RIGHT);
+    const int start = upright ? (fromEnd ? plain.face.top : plain.face.top + 16) : plain.face.left + 16;
+    const int end = upright ? (fromEnd ? plain.face.bottom - 16 : plain.face.bottom) : plain.face.right;
+    EXPECT_NEAR(middle, (start + end) / 2, 3);
+    EXPECT_EQ(plain.hot, 0);
+    EXPECT_GT(hot.hot, 5);
+    DestroyWindow(tab);
+    DeleteObject(font);
+  }
+  ImageList_Destroy(images);
+  EXPECT_TRUE(raised_.empty());
 }
 
 }  // namespace

@@ -26,14 +26,7 @@ class ToolBarsTest : public ControlAdapterFixture {
     HWND bar = Child(TOOLBARCLASSNAMEW, TBSTYLE_FLAT | CCS_NORESIZE | CCS_NODIVIDER, 0, 0, 390, 60);
     SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
     images_ = ImageList_Create(16, 16, ILC_COLOR32, 1, 1);
-    MemoryDC dc(16, 16);
-    HBITMAP bmp = CreateCompatibleBitmap(dc.Handle(), 16, 16);
-    HGDIOBJ old = SelectObject(dc.Handle(), bmp);
-    RECT all{0, 0, 16, 16};
-    HBRUSH brush = CreateSolidBrush(kImageColour);
-    FillRect(dc.Handle(), &all, brush);
-    DeleteObject(brush);
-    SelectObject(dc.Handle(), old);
+    HBITMAP bmp = test_support::SolidBitmap(16, 16, kImageColour);
     ImageList_Add(images_, bmp, nullptr);
     DeleteObject(bmp);
     SendMessageW(bar, TB_SETIMAGELIST, 0, reinterpret_cast<LPARAM>(images_));
@@ -98,6 +91,60 @@ TEST_F(ToolBarsTest, CaptionsAreReadWhole) {
   EXPECT_EQ(ToolButtonText(bar, 104), long_);
   EXPECT_EQ(ToolButtonText(bar, 100), L"Nowa");
   EXPECT_EQ(ToolButtonText(bar, 999), L"");
+}
+
+// A caption too wide for the button is split at the last word that fits:
+// the first line centred, the rest from the left edge.
+TEST_F(ToolBarsTest, ACaptionsSecondLineStartsAtTheLeft) {
+  HWND bar = Child(TOOLBARCLASSNAMEW, TBSTYLE_FLAT | CCS_NORESIZE | CCS_NODIVIDER, 0, 0, 390, 60);
+  SendMessageW(bar, TB_BUTTONSTRUCTSIZE, sizeof(TBBUTTON), 0);
+  SendMessageW(bar, TB_SETBUTTONWIDTH, 0, MAKELPARAM(70, 70));
+  TBBUTTON button{I_IMAGENONE, 100, TBSTATE_ENABLED, BTNS_BUTTON, {}, 0, reinterpret_cast<INT_PTR>(L"mm")};
+  SendMessageW(bar, TB_ADDBUTTONSW, 1, reinterpret_cast<LPARAM>(&button));
+  SendMessageW(bar, TB_SETBUTTONSIZE, 0, MAKELPARAM(70, 50));
+  const RECT r = Item(bar, 0);
+  // Words that just fill the line, and one more.
+  HDC dc = GetDC(bar);
+  HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(bar, WM_GETFONT, 0, 0)));
+  auto width = [dc](const std::wstring& t) {
+    SIZE s{};
+    GetTextExtentPoint32W(dc, t.data(), static_cast<int>(t.size()), &s);
+    return static_cast<int>(s.cx);
+  };
+  std::wstring caption = L"mm";
+  while (width(caption + L" mm") <= (r.right - r.left) - 4) caption += L" mm";
+  const int rest = width(L"mm");
+  SelectObject(dc, old);
+  ReleaseDC(bar, dc);
+  caption += L" mm";
+  TBBUTTONINFOW info{sizeof(info), TBIF_TEXT};
+  info.pszText = caption.data();
+  SendMessageW(bar, TB_SETBUTTONINFOW, 100, reinterpret_cast<LPARAM>(&info));
+  ASSERT_EQ(Item(bar, 0).right - Item(bar, 0).left, r.right - r.left);
+  tool_.reset(MakeAdapter<TacToolBarWnd>(bar, true, L"", manager_.get(), nullptr));
+  PrintedWindow image(bar, PRF_CLIENT);
+  // The caption's dark pixels, row by row: the last run of rows is the second line.
+  auto dark = [&](int x, int y) {
+    const COLORREF c = image.At(x, y);
+    return GetRValue(c) + GetGValue(c) + GetBValue(c) < 0x150;
+  };
+  int bottom = -1, top = -1;
+  for (int y = r.bottom - 1; y >= r.top && top < 0; --y) {
+    bool any = false;
+    for (int x = r.left; x < r.right; ++x) any = any || dark(x, y);
+    if (any && bottom < 0) bottom = y;
+    if (!any && bottom >= 0) top = y + 1;
+  }
+  ASSERT_GE(bottom, 0);
+  int left = r.right;
+  for (int y = top; y <= bottom; ++y)
+    for (int x = r.left; x < r.right; ++x)
+      if (dark(x, y)) left = std::min(left, x);
+  ASSERT_LT(left, r.right);
+  // Centred it would start half the spare width in.
+  EXPECT_LE(left - r.left, 5);
+  EXPECT_GT((r.right - r.left - rest) / 2, 10);
+  EXPECT_TRUE(raised_.empty());
 }
 
 TEST_F(ToolBarsTest, AStatusBarInSimpleModeShowsOnePanel) {

@@ -161,6 +161,18 @@ TEST_F(SmallScrollBarTest, APageOfZeroGivesAFourteenPixelThumbAfterTheFirstButto
   EXPECT_TRUE(raised_.empty());
 }
 
+// With nothing to scroll (the maximum equals the minimum) the thumb sits
+// after the first button while the track's two parts meet mid-bar.
+TEST_F(SmallScrollBarTest, WithMaxEqualToMinTheTrackSplitsInTheMiddle) {
+  SCROLLINFO si{sizeof(si), SIF_ALL, 5, 5, 0, 5, 0};
+  SetScrollInfo(bar_, SB_CTL, &si, FALSE);
+  PrintedWindow image(bar_);
+  EXPECT_EQ(image.At(90, 8), Marker(MarkerSection("SCROLLBAR1H").colour));
+  EXPECT_EQ(image.At(110, 8), Marker(MarkerSection("SCROLLBAR2H").colour));
+  const int button = GetSystemMetrics(SM_CXHSCROLL);
+  EXPECT_GT(image.Count(Marker(MarkerSection("SCROLLSLIDERH").colour), RECT{button, 0, button + 14, 17}), 0);
+}
+
 // A disabled stand-alone bar shows its track in the skin's own colour,
 // not faded.
 TEST_F(SmallScrollBarTest, ADisabledBarIsNotFaded) {

@@ -84,6 +84,50 @@ TEST_F(SkinButtonTest, TabStatesShowTheSkinColoursInTheCacheAndOnTheWindow) {
   EXPECT_TRUE(errors_.empty());
 }
 
+// Down repaints a button (and a bit button) to its pressed look of its own
+// accord, and keeps it until changed; setting the same value paints nothing.
+TEST_F(SkinButtonTest, DownRepaintsToThePressedLookAndTheSameValueDoesNothing) {
+  auto* bitBtn = Add<skin::TsBitBtn>(nullptr, 20, 70, 150, 30);
+  bitBtn->SkinData()->SetSkinSection(L"TABTOP");
+  bitBtn->SetCaption(L"Zapisz");
+  UpdateWindow(form_->Handle());
+  struct Case {
+    TWinControl* control;
+    std::function<void(bool)> setDown;
+  };
+  const Case cases[] = {{tab_, [this](bool v) { tab_->SetDown(v); }},
+                        {bitBtn, [bitBtn](bool v) { bitBtn->SetDown(v); }}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(typeid(*c.control).name());
+    int paints = 0;
+    const TWndMethod proc = c.control->WindowProc();
+    c.control->SetWindowProc([&](TMessage& m) {
+      if (m.Msg == WM_PAINT) ++paints;
+      proc(m);
+    });
+    // What the window shows once the pending paints have run, unforced.
+    auto shown = [&] {
+      UpdateWindow(c.control->Handle());
+      HDC dc = GetDC(c.control->Handle());
+      const COLORREF colour = GetPixel(dc, inner_.X, inner_.Y);
+      ReleaseDC(c.control->Handle(), dc);
+      return static_cast<TColor>(colour);
+    };
+    ASSERT_EQ(shown(), PaletteColour(palette::kPanelLow));
+    c.setDown(true);
+    EXPECT_EQ(shown(), PaletteColour(palette::kPanel));
+    EXPECT_GT(paints, 0);
+    paints = 0;
+    c.setDown(true);
+    EXPECT_EQ(shown(), PaletteColour(palette::kPanel));
+    EXPECT_EQ(paints, 0);
+    c.setDown(false);
+    EXPECT_EQ(shown(), PaletteColour(palette::kPanelLow));
+    c.control->SetWindowProc(proc);
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
 TEST_F(SkinButtonTest, PrintedOffScreenTheButtonShowsItsSkin) {
   // The card screenshot draws pages through PaintTo.
   tab_->SetDown(true);
