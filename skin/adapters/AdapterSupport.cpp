@@ -11,7 +11,6 @@
 #include "skin/common/SkinBroadcasts.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/MaskFrameSize.h"
-#include "skin/core/MaskStrip.h"
 #include "skin/core/MaskValue.h"
 #include "skin/core/PropertyUtils.h"
 #include "skin/core/SkinCommand.h"

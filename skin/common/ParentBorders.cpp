@@ -7,7 +7,6 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ParentBackground.h"
 #include "skin/core/MaskFrameSize.h"
-#include "skin/core/MaskStrip.h"
 #include "skin/core/MaskValue.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/DcHelpers_Gdi.h"

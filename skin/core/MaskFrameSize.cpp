@@ -20,4 +20,14 @@ int StripFrameHeight(const TsMaskData& mask) {
   return mask.Bmp ? static_cast<int>(mask.Bmp->Height()) / 2 : MaskFrameHeight(mask);
 }
 
+TsMaskData AsFrameStrip(const TsMaskData& mask) {
+  TsMaskData strip = mask;
+  if (strip.ImageCount == 0 && strip.Bmp) {
+    strip.ImageCount = 3;
+    strip.MaskType = 1;
+    strip.R = TRect{0, 0, strip.Bmp->Width(), strip.Bmp->Height()};
+  }
+  return strip;
+}
+
 }  // namespace skin

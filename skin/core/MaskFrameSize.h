@@ -22,4 +22,9 @@ int MaskFrameHeight(const TsMaskData& mask);
 int StripFrameWidth(const TsMaskData& mask);
 int StripFrameHeight(const TsMaskData& mask);
 
+// A border mask as its frames are cut from it: one given as an image of its
+// own without an ImageCount is three images of MaskType 1 over the whole
+// bitmap; any other mask as it stands.
+TsMaskData AsFrameStrip(const TsMaskData& mask);
+
 }  // namespace skin
