@@ -203,7 +203,7 @@ void TsComboBox::PrepareCache() {
     // at start): the box shows its background alone.
     if (index >= 0 && index < Items()->Count()) {
       TOwnerDrawState itemState = TOwnerDrawState{odComboBoxEdit};
-      const bool focused = data.FFocused || (HandleAllocated() && GetFocus() == Handle());
+      const bool focused = data.FFocused || Focused();
       if (focused && Style() != csDropDown) itemState.Include(odFocused).Include(odSelected);
       const int right = button.Width() > 0 && !UseRightToLeftAlignment() ? button.Left : Width() - 3;
       const int left = button.Width() > 0 && UseRightToLeftAlignment() ? button.Right : 3;
