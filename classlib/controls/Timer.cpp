@@ -1,5 +1,7 @@
 #include "classlib/controls/Timer.h"
 
+#include <unordered_map>
+
 #include "classlib/controls/Application.h"
 #include "classlib/controls/UtilWindow.h"
 
@@ -10,6 +12,43 @@ namespace {
 TTimerArmHook& ArmHook() {
   static TTimerArmHook hook;
   return hook;
+}
+
+// One window carries the thread's timers, told apart by their number:
+// a window of its own per timer cost a window's making at each arming
+// (every fade of a skinned control arms a new timer).
+struct TTimerWindow {
+  HWND window = nullptr;
+  std::unordered_map<UINT_PTR, TTimer*> timers;
+  UINT_PTR lastId = 0;
+};
+
+// Never freed: a timer freed as the program ends still finds it.
+TTimerWindow& ThreadTimers() {
+  thread_local TTimerWindow* timers = new TTimerWindow;
+  return *timers;
+}
+
+HWND TimerWindow() {
+  TTimerWindow& timers = ThreadTimers();
+  if (!timers.window || !IsWindow(timers.window))
+    timers.window = AllocateHWnd([](TMessage& m) {
+      TTimerWindow& own = ThreadTimers();
+      if (m.Msg != WM_TIMER) {
+        m.Result = DefWindowProcW(own.window, m.Msg, m.WParam, m.LParam);
+        return;
+      }
+      // A tick already queued for a timer since stopped or freed finds none.
+      const auto found = own.timers.find(static_cast<UINT_PTR>(m.WParam));
+      if (found == own.timers.end()) return;
+      TTimer* timer = found->second;
+      try {
+        timer->Tick();
+      } catch (...) {
+        Application->HandleException(timer);
+      }
+    });
+  return timers.window;
 }
 
 }  // namespace
@@ -25,7 +64,6 @@ TTimer::TTimer(TComponent* owner) : TComponent(owner) {}
 TTimer::~TTimer() {
   enabled_ = false;
   UpdateTimer();
-  DeallocateHWnd(window_);
 }
 
 void TTimer::UpdateTimer() {
@@ -34,23 +72,21 @@ void TTimer::UpdateTimer() {
     hook(*this, armed);
     return;
   }
-  if (window_) KillTimer(window_, 1);
+  TTimerWindow& timers = ThreadTimers();
+  if (id_) {
+    KillTimer(timers.window, id_);
+    timers.timers.erase(id_);
+    id_ = 0;
+  }
   if (!armed) return;
   // The window comes with the first arming: a form's timers that wait
-  // disabled cost no window while the form opens.
-  if (!window_)
-    window_ = AllocateHWnd([this](TMessage& m) {
-      if (m.Msg == WM_TIMER) {
-        try {
-          Timer();
-        } catch (...) {
-          Application->HandleException(this);
-        }
-        return;
-      }
-      m.Result = DefWindowProcW(window_, m.Msg, m.WParam, m.LParam);
-    });
-  SetTimer(window_, 1, interval_, nullptr);
+  // disabled cost no window while the form opens. Each arming takes a new
+  // number, so a tick queued before it is not taken for one of the new period.
+  HWND window = TimerWindow();
+  if (!window) return;
+  id_ = ++timers.lastId;
+  timers.timers[id_] = this;
+  SetTimer(window, id_, interval_, nullptr);
 }
 
 void TTimer::SetEnabled(bool value) {

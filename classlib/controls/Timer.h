@@ -38,7 +38,8 @@ class TTimer : public TComponent {
  private:
   void UpdateTimer();
 
-  HWND window_ = nullptr;
+  // The number the thread's timer window knows this timer by while armed.
+  UINT_PTR id_ = 0;
   bool enabled_ = true;
   unsigned interval_ = 1000;
   TNotifyEvent onTimer_;

@@ -110,6 +110,10 @@ LRESULT CALLBACK ControlWindowProc(HWND window, UINT msg, WPARAM wParam, LPARAM 
     creatingControl = nullptr;
     control->BindHandle(window);
   }
+  // Before the message is handled: a handler that moves the focus on
+  // makes the window hear of the loss inside it.
+  if (msg == WM_SETFOCUS) control->hasFocus_ = true;
+  else if (msg == WM_KILLFOCUS) control->hasFocus_ = false;
   TMessage m{msg, wParam, lParam, 0};
   try {
     TWndMethod proc = control->WindowProc();
@@ -214,6 +218,7 @@ void TWinControl::SetParentWindow(HWND value) {
 
 void TWinControl::BindHandle(HWND handle) {
   handle_ = handle;
+  hasFocus_ = false;
   BoundControls().Bind(handle, this);
 }
 
@@ -222,6 +227,7 @@ void TWinControl::UnbindHandle() {
   BoundControls().Unbind(handle_, this);
   handle_ = nullptr;
   trackingLeave_ = false;
+  hasFocus_ = false;
 }
 
 void TWinControl::CreateParams(TCreateParams& p) {
@@ -485,7 +491,7 @@ void TWinControl::SetFocus() {
   else ::SetFocus(Handle());
 }
 
-bool TWinControl::Focused() const { return handle_ && GetFocus() == handle_; }
+bool TWinControl::Focused() const { return handle_ && hasFocus_; }
 
 void TWinControl::SetBorderWidth(int value) {
   if (borderWidth_ == value) return;

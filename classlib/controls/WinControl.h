@@ -171,6 +171,10 @@ class TWinControl : public TControl {
   int alignDisabled_ = 0;
   bool doubleBuffered_ = false;
   bool trackingLeave_ = false;
+  // The window holds the focus: kept from the focus messages it receives,
+  // as asking the system costs a round trip to the window server under Wine
+  // and skinned controls ask at each paint.
+  bool hasFocus_ = false;
   int anchorWidth_ = -1, anchorHeight_ = -1;
 };
 

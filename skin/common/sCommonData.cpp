@@ -220,8 +220,7 @@ bool TsCommonData::IsHot() const {
     return false;
   if (FFocused) return true;
   if (auto* windowed = dynamic_cast<TWinControl*>(ownerControl_);
-      windowed && windowed->HandleAllocated() && windowed->Handle() == GetFocus() &&
-      !dynamic_cast<TCustomPanel*>(ownerControl_))
+      windowed && windowed->Focused() && !dynamic_cast<TCustomPanel*>(ownerControl_))
     return true;
   return FMouseAbove && !InNoHotState(COC);
 }
@@ -229,7 +228,7 @@ bool TsCommonData::IsHot() const {
 bool TsCommonData::HasFocus() const {
   if (FFocused) return true;
   auto* windowed = dynamic_cast<TWinControl*>(ownerControl_);
-  return windowed && windowed->HandleAllocated() && windowed->Handle() == GetFocus();
+  return windowed && windowed->Focused();
 }
 
 bool TsCommonData::ShowsHot() const {

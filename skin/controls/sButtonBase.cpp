@@ -133,8 +133,9 @@ int TsButtonBase<Base, C>::CurrentState() const {
   if (this->HandleAllocated()) {
     const bool pushed =
         (SendMessageW(const_cast<TsButtonBase*>(this)->Handle(), BM_GETSTATE, 0, 0) & BST_PUSHED) != 0 || releaseRedraw;
-    const bool leftHeld = (GetKeyState(VK_LBUTTON) & 0x8000) != 0;
-    if (pushed && (skinData->FMouseAbove || !leftHeld)) return kButtonPressed;
+    // The button's state is asked at every paint: the key state (a round
+    // trip to the window server under Wine) only when it decides.
+    if (pushed && (skinData->FMouseAbove || (GetKeyState(VK_LBUTTON) & 0x8000) == 0)) return kButtonPressed;
   }
   if (HeldDown()) return kButtonPressed;
   if (!Designing() && skinData->ShowsHot()) return kButtonHot;

@@ -413,7 +413,9 @@ void TsCheckBox::FocusForInput() {
 
 bool TsCheckBox::HandleInput(TMessage& m) {
   const bool designing = ComponentState().Contains(csDesigning);
-  const TShiftState shift = MouseShiftState(m.WParam);
+  // Every message passes here; the shift state asks the system (a round
+  // trip to the window server under Wine) and only a press or release needs it.
+  const auto shift = [&m] { return MouseShiftState(m.WParam); };
   const int x = GET_X_LPARAM(m.LParam), y = GET_Y_LPARAM(m.LParam);
   switch (m.Msg) {
     case WM_LBUTTONDOWN:
@@ -426,7 +428,7 @@ bool TsCheckBox::HandleInput(TMessage& m) {
       Fade(paint::aeMouseDown, paint::fdIn);
       FocusForInput();
       if (m.Msg == WM_LBUTTONDBLCLK) DblClick();
-      else MouseDown(mbLeft, shift, x, y);
+      else MouseDown(mbLeft, shift(), x, y);
       return true;
     case WM_LBUTTONUP:
       if (designing || !Enabled()) return false;
@@ -436,7 +438,7 @@ bool TsCheckBox::HandleInput(TMessage& m) {
         pressed_ = false;
         Toggle();
       }
-      MouseUp(mbLeft, shift, x, y);
+      MouseUp(mbLeft, shift(), x, y);
       StopStaleFade();
       return true;
     case WM_KEYDOWN:

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "classlib/controls/Button.h"
+#include "classlib/controls/Edit.h"
 #include "classlib/controls/Label.h"
 #include "classlib/controls/Panel.h"
 #include "classlib/controls/Shape.h"
@@ -212,6 +213,45 @@ TEST(LateWindows, AChildAskedForItsWindowBeforeItsParentHasOneGetsOneWindow) {
       },
       reinterpret_cast<LPARAM>(&children));
   EXPECT_EQ(children, std::vector<HWND>{window});
+}
+
+// Whether a control holds the focus, as the window system says it: moved by
+// the system's own call, moved on again inside the focus message, and gone
+// with the window hidden.
+TEST(FocusKeeping, FocusedAgreesWithTheWindowSystem) {
+  FormPtr form = MakeShownForm();
+  auto* first = new TEdit(form.get());
+  auto* second = new TEdit(form.get());
+  first->SetBounds(10, 10, 100, 24);
+  second->SetBounds(10, 50, 100, 24);
+  first->SetParent(form.get());
+  second->SetParent(form.get());
+  SetForegroundWindow(form->Handle());
+  const auto agrees = [&] {
+    for (TEdit* edit : {first, second})
+      if (edit->Focused() != (GetFocus() == edit->Handle())) return false;
+    return true;
+  };
+  ::SetFocus(first->Handle());
+  ASSERT_EQ(GetFocus(), first->Handle());
+  EXPECT_TRUE(agrees());
+  ::SetFocus(second->Handle());
+  EXPECT_TRUE(second->Focused());
+  EXPECT_TRUE(agrees());
+  // The first, given the focus, hands it on before its own handling ends.
+  TWndMethod old = first->WindowProc();
+  first->SetWindowProc([&, old](TMessage& m) {
+    old(m);
+    if (m.Msg == WM_SETFOCUS) ::SetFocus(second->Handle());
+  });
+  ::SetFocus(form->Handle());
+  ::SetFocus(first->Handle());
+  EXPECT_EQ(GetFocus(), second->Handle());
+  EXPECT_TRUE(agrees());
+  first->SetWindowProc(old);
+  second->SetVisible(false);
+  EXPECT_NE(GetFocus(), second->Handle());
+  EXPECT_TRUE(agrees());
 }
 
 }  // namespace classlib_test
