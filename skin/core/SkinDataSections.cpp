@@ -220,10 +220,13 @@ void FillProps(G& record) {
 
 std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
 
-// How far a form's window may lie inside its extended border's picture. The
-// offset sizes that picture (and the drawn shadow a skin without one gets),
-// so a damaged value (FORMOFFSET=32767) asked for gigabytes at every load.
-constexpr int kMaxFormOffset = 255;
+// How far a form's window may lie inside its extended border's picture, and
+// how wide a form's frame may be. Both size the extended border's picture
+// (the offset also the drawn shadow a skin without one gets at every load):
+// a damaged value (32767) asked for gigabytes.
+constexpr int kMaxFrameSize = 255;
+
+std::int16_t FrameSize(int value) { return Short(std::clamp(value, 0, kMaxFrameSize)); }
 
 // A GLOBALINFO value written as text; raises EConvertError when it is not a number.
 std::int16_t TextNumber(const TsSkinOptions& options, const wchar_t* key, const wchar_t* defaultValue) {
@@ -235,12 +238,12 @@ void LoadGlobalInfo(TsSkinData& d, const TsSkinOptions& o, const TsSkinLoadSetti
   d.Version = o.ReadFloat(L"GLOBALINFO", L"VERSION", 0);
   d.Author = o.ReadString(L"GLOBALINFO", L"AUTHOR", L"");
   d.Description = o.ReadString(L"GLOBALINFO", L"DESCRIPTION", L"");
-  d.BorderWidth = Short(integer(L"BORDERWIDTH", 4));
+  d.BorderWidth = FrameSize(integer(L"BORDERWIDTH", 4));
   d.TitleHeight = Short(integer(L"TITLEHEIGHT", 30));
   if (d.TitleHeight == 0) d.TitleHeight = 30;
   d.MaxHeight = Short(integer(L"MAXHEIGHT", 0));
   if (d.MaxHeight == 0) d.MaxHeight = d.TitleHeight;
-  d.FormOffset = Short(std::clamp(integer(L"FORMOFFSET", settings.SizingFrameWidth), 0, kMaxFormOffset));
+  d.FormOffset = FrameSize(integer(L"FORMOFFSET", settings.SizingFrameWidth));
   d.AlignOffset = Short(integer(L"ALIGNOFFSET", 0));
   d.CenterOffset = Short(integer(L"CENTEROFFSET", 0));
   d.BorderMode = Short(integer(L"BORDERMODE", 0));
