@@ -19,9 +19,11 @@ namespace {
 constexpr int kNoInteger = -1;
 constexpr const wchar_t* kNoText = L"?";
 
-// How a key of a section is read and where its value goes.
-// A percent (0..100) is held to its range as it is read: painters scale by it.
-enum class KeyKind { Integer, Percent, Color, Byte, Boolean, Text };
+// How a key of a section is read and where its value goes. A percent is held
+// to 0..100 as it is read (painters scale by it), and fading steps to the 255
+// alpha levels a fade can show (2147483647 steps held a control's old look
+// for weeks).
+enum class KeyKind { Integer, Percent, FadeSteps, Color, Byte, Boolean, Text };
 
 struct SectionKey {
   const wchar_t* key;
@@ -71,7 +73,7 @@ const std::vector<SectionKey>& NormalKeys() {
       Text(L"GRADIENTDATA", L" ", &G::GradientData),
       Bool(L"SHOWFOCUS", &G::ShowFocus),
       Bool(L"FADINGENABLED", &G::FadingEnabled),
-      Int(L"FADINGITERATIONS", 5, &G::FadingIterations),
+      Int(L"FADINGITERATIONS", 5, &G::FadingIterations, KeyKind::FadeSteps),
       Int(L"GCOL", 0xFFFFFF, &G::GlowColor, KeyKind::Color),
       Byte(L"GSIZE", &G::GlowSize),
   };
@@ -104,6 +106,7 @@ bool IsTrue(const std::wstring& text) {
 // Stores an integer read (or a parent's value) into the key's field.
 void StoreInteger(const SectionKey& entry, G& record, int value) {
   if (entry.kind == KeyKind::Percent) value = std::clamp(value, 0, 100);
+  if (entry.kind == KeyKind::FadeSteps) value = std::clamp(value, 0, 255);
   if (entry.integer) record.*entry.integer = value;
   else if (entry.sides) (record.*entry.sides)[static_cast<std::size_t>(entry.side)] = value;
   else if (entry.byte) record.*entry.byte = static_cast<std::uint8_t>(value);

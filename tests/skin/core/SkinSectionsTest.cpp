@@ -197,6 +197,18 @@ TEST(SkinSections, PercentValuesAreHeldToTheirRange) {
   }
 }
 
+// A fade shows one frame in 10 ms: 2147483647 steps held the old look for weeks.
+TEST(SkinSections, FadingStepsAreHeldToTheAlphaLevels) {
+  const std::pair<const wchar_t*, int> values[] = {{L"2147483647", 255}, {L"256", 255}, {L"-3", 0}, {L"12", 12}};
+  for (const auto& [value, held] : values) {
+    classlib::TStringList common;
+    common.SetText(std::wstring(L"[MINE]\nFADINGITERATIONS=") + value + L"\n");
+    auto skin = Load(std::wstring(L"[S]\nFADINGITERATIONS=") + value + L"\n", &common);
+    EXPECT_EQ(Section(*skin, L"S").FadingIterations, held) << value;
+    EXPECT_EQ(Section(*skin, L"MINE").FadingIterations, held) << value;
+  }
+}
+
 TEST(SkinSections, OneStateCopiesTheNormalLookAndIgnoresHotKeys) {
   auto skin = Load(L"[S]\nSTATES=1\nCOLOR=10\nFONTCOLOR=11\nHOTCOLOR=20\nHOTFONTCOLOR=21\n");
   const TsGeneralData& s = Section(*skin, L"S");
