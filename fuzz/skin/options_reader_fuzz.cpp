@@ -2,17 +2,22 @@
 // inheritance, every mask value form, gradients, GLOBALINFO numbers, common
 // sections. The input is "Options.dat", optionally followed by a NUL byte and
 // the application's common sections. The images are small fixed bitmaps, so
-// masks reach the corner scan and the clamps. Conversion and image errors
-// are expected; anything else is a finding.
+// masks reach the corner scan and the clamps. Every section of a loaded skin
+// is then painted in each state into a small bitmap, so its percents,
+// gradients, textures and border mask reach the painters. Conversion and
+// image errors are expected; anything else is a finding.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "classlib/core/Cp1250.h"
 #include "classlib/core/Exception.h"
 #include "classlib/core/Strings.h"
 #include "skin/core/SkinDataLoad.h"
+#include "skin/paint/SectionPaint32.h"
 #include "tests/skin/core/SkinTestImages.h"
 
 namespace {
@@ -29,6 +34,21 @@ const skin::TsSkinMemoryFiles& Images() {
   return files;
 }
 
+// Each section (the first 64) in states 0 to 2 over a 23 x 17 bitmap, whole
+// and in part.
+void PaintSections(const skin::TsSkinModel& skin) {
+  std::vector<std::uint32_t> pixels(23 * 17);
+  const auto view = skin::paint::MakeView(pixels.data(), 23, 17, 23 * 4);
+  const std::int32_t count = static_cast<std::int32_t>(std::min<std::size_t>(skin.Sections.size(), 64));
+  for (std::int32_t section = 0; section < count; ++section)
+    for (std::int32_t state = 0; state <= 2; ++state) {
+      skin::paint::PaintSectionItem32(section, state, skin::TRect{0, 0, 23, 17}, view, &skin,
+                                      skin::paint::StandardSectionFills());
+      skin::paint::PaintSectionItem32(section, state, skin::TRect{3, 2, 20, 9}, view, &skin,
+                                      skin::paint::StandardSectionFills());
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -43,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     const auto options = skin::TsSkinOptions::FromBytes(L"Options.dat", input.substr(0, split));
-    skin::LoadSkinModel(options, Images(), settings);
+    PaintSections(*skin::LoadSkinModel(options, Images(), settings));
   } catch (const classlib::Exception&) {
   }
   return 0;
