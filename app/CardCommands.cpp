@@ -75,6 +75,8 @@ bool TForm1::CreateOrRenameCardFolder(const std::wstring& name) {
 }
 
 void TForm1::sBitBtn3Click(TObject*) {
+  // Before anything changes, a rename included.
+  if (SaveRefusedForUnreadFiles()) return;
   std::wstring name = sEdit1->Text();
   for (const wchar_t* c = kForbiddenNameCharacters; *c; ++c) {
     std::erase(name, *c);
@@ -133,6 +135,7 @@ void TForm1::sBitBtn5Click(TObject*) {
   Image1->SetTag(0);
   sComboBox1->SetItemIndex(-1);
   shownCard_.clear();
+  unreadCardFiles_.clear();
   sPanel4->SetVisible(false);
   sPanel1->SetVisible(true);
   sButton1->Click();
@@ -164,6 +167,7 @@ void TForm1::sBitBtn2Click(TObject*) {
   const bool deleted = DeleteFolderTree(CardsDir + card);
   RefreshCardList();
   shownCard_.clear();
+  unreadCardFiles_.clear();
   sPanel1->SetVisible(false);
   sPanel4->SetVisible(true);
   sButton1->Click();

@@ -84,6 +84,11 @@ void TForm1::StageCardData(const std::wstring& fileName, TFileSetUpdate& files) 
 
 TForm1::CardFileFlaws TForm1::ReadCardData(const std::wstring& fileName) {
   const TMemIniFile data(fileName);
+  ShowCardData(data);
+  return {data.Damaged(), data.OutsideCodePage()};
+}
+
+void TForm1::ShowCardData(const TCustomIniFile& data) {
   // A damaged offset would leave part of the box empty or the picture out
   // of sight: it is kept within the places the picture can reach. Without a
   // picture shown (none, or one that could not be read) the stored place is
@@ -121,7 +126,6 @@ TForm1::CardFileFlaws TForm1::ReadCardData(const std::wstring& fileName) {
   ShowLimitationFields(sCheckBox1->Checked());
   for (const CardField& field : fields)
     if (field.section != std::wstring_view(L"Ogolne")) read(field);
-  return {data.Damaged(), data.OutsideCodePage()};
 }
 
 void TForm1::ShowLimitationFields(bool shown) {

@@ -1,6 +1,8 @@
 // The card list: one card per folder under CardsDir.
 #include "app/Unit1.h"
 
+#include <utility>
+
 #include "classlib/core/FileUtils.h"
 #include "classlib/menus/Shell.h"
 
@@ -42,12 +44,19 @@ void TForm1::UpdateCardNavigation() {
     const int index = sComboBox1->ItemIndex();
     const bool atLast = index == count - 1;
     const bool atFirst = index == 0;
-    sBitBtn9->SetEnabled(!atLast);
-    sBitBtn10->SetEnabled(!atLast);
-    sBitBtn7->SetEnabled(!atFirst);
-    sBitBtn8->SetEnabled(!atFirst);
+    EnableNavigationButton(sBitBtn9, !atLast);
+    EnableNavigationButton(sBitBtn10, !atLast);
+    EnableNavigationButton(sBitBtn7, !atFirst);
+    EnableNavigationButton(sBitBtn8, !atFirst);
   }
   sGauge1->SetWidth(sComboBox1->Width());
+}
+
+void TForm1::EnableNavigationButton(TsBitBtn* button, bool enabled) {
+  // A disabled window loses the focus to no window at all, and the keys
+  // then reach nothing: the card list takes it, where the arrows go on.
+  if (!enabled && button->Focused() && sComboBox1->CanFocus()) sComboBox1->SetFocus();
+  button->SetEnabled(enabled);
 }
 
 void TForm1::SelectShownCard() {
@@ -60,6 +69,10 @@ std::wstring TForm1::SelectedCardFolder() const {
 }
 
 void TForm1::sComboBox1Change(TObject*) {
+  // A click on an item closes the list before the list tells its change of
+  // selection (Windows may tell them in either order): the close-up loaded
+  // the card already, and one pick loads it once.
+  if (std::exchange(closeUpLoaded_, false) && sComboBox1->Text() == shownCard_) return;
   LoadCard();
   sPanel4->SetVisible(false);
   sPanel1->SetVisible(true);

@@ -8,6 +8,7 @@
 #include "classlib/core/FileUtils.h"
 #include "classlib/core/FileUtilsIO.h"
 #include "classlib/core/IniFile.h"
+#include "classlib/core/MemIniFile.h"
 #include "classlib/core/TextFileDecode.h"
 #include "classlib/menus/MessageBox.h"
 
@@ -19,6 +20,8 @@ namespace {
 
 constexpr wchar_t kCardDataFileName[] = L"Dane.ini";
 constexpr wchar_t kNotesFileName[] = L"Notatki.txt";
+// What ends a card's files that could not be read: a new load.
+constexpr wchar_t kReadTheCardAgain[] = L"Gdy plik będzie dostępny, wybierz kartę ponownie z listy.";
 
 void CreateFolderWhenMissing(const std::wstring& folder) {
   if (!DirectoryExists(folder)) CreateDir(folder);
@@ -114,22 +117,25 @@ void TForm1::LoadCard() {
   const std::wstring folder = SelectedCardFolder();
   if (folder.empty()) return;
   shownCard_ = sComboBox1->Text();
+  unreadCardFiles_.clear();
   sEdit1->SetText(shownCard_);
   const std::wstring pictureError = LoadCardPicture(folder);
   SetDocumentLook(FileExists(folder + kDocumentFileName) ? TDocumentEvent::Saved : TDocumentEvent::NoDocument);
-  std::vector<std::wstring> unreadable;
   std::vector<std::pair<std::wstring, CardFileFlaws>> flawed;
   const std::wstring data = folder + kCardDataFileName, notes = folder + kNotesFileName;
   try {
     if (CardFileFlaws flaws = ReadCardData(data); flaws.Any()) flawed.emplace_back(data, std::move(flaws));
   } catch (const Exception&) {
-    unreadable.push_back(data);
+    // Empty, as a card without the file: never the fields of the card
+    // shown before under this card's name.
+    ShowCardData(TMemIniFile());
+    unreadCardFiles_.push_back(data);
   }
   CreateFolderWhenMissing(folder + L"Galeria");
   try {
     if (CardFileFlaws flaws = ReadCardNotes(notes); flaws.Any()) flawed.emplace_back(notes, std::move(flaws));
   } catch (const Exception&) {
-    unreadable.push_back(notes);
+    unreadCardFiles_.push_back(notes);
   }
   sBitBtn4->SetEnabled(true);
   sBitBtn11->SetEnabled(true);
@@ -140,21 +146,31 @@ void TForm1::LoadCard() {
   if (!pictureError.empty())
     Ask(L"Nie można wczytać obrazu karty: " + folder + kPictureFileName + L"\r" + pictureError, MB_ICONERROR);
   // One word for the whole card, naming every file concerned.
-  if (!flawed.empty() || !unreadable.empty()) {
+  if (!flawed.empty() || !unreadCardFiles_.empty()) {
     std::wstring text;
-    for (const std::wstring& file : unreadable) text += L"Nie można odczytać pliku: " + file + L"\r";
+    for (const std::wstring& file : unreadCardFiles_) text += L"Nie można odczytać pliku: " + file + L"\r";
     for (const auto& [file, flaws] : flawed) {
       if (flaws.damaged) text += L"Plik jest uszkodzony i nie wszystko dało się z niego odczytać: " + file + L"\r";
       if (!flaws.outsideCodePage.empty())
         text += L"Plik zawiera znaki, których karta nie może przechować: " + file + L"\rSą to: " +
                 NameCharacters(flaws.outsideCodePage) + L"; karta pokazuje je jako \"?\".\r";
     }
-    text += flawed.empty() ? L"Karta nie może zostać zapisana, dopóki plik jest niedostępny."
-                           : std::wstring(L"Przy zapisie karty dotychczasowa zawartość pliku zostanie "
-                                          L"zachowana obok niego, w pliku z dopiskiem \"") +
-                                 kKeptCopySuffix + L"\" w nazwie.";
+    text += !unreadCardFiles_.empty()
+                ? std::wstring(L"Karta nie może zostać zapisana, dopóki plik nie zostanie odczytany.\r") +
+                      kReadTheCardAgain
+                : std::wstring(L"Przy zapisie karty dotychczasowa zawartość pliku zostanie "
+                               L"zachowana obok niego, w pliku z dopiskiem \"") +
+                      kKeptCopySuffix + L"\" w nazwie.";
     Ask(text, MB_ICONWARNING);
   }
+}
+
+bool TForm1::SaveRefusedForUnreadFiles() {
+  if (unreadCardFiles_.empty()) return false;
+  std::wstring text = L"Nie można zapisać karty \"" + shownCard_ + L"\"!\r";
+  for (const std::wstring& file : unreadCardFiles_) text += L"Nie udało się odczytać pliku: " + file + L"\r";
+  Ask(text + kReadTheCardAgain, MB_ICONWARNING);
+  return true;
 }
 
 }  // namespace app

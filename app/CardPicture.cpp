@@ -63,7 +63,10 @@ void TForm1::Image1ContextPopup(TObject*, TPoint, bool& handled) {
 }
 
 void TForm1::PopupMenu1Popup(TObject*) {
-  const bool croppable = CropAxis(Image1->Width(), Image1->Height()) != TCropAxis::None;
+  // Without a picture shown (one that could not be read) the box keeps the
+  // size of the picture shown before: nothing to crop.
+  const bool croppable =
+      Image1->Picture()->Graphic() && CropAxis(Image1->Width(), Image1->Height()) != TCropAxis::None;
   Kadruj1->SetVisible(croppable);
   N1->SetVisible(croppable);
 }

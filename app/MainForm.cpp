@@ -87,18 +87,23 @@ void TForm1::Timer2Timer(TObject*) {
 }
 
 void TForm1::sComboBox1DropDown(TObject*) {
+  closeUpLoaded_ = false;
   sPanel19->SetVisible(false);
   sComboBox1->SetWidth(960);
 }
 
 void TForm1::sComboBox1CloseUp(TObject*) {
-  // A choice the list accepted (Return) without telling a change of
-  // selection loads that card; any other close falls back to the card shown.
+  // A choice the list accepted (Return, a click) loads that card, and the
+  // card shown again when its load could not read all of it; any other
+  // close falls back to the card shown.
   const bool accepted = std::exchange(listAccepted_, false);
-  if (accepted && !sComboBox1->Text().empty() && sComboBox1->Text() != shownCard_)
+  const bool load = sComboBox1->Text() != shownCard_ || !unreadCardFiles_.empty();
+  if (accepted && !sComboBox1->Text().empty() && load) {
     sComboBox1Change(sComboBox1);
-  else
+    closeUpLoaded_ = true;
+  } else {
     SelectShownCard();
+  }
   UpdateCardNavigation();
 }
 

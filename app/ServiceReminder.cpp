@@ -3,7 +3,6 @@
 #include "app/catalogue/ServiceReminder.h"
 #include "classlib/core/DateTime.h"
 #include "classlib/core/FileUtils.h"
-#include "classlib/core/IniFile.h"
 #include "classlib/menus/MessageBox.h"
 
 namespace app {
@@ -35,20 +34,10 @@ void TForm1::sLabel27Click(TObject*) {
                  MB_ICONINFORMATION);
 }
 
-void TForm1::WriteReminderSettings() {
-  // A failed write is not reported: the setting then lasts for this run.
-  try {
-    TIniFile settings(CardsDir + L"Ustawienia.ini");
-    settings.WriteBool(L"Ustawienia", L"PrzypominajSerwis", Przypominajoserwisie1->Checked());
-    settings.WriteInteger(L"Ustawienia", L"CzasSerwisu", PopupMenu10->Tag());
-  } catch (const Exception&) {
-  }
-}
-
 void TForm1::Przypominajoserwisie1Click(TObject*) {
   sEdit14Change(nullptr);
   CreateCardsDirWhenMissing();
-  WriteReminderSettings();
+  WriteSettingsChangedBy(TSetting::Reminder);
   po5latach1->SetVisible(Przypominajoserwisie1->Checked());
   po10latach1->SetVisible(Przypominajoserwisie1->Checked());
 }
@@ -65,18 +54,14 @@ void TForm1::po5latach1Click(TObject* sender) {
     po5latach1->SetChecked(false);
   }
   sEdit14Change(nullptr);
-  WriteReminderSettings();
+  WriteSettingsChangedBy(TSetting::Period);
 }
 
 void TForm1::Ukryjkosztyzakupu1Click(TObject*) {
   sEdit9->SetPasswordChar(Ukryjkosztyzakupu1->Checked() ? wchar_t{1} : wchar_t{0});
   sEdit9->SetSelStart(static_cast<int>(sEdit9->Text().size()));
   CreateCardsDirWhenMissing();
-  try {
-    TIniFile settings(CardsDir + L"Ustawienia.ini");
-    settings.WriteBool(L"Ustawienia", L"UkryjKoszty", Ukryjkosztyzakupu1->Checked());
-  } catch (const Exception&) {
-  }
+  WriteSettingsChangedBy(TSetting::HideCosts);
 }
 
 }  // namespace app

@@ -26,6 +26,10 @@
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 
+namespace classlib {
+class TCustomIniFile;
+}
+
 namespace app {
 
 using skin::TsBitBtn;
@@ -249,6 +253,9 @@ class TForm1 : public classlib::TForm {
   void RefreshCardList();
   // Shows or hides the navigation buttons and sets the combo's width.
   void UpdateCardNavigation();
+  // Enables or disables a navigation button; one that has the focus hands
+  // it to the card list first.
+  void EnableNavigationButton(TsBitBtn* button, bool enabled);
   // Write and read the card shown by the combo; nothing without a card.
   void SaveCard();
   void LoadCard();
@@ -280,7 +287,12 @@ class TForm1 : public classlib::TForm {
     std::vector<std::wstring> outsideCodePage;
     bool Any() const { return damaged || !outsideCodePage.empty(); }
   };
+  // Raises for a file that exists but cannot be read, before any field is
+  // set.
   CardFileFlaws ReadCardData(const std::wstring& fileName);
+  // Sets every field of "Dane.ini" from `data`, absent keys giving the
+  // defaults.
+  void ShowCardData(const classlib::TCustomIniFile& data);
   // The limitation number and size show only for a limited edition.
   void ShowLimitationFields(bool shown);
   void ShowUnitWhenNumber(TsEdit* edit, TsPanel* unit);
@@ -300,8 +312,12 @@ class TForm1 : public classlib::TForm {
   void StageCardData(const std::wstring& fileName, classlib::TFileSetUpdate& files);
   void StageCardNotes(const std::wstring& fileName, classlib::TFileSetUpdate& files);
   // Reads the card's notes into Memo1 (creating an empty file when there is
-  // none).
+  // none). The memo is empty when the file cannot be read.
   CardFileFlaws ReadCardNotes(const std::wstring& fileName);
+  // Tells the user, and answers true, when the card shown holds files its
+  // load could not read: the save would replace them with what was never
+  // read.
+  bool SaveRefusedForUnreadFiles();
   // The fill-in menus: pops up `menu` for `field` at the field's place
   // (moved left by `shift`), remembering the field for "Wklej".
   void PopupFieldMenu(classlib::TPopupMenu* menu, classlib::TControl* field, int shift = 0);
@@ -314,7 +330,10 @@ class TForm1 : public classlib::TForm {
   // the picture file (PictureReadProblem), or "" when it was read.
   std::wstring LoadCardPicture(const std::wstring& folder);
   int Ask(const std::wstring& text, UINT flags);
-  void WriteReminderSettings();
+  // After the user changed a setting, writes the keys its menu command
+  // owns: "UkryjKoszty" alone, or "PrzypominajSerwis" with "CzasSerwisu".
+  enum class TSetting { HideCosts, Reminder, Period };
+  void WriteSettingsChangedBy(TSetting changed);
   // Opens an address from the notes in the browser; one that could carry
   // anything but an http or https address is refused.
   void OpenWebAddress(const std::wstring& address);
@@ -330,8 +349,17 @@ class TForm1 : public classlib::TForm {
   bool steppingAntireflex_ = false;
   // The card the editor shows: set by a load and a save, "" for a new card.
   std::wstring shownCard_;
+  // The files of the card shown that its load could not read (held open by
+  // another program): no save replaces them until the card is read again.
+  std::vector<std::wstring> unreadCardFiles_;
+  // The settings the start could not read (the file held by another
+  // program): none is written until the user sets it in this run.
+  std::vector<TSetting> unreadSettings_;
   // The open list accepted its selection (Return, a click on an item).
   bool listAccepted_ = false;
+  // The close-up loaded the card the list accepted: a change of selection
+  // told after it for that card is the same pick.
+  bool closeUpLoaded_ = false;
 };
 
 // The process-wide state of the main window's unit.

@@ -71,7 +71,8 @@ class TWinControl : public TControl {
   void SetTabOrder(int value) { tabOrder_ = value; }
   virtual bool CanFocus() const;
   virtual void SetFocus();
-  bool Focused() const;
+  // The window holds the focus; a control made of more windows may say more.
+  virtual bool Focused() const;
 
   int BorderWidth() const { return borderWidth_; }
   void SetBorderWidth(int value);

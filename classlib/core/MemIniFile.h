@@ -19,6 +19,8 @@ class TMemIniFile : public TCustomIniFile {
   // a file that exists but cannot be read (it must not be replaced by one
   // holding only the new values).
   explicit TMemIniFile(std::wstring fileName);
+  // No file at all: every read gives its default, as for a missing file.
+  TMemIniFile() : TCustomIniFile(L"") {}
 
   std::wstring ReadString(std::wstring_view section, std::wstring_view key,
                           std::wstring_view defaultValue) const override;

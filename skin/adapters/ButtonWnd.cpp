@@ -16,7 +16,7 @@
 #include "skin/common/SkinBroadcasts.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/common/SkinDataText.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/ButtonLayout.h"
@@ -445,8 +445,8 @@ void TacCheckBoxWnd::PrepareCache() {
                             : nullptr;
   int gw = 16, gh = 16;
   if (m) {
-    gw = MaskFrameWidth(*m);
-    gh = MaskFrameHeight(*m);
+    gw = StripFrameWidth(*m);
+    gh = StripFrameHeight(*m);
   }
   const int top = (height - gh) / 2;
   const bool leftText = (style & BS_LEFTTEXT) != 0;

@@ -12,7 +12,7 @@
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/common/SkinDataText.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/DcHelpers_Gdi.h"

@@ -25,7 +25,7 @@
 #include "skin/common/WindowAnimations.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinConst.h"
 #include "skin/core/SystemSettings.h"
 #include "skin/forms/DwmEntries.h"
@@ -161,15 +161,13 @@ RECT TacDialogWnd::IconRect() const {
 int TacDialogWnd::TitleButtonWidth(int maskIndex) const {
   const TsMaskData* mask = MaskAt(SkinManager, maskIndex);
   if (!mask) return 21;
-  const int count = std::max<int>(1, mask->ImageCount);
-  return (mask->Bmp ? static_cast<int>(mask->Bmp->Width()) : mask->R.Width()) / count;
+  return MaskFrameWidth(*mask);
 }
 
 int TacDialogWnd::TitleButtonHeight(int maskIndex) const {
   const TsMaskData* mask = MaskAt(SkinManager, maskIndex);
   if (!mask) return 21;
-  if (mask->MaskType < 0) return 0;
-  return (mask->Bmp ? static_cast<int>(mask->Bmp->Height()) : mask->R.Height()) / (mask->MaskType + 1);
+  return StripFrameHeight(*mask);
 }
 
 int TacDialogWnd::TitleButtonsWidth() const {

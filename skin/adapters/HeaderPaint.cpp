@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "classlib/graphics/Bitmap.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskPaint_Gdi.h"
 #include "skin/paint/SectionItem_Gdi.h"

@@ -13,7 +13,7 @@
 #include "skin/common/SkinBroadcasts.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/common/SkinDataText.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/PropertyUtils.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"

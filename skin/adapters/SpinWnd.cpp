@@ -9,7 +9,7 @@
 #include "skin/adapters/ScrollWnd.h"
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/SectionItemPaint.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskPaint_Gdi.h"

@@ -13,7 +13,7 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinCommandSend.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/BitmapGlyph.h"

@@ -14,7 +14,7 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinCommandSend.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/BitmapGlyph.h"
@@ -237,8 +237,7 @@ void TacSBWnd::MeasureParts() {
       return 0;
     const TsMaskData* mask = ValidMask(SkinManager, part.Border);
     if (!mask) return 0;
-    if (mask->Bmp) return vertical ? mask->Bmp->Height() / 2 : mask->Bmp->Width() / 3;
-    return vertical ? MaskFrameHeight(*mask) : MaskFrameWidth(*mask);
+    return vertical ? StripFrameHeight(*mask) : StripFrameWidth(*mask);
   };
   in.FirstSkin = skinLength(vertical ? 0 : 2);
   in.SecondSkin = skinLength(vertical ? 1 : 3);

@@ -60,6 +60,12 @@ TCustomForm* GetOwnerForm(TComponent* component) {
 
 TComponent* GetOwnerContainer(TComponent*) { return nullptr; }
 
+void SetContainerStyleByte(TWinControl& control, std::uint8_t& style, std::uint8_t value) {
+  if (value == style) return;
+  style = value;
+  control.RecreateWnd();
+}
+
 UINT GetStringFlags(const TControl* control, TAlignment alignment) {
   const bool rightToLeft = control && control->BiDiMode() == bdRightToLeft;
   UINT flags = DT_LEFT;

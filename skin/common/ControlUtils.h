@@ -2,6 +2,7 @@
 // Small control utilities of the skinning library.
 #include <windows.h>
 
+#include <cstdint>
 #include <string>
 
 #include "classlib/controls/Forms.h"
@@ -28,6 +29,10 @@ classlib::TCustomForm* GetOwnerForm(classlib::TComponent* component);
 // The owner chain's first container of the library's own kind; this
 // program has none, so always null.
 classlib::TComponent* GetOwnerContainer(classlib::TComponent* component);
+// The one-byte style of a container control, kept in `style`: a changed
+// value is stored and the control's window is made anew. (Window adapters
+// force a new window by setting 0 and then the old value back.)
+void SetContainerStyleByte(classlib::TWinControl& control, std::uint8_t& style, std::uint8_t value);
 // DrawText flags for the alignment, turned for right-to-left controls,
 // with vertical centring and tab expansion.
 UINT GetStringFlags(const classlib::TControl* control, classlib::TAlignment alignment);

@@ -6,7 +6,7 @@
 #include "classlib/graphics/Colors.h"
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ParentBackground.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/DcHelpers_Gdi.h"
 #include "skin/paint/MaskPaint_Gdi.h"

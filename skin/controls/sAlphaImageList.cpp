@@ -99,7 +99,14 @@ int TsAlphaImageList::AddImageFile(TStream& file, TsImageFormat format) {
 void TsAlphaImageList::RebuildImages() {
   if (rebuilding_) return;
   BuildFromItems();
-  TCustomImageList::Change();
+  if (!updating_) TCustomImageList::Change();
+}
+
+void TsAlphaImageList::EndUpdate(bool notify) {
+  updating_ = false;
+  // The changes held back are told once, even where the system list is
+  // complete by now (a plain change would then tell nobody).
+  if (notify && !rebuilding_ && !ComponentState().Contains(csLoading)) Settle(true);
 }
 
 void TsAlphaImageList::BuildFromItems() {
@@ -138,13 +145,20 @@ void TsAlphaImageList::BuildFromItems() {
 }
 
 void TsAlphaImageList::Change() {
-  if (rebuilding_ || ComponentState().Contains(csLoading)) return;
+  if (updating_ || rebuilding_ || ComponentState().Contains(csLoading)) return;
+  Settle(false);
+}
+
+void TsAlphaImageList::Settle(bool always) {
   // Images added outside the items (AddGraphic) tell as in any list.
   if (!itemsLoaded_ || !HandleAllocated() || ComponentState().Contains(csDesigning)) {
     TCustomImageList::Change();
     return;
   }
-  if (keepItems_ && Count() == items_->Count()) return;
+  if (keepItems_ && Count() == items_->Count()) {
+    if (always) TCustomImageList::Change();
+    return;
+  }
   if (keepItems_ && Count() < items_->Count()) {
     BuildFromItems();
     TCustomImageList::Change();
@@ -252,14 +266,21 @@ void TsAlphaImageList::SetBkColor(TColor value) {
 
 void TsAlphaImageList::Assign(const TPersistent* source) {
   const auto* list = dynamic_cast<const TsAlphaImageList*>(source);
-  TCustomImageList::Assign(source);
-  if (!list) return;
-  bkColor_ = list->bkColor_;
-  // The items come with their files; the images are made again from them.
-  items_->BeginUpdate();
-  items_->Assign(list->items_.get());
-  items_->EndUpdate();
-  if (items_->Count() > 0) RebuildImages();
+  if (!list) return TCustomImageList::Assign(source);
+  BeginUpdate();
+  try {
+    TCustomImageList::Assign(source);
+    bkColor_ = list->bkColor_;
+    // The items come with their files; the images are made again from
+    // them once all are in (the items' update).
+    items_->BeginUpdate();
+    items_->Assign(list->items_.get());
+    items_->EndUpdate();
+  } catch (...) {
+    EndUpdate(false);
+    throw;
+  }
+  EndUpdate(false);
 }
 
 namespace {

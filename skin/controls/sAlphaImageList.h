@@ -79,9 +79,15 @@ class TsAlphaImageList : public classlib::TCustomImageList {
   int AddFromFile(const std::wstring& fileName);
 
   // Replaces the system list's images by those of the items, then tells
-  // the list's users once. An item that does not decode becomes a blank
-  // image at its index.
+  // the list's users once (not while updating). An item that does not
+  // decode becomes a blank image at its index.
   void RebuildImages();
+
+  // While updating, the list's users are told nothing; EndUpdate tells
+  // them once when Notify.
+  void BeginUpdate() { updating_ = true; }
+  void EndUpdate(bool notify = true);
+  bool Updating() const { return updating_; }
 
   // Whether the item files stay once the system list is built from them
   // (default); without them the images live in the system list alone.
@@ -91,7 +97,8 @@ class TsAlphaImageList : public classlib::TCustomImageList {
   // Own background colour; clNone reports the inherited one.
   classlib::TColor BkColor() const override;
   void SetBkColor(classlib::TColor value) override;
-  // Another alpha list brings its items (and their files) along.
+  // Another alpha list brings its items (and their files) along, and the
+  // list's users are not told: whoever assigns repaints what shows them.
   void Assign(const classlib::TPersistent* source) override;
 
   // A 32-bit rendering of image Index with its alpha into Bmp: in Bmp's
@@ -117,9 +124,13 @@ class TsAlphaImageList : public classlib::TCustomImageList {
   // Fills the system list from the items without telling anyone.
   void BuildFromItems();
   void MakeImagesWithoutAlphaOpaque();
+  // What Change does once nothing holds it back; Always tells the users
+  // also when the system list already holds every item.
+  void Settle(bool always);
 
   std::unique_ptr<TsImgListItems> items_;
   bool rebuilding_ = false;
+  bool updating_ = false;
   bool keepItems_ = true;
   bool itemsLoaded_ = false;  // the system list has been built from items
   classlib::TColor bkColor_ = classlib::clNone;

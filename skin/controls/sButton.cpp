@@ -223,19 +223,35 @@ void TsButton::DropDown() {
   SkinData()->Invalidate(false);
 }
 
+bool TsButton::OnSplitPart(const TMessage& m) const {
+  if (style_ != bsSplitButton || !dropDownMenu_ || !Enabled()) return false;
+  const int x = GET_X_LPARAM(m.LParam), y = GET_Y_LPARAM(m.LParam);
+  return x >= Width() - 16 && x < Width() && y >= 0 && y < Height();
+}
+
+void TsButton::MeasureItem(TMessage& m) {
+  auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
+  item->itemWidth = static_cast<UINT>(Width());
+  item->itemHeight = static_cast<UINT>(Height());
+  m.Result = 1;
+}
+
 void TsButton::WndProc(TMessage& m) {
-  if (m.Msg == CN_MEASUREITEM) {
-    auto* item = reinterpret_cast<MEASUREITEMSTRUCT*>(m.LParam);
-    item->itemWidth = static_cast<UINT>(Width());
-    item->itemHeight = static_cast<UINT>(Height());
-    m.Result = 1;
-    return;
-  }
-  // A press on the split part opens the menu and is not a click.
-  if ((m.Msg == WM_LBUTTONDOWN || m.Msg == WM_LBUTTONDBLCLK) && style_ == bsSplitButton && dropDownMenu_ &&
-      GET_X_LPARAM(m.LParam) >= Width() - 16 && Enabled()) {
-    DropDown();
-    return;
+  switch (m.Msg) {
+    case CN_MEASUREITEM:
+      MeasureItem(m);
+      return;
+    // A press of any button on the split part opens the menu and is not a click.
+    case WM_LBUTTONDOWN: case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDOWN: case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDOWN: case WM_MBUTTONDBLCLK:
+      if (OnSplitPart(m)) {
+        DropDown();
+        return;
+      }
+      break;
+    default:
+      break;
   }
   TsButtonBase::WndProc(m);
 }

@@ -88,6 +88,9 @@ class TsButton : public TsButtonBase<classlib::TButton, COC_TsButton> {
   void SetIndex(int which, int value);
   void DrawCaption(classlib::TCanvas* canvas, int skinState);
   void DrawGlyph(int skinState);
+  // The press of Message (a mouse message) falls on the open split part.
+  bool OnSplitPart(const classlib::TMessage& message) const;
+  void MeasureItem(classlib::TMessage& message);
   void DropDown();
 
   TButtonStyle style_ = bsPushButton;

@@ -13,6 +13,8 @@
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinDataText.h"
 #include "skin/common/ThemeEntries.h"
+#include "skin/controls/sAlphaImageList.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/BitmapGlyph.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -178,10 +180,7 @@ TSize TsCheckBox::CheckSize() const {
     }
     case TSource::Mask: {
       const TsMaskData& mask = SkinData()->SkinManager()->Skin()->Masks[static_cast<std::size_t>(MaskIndex())];
-      if (mask.Bmp) return TSize{mask.Bmp->Width() / 3, mask.Bmp->Height() / 2};
-      if (mask.ImageCount > 0 && mask.MaskType >= 0)
-        return TSize{mask.R.Width() / mask.ImageCount, mask.R.Height() / (mask.MaskType + 1)};
-      break;
+      return TSize{StripFrameWidth(mask), StripFrameHeight(mask)};
     }
     case TSource::None:
       break;
@@ -286,7 +285,10 @@ void TsCheckBox::PaintCheckImage(TBitmap* cache) {
       const TFrameStrip strip = FrameStripOf(images_->Width(), images_->Height());
       if (strip.Frames > 1) {
         TBitmap fetched;
-        if (!images_->GetBitmap(index, &fetched)) return;
+        // An alpha list gives its image with straight alpha: drawn into a
+        // bitmap first, its half-clear edges would be blended twice.
+        auto* alphaList = dynamic_cast<TsAlphaImageList*>(images_);
+        if (!(alphaList ? alphaList->GetBitmap32(index, &fetched) : images_->GetBitmap(index, &fetched))) return;
         PaintGlyphFrame(&fetched, std::min(pressedOrHot, strip.Frames - 1), cache);
       } else {
         const TRect check = CheckRect();

@@ -12,7 +12,7 @@
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/BitmapGlyph.h"
 #include "skin/paint/DisabledKind_Gdi.h"
@@ -203,8 +203,7 @@ void TsComboBox::PrepareCache() {
     // at start): the box shows its background alone.
     if (index >= 0 && index < Items()->Count()) {
       TOwnerDrawState itemState = TOwnerDrawState{odComboBoxEdit};
-      const bool focused = data.FFocused || (HandleAllocated() && GetFocus() == Handle());
-      if (focused && Style() != csDropDown) itemState.Include(odFocused).Include(odSelected);
+      if (Focused() && Style() != csDropDown) itemState.Include(odFocused).Include(odSelected);
       const int right = button.Width() > 0 && !UseRightToLeftAlignment() ? button.Left : Width() - 3;
       const int left = button.Width() > 0 && UseRightToLeftAlignment() ? button.Right : 3;
       TCanvasPaintScope scope(*Canvas(), cache->Canvas()->Handle());
@@ -237,7 +236,7 @@ void TsComboBox::PaintButton(TBitmap* cache) {
   const int glyph = manager->ConstData().ComboBoxGlyph;
   if (!manager->IsValidImgIndex(glyph)) return;
   const TsMaskData& mask = manager->Skin()->Masks[static_cast<std::size_t>(glyph)];
-  const int frameWidth = mask.R.Width() / std::max<int>(1, mask.ImageCount);
+  const int frameWidth = MaskFrameWidth(mask);
   const int frameHeight = MaskFrameHeight(mask);
   GdiFlush();
   paint::PaintMaskGlyph(cache, TPoint{r.Left + (r.Width() - frameWidth) / 2, r.Top + (r.Height() - frameHeight) / 2},
@@ -513,6 +512,12 @@ void TsComboBox::WndProc(TMessage& m) {
   // A new font is measured by the rule, not by the system.
   if (m.Msg == WM_SETFONT) ApplyMeasuredHeight();
   AfterMessage(m);
+}
+
+bool TsComboBox::Focused() const {
+  if (TsSkinnedControl::Focused()) return true;
+  const HWND edit = HandleAllocated() ? EditHandle() : nullptr;
+  return (edit && GetFocus() == edit) || SkinData()->FFocused;
 }
 
 bool TsComboBox::EditEditable() const {

@@ -47,6 +47,8 @@ class TsComboBox : public TsSkinnedControl<classlib::TComboBox, COC_TsComboBox> 
   TsBoundLabel* BoundLabel() const { return boundLabel_.get(); }
   // Also tells a themed list how many items to show at least.
   void SetDropDownCount(int value);
+  // The box or its inner edit holds the focus, or the skin data says so.
+  bool Focused() const override;
 
   // The list is shown (between the drop-down and close-up notices).
   bool DroppedFlag() const { return dropped_; }

@@ -9,6 +9,7 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ParentBorders.h"
 #include "skin/common/SectionItemPaint.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskPaint_Gdi.h"
@@ -367,8 +368,7 @@ paint::TPixelView TsGauge::ShapingMask(const std::wstring& barSection) const {
   const TsMaskData& mask = manager->Skin()->Masks[static_cast<std::size_t>(index)];
   const paint::TPixelView image = paint::MaskImageView(mask);
   // The first frame of the mask's rectangle.
-  const int width = mask.R.Width() / std::max<int>(1, mask.ImageCount);
-  const int height = mask.R.Height() / (std::max<int>(0, mask.MaskType) + 1);
+  const int width = MaskFrameWidth(mask), height = MaskFrameHeight(mask);
   if (!image.Is32() || width < 1 || height < 1 || mask.R.Left < 0 || mask.R.Top < 0 ||
       mask.R.Left + width > image.Width || mask.R.Top + height > image.Height)
     return {};
@@ -413,9 +413,10 @@ void TsGauge::PaintBar(TBitmap* cache, const TRect& inner) {
     return;
   }
   const TsGeneralData* section = data.Section();
+  const bool frameOnTop = section && section->ReservedBoolean;
   // A turned bar has no background of its own to paint over: like a bar
   // under the frame it is painted on the key colour and copied without it.
-  const bool keyed = (section && section->ReservedBoolean) || vertical;
+  const bool keyed = frameOnTop || vertical;
   if (!barImage_ || barImage_->Width() != filled || barImage_->Height() != thickness) {
     barImage_ = Owned32(filled, thickness);
     if (keyed) {
@@ -435,7 +436,9 @@ void TsGauge::PaintBar(TBitmap* cache, const TRect& inner) {
       paint::BuildHighlight(paint::ViewOf(highlightPicture_.get()), paint::ViewOf(highlight_.get()));
     }
     GdiFlush();
-    const paint::TPixelView shape = keyed ? paint::TPixelView{} : ShapingMask(name);
+    // The bar's shape holds the highlight in, turned or not; a bar under
+    // the gauge's frame is shaped by the frame instead.
+    const paint::TPixelView shape = frameOnTop ? paint::TPixelView{} : ShapingMask(name);
     if (shape.Is32())
       paint::BlendHighlightThroughMask(paint::ViewOf(work.get()), paint::ViewOf(highlight_.get()), sweep_.Position,
                                        shape);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinImages.h"
 
 namespace skin {
@@ -78,21 +78,21 @@ std::shared_ptr<bmp32::TCustomBitmap32> ExtBorderImageOf(const TsSkinModel& skin
   if (!mask) return nullptr;
   const bmp32::TCustomBitmap32* source = mask->Bmp ? mask->Bmp.get() : skin.MasterBitmap.get();
   if (!source) return nullptr;
-  const int width = MaskFrameWidth(*mask), height = MaskFrameHeight(*mask);
-  if (width <= 0 || height <= 0) return nullptr;
-  const int frame = active && mask->ImageCount != 1 ? 1 : 0;
-  const int left = mask->R.Left + frame * width, top = mask->R.Top;
+  const std::int64_t width = MaskFrameWidth(*mask), height = MaskFrameHeight(*mask);
+  const std::int64_t frame = active && mask->ImageCount != 1 ? 1 : 0;
+  // The frame as the skin describes it, cut to its bitmap: a skin's numbers
+  // may place it partly or wholly outside, and the picture is only as large
+  // as what the bitmap holds of it.
+  const std::int64_t left = std::max<std::int64_t>(std::int64_t{mask->R.Left} + frame * width, 0);
+  const std::int64_t top = std::max<std::int64_t>(mask->R.Top, 0);
+  const std::int64_t right = std::min<std::int64_t>(std::int64_t{mask->R.Left} + (frame + 1) * width, source->Width());
+  const std::int64_t bottom = std::min<std::int64_t>(std::int64_t{mask->R.Top} + height, source->Height());
+  if (right <= left || bottom <= top) return nullptr;
   auto image = std::make_shared<bmp32::TCustomBitmap32>();
-  image->SetSize(width, height);
-  // Read inside the source only: a frame described beyond its bitmap stays
-  // transparent there.
-  for (int y = 0; y < height; ++y) {
-    bmp32::TColor32* out = image->ScanLine(y);
-    for (int x = 0; x < width; ++x) {
-      const int sx = left + x, sy = top + y;
-      out[x] = sx < source->Width() && sy < source->Height() ? source->Pixel(sx, sy) : 0;
-    }
-  }
+  image->SetSize(static_cast<int>(right - left), static_cast<int>(bottom - top));
+  for (std::int64_t y = top; y < bottom; ++y)
+    std::copy(source->ScanLine(static_cast<int>(y)) + left, source->ScanLine(static_cast<int>(y)) + right,
+              image->ScanLine(static_cast<int>(y - top)));
   // Skins up to version 7.6 drew the see-through part of their shadow
   // white, which would show as white on a layered window.
   if (skin.SkinData.Version <= 7.6) ClearTransparentWhite(*image);

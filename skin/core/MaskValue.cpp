@@ -134,23 +134,15 @@ void DeriveBorderWidths(TsMaskData& mask) {
     mask.WL = mask.WT = mask.WR = mask.WB = mask.BorderWidth;
     return;
   }
-  mask.WL = mask.WR = Short(mask.R.Width() / (std::max<int>(mask.ImageCount, 1) * 3));
-  mask.WT = mask.WB = Short(mask.R.Height() / ((std::max<int>(mask.MaskType, 0) + 1) * 3));
+  mask.WL = mask.WR = Short(MaskFrameWidth(mask) / 3);
+  mask.WT = mask.WB = Short(MaskFrameHeight(mask) / 3);
 }
 
 void ApplyOldDrawModeRule(TsMaskData& mask) {
   if (mask.MaskType <= 0) return;
   const bool onePixelCentre = MaskFrameWidth(mask) - mask.WL - mask.WR == 1 &&
-                              mask.R.Height() / (mask.MaskType + 1) - mask.WT - mask.WB == 1;
+                              MaskFrameHeight(mask) - mask.WT - mask.WB == 1;
   mask.DrawMode = static_cast<std::int16_t>(onePixelCentre ? mask.DrawMode | 1 : mask.DrawMode & ~1);
-}
-
-int MaskFrameWidth(const TsMaskData& mask) {
-  return mask.ImageCount <= 0 ? 0 : mask.R.Width() / mask.ImageCount;
-}
-
-int MaskFrameHeight(const TsMaskData& mask) {
-  return mask.MaskType < 0 ? 0 : mask.R.Height() / (mask.MaskType + 1);
 }
 
 std::int16_t GetCornerType(const TsMaskData& mask, const bmp32::TCustomBitmap32* bitmap) {

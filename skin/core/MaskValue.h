@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinData.h"
 
 namespace skin {
@@ -34,10 +35,6 @@ void SetWholeBitmapMask(TsMaskData& mask, int width, int height);
 void DeriveBorderWidths(TsMaskData& mask);
 // Skins before 7.4 mark stretched centres by a centre of one pixel.
 void ApplyOldDrawModeRule(TsMaskData& mask);
-
-// Frame sizes of the first frame (the mask's rows included in the height).
-int MaskFrameWidth(const TsMaskData& mask);
-int MaskFrameHeight(const TsMaskData& mask);
 
 // 2 for BUTTON_HUGE's BORDERSMASK; else 1 when a corner area of the first
 // frame holds the key colour, 0 when none does. `bitmap` is the mask's own

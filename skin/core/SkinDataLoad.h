@@ -26,7 +26,8 @@ struct TsSkinLoadSettings {
   std::function<TColor(TColor)> ColorToRgb;
   // FORMOFFSET's default: the system's sizing-frame width.
   int SizingFrameWidth = 4;
-  // Runs once the skin's version is known (the manager's version notices).
+  // Runs once, with the skin's version, before anything else is read (the
+  // manager's version notices).
   std::function<void(const TsSkinData&)> CheckVersion;
   // Premultiplies the colours of a PNG mask of a skin above version 7.45 by
   // their alpha (the painters' own routine); null leaves them straight.

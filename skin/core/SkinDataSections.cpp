@@ -324,7 +324,6 @@ G LoadCommonSection(const std::wstring& section, const classlib::TStrings& commo
 
 void LoadAllGeneralData(TsSkinModel& skin, const TsSkinOptions& options, const TsSkinLoadSettings& settings) {
   LoadGlobalInfo(skin.SkinData, options, settings);
-  if (settings.CheckVersion) settings.CheckVersion(skin.SkinData);
 
   const InheritingReader reader(options, settings);
   std::vector<G> records;

@@ -1,7 +1,9 @@
 #pragma once
 // Decoding the images of a skin into 32-bit bitmaps, with no platform
-// graphics: BMP files (1, 4, 8, 24 and 32 bits, uncompressed) and JPEG
-// textures. The data is untrusted; every failure raises ESkinImageError.
+// graphics: BMP files (palette images of 1, 4 and 8 bits, the 4- and 8-bit
+// ones also run-length encoded; 16, 24 and 32 bits, 16 and 32 also with
+// their own channel masks) and JPEG textures. The data is untrusted; every
+// failure raises ESkinImageError.
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -14,9 +16,10 @@ namespace skin {
 
 CLASSLIB_EXCEPTION(ESkinImageError, classlib::Exception);
 
-// A BMP file. Pixels of files below 32 bits get alpha 255, except those of
-// the key colour, which get alpha 0 so that they still match it; a 32-bit
-// file keeps its alpha. PNG data goes through the library's PNG reader
+// A BMP file. Pixels of files below 32 bits, and of 32-bit files whose
+// channel masks are not the usual ones, get alpha 255, except those of the
+// key colour, which get alpha 0 so that they still match it; any other
+// 32-bit file keeps its alpha. PNG data goes through the library's PNG reader
 // (DecodeSkinPng).
 std::shared_ptr<bmp32::TCustomBitmap32> DecodeSkinBitmap(std::string_view bytes);
 // The same, read from the stream's start; its Size must be cheap (an

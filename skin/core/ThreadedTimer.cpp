@@ -1,5 +1,6 @@
 #include "skin/core/ThreadedTimer.h"
 
+#include "classlib/core/PropertyRegistry.h"
 #include "skin/core/AppHooks.h"
 
 namespace skin {
@@ -86,6 +87,22 @@ void TacThreadedTimer::InternalTick() {
   } guard{*this, alive};
   busy_ = true;
   Timer();
+}
+
+void RegisterThreadedTimerClass() {
+  static const bool done = [] {
+    using T = TacThreadedTimer;
+    classlib::RegisterEnum<TThreadPriority>(
+        {L"tpIdle", L"tpLowest", L"tpLower", L"tpNormal", L"tpHigher", L"tpHighest", L"tpTimeCritical"});
+    classlib::Properties<T, classlib::TComponent>()
+        .Boolean(L"Enabled", &T::Enabled, &T::SetEnabled, true)
+        .Integer(L"Interval", &T::Interval, &T::SetInterval, 1000)
+        .Event(L"OnTimer", &T::OnTimer, &T::SetOnTimer)
+        .Enum(L"ThreadPriority", &T::ThreadPriority, &T::SetThreadPriority, tpNormal);
+    classlib::RegisterComponentClass<T, classlib::TComponent>();
+    return true;
+  }();
+  (void)done;
 }
 
 }  // namespace skin

@@ -85,4 +85,8 @@ class TacThreadedTimer : public classlib::TComponent {
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+// Makes the timer a class form descriptions can hold, with its published
+// Enabled, Interval, OnTimer and ThreadPriority. Repeating it does nothing.
+void RegisterThreadedTimerClass();
+
 }  // namespace skin

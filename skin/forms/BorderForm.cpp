@@ -8,7 +8,7 @@
 #include "skin/common/ControlUtils.h"
 #include "skin/common/sCommonData.h"
 #include "skin/core/ExtBorderValues.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/sSkinProvider.h"
@@ -26,6 +26,10 @@ namespace skin {
 using namespace classlib;
 
 namespace {
+
+// How often a pass-through looks whether the cursor has left the shadow.
+constexpr UINT_PTR kPassThroughTimer = 0xAC41;
+constexpr UINT kPassThroughCheck = 100;
 
 // The owner's state bits an animation sets: while one runs the window
 // belongs to it and the border keeps no client hole.
@@ -220,6 +224,7 @@ void TacBorderForm::SetRegion(HRGN region) {
 
 void TacBorderForm::RestoreRgn() {
   if (!regionChanged_) return;
+  if (HWND border = BorderWindow()) KillTimer(border, kPassThroughTimer);
   regionChanged_ = false;
   SetRegion(MakeRgn(0, 0));
 }
@@ -496,6 +501,17 @@ void TacBorderForm::PassThrough(POINT screenPoint) {
   DeleteObject(pixel);
   SetRegion(region);
   regionChanged_ = true;
+  SetTimer(border, kPassThroughTimer, kPassThroughCheck, nullptr);
+}
+
+void TacBorderForm::EndPassThroughWhenLeft(POINT screenPoint) {
+  HWND border = BorderWindow();
+  if (!regionChanged_ || !border) return;
+  RECT r{};
+  GetWindowRect(border, &r);
+  if (PtInRect(&r, screenPoint) && HitTest(screenPoint) == -1) return;
+  KillTimer(border, kPassThroughTimer);
+  RestoreRgn();
 }
 
 void TacBorderForm::DoubleClick(int hitCode) {
@@ -690,6 +706,7 @@ void TacBorderForm::BorderWndProc(TMessage& message) {
       // Over the shadow no caption button stays hot.
       if (HitTest(screen) != -1) message.Result = 19;  // HTBORDER
       else SetHotButton(-1);
+      EndPassThroughWhenLeft(screen);
       return;
     }
     case WM_NCMOUSEMOVE: {
@@ -752,6 +769,14 @@ void TacBorderForm::BorderWndProc(TMessage& message) {
     case WM_NCRBUTTONDOWN:
       if (wnd) message.Result = SendMessageW(wnd, message.Msg, static_cast<WPARAM>(HitTest(screen)), message.LParam);
       return;
+    case WM_TIMER:
+      if (message.WParam == kPassThroughTimer) {
+        POINT p{};
+        GetCursorPos(&p);
+        EndPassThroughWhenLeft(p);
+        return;
+      }
+      break;
     default:
       if (message.Msg >= WM_MOUSEFIRST && message.Msg <= WM_MOUSEFIRST + 9) {
         POINT p{};
@@ -760,6 +785,8 @@ void TacBorderForm::BorderWndProc(TMessage& message) {
           mouseBusy_ = true;
           PassThrough(p);
           mouseBusy_ = false;
+        } else {
+          EndPassThroughWhenLeft(p);
         }
         return;
       }

@@ -138,6 +138,10 @@ class TacBorderForm : public classlib::TPersistent, public TsExtBorder {
   int FrameWidth() const;
   TBorderHitInput HitInput(POINT borderPoint) const;
   void PassThrough(POINT screenPoint);
+  // The pass-through is over once the cursor no longer lies over the
+  // shadow: the holes it cut are filled again (checked on a timer, as the
+  // cursor may leave the border window without a message to it).
+  void EndPassThroughWhenLeft(POINT screenPoint);
   // The owner's whole picture (its skin data's cache unless WholeImage
   // gives another), and its rectangle.
   classlib::TBitmap* OwnerPicture() const;

@@ -245,4 +245,20 @@ void TsSkinProvider::OnNcActivate(TMessage& message) {
   if (Skinned() && !adapter_) AdaptControls(nullptr);
 }
 
+void TsSkinProvider::FollowRealActivation() {
+  // A window manager restoring the minimized form has Wine activate it
+  // before it is the foreground window (WM_NCACTIVATE says inactive) and
+  // make it the foreground one without a word to the form.
+  HWND wnd = FormHandle();
+  if (!wnd || !drawNonClientArea_ || form_->Parent() || form_->FormStyle() == fsMDIChild || Iconic() ||
+      (stateBits_ & sfsBlendMoving))
+    return;
+  const bool active = GetForegroundWindow() == wnd;
+  if (active == formActive_) return;
+  formActive_ = active;
+  skinData_->BGChanged = true;
+  RepaintFrame();
+  if (borderForm_) borderForm_->UpdateExBorders(true, 255);
+}
+
 }  // namespace skin

@@ -5,7 +5,7 @@
 
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/sSkinProvider.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskPaint_Gdi.h"
 
@@ -188,8 +188,7 @@ void TsSkinProvider::PaintSizeGrip(HDC dc) {
   if (!manager || !image || image->Empty() || !manager->IsValidImgIndex(manager->ConstData().GripImage)) return;
   const TsMaskData& mask = manager->Skin()->Masks[static_cast<size_t>(manager->ConstData().GripImage)];
   const POINT p = GripPosition(manager->ConstData().GripImage);
-  const int count = std::max<int>(1, mask.ImageCount);
-  const int w = mask.R.Width() / count, h = MaskFrameHeight(mask);
+  const int w = MaskFrameWidth(mask), h = MaskFrameHeight(mask);
   PaintSizeGripInto(image);
   TCanvas* canvas = image->Canvas();
   canvas->Lock();

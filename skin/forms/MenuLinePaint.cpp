@@ -9,6 +9,7 @@
 #include "classlib/controls/ProgramIcons.h"
 #include "classlib/menus/Menus.h"
 #include "skin/common/ControlUtils.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/SkinMenusLink.h"
@@ -22,16 +23,6 @@ namespace skin {
 using namespace classlib;
 
 namespace {
-
-int MaskFrameWidth(const TsMaskData& mask) {
-  if (mask.Bmp) return static_cast<int>(mask.Bmp->Width()) / 3;
-  return mask.R.Width() / std::max<int>(1, mask.ImageCount);
-}
-
-int MaskFrameHeight(const TsMaskData& mask) {
-  if (mask.Bmp) return static_cast<int>(mask.Bmp->Height()) / 2;
-  return mask.MaskType < 0 ? 0 : mask.R.Height() / (mask.MaskType + 1);
-}
 
 // The small icon of a form's window, else the program's, else the system's.
 HICON FormIcon(TCustomForm* form) {
@@ -72,12 +63,12 @@ int TsSkinProvider::MenuLineSkinIndex() const {
 
 int TsSkinProvider::MdiButtonWidth() const {
   const TsMaskData* mask = MaskAt(Manager(), buttons_[6].ImageIndex);
-  return mask ? MaskFrameWidth(*mask) : 16;
+  return mask ? StripFrameWidth(*mask) : 16;
 }
 
 int TsSkinProvider::MdiButtonHeight() const {
   const TsMaskData* mask = MaskAt(Manager(), buttons_[6].ImageIndex);
-  return mask ? MaskFrameHeight(*mask) : 16;
+  return mask ? StripFrameHeight(*mask) : 16;
 }
 
 TsSkinProvider* TsSkinProvider::ActiveChildProvider() const {

@@ -4,7 +4,7 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/core/CacheInfo.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskPaint_Gdi.h"
 
@@ -84,7 +84,7 @@ void PaintMenuScrollStrips(HWND wnd, const TacMenuInfo& info, TsSkinManager* man
     const int index = manager->FindMaskIndex(top ? L"SCROLLBTNTOP" : L"SCROLLBTNBOTTOM", L"GLYPHMASK");
     if (manager->IsValidImgIndex(index)) {
       const TsMaskData& mask = manager->Skin()->Masks[static_cast<std::size_t>(index)];
-      const int fw = mask.R.Width() / std::max<int>(1, mask.ImageCount);
+      const int fw = MaskFrameWidth(mask);
       const int fh = MaskFrameHeight(mask);
       const bool more = top ? info.MoreAbove : info.MoreBelow;
       GdiFlush();

@@ -567,8 +567,9 @@ bool TsSkinProvider::AnimationMessage(TMessage& message) {
       return false;
     case WM_NCLBUTTONDOWN: {
       TsSkinManager* manager = Manager();
+      // The outline drag moves no window until it ends: nothing to fade.
       if (message.WParam != HTCAPTION || !manager || !drawNonClientArea_ || form_->FormStyle() == fsMDIChild ||
-          Iconic() || !allowBlendOnMoving_)
+          Iconic() || !allowBlendOnMoving_ || resizeMode_ == rmBorder)
         return false;
       const TacBlendOnMoving& blend = *manager->AnimEffects()->BlendOnMoving();
       if (!blend.Active() || blend.BlendValue() == 255) return false;

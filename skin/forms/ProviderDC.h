@@ -70,16 +70,4 @@ inline const TsGeneralData* SectionAt(const TsSkinManager* manager, int index) {
   return &manager->Skin()->Sections[static_cast<size_t>(index)];
 }
 
-// The size of one frame of a mask.
-inline int FrameWidthOfMask(const TsMaskData& mask) {
-  const int count = std::max<int>(1, mask.ImageCount);
-  if (mask.Bmp) return static_cast<int>(mask.Bmp->Width()) / count;
-  return mask.R.Width() / count;
-}
-
-inline int FrameHeightOfMask(const TsMaskData& mask) {
-  if (mask.Bmp) return static_cast<int>(mask.Bmp->Height()) / (mask.MaskType + 1);
-  return mask.R.Height() / (mask.MaskType + 1);
-}
-
 }  // namespace skin

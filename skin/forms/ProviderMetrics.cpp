@@ -8,6 +8,7 @@
 #include "classlib/controls/Application.h"
 #include "skin/common/ThemeEntries.h"
 #include "skin/core/ExtBorderValues.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
@@ -98,19 +99,19 @@ int TsSkinProvider::SystemButtonCount() {
 
 int TsSkinProvider::CloseButtonHeight() const {
   const TsMaskData* mask = MaskAt(Manager(), buttons_[2].ImageIndex);
-  return mask ? FrameHeightOfMask(*mask) : 21;
+  return mask ? MaskFrameHeight(*mask) : 21;
 }
 
 int TsSkinProvider::TitleButtonWidth(const TsTitleButtonState& button) const {
   const TsMaskData* mask = MaskAt(Manager(), button.ImageIndex);
-  return mask ? FrameWidthOfMask(*mask) : 21;
+  return mask ? MaskFrameWidth(*mask) : 21;
 }
 
 int TsSkinProvider::UserButtonWidth(const TsTitleButton& button) const {
   const TsMaskData* mask = MaskAt(Manager(), titleButtonMask_);
   if (!mask) return 21;
   const int glyph = button.Glyph()->Empty() ? 0 : button.Glyph()->Width() + 2;
-  return std::max(glyph, FrameWidthOfMask(*mask));
+  return std::max(glyph, MaskFrameWidth(*mask));
 }
 
 POINT TsSkinProvider::ClientOriginInImage() const {
@@ -180,8 +181,8 @@ POINT TsSkinProvider::GripPosition(int maskIndex) const {
   if (!mask || !image) return POINT{0, 0};
   const int f = FrameWidthOf(FormHandle(), ExtBorder(), true);
   const RECT m = ExBorderMargins();
-  return POINT{image->Width() - FrameWidthOfMask(*mask) - f - m.right - 1,
-               image->Height() - FrameHeightOfMask(*mask) - f - m.bottom - 1};
+  return POINT{image->Width() - MaskFrameWidth(*mask) - f - m.right - 1,
+               image->Height() - MaskFrameHeight(*mask) - f - m.bottom - 1};
 }
 
 void TsSkinProvider::GetMinMaxInfo(MINMAXINFO& info) {
@@ -328,7 +329,8 @@ void TsSkinProvider::SetAllowExtBorders(bool value) {
   allowExtBorders_ = value;
   skinData_->BGChanged = true;
   if (!ComponentState().Contains(csLoading) && FormHandle()) {
-    if (form_->Visible()) UpdateBorderForm();
+    // Also while hidden: what the form's picture is laid out for follows at once.
+    UpdateBorderForm();
     RedrawWindow(FormHandle(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME);
   }
 }

@@ -12,6 +12,7 @@
 #include "skin/common/SectionItemPaint.h"
 #include "skin/common/SkinBroadcasts.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SystemEntries.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/CaptionText.h"
@@ -213,7 +214,7 @@ void TsSkinProvider::PaintTitleBackground(TBitmap* image, int width, int caption
   TsSkinManager* manager = Manager();
   const int bar = manager ? manager->GetMaskIndex(skinData_->SkinIndex, skinData_->SkinSection(), L"TITLEBAR") : -1;
   if (const TsMaskData* mask = MaskAt(manager, bar); mask && captionBottom > m.top)
-    paint::PaintMaskRect(image, Rect(width - m.right - FrameWidthOfMask(*mask), m.top, width - m.right, captionBottom),
+    paint::PaintMaskRect(image, Rect(width - m.right - MaskFrameWidth(*mask), m.top, width - m.right, captionBottom),
                          true, MakeCacheInfo(image, 0, 0), *mask, 1, false, manager);
 }
 

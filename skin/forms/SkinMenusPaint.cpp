@@ -15,7 +15,7 @@
 #include "skin/forms/MenuScrollStrips.h"
 #include "skin/forms/SkinMenusLayout.h"
 #include "skin/forms/sSkinMenus.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/Blends.h"
 #include "skin/paint/MaskPaint_Gdi.h"
@@ -332,14 +332,16 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
                                      manager_, paint::TStateTextures{});
   };
   if (checked && !item->HasBitmap() && !listImage) {
+    // The check looks hot on the selected item only, as its background does.
+    const int checkState = enabled && selected ? 1 : 0;
     int mask = manager_->FindMaskIndex(L"GLOBALINFO", item->RadioItem() ? L"RADIOCHECKED" : L"CHECK");
     if (!manager_->IsValidImgIndex(mask)) mask = manager_->FindMaskIndex(L"GLOBALINFO", L"BOXCHECKED");
     if (const TsMaskData* m = Mask(*manager_, mask)) {
-      const int fw = m->R.Width() / std::max<int>(1, m->ImageCount);
+      const int fw = MaskFrameWidth(*m);
       const int fh = MaskFrameHeight(*m);
       const int x = rtl ? itemBmp->Width() - 2 - fw + Margin : Margin;
       GdiFlush();
-      paint::PaintMaskGlyph(itemBmp, TPoint{x, (rect.Height() - fh) / 2}, hot ? 1 : 0, 1, *m,
+      paint::PaintMaskGlyph(itemBmp, TPoint{x, (rect.Height() - fh) / 2}, checkState, 1, *m,
                             MakeCacheInfo(itemBmp, 0, 0));
     } else {
       // A skin without check glyphs: a tick (a dot for a radio item) in the
@@ -352,7 +354,7 @@ void TsSkinableMenus::DrawNormal(TMenuItem* item, TCanvas* canvas, const TRect& 
                 : TRect{Margin, 0, Margin + glyph.cx, rect.Height()};
       p.Flags = DT_CENTER | DT_VCENTER | DT_SINGLELINE;
       p.Enabled = enabled;
-      p.State = hot ? 1 : 0;
+      p.State = checkState;
       p.SkinIndex = look.TextSection;
       p.SkinManager = manager_;
       paint::PaintSymbolGlyph(ic, item->RadioItem() ? paint::TSymbolGlyph::Radio : paint::TSymbolGlyph::Check, p);

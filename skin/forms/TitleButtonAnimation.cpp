@@ -8,7 +8,7 @@
 #include "skin/forms/ProviderDC.h"
 #include "skin/core/CacheInfo.h"
 #include "skin/core/FormAnimMath.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskPaint_Gdi.h"
 #include "skin/paint/PixelCopies_Gdi.h"

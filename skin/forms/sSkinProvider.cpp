@@ -546,12 +546,21 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       CallOld(message);
       if (form_->FormStyle() != fsMDIChild) InitFormSkinning();
       return;
-    case WM_SIZE:
+    case WM_SIZE: {
       menuRows_ = -1;
+      const int stateBefore = windowStateSeen_;
+      windowStateSeen_ = message.WParam == SIZE_MINIMIZED ? 2 : message.WParam == SIZE_MAXIMIZED ? 3 : 1;
+      const auto alive = alive_;
       OnSize(message);
+      // However the form came back from its icon, its caption shows whether it is active now.
+      if (*alive && stateBefore == 2 && windowStateSeen_ != 2) FollowRealActivation();
       return;
-    case WM_ACTIVATE:
+    }
+    case WM_ACTIVATE: {
+      const auto alive = alive_;
       CallOld(message);
+      if (!*alive) return;
+      if (LOWORD(message.WParam) != WA_INACTIVE && !HIWORD(message.WParam)) FollowRealActivation();
       if (Showing() && !scrollWnd_ && drawNonClientArea_) UpdateFormScrollBars();
       if (Showing() && LOWORD(message.WParam) == WA_ACTIVE) {
         SkinMenus(true);
@@ -560,6 +569,7 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
         if (form_->BorderStyle() == bsNone) SendEndUpdateToChildren(form_);
       }
       return;
+    }
     case WM_SETREDRAW:
       redrawLock_ = message.WParam ? std::max(0, redrawLock_ - 1) : redrawLock_ + 1;
       CallOld(message);

@@ -425,6 +425,9 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   bool FormBarsVisible() const;
   void OnNcHitTest(classlib::TMessage& message);
   void OnNcActivate(classlib::TMessage& message);
+  // The caption shows whether the form is the foreground window now, when
+  // no activation message told it (a form activated while minimized).
+  void FollowRealActivation();
   void OnSetText(classlib::TMessage& message);
   void OnWindowPosChanging(classlib::TMessage& message);
   void OnWindowPosChanged(classlib::TMessage& message);
@@ -548,6 +551,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   int ncPaintDepth_ = 0;
   bool sysMenuHidden_ = false;
   bool formActive_ = false;
+  // The window state the last WM_SIZE told: 0 none yet, 1 normal, 2 minimized, 3 maximized.
+  int windowStateSeen_ = 0;
   bool loadedPending_ = false;
   bool skinChanging_ = false;
   bool skinRemoved_ = false;

@@ -199,9 +199,10 @@ void TsSkinManager::SetHueOffset(int value) {
 }
 
 void TsSkinManager::ReloadColours() {
-  // Also retries a skin that failed to load or is not loaded yet; without a
-  // name there is nothing to load (and the attempt would switch the manager off).
-  if (!skinName_.empty()) ReloadSkin();
+  // Also retries a skin that failed to load or is not loaded yet. Without a
+  // name the load takes the first internal skin; with none of those either
+  // there is nothing to load (and the attempt would switch the manager off).
+  if (!skinName_.empty() || internalSkins_->Count() > 0) ReloadSkin();
 }
 
 bool TsSkinManager::ExtendedBorders() const {

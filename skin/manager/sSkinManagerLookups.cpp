@@ -4,7 +4,7 @@
 
 #include "classlib/core/FileUtils.h"
 #include "classlib/core/FileUtilsPath.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinLookups.h"
 #include "skin/manager/SkinDirectory.h"
 #include "skin/manager/sSkinManager.h"

@@ -2,6 +2,7 @@
 // InternalSkins (and the colour options) before SkinName, so the load that
 // SkinName starts finds the stored skins.
 #include "classlib/core/PropertyRegistry.h"
+#include "skin/core/ThreadedTimer.h"
 #include "skin/manager/sSkinManager.h"
 
 namespace skin {
@@ -11,6 +12,8 @@ using namespace classlib;
 void RegisterSkinManagerClasses() {
   static const bool done = [] {
     RegisterStoredSkinClasses();
+    // The library's timer, for descriptions that hold one beside the manager.
+    RegisterThreadedTimerClass();
     RegisterSkinManagerOptionClasses();
     using M = TsSkinManager;
     const auto event = [](TNotifyEvent M::*field) {

@@ -33,7 +33,9 @@ void GrayscaleBmp(const TPixelView& bmp);
 void GrayscaleBmpTrans(const TPixelView& bmp, TColor transColor);
 
 // A skin percent (0..100) as a byte weight: Round(Percent x 2.55) in exact
-// decimal arithmetic, halves to even (50 gives 128, 90 gives 230).
+// decimal arithmetic, halves to even (10 gives 26, 50 gives 128, 90 gives
+// 230): the section background's share of the parent behind a see-through
+// face. Elsewhere weights are Percent x 255 div 100.
 std::uint8_t PercentToByteWeight(std::int32_t percent);
 
 }  // namespace skin::paint

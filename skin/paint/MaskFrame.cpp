@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 
 namespace skin::paint {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/paint/Blends.h"
 #include "skin/paint/CopyClip.h"
 #include "skin/paint/KeyedCopies.h"

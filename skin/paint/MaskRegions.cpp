@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/paint/CopyClip.h"
 #include "skin/paint/MaskFrame.h"
 #include "skin/paint/MaskSource.h"
@@ -158,7 +158,7 @@ void CollectCornerRects(std::vector<TRect>& rects, std::int32_t width, const TsM
   const TPixelView src = MaskImageView(mask);
   if (!src.Is32()) return;
   const i64 ch = bottom ? mask.WB : mask.WT;
-  const i64 firstRow = bottom ? mask.R.Top + (i64{mask.R.Bottom} - mask.R.Top) / (mask.MaskType + 1) - mask.WB : mask.R.Top;
+  const i64 firstRow = bottom ? i64{mask.R.Top} + MaskFrameHeight(mask) - mask.WB : mask.R.Top;
   // Every corner row must lie in the image.
   if (ch < 1 || firstRow < 0 || firstRow + ch > src.Height || mask.R.Left < 0) return;
   const i64 fw = MaskFrameWidth(mask);

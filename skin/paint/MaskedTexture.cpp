@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "skin/core/IntRectUtils.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/paint/MaskGlyph.h"
 #include "skin/paint/MaskSource.h"
 #include "skin/paint/PixelFills.h"
@@ -36,7 +38,8 @@ void TileMaskedTexture(const TPixelView& bmp, TRect& r, const TCacheView& ci, co
   if (mask.Manager == nullptr || mask.ImageCount <= 0 || !bmp.Is32()) return;
   const TPixelView src = MaskImageView(mask);
   if (!src.Is32()) return;
-  const std::int32_t w = mask.R.Width() / mask.ImageCount, h = mask.R.Height() / 2;
+  // The picture's rows over as many mask rows, whatever the mask type says.
+  const std::int32_t w = MaskFrameWidth(mask), h = RectHeight(mask.R, true) / 2;
   r = LayoutMaskedTextureTiles(
       r, w, h, mask.R.Left, mask.R.Top, mode,
       [&](const TNinePieceBlit& b) {

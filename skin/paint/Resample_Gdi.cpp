@@ -9,8 +9,10 @@ namespace skin::paint {
 
 void ResampleBitmap(classlib::TBitmap* src, classlib::TBitmap* dst, std::int32_t newWidth, std::int32_t newHeight,
                     std::uint8_t filter, std::int32_t /*reserved*/) {
-  if (src == nullptr || dst == nullptr || newWidth < 1 || newHeight < 1) return;
+  if (src == nullptr || dst == nullptr || newHeight == 0) return;
   if (src->Width() < 2 || src->Height() < 2) throw classlib::Exception(kSourceTooSmall);
+  // A negative size makes no bitmap; a width of 0 gives an empty Dst.
+  if (newWidth < 0 || newHeight < 0) return;
   if (src->Width() == newWidth && src->Height() == newHeight) {
     if (dst != src) dst->Assign(src);
     return;

@@ -187,6 +187,8 @@ TFill StateFill(const TsGeneralData& section, std::int32_t state) {
   TFill f;
   f.Color = s.Color;
   f.Transparency = s.Transparency;
+  // A face the parent shows through wholly has no texture or gradient.
+  if (f.Transparency == 100) return f;
   f.ImagePercent = s.ImagePercent;
   f.GradientPercent = s.GradientPercent;
   if (f.GradientPercent != 0) f.Steps = &s.GradientArray;
@@ -201,7 +203,8 @@ void FindTexture(const TsSkinManager& manager, std::int32_t sectionIndex, const 
   if (state == 0 && t < 0) t = textures.Normal = manager.Skin()->Sections[sectionIndex].Props[0].TextureIndex;
   const bool lookUp = state == 0 ? t < 0 : t == -1;
   // A texture with a mask image of its own is tiled like any other, as the
-  // alpha-keeping painter does.
+  // alpha-keeping painter does (but for a normal face's mode-10 one, which
+  // is laid on over the face).
   if (!lookUp) f.Texture = MaskAt(manager, t) ? t : -1;
   else f.Texture = manager.GetMaskIndex(sectionIndex, sectionName, name);
   if (!manager.IsValidImgIndex(f.Texture)) {
@@ -228,14 +231,6 @@ std::int32_t ClampSectionState(const TsGeneralData& section, std::int32_t state)
   return std::clamp(state, 0, std::max(section.States - 1, 0));
 }
 
-std::uint8_t TransparencyAlpha(std::int32_t transparency) {
-  const std::int32_t product = std::clamp(transparency, 0, 100) * 255;
-  std::int32_t a = product / 100;
-  const std::int32_t rest = product % 100;
-  if (rest > 50 || (rest == 50 && (a & 1) != 0)) ++a;
-  return static_cast<std::uint8_t>(std::min(a, 255));
-}
-
 void PaintSectionBackground(std::int32_t sectionIndex, const std::wstring& sectionName, const TacCacheInfo& ci,
                             std::int32_t state, const TRect& r, const TPoint& offset, TBitmap* bmp,
                             TsSkinManager* skinManager, TStateTextures textures, TColor customColor) {
@@ -248,40 +243,42 @@ void PaintSectionBackground(std::int32_t sectionIndex, const std::wstring& secti
     f.Color = customColor;
   } else {
     f = StateFill(section, state);
-    if (f.Transparency == 100) f.GradientPercent = 0, f.Steps = nullptr;
-    else if (f.ImagePercent > 0) FindTexture(*manager, sectionIndex, sectionName, state, textures, f);
+    if (f.ImagePercent > 0) FindTexture(*manager, sectionIndex, sectionName, state, textures, f);
   }
   // A ready record without an image counts as no parent at all.
   TacCacheInfo parent = ci;
   if (parent.Ready && !parent.Bmp) parent.Ready = false;
   const TacCacheInfo seen = ParentFor(parent, offset, TPoint{r.Left, r.Top});
-  bool faced = true;  // the section's face was painted (not only the parent copied)
-  // A mode-10 masked texture of a see-through face is laid on after the
-  // blend at full strength, not faded with the face.
+  // A mode-10 masked texture given by index (the caller's or the section's)
+  // is no part of a normal face: it is laid on at full strength over the
+  // finished face, after its gradient and colour mix. Over a see-through
+  // face it is laid on after the blend in either state, not faded with it.
   std::int32_t laidOn = -1;
+  const auto layOnLater = [&] {
+    if (IsMaskedModeTen(MaskedTexture(*manager, f))) laidOn = std::exchange(f.Texture, -1);
+  };
+  if (state == 0 && textures.Normal >= 0) layOnLater();
   if (!parent.Ready && IsNoColor(parent.FillColor)) {
     PaintOpaque(*manager, f, seen, bmp, r);
   } else if (f.Transparency == 0) {
     PaintOpaque(*manager, f, seen, bmp, r);
   } else if (f.Transparency == 100) {
-    faced = false;
     if (parent.Ready)
       CopyParent(bmp, r, parent, offset);
     else
       FillColor(bmp, r, parent.FillColor);
   } else if (parent.Ready || f.ImagePercent + f.GradientPercent != 0) {
-    if (IsMaskedModeTen(MaskedTexture(*manager, f))) laidOn = std::exchange(f.Texture, -1);
-    BlendOverParent(*manager, f, parent, bmp, r, offset, TransparencyAlpha(f.Transparency));
+    layOnLater();
+    BlendOverParent(*manager, f, parent, bmp, r, offset, PercentToByteWeight(f.Transparency));
   } else {
     FillColor(bmp, r, MixColors(parent.FillColor, f.Color, f.Transparency / 100.0));
   }
   if (laidOn >= 0) LayOnMaskedTexture(*manager, laidOn, ci, r, offset, bmp);
-  // A normal face's mode-10 masked texture goes over whatever was painted,
-  // unless the face itself drew it.
-  const bool textureDrawn = faced && f.ImagePercent > 0 && !f.UsePattern;
-  const std::int32_t drawn = laidOn >= 0 ? laidOn : textureDrawn ? f.Texture : -1;
+  // A normal face lays on the mode-10 masked texture it was given (the hot
+  // one when it has no normal one) also where it read none: a custom colour,
+  // a face the parent shows through wholly.
   const std::int32_t normal = textures.Normal != -1 ? textures.Normal : textures.Hot;
-  if (state == 0 && normal != drawn) LayOnMaskedTexture(*manager, normal, ci, r, offset, bmp);
+  if (state == 0 && normal != laidOn) LayOnMaskedTexture(*manager, normal, ci, r, offset, bmp);
 }
 
 void PaintSmallItemBackground(std::int32_t sectionIndex, TStateTextures textures, const TacCacheInfo& ci,

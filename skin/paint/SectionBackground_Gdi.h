@@ -47,8 +47,4 @@ void PaintSmallItemBackground(std::int32_t sectionIndex, TStateTextures textures
 // State limited to the states the section has (0 for a section without).
 std::int32_t ClampSectionState(const TsGeneralData& section, std::int32_t state);
 
-// Transparency percent as the parent's share of 256: T x 2.55 rounded,
-// halves to even (10 gives 26, 50 gives 128), limited to 0..255.
-std::uint8_t TransparencyAlpha(std::int32_t transparency);
-
 }  // namespace skin::paint

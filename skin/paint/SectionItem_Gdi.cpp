@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "classlib/graphics/Bitmap.h"
-#include "skin/core/MaskValue.h"
+#include "skin/core/MaskFrameSize.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/MaskPaint_Gdi.h"
 #include "skin/paint/PixelCopies_Gdi.h"

@@ -11,7 +11,23 @@ namespace app_test {
 
 using namespace classlib;
 using app::TForm1;
-using CardListTest = AppTestFolder;
+
+class CardListTest : public AppTestFolder {
+ protected:
+  // Cards "A", "B" and "C", whose models are "a", "b" and "c".
+  void MakeThreeCards() {
+    MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
+    MakeCard(L"B", "[Ogolne]\r\nModel=b\r\n");
+    MakeCard(L"C", "[Ogolne]\r\nModel=c\r\n");
+  }
+  // The main window shown in front, where real input reaches it.
+  TForm1& FormInFront() {
+    TForm1& form = Form();
+    form.Show();
+    SetForegroundWindow(form.Handle());
+    return form;
+  }
+};
 
 TEST_F(CardListTest, AddedTitleShowsTheCardCount) {
   TForm1& form = Form();
@@ -36,9 +52,7 @@ TEST_F(CardListTest, OneCardKeepsTheNavigationHidden) {
 }
 
 TEST_F(CardListTest, NavigationButtonsFollowTheSelectionAndLoadTheCard) {
-  MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
-  MakeCard(L"B", "[Ogolne]\r\nModel=b\r\n");
-  MakeCard(L"C", "[Ogolne]\r\nModel=c\r\n");
+  MakeThreeCards();
   TForm1& form = Form();
   auto expectButtons = [&](bool first, bool previous, bool next, bool last) {
     EXPECT_TRUE(form.sPanel19->Visible());
@@ -228,12 +242,8 @@ namespace app_test {
 // holding the mouse: a click on a page tab switches the page, and the list
 // stays closed.
 TEST_F(CardListTest, AKeyboardChoiceLeavesTheMouseFree) {
-  MakeCard(L"A", "[Ogolne]\r\nModel=a\r\n");
-  MakeCard(L"B", "[Ogolne]\r\nModel=b\r\n");
-  MakeCard(L"C", "[Ogolne]\r\nModel=c\r\n");
-  TForm1& form = Form();
-  form.Show();
-  SetForegroundWindow(form.Handle());
+  MakeThreeCards();
+  TForm1& form = FormInFront();
   Pick(L"A");
   PumpFor(100);
   const struct {
@@ -266,6 +276,60 @@ TEST_F(CardListTest, AKeyboardChoiceLeavesTheMouseFree) {
     ClickAt(CentreOf(form.sButton3));
     EXPECT_TRUE(form.sPanel9->Visible());
     EXPECT_FALSE(form.sComboBox1->DroppedDown());
+  }
+}
+
+// A card picked with the mouse in the dropped list loads once, so a
+// damaged card is told in one box.
+TEST_F(CardListTest, AMousePickInTheListLoadsTheCardOnce) {
+  MakeCard(L"Alfa", "[Ogolne]\r\nModel=a\r\n");
+  MakeCard(L"Beta", std::string("[Ogolne]\r\nModel=b\r\n\0", 20));
+  TForm1& form = FormInFront();
+  PumpFor(100);
+  ClickAt(CentreOf(form.sComboBox1));
+  ASSERT_TRUE(form.sComboBox1->DroppedDown());
+  const HWND list = form.sComboBox1->ListHandle();
+  RECT beta{};
+  ASSERT_NE(SendMessageW(list, LB_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&beta)), LB_ERR);
+  POINT centre{(beta.left + beta.right) / 2, (beta.top + beta.bottom) / 2};
+  ClientToScreen(list, &centre);
+  ASSERT_EQ(WindowFromPoint(centre), list);
+  ClickAt(centre);
+  EXPECT_FALSE(form.sComboBox1->DroppedDown());
+  EXPECT_EQ(form.sEdit1->Text(), L"Beta");
+  EXPECT_EQ(form.sEdit3->Text(), L"b");
+  EXPECT_TRUE(form.sPanel1->Visible());
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_NE(boxes_[0].Text.find(L"uszkodzony"), std::wstring::npos);
+}
+
+// A navigation button that disables itself at the list's ends hands the
+// focus to the card list, where the arrow keys go on.
+TEST_F(CardListTest, ANavigationButtonDisabledUnderTheFocusHandsItToTheList) {
+  MakeThreeCards();
+  TForm1& form = FormInFront();
+  const struct {
+    const char* name;
+    skin::TsBitBtn* TForm1::*button;
+    const wchar_t* end;    // the card the button reaches
+    WORD backKey;          // the key that goes back to "B"
+  } buttons[] = {
+      {"first", &TForm1::sBitBtn7, L"A", VK_DOWN},
+      {"previous", &TForm1::sBitBtn8, L"A", VK_DOWN},
+      {"next", &TForm1::sBitBtn9, L"C", VK_UP},
+      {"last", &TForm1::sBitBtn10, L"C", VK_UP},
+  };
+  for (const auto& b : buttons) {
+    SCOPED_TRACE(b.name);
+    Pick(L"B");
+    PumpFor(50);
+    skin::TsBitBtn* button = form.*b.button;
+    ClickAt(CentreOf(button));
+    EXPECT_EQ(form.sEdit1->Text(), b.end);
+    EXPECT_FALSE(button->Enabled());
+    EXPECT_EQ(GetFocus(), form.sComboBox1->Handle());
+    PressKey(b.backKey);
+    EXPECT_EQ(form.sEdit1->Text(), L"B");
   }
 }
 

@@ -265,6 +265,23 @@ TEST_F(CardPictureTest, MenuOnlyForAPictureOutsideCropModeAndClearRemovesTheFile
   EXPECT_FALSE(fs::exists(Card(L"Karta") / L"Obraz.jpg"));
 }
 
+// The box keeps the size of the picture shown before; a picture that could
+// not be read is no picture to crop by that size.
+TEST_F(CardPictureTest, APictureThatCouldNotBeReadOffersNoCropping) {
+  TForm1& form = CardWithWidePicture();
+  form.sBitBtn12->Click();
+  form.SaveCard();
+  MakeCard(L"Uszkodzona");
+  std::ofstream(Card(L"Uszkodzona") / L"Obraz.jpg", std::ios::binary) << "uszkodzony";
+  form.RefreshCardList();
+  Pick(L"Uszkodzona");
+  ASSERT_EQ(form.Image1->Picture()->Graphic(), nullptr);
+  const MenuSeen seen = RightClick(form);
+  EXPECT_TRUE(seen.shown);
+  EXPECT_FALSE(seen.cropItem);
+  EXPECT_FALSE(seen.separator);
+}
+
 TEST_F(CardPictureTest, RefusedOrCancelledChoiceKeepsThePicture) {
   TForm1& form = CardWithWidePicture();
   form.Image1MouseDown(form.Image1, mbLeft, {}, 100, 10);

@@ -159,6 +159,62 @@ TEST_F(FormAnimationsOnTheProgram, TheTitleButtonsOnTheWindowShowNoKeyColourInAn
   EXPECT_FALSE(IsIconic(wnd));
 }
 
+// Minimized with the title's button and brought back by the window manager
+// (a taskbar click, Alt+Tab): Wine activates the minimized window while
+// another program is still in the foreground (its caption told inactive),
+// then makes it the foreground window without telling it, then restores it.
+// Whichever way the restore comes, the caption is the active one again.
+TEST_F(FormAnimationsOnTheProgram, TheMainWindowsCaptionIsActiveAfterTheWindowManagerRestoresIt) {
+  for (const bool byCommand : {true, false}) {
+    SCOPED_TRACE(byCommand ? "WM_SYSCOMMAND SC_RESTORE" : "ShowWindow SW_RESTORE");
+    app::TForm1* main = nullptr;
+    form_.reset();
+    Application->CreateForm(main);
+    form_.reset(main);
+    ASSERT_EQ(Application->MainForm(), main);
+    main->Show();
+    Pump();
+    const HWND wnd = main->Handle();
+    SetForegroundWindow(wnd);
+    Pump();
+    skin::TsSkinProvider& provider = *main->sSkinProvider1;
+    ASSERT_TRUE(provider.FormActive());
+    const auto caption = [&] {
+      std::vector<COLORREF> pixels;
+      HDC dc = GetWindowDC(wnd);
+      for (int y = 0; y < provider.ClientOffsetY(); y += 2)
+        for (int x = 0; x < main->Width(); x += 3) pixels.push_back(GetPixel(dc, x, y));
+      ReleaseDC(wnd, dc);
+      return pixels;
+    };
+    const std::vector<COLORREF> active = caption();
+    const POINT minimize = ScreenCentre(wnd, provider.SystemButton(HTMINBUTTON).Rect);
+    SendMessageW(wnd, WM_NCLBUTTONDOWN, HTMINBUTTON, MAKELPARAM(minimize.x, minimize.y));
+    SendMessageW(wnd, WM_NCLBUTTONUP, HTMINBUTTON, MAKELPARAM(minimize.x, minimize.y));
+    ASSERT_NE(provider.MinTimer(), nullptr);
+    skin_test::TFakeAnimationTimers::RunToEnd(*provider.MinTimer());
+    ASSERT_TRUE(IsIconic(wnd));
+    // The focus goes to another program.
+    SetForegroundWindow(GetDesktopWindow());
+    Pump();
+    EXPECT_FALSE(provider.FormActive());
+    // The window manager's restore.
+    SetActiveWindow(wnd);
+    SetForegroundWindow(wnd);
+    if (byCommand) SendMessageW(wnd, WM_SYSCOMMAND, SC_RESTORE, 0);
+    else ShowWindow(wnd, SW_RESTORE);
+    if (provider.MinTimer()) skin_test::TFakeAnimationTimers::RunToEnd(*provider.MinTimer());
+    Pump();
+    ASSERT_FALSE(IsIconic(wnd));
+    ASSERT_EQ(GetForegroundWindow(), wnd);
+    EXPECT_TRUE(provider.FormActive());
+    const std::vector<COLORREF> restored = caption();
+    int differing = 0;
+    for (std::size_t i = 0; i < active.size(); ++i) differing += restored[i] != active[i];
+    EXPECT_EQ(differing, 0) << "of " << active.size() << " caption pixels";
+  }
+}
+
 TEST_F(FormAnimationsOnTheProgram, TheAboutWindowMinimizesToTheTaskbarAndBackAndHidesWithoutAStandIn) {
   app::TForm1& form = Form();
   app::Form1 = &form;

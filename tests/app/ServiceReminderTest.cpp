@@ -5,11 +5,13 @@
 #include <vector>
 
 #include "AppTestFolder.h"
+#include "tests/support/FileHeldElsewhere.h"
 
 namespace app_test {
 
 using namespace classlib;
 using app::TForm1;
+using test_support::FileHeldElsewhere;
 
 using ServiceReminderTest = AppTestFolder;
 
@@ -95,6 +97,26 @@ TEST_F(ServiceReminderTest, SettingsHoldExactlyTheKeysWrittenAndCreateTheCardsFo
   EXPECT_EQ(again.PopupMenu10->Tag(), 10);
   EXPECT_TRUE(again.po10latach1->Checked());
   EXPECT_FALSE(again.Ukryjkosztyzakupu1->Checked());
+}
+
+// Settings held open by another program at the start: the defaults serve the
+// run, and a change writes what the user set, never a default over a choice
+// the file keeps.
+TEST_F(ServiceReminderTest, SettingsHeldAtTheStartKeepWhatTheUserDidNotSet) {
+  WriteSettings("PrzypominajSerwis=1\r\nCzasSerwisu=10\r\nUkryjKoszty=1\r\n");
+  FileHeldElsewhere lock(Cards() / L"Ustawienia.ini");
+  ASSERT_TRUE(lock.Held());
+  TForm1& form = Form();
+  lock.Release();
+  EXPECT_EQ(form.PopupMenu10->Tag(), 5);
+  EXPECT_FALSE(form.Ukryjkosztyzakupu1->Checked());
+  form.Przypominajoserwisie1->Click();
+  EXPECT_EQ(ReadBytes(Cards() / L"Ustawienia.ini"),
+            "[Ustawienia]\r\nPrzypominajSerwis=0\r\nCzasSerwisu=10\r\nUkryjKoszty=1\r\n");
+  // Once the user has chosen the period, it is written too.
+  form.po5latach1->Click();
+  EXPECT_EQ(ReadBytes(Cards() / L"Ustawienia.ini"),
+            "[Ustawienia]\r\nPrzypominajSerwis=0\r\nCzasSerwisu=5\r\nUkryjKoszty=1\r\n");
 }
 
 TEST_F(ServiceReminderTest, ClickingTheSignExplainsItInAnOwnerlessInformationBox) {

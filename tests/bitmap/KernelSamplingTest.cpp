@@ -142,6 +142,40 @@ TEST(KernelSampling, OutsideTheClipRectangle) {
   EXPECT_EQ(s.At(3.5f, 1.0f), 0xFF00FF00u);
 }
 
+// Half a pixel left of the clip rectangle the linear kernel weighs column
+// -1 (outside) and column 0 by 128 each. The translucent outer colour
+// (alpha 64, red 200) counts for the column outside, premultiplied: alpha
+// (255 + 64) x 128 x 256 gives 159; red Div255(200 x 64) = 50 gives 25,
+// undone 25 x 255 div 159 = 40; blue 200 gives 100, undone 160.
+TEST(KernelSampling, SafeSamplesAtTheEdgeTakeATranslucentOuterColourPremultiplied) {
+  Sampler s;
+  s.resampler->SetKernelClassName(L"TLinearKernel");
+  s.resampler->SetPixelAccessMode(pamSafe);
+  s.bitmap.SetPixel(0, 1, 0xFF0000C8);
+  s.bitmap.SetOuterColor(0x40C80000);
+  EXPECT_EQ(s.At(-0.5f, 1.0f), 0x9F2800A0u);
+  // A transparent outer colour adds nothing: column 0 alone at half weight.
+  s.bitmap.SetOuterColor(0x00C80000);
+  EXPECT_EQ(s.At(-0.5f, 1.0f), 0x7F0000C8u);
+}
+
+// Between whole coordinates the table modes differ. The cosine kernel
+// (table of 32 rows, row I at I / 31) at 0.8 left of column 1 (x = 0.2):
+// kmDynamic weighs columns 0 and 1 by 232 and 24; kmTableNearest takes row
+// Round(0.8 x 31) = 25 (233, 23); kmTableLinear interpolates rows 24 and 25
+// by 0.8 x 31 - 24 and corrects the centre (231, 25). Column 1 is blue 255.
+TEST(KernelSampling, TheTableModesBetweenWholeCoordinates) {
+  Sampler s;
+  s.resampler->SetKernelClassName(L"TCosineKernel");
+  s.bitmap.SetPixel(1, 1, 0xFF0000FF);
+  const std::pair<TKernelMode, TColor32> cases[] = {
+      {kmDynamic, 0xFF000018}, {kmTableNearest, 0xFF000017}, {kmTableLinear, 0xFF000019}};
+  for (auto [mode, expected] : cases) {
+    s.resampler->SetKernelMode(mode);
+    EXPECT_EQ(s.At(0.2f, 1.0f), expected) << mode;
+  }
+}
+
 TEST(KernelSampling, WrapReadsTheOtherSide) {
   Sampler s;
   s.bitmap.SetPixel(3, 0, 0xFFABCDEF);

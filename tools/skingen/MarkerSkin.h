@@ -67,6 +67,11 @@ inline constexpr TMarkerSection kSections[] = {
     {"DIALOG", 0xD8D0C8, 0x283848, 0},
     {"DIALOGTITLE", 0xA8B8C8, 0, 0},
     {"CAPTION", 0xC0C0C0, 0, 0},
+    // The gauge's bars: the one laid along and turned upright for an
+    // animated vertical gauge, and the upright one of a still gauge. (No
+    // GAUGE section: a gauge takes another section to be skinned.)
+    {"PROGRESSH", 0x40B0F0, 0, 0},
+    {"PROGRESSV", 0xF0B040, 0, 0},
 };
 
 // The glow of an active dialog's caption (HGSIZE, HGCOL); an inactive one
@@ -103,6 +108,9 @@ inline constexpr TMarkerMask kExtraMasks[] = {
     // The glow around a dialog's hot small close button (its size is
     // kCloseGlowSize; no margin, so a fading button draws no glow).
     {"GLOBALINFO", "SICONCLOSEGLOW0", true, 9, 9, 0x50F0F0, 0},
+    // The shape of the gauge's sweeping highlight over the bar laid along:
+    // red 0 lets it through (the top half), red 255 keeps the bar.
+    {"PROGRESSH", "LRGN", false, 8, 8, 0x00C0C0, 0xFF4040},
 };
 inline constexpr int kCloseGlowSize = 1;  // GLOBALINFO BICONCLOSEGLOW
 

@@ -37,7 +37,7 @@ inline constexpr TTexturedSection kTexturedSections[] = {
     {"PATTERNED", 0, 100, 0},       // the texture alone; its hot state: mode 10
     {"PATTERNGRADIENT", 0, 50, 30},  // texture, then the gradient over it, then the colour
     {"PATTERNBLENDED", 0, 40, 60},   // texture and gradient mixed in one pass
-    {"PATTERNTEN", 10, 50, 30},      // whole tiles only, under a gradient
+    {"PATTERNTEN", 10, 50, 30},      // whole tiles only, over the gradient and colour (hot: mode 0 under them)
     {"PATTERNTENALONE", 10, 100, 0}, // whole tiles only
     {"PATTERNTRANSLUCENT", 10, 100, 0, kTranslucentTransparency},  // whole tiles over a half see-through face
 };

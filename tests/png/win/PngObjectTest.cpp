@@ -116,7 +116,9 @@ TEST(PngObjectTest, TwoBitGreyShowsThroughTheSixteenEntryRamp) {
   const TGammaTable& g = image.GammaTable();
   const auto& colors = image.Header()->BitmapInfo().Colors;
   for (int s = 0; s < 4; ++s) EXPECT_EQ(colors[4 * s].rgbRed, g[68 * s]) << s;
-  EXPECT_EQ(image.Pixels(3, 0), Rgb(g[255], g[255], g[255]));
+  // Samples 0..3 read as 0, 85, 170, 255 through the gamma table, whatever
+  // cells they are held in.
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(image.Pixels(s, 0), Rgb(g[85 * s], g[85 * s], g[85 * s])) << s;
   const Bytes saved = Save(image);
   const auto chunks = ListChunks(saved);
   ASSERT_EQ(chunks[0].type, "IHDR");

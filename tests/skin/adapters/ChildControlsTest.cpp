@@ -150,8 +150,9 @@ TEST_F(ChildControlsTest, ListedButtonIsAdaptedOnceAndLabelTakesTheFontColour) {
   EXPECT_FALSE(label_->ControlStyle().Contains(csOpaque));
   EXPECT_FALSE(label_->Transparent());
   const TColor font = manager_->GetGlobalFontColor();
-  if (font != SkinKeyColor) { EXPECT_EQ(label_->Font()->Color(), font); }
-  else EXPECT_EQ(label_->Font()->Color(), 0x00123456);
+  ASSERT_NE(font, SkinKeyColor) << "the skin gives a font colour";
+  ASSERT_NE(font, 0x00123456);
+  EXPECT_EQ(label_->Font()->Color(), font);
 
   // Out-of-range indexes answer nil and are ignored.
   EXPECT_EQ(provider_->Adapter()->GetItem(-1), nullptr);
@@ -159,6 +160,56 @@ TEST_F(ChildControlsTest, ListedButtonIsAdaptedOnceAndLabelTakesTheFontColour) {
   provider_->Adapter()->RemoveItem(5);
   provider_->Adapter()->RemoveItem(-1);
   EXPECT_EQ(provider_->Adapter()->Count(), 1);
+}
+
+// A label of another class than TLabel is met in the component pass only:
+// there its Tag 98 keeps it as the form made it. A TLabel is met again in
+// the control pass, which asks for no Tag. The application's veto keeps a
+// label as it is in both.
+namespace {
+class TOtherLabel : public TCustomLabel {
+ public:
+  using TCustomLabel::TCustomLabel;
+};
+}  // namespace
+
+TEST_F(ChildControlsTest, LabelsKeptByTheirTagOrTheApplicationsVeto) {
+  form_.reset(New<TForm>(Application));
+  form_->SetBounds(80, 80, 360, 240);
+  provider_ = New<TsSkinProvider>(form_.get());
+  TCustomLabel* vetoed = nullptr;
+  provider_->OnSkinItem = [&](TComponent* item, bool& canBeAdded, std::wstring&) {
+    if (item == vetoed) canBeAdded = false;
+  };
+  struct Case {
+    const char* name;
+    TCustomLabel* label;
+    bool recoloured;
+  };
+  auto add = [&](TCustomLabel* label, int top) {
+    label->SetParent(form_.get());
+    label->SetBounds(10, top, 120, 20);
+    label->Font()->SetColor(0x00123456);
+    return label;
+  };
+  vetoed = add(New<TLabel>(form_.get()), 130);
+  const Case cases[] = {
+      {"other class", add(New<TOtherLabel>(form_.get()), 10), true},
+      {"other class, Tag 98", add(New<TOtherLabel>(form_.get()), 40), false},
+      {"TLabel, Tag 98", add(New<TLabel>(form_.get()), 70), true},
+      {"vetoed", vetoed, false},
+  };
+  cases[1].label->SetTag(98);
+  cases[2].label->SetTag(98);
+  form_->HandleNeeded();
+  provider_->AdaptControls(nullptr);
+  const TColor font = manager_->GetGlobalFontColor();
+  ASSERT_NE(font, 0x00123456);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(c.label->Font()->Color(), c.recoloured ? font : 0x00123456);
+    EXPECT_EQ(c.label->ControlStyle().Contains(csOpaque), !c.recoloured);
+  }
 }
 
 TEST_F(ChildControlsTest, RulesOffAdaptNothingAndKeepLabels) {

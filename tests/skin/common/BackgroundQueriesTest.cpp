@@ -2,6 +2,8 @@
 // The background behind skinned controls: colour answers and mixes, image
 // answers with offsets, the font-colour section, copying a cache around
 // child windows.
+#include <cstdint>
+
 #include "SkinStateFixture.h"
 #include "classlib/controls/Label.h"
 #include "skin/common/BackgroundQueries.h"
@@ -73,6 +75,28 @@ TEST_F(BackgroundQueriesTest, PartlyTransparentSectionsMixWithTheParentsColour) 
   TsPanel* unknown = WithSection(Add<TsPanel>(white), L"NOSUCH");
   unknown->SetColor(clBtnFace);
   EXPECT_EQ(GetControlColor(unknown), ColorToRGB(clBtnFace));
+}
+
+// A wholly transparent control over a skinned parent that has no colour of
+// its own to give (0xFF00FF) answers with the parent's Color as it stands.
+TEST_F(BackgroundQueriesTest, ATransparentControlOverAParentWithoutAColourTakesTheParentsColourProperty) {
+  TsPanel* parent = WithSection(Add<TsPanel>(nullptr, 0, 0, 300, 200), L"WHITE");
+  parent->SetColor(0x123456);
+  TsPanel* clear = WithSection(Add<TsPanel>(parent), L"CLEAR");
+  const TWndMethod old = parent->WindowProc();
+  parent->SetWindowProc([&](TMessage& m) {
+    if (m.Msg == SkinCommandMessage && SkinCommandCode(m.WParam) == scGetBGColor) m.Result = 0xFF00FF;
+    else old(m);
+  });
+  EXPECT_EQ(SendSkinCommand(clear, scGetBGColor, 0), 0x123456);
+  // As it stands: a system colour comes back unresolved, and the query
+  // that callers use resolves it.
+  parent->SetColor(clBtnFace);
+  EXPECT_EQ(SendSkinCommand(clear, scGetBGColor, 0), static_cast<LRESULT>(static_cast<std::uint32_t>(clBtnFace)));
+  EXPECT_EQ(GetControlColor(clear), ColorToRGB(clBtnFace));
+  parent->SetWindowProc(old);
+  // A parent with a colour of its own gives that.
+  EXPECT_EQ(SendSkinCommand(clear, scGetBGColor, 0), 0xFFFFFF);
 }
 
 TEST_F(BackgroundQueriesTest, TransparentChildIsAnsweredWithItsPlaceInTheParentsImage) {

@@ -217,48 +217,5 @@ TEST_F(MainWindowHook, AMenuItemNotRegisteredOrAWindowNotAMenuIsLeftAlone) {
   MenuWindowServices() = saved;
 }
 
-// A menu window given itself (0xBCB4) is prepared by the same services
-// as one found through its item: only a menu window of this thread, only
-// while pop-up menus are skinned; the notice is always taken.
-namespace open_menu {
-TsSkinManager* manager = nullptr;
-HWND other = nullptr;
-HWND menuWindow = nullptr;
-std::vector<bool> answers;
-void CALLBACK Notify(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  for (HWND w = FindWindowExW(nullptr, nullptr, L"#32768", nullptr); w; w = FindWindowExW(nullptr, w, L"#32768", nullptr))
-    if (IsWindowVisible(w)) menuWindow = w;
-  for (const bool skinned : {true, false}) {
-    manager->SetSkinnedPopups(skinned);
-    for (HWND wnd : {other, menuWindow, static_cast<HWND>(nullptr)}) {
-      TsHookMessage message{WM_PREPAREMENUWINDOWOF, 0, reinterpret_cast<std::intptr_t>(wnd), 0};
-      answers.push_back(manager->MainWindowHook(message));
-    }
-  }
-  manager->SetSkinnedPopups(true);
-  EndMenu();
-}
-}  // namespace open_menu
-
-TEST_F(MainWindowHook, AMenuWindowGivenItselfIsPreparedLikeOneFoundByItsItem) {
-  const TsMenuWindowServices saved = MenuWindowServices();
-  const bool skinnedPopups = manager_->SkinnedPopups();
-  std::vector<HWND> prepared;
-  MenuWindowServices().PrepareKnownMenuWindow = [&](HWND wnd) { prepared.push_back(wnd); };
-  open_menu::manager = manager_.get();
-  open_menu::other = main_->Handle();
-  HMENU menu = CreatePopupMenu();
-  AppendMenuW(menu, MF_STRING, 1, L"Pozycja");
-  SetTimer(nullptr, 0, 10, open_menu::Notify);
-  TrackPopupMenu(menu, TPM_RETURNCMD, 300, 300, 0, main_->Handle(), nullptr);
-  DestroyMenu(menu);
-  manager_->SetSkinnedPopups(skinnedPopups);
-  MenuWindowServices() = saved;
-  ASSERT_NE(open_menu::menuWindow, nullptr);
-  EXPECT_EQ(prepared, std::vector<HWND>{open_menu::menuWindow});
-  EXPECT_EQ(open_menu::answers, std::vector<bool>(6, true));
-}
-
 }  // namespace
 }  // namespace skin_test

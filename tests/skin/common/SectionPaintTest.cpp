@@ -6,7 +6,10 @@
 #include <memory>
 
 #include "SkinStateFixture.h"
+#include "bitmap/Bmp32.h"
 #include "classlib/controls/Panel.h"
+#include "classlib/core/FileUtilsPath.h"
+#include "classlib/core/Strings.h"
 #include "skin/common/ParentBackground.h"
 #include "skin/common/SectionItemPaint.h"
 #include "skin/controls/sStandardControls.h"
@@ -32,6 +35,14 @@ std::string PaintTestSkin() {
                          "[HALF]\r\nCOLOR=16777215\r\nTRANSPARENCY=50\r\nSTATES=2\r\nHOTCOLOR=16777215\r\n"
                          "HOTTRANSPARENCY=50\r\n"
                          "[CLEAR]\r\nCOLOR=255\r\nTRANSPARENCY=100\r\nSTATES=1\r\n"
+                         "[TENTH]\r\nCOLOR=16777215\r\nTRANSPARENCY=10\r\nSTATES=1\r\n"
+                         "[NINETENTHS]\r\nCOLOR=16777215\r\nTRANSPARENCY=90\r\nSTATES=1\r\n"
+                         // Wholly see-through: its image and gradient are never read.
+                         "[CLEARIMAGE]\r\nCOLOR=255\r\nTRANSPARENCY=100\r\nIMAGEPERCENT=60\r\n"
+                         "GRADIENTPERCENT=40\r\nGRADIENTDATA=65280;65280;100;0;0\r\nSTATES=1\r\n"
+                         // Its pattern, a JPEG, comes from the common sections.
+                         "[JPEGGRADIENT]\r\nCOLOR=255\r\nSTATES=1\r\nIMAGEPERCENT=30\r\nGRADIENTPERCENT=70\r\n"
+                         "GRADIENTDATA=65280;65280;100;0;0\r\n"
                          "[STRIPED]\r\nCOLOR=255\r\nSTATES=1\r\nPATTERN=~0030,0000,0034,0010,10,1\r\n"
                          // A half-transparent face whose border shows only when hot
                          // (draw mode 3: bit 1 set, sides stretched).
@@ -82,6 +93,9 @@ TEST_F(SectionPaintTest, TransparencyDecidesHowMuchOfTheParentShows) {
   } cases[] = {
       {L"SOLID", ready, 0xFF0000},
       {L"HALF", ready, Mix(kParentPixel, 0xFFFFFF, 128)},
+      // The parent's share: Round(T x 2.55), halves to even.
+      {L"TENTH", ready, Mix(kParentPixel, 0xFFFFFF, 26)},
+      {L"NINETENTHS", ready, Mix(kParentPixel, 0xFFFFFF, 230)},
       {L"CLEAR", ready, kParentPixel},
       {L"CLEAR", none, 0xFF0000},   // no parent information: the section's colour
       {L"HALF", none, 0xFFFFFF},    // and never a mix with the "no colour" value
@@ -121,6 +135,46 @@ TEST_F(SectionPaintTest, SmallItemsWeighTheParentOneStepLess) {
   EXPECT_EQ(ci.X, before.X);
   EXPECT_EQ(ci.Y, before.Y);
   EXPECT_EQ(ci.Bmp, before.Bmp);
+}
+
+// Wholly see-through, a small item without a parent image is the parent's
+// colour, whatever image and gradient its section names.
+TEST_F(SectionPaintTest, ASmallItemThatIsWhollySeeThroughReadsNothingMore) {
+  TacCacheInfo blue;
+  blue.FillColor = 0x00FF0000;
+  FillRect32(item_.get(), TRect{0, 0, 20, 10}, 0x00123456, 255);
+  PaintSmallItem(Index(L"CLEARIMAGE"), -1, TStateTextures{}, blue, true, 0, TRect{0, 0, 20, 10}, TPoint{0, 0},
+                 item_.get(), nullptr);
+  for (const POINT p : {POINT{0, 0}, POINT{10, 5}, POINT{19, 9}}) EXPECT_EQ(Rgb(item_.get(), p.x, p.y), 0x0000FFu);
+}
+
+// A JPEG pattern under a gradient takes two steps: the pattern tiled from
+// the face's corner, then the gradient laid over it, the pattern keeping
+// ImagePercent x 255 div 100 of 256 (76 at 30 %).
+TEST_F(SectionPaintTest, AJpegPatternIsTiledThenTheGradientLaidOverIt) {
+  constexpr int kTileW = 16, kTileH = 8;
+  WriteFile(root_ / "Common" / "WOOD.JPG", skin::testing::GreyJpeg(kTileW, kTileH));
+  TStringList common;
+  common.Add(L"[JPEGGRADIENT]");
+  common.Add(L"PATTERN=" + FromFsPath(root_ / "Common") + L"\\WOOD.JPG");
+  manager_->SetCommonSections(&common);
+  MakeFolderSkin("Wzory", PaintTestSkin());
+  manager_->SetSkinName(L"Wzory");
+  const int index = Index(L"JPEGGRADIENT");
+  const int pattern = manager_->GetPatternIndex(index, L"JPEGGRADIENT", L"PATTERN");
+  ASSERT_GE(pattern, 0);
+  const bmp32::TCustomBitmap32& tile = *manager_->Skin()->Patterns[static_cast<std::size_t>(pattern)].Img;
+  ASSERT_EQ(tile.Width(), kTileW);
+  FillRect32(item_.get(), TRect{0, 0, 20, 10}, 0x00123456, 255);
+  ByIndex(L"JPEGGRADIENT", TacCacheInfo{});
+  constexpr std::uint32_t kGradient = 0x00FF00;
+  for (const POINT p : {POINT{0, 0}, POINT{17, 3}, POINT{5, 9}}) {
+    const std::uint32_t t = tile.Pixel(p.x % kTileW, p.y % kTileH);
+    std::uint32_t expected = 0;
+    for (int shift : {0, 8, 16})
+      expected |= ((((t >> shift) & 0xFF) * 76 + ((kGradient >> shift) & 0xFF) * 180) >> 8) << shift;
+    EXPECT_EQ(Rgb(item_.get(), p.x, p.y), expected) << p.x << "," << p.y;
+  }
 }
 
 TEST_F(SectionPaintTest, CustomColourIsOpaqueInEveryState) {

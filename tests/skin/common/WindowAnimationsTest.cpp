@@ -5,9 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cstdlib>
+#include <set>
+#include <thread>
 #include <filesystem>
 
+#include "classlib/controls/Panel.h"
 #include "png/PngObject.h"
 #include "skin/common/ControlImages.h"
 #include "skin/common/ControlUtils.h"
@@ -238,6 +242,60 @@ TEST_F(WindowAnimations, AChangeWithoutStepsShowsTheNewPictureAtOnceAndPutsDrawi
   EXPECT_EQ(Alphas(), (std::vector<int>{128, 255, 255}));
   EXPECT_NE(GetWindowLongW(skinned_->Handle(), GWL_STYLE) & WS_VISIBLE, 0);
   EXPECT_GE(skinned_->regionsApplied, 1);
+}
+
+// A control's change cross-fades over its cover from the old picture to the
+// new: with 10 steps the frames are mixes (new + (old - new) x weight / 256)
+// at the weights 255, 230, 205 ... (255 div 10 apart), and the new picture
+// stands last. A reader on another thread sees the frames come.
+TEST_F(WindowAnimations, AControlCrossFadesFromItsOldPictureToItsNewOneInSteps) {
+  auto* panel = Add<classlib::TPanel>(form_.get(), 10, 10, 60, 30);
+  panel->SetBevelOuter(classlib::bvNone);
+  panel->SetColor(RGB(0, 0, 255));
+  form_->Show();
+  UpdateWindow(form_->Handle());
+  ShowOutputWindow(panel);
+  const HWND cover = AnimationCoverWindow();
+  ASSERT_NE(cover, nullptr);
+  const auto centre = [cover] {
+    HDC dc = GetDC(cover);
+    const COLORREF colour = GetPixel(dc, 30, 15);
+    ReleaseDC(cover, dc);
+    return colour;
+  };
+  const COLORREF before = centre();
+  const COLORREF after = RGB(200, 100, 40);
+  ASSERT_NE(before, after);
+  panel->SetColor(after);
+
+  std::atomic<bool> done{false};
+  std::set<COLORREF> seen;
+  std::thread reader([&] {
+    while (!done) seen.insert(centre());
+  });
+  AnimChange(panel, 120, 255, atFading);
+  done = true;
+  reader.join();
+  EXPECT_FALSE(AnimationRunning());
+  EXPECT_EQ(AnimationCoverWindow(), nullptr);
+
+  const auto mix = [&](int weight) {
+    COLORREF colour = 0;
+    for (int shift : {0, 8, 16}) {
+      const int o = (before >> shift) & 0xFF, n = (after >> shift) & 0xFF;
+      colour |= static_cast<COLORREF>((o * weight + n * (256 - weight)) >> 8) << shift;
+    }
+    return colour;
+  };
+  std::set<COLORREF> frames{before, after};
+  for (int k = 0; k <= 10; ++k) frames.insert(mix(255 - k * 25));
+  seen.erase(CLR_INVALID);  // the cover hidden at the end
+  int between = 0;
+  for (COLORREF colour : seen) {
+    EXPECT_EQ(frames.count(colour), 1u) << std::hex << colour << " is no frame of the fade";
+    between += colour != before && colour != after && colour != mix(255);
+  }
+  EXPECT_GE(between, 2) << "frames between the two pictures";
 }
 
 // Paints itself in one colour, the key colour at its own top-left pixel

@@ -6,8 +6,10 @@
 
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/menus/ImageList.h"
+#include "skin/controls/sAlphaImageList.h"
 #include "skin/controls/sCheckBox.h"
 #include "skin/paint/TextHelpers_Gdi.h"
+#include "tests/skin/controls/AlphaPngFiles.h"
 
 namespace skin_test {
 
@@ -301,6 +303,26 @@ TEST_F(CheckBoxTest, ImageListOfWideImagesGivesThreeFramesByState) {
   delete list;
   EXPECT_EQ(box->Images(), nullptr);
   box->PrepareCache();
+}
+
+// The frames of an alpha list's image keep their alpha: a half-clear pixel
+// of the hot frame shows half the box under it, not a darkened colour.
+TEST_F(CheckBoxTest, AnAlphaListsFramesAreLaidOnByTheirOwnAlpha) {
+  auto* list = New<skin::TsAlphaImageList>(form_.get());
+  list->SetSize(48, 16);
+  TMemoryStream file;
+  // Frame 1 (the hot one): columns 0-6 opaque red, 7 half, 8-15 clear.
+  FillStream(file, HalfPng(48, 16, 0xFF0000));
+  list->AddImageFile(file, skin::ifPNG);
+  TsCheckBox* box = AddBox();
+  box->SetImages(list);
+  box->Perform(CM_MOUSEENTER, 0, 0);
+  EXPECT_COLOUR_NEAR(BoxPixel(box, TPoint{3, 8}), 0x0000FF, 2);
+  const TColor under = BoxPixel(box, TPoint{9, 8});
+  const TColor half = BoxPixel(box, TPoint{7, 8});
+  EXPECT_NEAR(GetRValue(half), (255 + GetRValue(under)) / 2, 3);
+  EXPECT_NEAR(GetGValue(half), GetGValue(under) / 2, 3);
+  EXPECT_NEAR(GetBValue(half), GetBValue(under) / 2, 3);
 }
 
 TEST_F(CheckBoxTest, OwnGlyphsAreUsedAndAZeroHeightGlyphIsNone) {

@@ -232,6 +232,27 @@ TEST_F(ComboBoxTest, TheInnerEditsNoticeRepaintsTheClosedBoxAtOnce) {
   ReleaseDC(box, dc);
 }
 
+// A drop-down box is focused while its inner edit holds the focus, also
+// when asked as any control and with the skin data's flag clear.
+TEST_F(ComboBoxTest, ADropDownBoxIsFocusedWhileItsInnerEditHoldsTheFocus) {
+  combo_->SetStyle(csDropDown);
+  auto* other = Add<TsComboBox>(nullptr, 20, 100, 200, 38);
+  other->SetStyle(csDropDownList);
+  ShowForm();
+  ASSERT_NE(combo_->EditHandle(), nullptr);
+  const TWinControl* asControl = combo_;
+  ::SetFocus(combo_->EditHandle());
+  ASSERT_EQ(GetFocus(), combo_->EditHandle());
+  combo_->SkinData()->FFocused = false;
+  EXPECT_TRUE(asControl->Focused());
+  ::SetFocus(other->Handle());
+  ASSERT_EQ(GetFocus(), other->Handle());
+  combo_->SkinData()->FFocused = false;
+  EXPECT_FALSE(asControl->Focused());
+  combo_->SkinData()->FFocused = true;  // the flag alone says so too
+  EXPECT_TRUE(asControl->Focused());
+}
+
 TEST_F(ComboBoxTest, ChosenItemLiesOnSelectionWhileFocused) {
   AddCards();
   combo_->SetItemIndex(1);

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "classlib/controls/Application.h"
@@ -20,6 +21,7 @@
 #include "skin/controls/sGauge.h"
 #include "tests/skin/controls/SkinnedControlFixture.h"
 #include "tests/support/Pictures.h"
+#include "tools/skingen/MarkerSkin.h"
 
 namespace skin_test {
 namespace {
@@ -335,6 +337,101 @@ TEST_F(SkinnedGaugeTest, MissingHighlightPictureIsLookedForOnceAndSweepsNothing)
   }
   EXPECT_FALSE(gauge_->HasHighlightPicture());
   EXPECT_EQ(asked, 1);
+}
+
+// --- Over the marker skin: one flat colour per section
+
+TColor MarkerColour(std::string_view section) {
+  for (const auto& s : skingen::marker::kSections)
+    if (section == s.name) return PaletteColour(s.colour);
+  ADD_FAILURE() << section;
+  return 0;
+}
+
+class MarkerGaugeTest : public SkinnedControlFixture {
+ protected:
+  const char* SkinFile() const override { return testfiles::MarkerSkinFile(); }
+  void SetUp() override {
+    SkinnedControlFixture::SetUp();
+    form_->SetBounds(0, 0, 300, 200);
+    // 38 x 98 inside the border.
+    gauge_ = Add<TsGauge>(nullptr, 20, 20, 40, 100);
+    gauge_->SkinData()->SetSkinSection(L"BAR");  // the skin has no GAUGE
+    gauge_->SkinData()->Loaded();
+    ASSERT_TRUE(gauge_->SkinData()->Skinned());
+    gauge_->SetShowText(false);
+    gauge_->SetKind(skin::gkVerticalBar);
+    gauge_->SetMaxValue(20);
+  }
+  TColor At(int x, int y) const { return CachePixel(gauge_->SkinData(), TPoint{x, y}); }
+  TsGauge* gauge_ = nullptr;
+};
+
+TEST_F(MarkerGaugeTest, AStillVerticalBarStandsUprightAnAnimatedOneIsTheLyingOneTurned) {
+  gauge_->SetProgress(10);  // half of the 98 rows: 50 to 98
+  const struct {
+    bool animated;
+    const char* bar;
+  } cases[] = {{false, "PROGRESSV"}, {true, "PROGRESSH"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.bar);
+    gauge_->SetAnimated(c.animated);
+    gauge_->PrepareCache();
+    for (const TPoint p : {TPoint{1, 50}, TPoint{20, 75}, TPoint{38, 98}}) EXPECT_EQ(At(p.X, p.Y), MarkerColour(c.bar));
+    for (const TPoint p : {TPoint{1, 49}, TPoint{20, 10}, TPoint{38, 1}, TPoint{0, 75}})
+      EXPECT_EQ(At(p.X, p.Y), MarkerColour("BAR"));
+  }
+}
+
+// PROGRESSH's LRGN mask opens its top half to the highlight: turned upright,
+// the bar's left side shines as the sweep passes and its right side never.
+TEST_F(MarkerGaugeTest, AnAnimatedVerticalBarKeepsTheHighlightInsideItsSectionsShape) {
+  ShowForm();
+  gauge_->SetProgress(20);
+  gauge_->SetAnimated(true);
+  gauge_->PrepareCache();
+  const TColor bar = MarkerColour("PROGRESSH");
+  ASSERT_EQ(At(10, 50), bar);
+  ASSERT_TRUE(gauge_->HasHighlightPicture());
+  int open = 0, kept = 0;
+  for (int step = 0; step < 40; ++step) {
+    gauge_->AnimationStep();
+    for (int y = 1; y < 99; ++y) {
+      open += At(10, y) != bar;
+      kept += At(29, y) != bar;
+    }
+  }
+  EXPECT_GT(open, 100);
+  EXPECT_EQ(kept, 0);
+}
+
+TEST_F(MarkerGaugeTest, PieAndNeedleAreDrawnOverTheSkinInTheGaugesColours) {
+  gauge_->SetBounds(20, 20, 102, 102);  // 100 x 100 inside the border, centre (51, 51)
+  const TColor fore = 0x0000FF, back = 0x00FF00, face = 0xFF0000;
+  gauge_->SetForeColor(fore);
+  gauge_->SetBackColor(back);
+  gauge_->SetColor(face);
+  gauge_->SetKind(skin::gkPie);
+  gauge_->SetProgress(5);  // a quarter: from twelve o'clock to three
+  gauge_->PrepareCache();
+  EXPECT_EQ(At(71, 31), fore);
+  EXPECT_EQ(At(31, 31), back);
+  EXPECT_EQ(At(71, 71), back);
+  EXPECT_EQ(At(3, 3), face);  // outside the dial
+  EXPECT_EQ(At(0, 51), MarkerColour("BAR"));
+
+  // Half way: the needle stands up from the base line's middle (51, 100).
+  gauge_->SetKind(skin::gkNeedle);
+  gauge_->SetProgress(10);
+  gauge_->PrepareCache();
+  EXPECT_EQ(At(51, 60), fore);
+  EXPECT_EQ(At(70, 60), back);
+  EXPECT_EQ(At(32, 60), back);
+  EXPECT_EQ(At(30, 100), fore);  // the base line
+  EXPECT_EQ(At(5, 5), face);
+  gauge_->SetProgress(0);  // no needle below one percent
+  gauge_->PrepareCache();
+  EXPECT_EQ(At(51, 60), back);
 }
 
 TESSARILO_PICTURE_F(SkinnedGaugeTest, PictureHalfwayThroughAFlash) {

@@ -14,25 +14,13 @@
 #include "classlib/graphics/Bitmap.h"
 #include "skin/controls/SkinControlsRegistration.h"
 #include "skin/controls/sAlphaImageList.h"
-#include "tests/png/core/PngTestFiles.h"
+#include "tests/skin/controls/AlphaPngFiles.h"
 
 namespace skin_test {
 
 using namespace classlib;
 using namespace skin;
 using pngtest::Bytes;
-
-// A w x h RGBA PNG: the left half opaque `rgb` but for its last column at
-// half alpha, the right half clear.
-Bytes HalfPng(uint32_t w, uint32_t h, uint32_t rgb) {
-  Bytes raw;
-  for (uint32_t y = 0; y < h; ++y) {
-    raw.push_back(0);
-    for (uint32_t x = 0; x < w; ++x)
-      raw.insert(raw.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), uint8_t(x + 1 < w / 2 ? 255 : x < w / 2 ? 128 : 0)});
-  }
-  return pngtest::PngFile().Chunk("IHDR", pngtest::Ihdr(w, h, 8, 6)).Idat(pngtest::Zlib(raw)).End().bytes;
-}
 
 std::wstring Hex(const Bytes& bytes) {
   static const wchar_t kHex[] = L"0123456789ABCDEF";
@@ -102,8 +90,7 @@ TEST(SkinAlphaImageListStore, ItemsChangedAtRunTimeRebuildTheImagesAndABrokenFil
   list->SetSize(8, 8);
   const Bytes red = HalfPng(8, 8, 0xFF0000);
   TMemoryStream file;
-  file.WriteBuffer(red.data(), static_cast<int64_t>(red.size()));
-  file.SetPosition(0);
+  FillStream(file, red);
   EXPECT_EQ(list->AddImageFile(file, ifPNG), 0);
   file.SetPosition(0);
   EXPECT_EQ(list->AddImageFile(file, ifPNG), 1);
@@ -119,6 +106,50 @@ TEST(SkinAlphaImageListStore, ItemsChangedAtRunTimeRebuildTheImagesAndABrokenFil
   list->Items()->Delete(0);
   EXPECT_EQ(list->Count(), 1);
   EXPECT_EQ(PixelOver(*list, 0, 1, 4), clRed);
+}
+
+// Changes made while the list is updating tell its users nothing until it
+// ends, once or not at all; another alpha list assigned to it brings its
+// images and tells nobody.
+TEST(SkinAlphaImageListStore, UpdatesHoldTheNoticesAndAnAssignmentTellsNobody) {
+  std::unique_ptr<TsAlphaImageList> list(New<TsAlphaImageList>(nullptr));
+  list->SetSize(8, 8);
+  int notices = 0;
+  list->SetOnChange([&](TObject*) { ++notices; });
+  TMemoryStream file;
+  FillStream(file, HalfPng(8, 8, 0xFF0000));
+  list->BeginUpdate();
+  list->AddImageFile(file, ifPNG);
+  file.SetPosition(0);
+  list->AddImageFile(file, ifPNG);
+  EXPECT_EQ(list->Count(), 2);
+  EXPECT_EQ(notices, 0);
+  list->EndUpdate(true);
+  EXPECT_EQ(notices, 1);
+  EXPECT_FALSE(list->Updating());
+  list->BeginUpdate();
+  FillStream(file, HalfPng(8, 8, 0x0000FF));
+  list->AddImageFile(file, ifPNG);
+  list->EndUpdate(false);
+  EXPECT_EQ(list->Count(), 3);
+  EXPECT_EQ(notices, 1);
+
+  std::unique_ptr<TsAlphaImageList> copy(New<TsAlphaImageList>(nullptr));
+  int copyNotices = 0;
+  copy->SetOnChange([&](TObject*) { ++copyNotices; });
+  copy->Assign(list.get());
+  EXPECT_EQ(copyNotices, 0);
+  EXPECT_FALSE(copy->Updating());
+  ASSERT_EQ(copy->Count(), 3);
+  EXPECT_EQ(copy->Items()->Count(), 3);
+  EXPECT_EQ(PixelOver(*copy, 0, 1, 4), clRed);
+  EXPECT_EQ(PixelOver(*copy, 2, 1, 4), clBlue);
+  EXPECT_EQ(PixelOver(*copy, 2, 6, 4), clWhite);
+  EXPECT_EQ(notices, 1);  // the source was only read
+  // Outside an update the copy tells of its changes again.
+  FillStream(file, HalfPng(8, 8, 0x00FF00));
+  copy->AddImageFile(file, ifPNG);
+  EXPECT_EQ(copyNotices, 1);
 }
 
 }  // namespace skin_test

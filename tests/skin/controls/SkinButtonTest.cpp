@@ -4,6 +4,7 @@
 // and keyboard with their clicks, and the system look it never draws.
 #include <vsstyle.h>
 
+#include <functional>
 #include <memory>
 #include <typeinfo>
 
@@ -19,6 +20,7 @@
 #include "skin/controls/sEdit.h"
 #include "skin/controls/sPanel.h"
 #include "skin/core/SkinCommand.h"
+#include "tests/support/RealInput.h"
 
 namespace skin_test {
 namespace {
@@ -201,26 +203,35 @@ TEST_F(SkinButtonTest, ACaptionChangedWhileTheLookFadesShowsWhenTheFadeEnds) {
   EXPECT_EQ(afterFade, shown()) << "the window still shows a fade frame";
 }
 
-TEST_F(SkinButtonTest, ThePressOnTheSplitPartOpensTheMenuPressedAndIsNoClick) {
-  auto* menu = New<TPopupMenu>(form_.get());
+// The tab made a split button whose menu closes itself at once; OnOpen
+// runs while it is open.
+TPopupMenu* MakeSplitButton(TsButton* button, std::function<void(TPopupMenu*)> onOpen) {
+  auto* menu = New<TPopupMenu>(button->Owner());
   auto* item = New<TMenuItem>(menu);
   item->SetCaption(L"Raport");
   menu->Items()->Add(item);
-  tab_->SetStyle(skin::bsSplitButton);
-  tab_->SetDropDownMenu(menu);
-  int popups = 0;
-  bool pressedWhileOpen = false;
-  TPoint openedAt;
-  menu->SetOnPopup([&](TObject*) {
-    ++popups;
-    pressedWhileOpen = tab_->DroppedDown() && tab_->CurrentState() == skin::kButtonPressed &&
-                       CachePixel(tab_->SkinData(), inner_) == PaletteColour(palette::kPanel);
-    openedAt = menu->PopupPoint();
+  button->SetStyle(skin::bsSplitButton);
+  button->SetDropDownMenu(menu);
+  menu->SetOnPopup([menu, onOpen](TObject*) {
+    onOpen(menu);
     // The menu's loop ends at the first timer tick.
     SetTimer(nullptr, 0, 10, [](HWND, UINT, UINT_PTR id, DWORD) {
       KillTimer(nullptr, id);
       EndMenu();
     });
+  });
+  return menu;
+}
+
+TEST_F(SkinButtonTest, ThePressOnTheSplitPartOpensTheMenuPressedAndIsNoClick) {
+  int popups = 0;
+  bool pressedWhileOpen = false;
+  TPoint openedAt;
+  MakeSplitButton(tab_, [&](TPopupMenu* menu) {
+    ++popups;
+    pressedWhileOpen = tab_->DroppedDown() && tab_->CurrentState() == skin::kButtonPressed &&
+                       CachePixel(tab_->SkinData(), inner_) == PaletteColour(palette::kPanel);
+    openedAt = menu->PopupPoint();
   });
   const TPoint split{tab_->Width() - 8, tab_->Height() / 2};
   Mouse(tab_, WM_LBUTTONDOWN, split, MK_LBUTTON);
@@ -235,6 +246,39 @@ TEST_F(SkinButtonTest, ThePressOnTheSplitPartOpensTheMenuPressedAndIsNoClick) {
   Mouse(tab_, WM_LBUTTONDOWN, inner_, MK_LBUTTON);
   Mouse(tab_, WM_LBUTTONUP, inner_);
   EXPECT_EQ(clicks_, 1);
+}
+
+// Real presses of each mouse button, routed by the system to the split part
+// at the button's right edge, open the menu; none is a click.
+TEST_F(SkinButtonTest, EveryMouseButtonOnTheSplitPartOpensTheMenu) {
+  int popups = 0;
+  MakeSplitButton(tab_, [&](TPopupMenu*) { ++popups; });
+  test_support::ParkCursor();
+  const TPoint split = tab_->ClientToScreen(TPoint{tab_->Width() - 8, tab_->Height() / 2});
+  const struct {
+    const char* name;
+    DWORD down, up;
+  } presses[] = {{"left", MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+                 {"right", MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+                 {"middle", MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}};
+  for (const auto& press : presses) {
+    SCOPED_TRACE(press.name);
+    const int before = popups;
+    SetCursorPos(split.X, split.Y);
+    test_support::PumpFor(30);
+    INPUT input{};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = press.down;
+    SendInput(1, &input, sizeof input);
+    test_support::PumpFor(60);
+    input.mi.dwFlags = press.up;
+    SendInput(1, &input, sizeof input);
+    test_support::PumpFor(60);
+    EXPECT_EQ(popups, before + 1);
+    EXPECT_FALSE(tab_->DroppedDown());
+  }
+  EXPECT_EQ(clicks_, 0);
+  test_support::ParkCursor();
 }
 
 TEST_F(SkinButtonTest, AReleaseDuringThePressFadeShowsThePressAtOnceThenFadesOut) {

@@ -2,6 +2,8 @@
 // pictures taken frame by frame, nothing without the mask.
 #include "skin/core/ExtBorderValues.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -90,6 +92,44 @@ TEST(ExtBorderValues, ASkinWithoutTheMaskGetsTheGeneratedShadow) {
   skin::AddFallbackExBorder(skin);
   EXPECT_EQ(skin::ExtBorderMaskOf(skin), &skin.Masks[0]);
   EXPECT_TRUE(skin::PictureCarriesTitle(skin));
+}
+
+// A frame the skin places partly or wholly outside its bitmap (negative
+// numbers, a rectangle far larger than the bitmap) gives a picture of the
+// part inside only: nothing is read outside the bitmap and nothing is made at
+// the size the skin claims.
+TEST(ExtBorderValues, PicturesAreCutToTheBitmap) {
+  struct Case {
+    const char* name;
+    skin::TRect r;
+    std::int16_t frames;
+    bool active;
+    int width, height;  // the picture; 0 for none
+  } cases[] = {
+      {"negative, inactive", {-5, -3, 15, 7}, 2, false, 5, 7},
+      {"negative, active", {-5, -3, 15, 7}, 2, true, 10, 7},
+      {"oversized", {4, 2, 40004, 30002}, 2, false, 20, 8},
+      {"oversized, active", {4, 2, 40004, 30002}, 2, true, 0, 0},
+      {"wholly before", {-40, -30, -20, -10}, 1, false, 0, 0},
+      {"wholly beyond", {100, 50, 120, 60}, 1, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    skin::TsSkinModel skin = Skin(2);
+    skin.Masks[0].R = c.r;
+    skin.Masks[0].ImageCount = c.frames;
+    const auto image = skin::ExtBorderImageOf(skin, c.active);
+    if (c.width == 0) {
+      EXPECT_EQ(image, nullptr) << c.name;
+      continue;
+    }
+    ASSERT_NE(image, nullptr) << c.name;
+    EXPECT_EQ(image->Width(), c.width) << c.name;
+    EXPECT_EQ(image->Height(), c.height) << c.name;
+    // The picture starts at the frame's first pixel inside the bitmap.
+    const int x = std::max(c.r.Left + (c.active ? (c.r.Right - c.r.Left) / c.frames : 0), 0);
+    const int y = std::max(c.r.Top, 0);
+    EXPECT_EQ(image->Pixel(0, 0), skin.MasterBitmap->Pixel(x, y)) << c.name;
+  }
 }
 
 // Old skins' fully transparent white becomes transparent black; a newer

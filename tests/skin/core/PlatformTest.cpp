@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <vector>
 
 #include "skin/core/AppHooks.h"
@@ -35,22 +36,81 @@ TEST(SystemSettings, TheCaptionFontIsTheSystemsCaptionFontNotAnother) {
   DeleteObject(font);
 }
 
-bool SystemMinAnimate() {
-  ANIMATIONINFO info{};
-  info.cbSize = sizeof info;
-  SystemParametersInfoW(SPI_GETANIMATION, info.cbSize, &info, 0);
-  return info.iMinAnimate != 0;
-}
+// Puts a stand-in for one of user32's functions into this program's import
+// table for the object's life, so that a test sees exactly what the code
+// hands the system (Wine keeps no minimize animation switch to read back).
+class TImportStandIn {
+ public:
+  TImportStandIn(const char* name, void* standIn) {
+    const FARPROC real = GetProcAddress(GetModuleHandleW(L"user32.dll"), name);
+    auto* base = reinterpret_cast<std::uint8_t*>(GetModuleHandleW(nullptr));
+    const auto* nt = reinterpret_cast<const IMAGE_NT_HEADERS*>(base + reinterpret_cast<IMAGE_DOS_HEADER*>(base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& imports = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* d = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + imports.VirtualAddress); d->Name; ++d)
+      for (auto* t = reinterpret_cast<IMAGE_THUNK_DATA*>(base + d->FirstThunk); t->u1.Function; ++t)
+        if (reinterpret_cast<FARPROC>(t->u1.Function) == real) slot_ = &t->u1.Function;
+    if (slot_) Put(reinterpret_cast<ULONGLONG>(standIn));
+    real_ = reinterpret_cast<ULONGLONG>(real);
+  }
+  ~TImportStandIn() {
+    if (slot_) Put(real_);
+  }
+  bool Placed() const { return slot_ != nullptr; }
 
-TEST(SystemSettings, MinMaxAnimationSwitchRoundTrips) {
-  const bool original = skin::GetMinMaxAnimation();
-  EXPECT_EQ(original, SystemMinAnimate());
-  skin::SetMinMaxAnimation(!original);
-  const bool stored = SystemMinAnimate() != original;
-  skin::SetMinMaxAnimation(original);
-  EXPECT_EQ(skin::GetMinMaxAnimation(), original);
-  // Wine accepts the setting but keeps nothing.
-  if (!stored) GTEST_SKIP() << "the system does not store the animation switch";
+ private:
+  void Put(ULONGLONG value) {
+    DWORD old = 0;
+    VirtualProtect(slot_, sizeof *slot_, PAGE_READWRITE, &old);
+    *slot_ = value;
+    VirtualProtect(slot_, sizeof *slot_, old, &old);
+  }
+  ULONGLONG* slot_ = nullptr;
+  ULONGLONG real_ = 0;
+};
+
+namespace animation_switch {
+struct Call {
+  UINT action, size;
+  int minAnimate;
+  UINT profile;
+};
+std::vector<Call> calls;
+int answer = 0;
+BOOL WINAPI SystemParametersStandIn(UINT action, UINT param, PVOID data, UINT profile) {
+  auto* info = static_cast<ANIMATIONINFO*>(data);
+  if (action == SPI_GETANIMATION) info->iMinAnimate = answer;
+  calls.push_back({action, param, info->iMinAnimate, profile});
+  return info->cbSize == sizeof(ANIMATIONINFO);
+}
+}  // namespace animation_switch
+
+// The switch goes to the system as its animation record (8 bytes, -1 for
+// on, 0 for off) without a profile update, and is read from the record the
+// system fills.
+TEST(SystemSettings, MinMaxAnimationSwitchGoesToTheSystemAsItsRecord) {
+  using namespace animation_switch;
+  calls.clear();
+  {
+    TImportStandIn standIn("SystemParametersInfoW", reinterpret_cast<void*>(&SystemParametersStandIn));
+    ASSERT_TRUE(standIn.Placed());
+    skin::SetMinMaxAnimation(true);
+    skin::SetMinMaxAnimation(false);
+    answer = 1;
+    EXPECT_TRUE(skin::GetMinMaxAnimation());
+    answer = 0;
+    EXPECT_FALSE(skin::GetMinMaxAnimation());
+  }
+  const auto same = [](const Call& a, const Call& b) {
+    return a.action == b.action && a.size == b.size && a.minAnimate == b.minAnimate && a.profile == b.profile;
+  };
+  const std::vector<Call> expected{{SPI_SETANIMATION, 8, -1, 0},
+                                   {SPI_SETANIMATION, 8, 0, 0},
+                                   {SPI_GETANIMATION, 8, 1, 0},
+                                   {SPI_GETANIMATION, 8, 0, 0}};
+  ASSERT_EQ(calls.size(), expected.size());
+  for (std::size_t i = 0; i < expected.size(); ++i)
+    EXPECT_TRUE(same(calls[i], expected[i])) << i << ": action " << calls[i].action << ", size " << calls[i].size
+                                             << ", switch " << calls[i].minAnimate << ", profile " << calls[i].profile;
 }
 
 TEST(SystemSettings, VersionAndArrowSizeRules) {

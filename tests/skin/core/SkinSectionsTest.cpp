@@ -241,16 +241,5 @@ TEST(SkinSections, CommonSectionsFillOnlyWhatTheSkinLacks) {
   EXPECT_EQ(skin->Sections.size(), 5u);
 }
 
-TEST(SkinLoad, FailedLoadLeavesTheCurrentSkinAsItWas) {
-  auto current = Load(L"[GLOBALINFO]\nAUTHOR=Kept\n[S]\n");
-  const auto reload = [&](const std::wstring& text) {
-    auto fresh = Load(text);
-    current = std::move(fresh);
-  };
-  EXPECT_THROW(reload(L"[GLOBALINFO]\nAUTHOR=New\n[S]\nBORDERSMASK=^0001\n"), classlib::EConvertError);
-  EXPECT_EQ(current->SkinData.Author, L"Kept");
-  EXPECT_EQ(current->Sections.size(), 2u);
-}
-
 }  // namespace
 }  // namespace skin

@@ -3,7 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <vector>
 
+#include "classlib/core/ComponentReader.h"
+#include "classlib/core/ComponentWriter.h"
+#include "classlib/core/PropertyRegistry.h"
 #include "skin/core/AppHooks.h"
 
 namespace {
@@ -204,6 +209,63 @@ TEST_F(ThreadedTimerTest, AnOwnedTimerStartsDisabledAndStepsThroughItsHandler) {
 
   TStepTimer plain(nullptr, &control, false);
   EXPECT_FALSE(plain.OnTimer());
+}
+
+// A form description holds a timer with its published properties; the
+// handler it names is the holder's method, and the timer runs it.
+class TTimerHolder : public classlib::TComponent {
+ public:
+  explicit TTimerHolder(classlib::TComponent* owner) : TComponent(owner) {
+    RegisterField(L"Timer1", Timer1);
+    RegisterMethod(L"Timer1Timer", &TTimerHolder::Timer1Timer);
+  }
+  void Timer1Timer(classlib::TObject* sender) { senders.push_back(sender); }
+  TacThreadedTimer* Timer1 = nullptr;
+  std::vector<classlib::TObject*> senders;
+};
+
+TEST_F(ThreadedTimerTest, AFormDescriptionHoldsATimerWithItsPublishedProperties) {
+  skin::RegisterThreadedTimerClass();
+  classlib::RegisterComponentClass<TTimerHolder, classlib::TComponent>();
+  TTimerHolder holder(nullptr);
+  classlib::ReadComponentFromText(&holder,
+                                  L"object Holder: TTimerHolder\n"
+                                  L"  object Timer1: TacThreadedTimer\n"
+                                  L"    Interval = 40\n"
+                                  L"    ThreadPriority = tpHigher\n"
+                                  L"    OnTimer = Timer1Timer\n"
+                                  L"  end\n"
+                                  L"end\n");
+  ASSERT_NE(holder.Timer1, nullptr);
+  TacThreadedTimer& timer = *holder.Timer1;
+  EXPECT_EQ(timer.Owner(), &holder);
+  EXPECT_TRUE(timer.Enabled());
+  EXPECT_EQ(timer.Interval(), 40u);
+  EXPECT_EQ(Inner(timer).Interval(), 40u);
+  EXPECT_EQ(timer.ThreadPriority(), skin::tpHigher);
+  ASSERT_TRUE(Inner(timer).Enabled());
+  Inner(timer).Fire();
+  EXPECT_EQ(holder.senders, std::vector<classlib::TObject*>{&timer});
+
+  // Written back: what differs from the defaults, and the binding.
+  const std::wstring text = classlib::WriteComponentToText(&holder);
+  for (const wchar_t* line : {L"Interval = 40", L"ThreadPriority = tpHigher", L"OnTimer = Timer1Timer"})
+    EXPECT_NE(text.find(line), std::wstring::npos) << std::string(text.begin(), text.end());
+  EXPECT_EQ(text.find(L"Enabled"), std::wstring::npos);
+
+  // A disabled one stays off however it is bound.
+  TTimerHolder off(nullptr);
+  classlib::ReadComponentFromText(&off,
+                                  L"object Holder: TTimerHolder\n"
+                                  L"  object Timer1: TacThreadedTimer\n"
+                                  L"    Enabled = False\n"
+                                  L"    OnTimer = Timer1Timer\n"
+                                  L"  end\n"
+                                  L"end\n");
+  ASSERT_NE(off.Timer1, nullptr);
+  EXPECT_FALSE(off.Timer1->Enabled());
+  EXPECT_FALSE(Inner(*off.Timer1).Enabled());
+  EXPECT_EQ(off.Timer1->Interval(), 1000u);
 }
 
 }  // namespace

@@ -110,6 +110,14 @@ class BorderFormTest : public SkinnedFormFixture {
     provider_->SkinData()->BGChanged = false;
     border_->UpdateExBorders(repaint, 255);
   }
+  // Runs the thread's messages (timers among them) for about Ms.
+  static void PumpFor(DWORD ms) {
+    const DWORD start = GetTickCount();
+    do {
+      Pump();
+      Sleep(10);
+    } while (GetTickCount() - start < ms);
+  }
   void TearDown() override {
     border_.reset();
     SkinnedFormFixture::TearDown();
@@ -170,11 +178,29 @@ TEST_F(BorderFormTest, ShadowClickPassesThroughAndTheRegionComesBack) {
   ASSERT_EQ(border_->HitTest(shadow), -1);
   SetCursorPos(shadow.x, shadow.y);
   ASSERT_EQ(WindowFromPoint(shadow), border);
+  RECT form{};
+  GetWindowRect(Wnd(), &form);
+  const POINT caption{form.left + 60, form.top + 5};
+  ASSERT_NE(border_->HitTest(caption), -1);
   // Twice: a second message must not fill the hole again.
   for (int i = 0; i < 2; ++i) SendMessageW(border, WM_MOUSEMOVE, 0, MAKELPARAM(5, 200));
   EXPECT_TRUE(border_->RegionChanged());
   EXPECT_EQ(WindowFromPoint(shadow), below);
-  border_->RestoreRgn();
+  // The hole stays while the cursor rests on it (the click goes below).
+  PumpFor(250);
+  EXPECT_EQ(WindowFromPoint(shadow), below);
+  // The cursor crosses onto the frame: the system's hit test there ends the pass.
+  SetCursorPos(caption.x, caption.y);
+  SendMessageW(border, WM_NCHITTEST, 0, MAKELPARAM(caption.x, caption.y));
+  EXPECT_FALSE(border_->RegionChanged());
+  EXPECT_EQ(WindowFromPoint(shadow), border);
+  // Out past the shadow, where the border window hears nothing: its own check ends it.
+  SetCursorPos(shadow.x, shadow.y);
+  SendMessageW(border, WM_MOUSEMOVE, 0, MAKELPARAM(5, 200));
+  ASSERT_EQ(WindowFromPoint(shadow), below);
+  SetCursorPos(r.left - 30, r.top + 200);
+  for (int waited = 0; waited < 1000 && border_->RegionChanged(); waited += 20) PumpFor(20);
+  EXPECT_FALSE(border_->RegionChanged());
   EXPECT_EQ(WindowFromPoint(shadow), border);
   // Without a region (an animation runs) the cut leaves the rest standing.
   SetWindowRgn(border, nullptr, FALSE);
@@ -195,11 +221,21 @@ TEST_F(BorderFormTest, OverrideEventAnswersEverywhere) {
 TEST_F(BorderFormTest, GdiCountStaysOverAHundredUpdates) {
   MakeBorder();
   Update(true);
+  HWND border = border_->BorderWindow();
   const DWORD before = test_support::LiveGdiObjects();
   for (int i = 0; i < 100; ++i) {
     SetWindowPos(Wnd(), nullptr, 100 + i % 7, 100, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
     Update(true);
-    border_->RestoreRgn();
+    // A pass through the shadow, over when the cursor reaches the frame.
+    RECT r{}, form{};
+    GetWindowRect(border, &r);
+    GetWindowRect(Wnd(), &form);
+    SetCursorPos(r.left + 5, r.top + 200);
+    SendMessageW(border, WM_MOUSEMOVE, 0, MAKELPARAM(5, 200));
+    ASSERT_TRUE(border_->RegionChanged());
+    SetCursorPos(form.left + 60, form.top + 5);
+    SendMessageW(border, WM_NCHITTEST, 0, MAKELPARAM(form.left + 60, form.top + 5));
+    ASSERT_FALSE(border_->RegionChanged());
   }
   EXPECT_EQ(test_support::LiveGdiObjects(), before);
 }

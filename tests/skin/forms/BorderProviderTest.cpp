@@ -91,6 +91,17 @@ TEST_F(BorderProviderTest, BorderWindowFollowsTheFormAndGoesWithTheSkin) {
   provider_->SetAllowExtBorders(true);
   Pump();
   ASSERT_NE(BorderWnd(), nullptr);
+  // The same while the form is hidden: the border form goes and comes at once.
+  form_->Hide();
+  Pump();
+  provider_->SetAllowExtBorders(false);
+  EXPECT_EQ(provider_->ExtBorder(), nullptr);
+  provider_->SetAllowExtBorders(true);
+  EXPECT_NE(provider_->ExtBorder(), nullptr);
+  form_->Show();
+  Pump();
+  ASSERT_NE(BorderWnd(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(BorderWnd()));
   border = BorderWnd();
   // Freed when the skin goes, and when the manager stops allowing them.
   manager_->SetActive(false);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "skin/forms/OutlineDrag.h"
+#include "tests/skin/forms/MessageCounter.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
 namespace skin_test {
@@ -132,6 +133,26 @@ TEST_F(OutlineDragTest, DraggingTheCaptionMovesTheFormOnceAtTheEnd) {
   EXPECT_EQ(surface_.Pixels(), before);
   EXPECT_EQ(surface_.released, 1);
   EXPECT_NE(GetCapture(), Wnd());
+}
+
+// The outline is dragged, not the form: a translucent move never starts
+// (no layered picture made and dropped around the drag).
+TEST_F(OutlineDragTest, TheCaptionDragsTheOutlineAlsoWithBlendOnMoving) {
+  skin::TacBlendOnMoving& blend = *manager_->AnimEffects()->BlendOnMoving();
+  const bool wasActive = blend.Active();
+  const std::uint8_t wasValue = blend.BlendValue();
+  blend.SetActive(true);
+  blend.SetBlendValue(170);
+  MakeDragForm();
+  const POINT grab = Screen(form_->Width() / 2, 8);
+  TMessageCounter layered(Wnd(), WM_STYLECHANGED, [](WPARAM which) { return which == static_cast<WPARAM>(GWL_EXSTYLE); });
+  DownOn(HTCAPTION, grab);
+  EXPECT_TRUE(OutlineDrag().Dragging);
+  EXPECT_EQ(layered.Count(), 0);
+  ButtonUpAt(grab);
+  EXPECT_FALSE(OutlineDrag().Dragging);
+  blend.SetActive(wasActive);
+  blend.SetBlendValue(wasValue);
 }
 
 TEST_F(OutlineDragTest, SizingKeepsTheMinimumAndACancelledOneMakesNoMove) {

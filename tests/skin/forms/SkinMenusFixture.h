@@ -21,7 +21,8 @@ namespace skin_test {
 
 // Pixels as 0x00RRGGBB.
 inline constexpr std::uint32_t kMenuBg = 0xE0F0E0, kIcoLine = 0x80C0F0, kHot = 0xF08040, kLine = 0x404080;
-inline constexpr std::uint32_t kMenuEdge = 0x303030, kCheck = 0x00A000, kRadio = 0xA000A0, kKey = 0xFF00FF;
+inline constexpr std::uint32_t kMenuEdge = 0x303030, kCheck = 0x00A000, kCheckHot = 0x00D060, kRadio = 0xA000A0,
+                               kKey = 0xFF00FF;
 
 inline COLORREF Ref(std::uint32_t pixel) {
   return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
@@ -41,7 +42,8 @@ inline std::string MenuSkinDescription() {
 }
 
 // 48 x 12: the 12 x 12 border frame (3-pixel edge, the outer corner pixel
-// and its two neighbours keyed), then two glyph strips of two 8 x 10 frames.
+// and its two neighbours keyed), then two glyph strips of two 8 x 10 frames
+// (the check's hot frame a colour of its own).
 inline std::string MenuSkinMaster() {
   return skin::testing::Bmp24(48, 12, [](int x, int y) -> std::uint32_t {
     if (x < 12) {
@@ -52,7 +54,7 @@ inline std::string MenuSkinMaster() {
     if (y >= 10) return kKey;
     const int fx = (x - 16) % 8;
     if (x < 16 || fx == 0 || fx == 7 || y == 0 || y == 9) return kKey;
-    return x < 32 ? kCheck : kRadio;
+    return x < 24 ? kCheck : x < 32 ? kCheckHot : kRadio;
   });
 }
 

@@ -511,6 +511,33 @@ using namespace classlib;
 
 // The vertical extra line widens only the first column, is asked for while
 // a pop-up has no record, and never shows on the skin-list submenu.
+// The check glyph looks hot on the selected item only: an item lit without
+// being selected (odHotLight) shows its normal check.
+TEST_F(SkinMenusFixture, TheCheckLooksHotOnlyOnTheSelectedItem) {
+  TPopupMenu* menu = MakeMenu();
+  TMenuItem* item = Add(menu->Items(), L"Zaznaczona");
+  item->SetChecked(true);
+  menus_->HookPopupMenu(menu, true);
+  TBitmap surface;
+  surface.SetPixelFormat(pf32bit);
+  surface.SetSize(120, 20);
+  const struct {
+    TOwnerDrawState state;
+    std::uint32_t check;
+  } cases[] = {{TOwnerDrawState{odChecked}, kCheck},
+               {TOwnerDrawState{odChecked, odHotLight}, kCheck},
+               {TOwnerDrawState{odChecked, odSelected}, kCheckHot}};
+  for (const auto& c : cases) {
+    menus_->DrawItem(item, surface.Canvas(), TRect{0, 0, 120, 20}, c.state);
+    // The frame's middle: Margin (2) from the left, 10 rows high in 20.
+    EXPECT_EQ(static_cast<COLORREF>(surface.Canvas()->Pixels(2 + 4, 10)), Ref(c.check));
+  }
+  // Drawn without a menu window, the item asked for one to be prepared.
+  MSG posted;
+  while (PeekMessageW(&posted, nullptr, skin::WM_PREPAREMENUWINDOW, skin::WM_PREPAREMENUWINDOW, PM_REMOVE)) {
+  }
+}
+
 TEST_F(SkinMenusFixture, ExtraLineWidensTheFirstColumnOnly) {
   TPopupMenu* menu = MakeMenu();
   TMenuItem* first = Add(menu->Items(), L"Pierwsza");
@@ -708,6 +735,117 @@ TEST_F(SkinMenusFixture, GlyphsAreShapesInAnEastEuropeanFormWithTheSymbolFacesOr
     EXPECT_TRUE(IsCross(glyphs[3])) << "close\n" << Picture(glyphs[3]);
     EXPECT_TRUE(IsRightTriangle(glyphs[4])) << "submenu arrow\n" << Picture(glyphs[4]);
   }
+}
+
+// Where an item's texts start in a real pop-up: a caption after the glyph
+// column (16 + 2 x Margin + Spacing); what follows a tab right-aligned 8
+// pixels before the item's end; a caption starting with #8 right-aligned
+// with six blanks after it; a shortcut ending 8 pixels before the end.
+TEST_F(SkinMenusFixture, TabbedRightAlignedAndShortcutTextsStandWhereTheRulesSay) {
+  TPopupMenu* menu = MakeMenu();
+  Add(menu->Items(), L"Zapisz\tF2");
+  Add(menu->Items(), L"\bWyrównana");
+  TMenuItem* copy = Add(menu->Items(), L"Kopiuj");
+  copy->SetShortCut(TextToShortCut(L"Ctrl+C"));
+  Add(menu->Items(), L"Pozycja o długim napisie, szersza od innych");
+  menus_->HookPopupMenu(menu, true);
+  TBitmap measuring;
+  measuring.SetPixelFormat(pf32bit);
+  SelectMenuFont(*measuring.Canvas(), false);
+  auto width = [&](const std::wstring& text) { return measuring.Canvas()->TextWidth(text); };
+  const std::wstring shortCut = ShortCutToText(copy->ShortCut());
+  ASSERT_FALSE(shortCut.empty());
+  const int threshold = (GetRValue(Ref(kMenuBg)) + GetGValue(Ref(kMenuBg)) + GetBValue(Ref(kMenuBg))) / 2;
+  // Item I's rectangle, and the first inked column from each start (its
+  // offset from the item's left edge, or from its right edge when negative).
+  const struct {
+    int item;
+    int from;
+  } looks[] = {{0, 0}, {0, -(8 + width(L"F2") + 3)}, {1, 0}, {2, 0}, {2, -(8 + width(shortCut) + 3)}};
+  std::vector<RECT> items;
+  std::vector<int> firstInk;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    HDC dc = GetWindowDC(wnd);
+    for (int i = 0; i < 3; ++i) items.push_back(ItemRect(wnd, menu, i));
+    for (const auto& look : looks) {
+      const RECT r = items[static_cast<size_t>(look.item)];
+      int found = -1;
+      for (int x = look.from >= 0 ? r.left + look.from : r.right + look.from; x < r.right && found < 0; ++x)
+        for (int y = r.top; y < r.bottom && found < 0; ++y) {
+          const COLORREF c = GetPixel(dc, x, y);
+          if (GetRValue(c) + GetGValue(c) + GetBValue(c) < threshold) found = x;
+        }
+      firstInk.push_back(found);
+    }
+    ReleaseDC(wnd, dc);
+  };
+  ASSERT_TRUE(ShowMenu(menu, script));
+  ASSERT_EQ(firstInk.size(), std::size(looks));
+  const int indent = 16 + 2 * menus_->Margin + menus_->Spacing;
+  const int expected[] = {
+      items[0].left + indent,
+      items[0].right - 8 - width(L"F2"),
+      items[1].right - width(L"Wyrównana      "),
+      items[2].left + indent,
+      items[2].right - 8 - width(shortCut),
+  };
+  // A letter's ink begins at its box or a pixel inside it.
+  for (size_t i = 0; i < std::size(looks); ++i) {
+    EXPECT_GE(firstInk[i], expected[i]) << i;
+    EXPECT_LE(firstInk[i], expected[i] + 1) << i;
+  }
+}
+
+bool HasRegion(HWND wnd) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const bool has = GetWindowRgn(wnd, region) != ERROR;
+  DeleteObject(region);
+  return has;
+}
+
+// A menu window handed to the main window's hook by itself (0xBCB4, the
+// manager's handling of a main-window message) is prepared through the
+// skinned menus' own record of that window: only a menu window of this
+// thread, only while pop-up menus are skinned; the notice is always taken.
+TEST_F(SkinMenusFixture, AMenuWindowGivenItselfIsPreparedThroughTheRecordOfThatWindow) {
+  HWND other = CreateWindowExW(WS_EX_TOOLWINDOW, L"STATIC", L"", WS_POPUP, 0, 0, 100, 60, nullptr, nullptr,
+                               GetModuleHandleW(nullptr), nullptr);
+  ASSERT_NE(other, nullptr);
+  classlib::TPopupMenu* menu = MakeMenu();
+  classlib::TMenuItem* item = Add(menu->Items(), L"Pozycja");
+  const auto notify = [&](HWND wnd) {
+    skin::TsHookMessage message{skin::WM_PREPAREMENUWINDOWOF, 0, reinterpret_cast<std::intptr_t>(wnd), 0};
+    return skin::HandleMainWindowMessage(*manager_, message);
+  };
+  std::vector<bool> answers;
+  skin::TacMenuInfo* info = nullptr;
+  HWND menuWindow = nullptr;
+  bool regionBefore = true, regionUnskinned = true;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    menuWindow = wnd;
+    regionBefore = HasRegion(wnd);
+    // The skinned menus' record of this window, its picture ready.
+    RECT r{};
+    GetWindowRect(wnd, &r);
+    info = menus_->GetMenuInfo(item, r.right - r.left, r.bottom - r.top);
+    ASSERT_NE(info, nullptr);
+    info->Wnd = wnd;
+    manager_->SetSkinnedPopups(false);
+    answers.push_back(notify(wnd));
+    regionUnskinned = HasRegion(wnd);
+    manager_->SetSkinnedPopups(true);
+    for (HWND given : {other, static_cast<HWND>(nullptr), wnd}) answers.push_back(notify(given));
+  };
+  ASSERT_TRUE(ShowMenu(menu, script));
+  ASSERT_NE(info, nullptr);
+  EXPECT_FALSE(regionBefore);
+  EXPECT_FALSE(regionUnskinned);
+  EXPECT_EQ(info->PreparedWnd, menuWindow);
+  EXPECT_FALSE(HasRegion(other));
+  EXPECT_EQ(answers, std::vector<bool>(4, true));
+  DestroyWindow(other);
 }
 
 }  // namespace

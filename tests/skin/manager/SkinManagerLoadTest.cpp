@@ -120,6 +120,34 @@ TEST_F(SkinManagerLoad, FailedLoadKeepsThePreviousSkinWholeAndTheNextGoodLoadBro
   EXPECT_EQ(newSkins_, 1);
 }
 
+// A skin that fails after its images were read (a GLOBALINFO value that is
+// no number) changes nothing of the skin in use: its lookups and the pixels
+// of its master bitmap and masks stay.
+TEST_F(SkinManagerLoad, FailedLoadLeavesTheCurrentSkinAsItWas) {
+  auto manager = Manager();
+  MakeFolderSkin("Good", SkinDescription(0x123456, "[EDIT]\r\nCOLOR=77\r\n"));
+  manager->SetSkinName(L"Good");
+  ASSERT_NE(manager->Skin(), nullptr);
+  const auto masterPixel = [&] { return manager->Skin()->MasterBitmap->Pixel(40, 10); };
+  const std::uint32_t goodPixel = masterPixel();
+  const int border = manager->FindMaskIndex(L"BUTTON", L"BORDERSMASK");
+  ASSERT_GE(border, 0);
+
+  MakeFolderSkin("Bad", SkinDescription(1, "[EDIT]\r\nCOLOR=5\r\n[OTHER]\r\n") + "[GLOBALINFO]\r\nSHADOW1BLUR=soft\r\n");
+  WriteFile(Skins() / "Bad" / "MASTER.BMP", skin::testing::PlainBmp(90, 40, 0x0000FF));
+  manager->SetSkinName(L"Bad");
+  ASSERT_EQ(errors_.size(), 1u);
+  EXPECT_EQ(manager->SkinName(), L"Good");
+  ASSERT_EQ(manager->Skin()->MasterBitmap->Width(), 60);
+  EXPECT_EQ(masterPixel(), goodPixel);
+  EXPECT_EQ(manager->FindMaskIndex(L"BUTTON", L"BORDERSMASK"), border);
+  EXPECT_EQ(manager->Skin()->Masks[static_cast<std::size_t>(border)].R, (skin::TRect{0, 0, 30, 20}));
+  EXPECT_EQ(manager->GetSkinIndex(L"OTHER"), -1);
+  EXPECT_EQ(manager->Skin()->Sections[static_cast<std::size_t>(manager->GetSkinIndex(L"EDIT"))].Color, 77);
+  EXPECT_EQ(GlobalColor(*manager), 0x123456);
+  EXPECT_TRUE(manager->SkinData().Active);
+}
+
 TEST_F(SkinManagerLoad, UpdateLockHoldsTheBroadcastUntilEndUpdate) {
   auto manager = Manager();
   MakeFolderSkin("Tessarilo", SkinDescription(1));
@@ -183,6 +211,15 @@ TEST_F(SkinManagerLoad, VersionNoticesWarnOnceForNewerSkinsAndForOldOnesOnlyWhen
   EXPECT_EQ(notices_[0].kind, skin::TsNoticeKind::Information);
   EXPECT_EQ(notices_[0].text.rfind(L"You are using an old version of the \"Old\" skin.", 0), 0u);
   EXPECT_TRUE(errors_.empty());
+
+  // A skin that fails in its images still tells its version first.
+  notices_.clear();
+  MakeFolderSkin("OldBroken", SkinDescription(1, "[EDIT]\r\nBORDERSMASK=^00x0,0000,0030,0020,0003\r\n", "6.5"));
+  manager->SetSkinName(L"OldBroken");
+  EXPECT_EQ(errors_.size(), 1u);
+  ASSERT_EQ(notices_.size(), 1u);
+  EXPECT_EQ(notices_[0].text.rfind(L"You are using an old version of the \"OldBroken\" skin.", 0), 0u);
+  errors_.clear();
 
   notices_.clear();
   skin::AnnounceLibraryVersion();
@@ -278,11 +315,24 @@ TEST_F(SkinManagerLoad, HueAndSaturationRetryASkinThatFailedToLoad) {
     // The colour change applies to the skin as loaded: pure red moved.
     EXPECT_NE(GlobalColor(*manager), 0xFF);
   }
-  // A manager without a skin name stays as it is.
+  // A manager without a skin name stays as it is, unless it stores skins:
+  // then it loads the first of them, turned.
   auto unnamed = Manager();
   unnamed->SetHueOffset(40);
   EXPECT_TRUE(unnamed->Active());
   EXPECT_EQ(unnamed->Skin(), nullptr);
+  errors_.clear();
+  for (const auto& change : changes) {
+    auto stored = Manager();
+    AddInternalSkin(*stored, L"First", SkinDescription(0xFF));
+    AddInternalSkin(*stored, L"Second", SkinDescription(0xFF00));
+    change(*stored);
+    ASSERT_NE(stored->Skin(), nullptr);
+    EXPECT_EQ(stored->SkinName(), L"First");
+    EXPECT_NE(GlobalColor(*stored), 0xFF);
+    EXPECT_NE(GlobalColor(*stored), 0xFF00);
+  }
+  EXPECT_TRUE(errors_.empty());
 }
 
 }  // namespace

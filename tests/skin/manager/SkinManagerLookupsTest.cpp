@@ -70,5 +70,50 @@ TEST_F(SkinManagerLookups, HighlightColourFallsBackFromSelectionToMenuItemToTheS
   }
 }
 
+// The other skin-wide colours and their fallbacks: a highlight text colour
+// from SELECTION (as stored, its hot state only with two states), else from
+// MENUITEM's hot text, else the system's; and without GLOBALINFO or EDIT,
+// the system's colours, or no colour for the global text.
+TEST_F(SkinManagerLookups, TextAndHotColoursFallBackLikeTheHighlight) {
+  const auto system = [](classlib::TColor color) { return skin::SkinManagerPlatform().ColorToRgb(color); };
+  struct Case {
+    const char* what;
+    std::string description;
+    skin::TColor highlightText, hotHighlightText, editText, globalText, hotGlobal, global;
+  };
+  const std::string menuItem = "[MENUITEM]\r\nHOTFONTCOLOR=300\r\n";
+  const Case cases[] = {
+      {"every section given",
+       SkinDescription(1, "[SELECTION]\r\nSTATES=2\r\nFONTCOLOR=100\r\nHOTFONTCOLOR=200\r\n" + menuItem +
+                              "[EDIT]\r\nFONTCOLOR=400\r\n"),
+       100, 200, 400, 255, 16711680, 1},
+      {"a selection of one state", SkinDescription(1, "[SELECTION]\r\nSTATES=1\r\nFONTCOLOR=100\r\nHOTFONTCOLOR=200\r\n"),
+       100, 100, system(classlib::clWindowText), 255, 16711680, 1},
+      {"a selection without a text colour", SkinDescription(1, "[SELECTION]\r\nFONTCOLOR=16711935\r\nHOTFONTCOLOR=16711935\r\n" + menuItem),
+       300, 300, system(classlib::clWindowText), 255, 16711680, 1},
+      {"a menu item without one either", SkinDescription(1, "[MENUITEM]\r\nHOTFONTCOLOR=16711935\r\n"),
+       system(classlib::clHighlightText), system(classlib::clHighlightText), system(classlib::clWindowText), 255,
+       16711680, 1},
+      {"no GLOBALINFO", "[BUTTON]\r\nCOLOR=5\r\n", system(classlib::clHighlightText),
+       system(classlib::clHighlightText), system(classlib::clWindowText), skin::kSkinKeyColor,
+       system(classlib::clWindow), system(classlib::clBtnFace)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fs::remove_all(Skins() / "Colours");
+    MakeFolderSkin("Colours", c.description);
+    auto manager = Manager();
+    manager->SetSkinName(L"Colours");
+    ASSERT_NE(manager->Skin(), nullptr);
+    EXPECT_EQ(manager->GetHighlightFontColor(false), c.highlightText);
+    EXPECT_EQ(manager->GetHighlightFontColor(true), c.hotHighlightText);
+    EXPECT_EQ(manager->GetEditFontColor(), c.editText);
+    EXPECT_EQ(manager->GetGlobalFontColor(), c.globalText);
+    EXPECT_EQ(manager->GetHotGlobalColor(), c.hotGlobal);
+    EXPECT_EQ(manager->GetGlobalColor(), c.global);
+  }
+  EXPECT_TRUE(errors_.empty());
+}
+
 }  // namespace
 }  // namespace skin_test

@@ -69,8 +69,9 @@ TEST(ColorAdjust, GreyscaleLeavesTheTransparentColourOnlyWithAZeroFourthByte) {
   EXPECT_EQ(pixels[2], 0x80202020u);
 }
 
+// The section background's weight of the parent behind a see-through face.
 TEST(ColorAdjust, PercentToByteWeightRoundsExactHalvesToEven) {
-  const std::pair<int, int> cases[] = {{0, 0}, {10, 26}, {30, 76}, {50, 128}, {90, 230}, {100, 255}};
+  const std::pair<int, int> cases[] = {{0, 0}, {1, 3}, {10, 26}, {30, 76}, {50, 128}, {70, 178}, {90, 230}, {100, 255}};
   for (auto [percent, weight] : cases) EXPECT_EQ(PercentToByteWeight(percent), weight) << percent;
 }
 

@@ -78,28 +78,39 @@ TEST(ResampleBitmap, TheSameSizeAssigns) {
   EXPECT_EQ(src.Width(), 3);
 }
 
-TEST(ResampleBitmap, TooSmallSourcesRaiseAndEmptyTargetsDoNothing) {
+// A new height of 0 returns before anything, the size check included; any
+// other size first refuses a source under 2 x 2.
+TEST(ResampleBitmap, OnlyANewHeightOf0SkipsTheSourceCheck) {
   TBitmap src, dst;
   src.SetPixelFormat(classlib::pf8bit);
   src.SetSize(1, 5);
   dst.SetPixelFormat(classlib::pf32bit);
   dst.SetSize(7, 7);
-  try {
-    ResampleBitmap(&src, &dst, 1, 9, rfMitchell, 0);  // only the height changes
-    ADD_FAILURE() << "no exception";
-  } catch (const classlib::Exception& e) {
-    EXPECT_EQ(e.Message(), L"Source bitmap is too small");
+  EXPECT_NO_THROW(ResampleBitmap(&src, &dst, 9, 0, rfMitchell, 0));
+  for (auto [w, h] : {std::pair{1, 9}, std::pair{0, 9}}) {  // {1, 9}: only the height changes
+    try {
+      ResampleBitmap(&src, &dst, w, h, rfMitchell, 0);
+      ADD_FAILURE() << "no exception for " << w << " x " << h;
+    } catch (const classlib::Exception& e) {
+      EXPECT_EQ(e.Message(), L"Source bitmap is too small");
+    }
+    EXPECT_EQ(src.PixelFormat(), classlib::pf8bit);
+    EXPECT_EQ(dst.Width(), 7);
   }
-  EXPECT_EQ(src.PixelFormat(), classlib::pf8bit);
-  EXPECT_EQ(dst.Width(), 7);
 
+  // Negative sizes make no bitmap: nothing changes.
   MakeRightColumnWhite(src, classlib::pf24bit, 4);
-  for (auto [w, h] : {std::pair{5, 0}, std::pair{0, 5}, std::pair{-3, 5}, std::pair{5, -1}}) {
+  for (auto [w, h] : {std::pair{5, 0}, std::pair{-3, 5}, std::pair{5, -1}}) {
     ResampleBitmap(&src, &dst, w, h, rfMitchell, 0);
     EXPECT_EQ(dst.Width(), 7);
     EXPECT_EQ(dst.Height(), 7);
     EXPECT_EQ(dst.PixelFormat(), classlib::pf32bit);
   }
+  // A new width of 0 leaves the target empty, as high as asked.
+  ResampleBitmap(&src, &dst, 0, 5, rfMitchell, 0);
+  EXPECT_EQ(dst.Width(), 0);
+  EXPECT_EQ(dst.Height(), 5);
+  EXPECT_EQ(dst.PixelFormat(), classlib::pf24bit);
 }
 
 }  // namespace

@@ -1,17 +1,21 @@
 #ifdef _WIN32
 // Sections of the textured fixture skin, whose textures carry mask images of
 // their own, painted by the section painter and by the alpha-keeping one:
-// both tile the texture (its mode-10 strips showing the parent) and lay
-// gradients over it alike, the section painter's face its colour where the
-// texture is clear, the alpha-keeping one's what lay there; over a parent a
-// see-through face mixes with it.
+// both tile the texture and lay gradients over it alike, the section
+// painter's face its colour where the texture is clear, the alpha-keeping
+// one's what lay there; but the section painter lays a normal face's mode-10
+// texture over the finished face, its strips showing the parent. Over a
+// parent a see-through face mixes with it.
 #include <windows.h>
 
+#include <algorithm>
 #include <iterator>
 #include <memory>
+#include <string_view>
 
 #include "InternalSkinFixture.h"
 #include "classlib/graphics/Bitmap.h"
+#include "skin/paint/Gradient_Gdi.h"
 #include "skin/paint/MaskPaint_Gdi.h"
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "skin/paint/PixelFills_Gdi.h"
@@ -72,11 +76,14 @@ bool Near(std::uint32_t pixel, unsigned rgb) {
 }
 
 // The alpha-keeping painter lays the texture over what the bitmap holds:
-// over the section's colour it gives what the section painter gives.
-TEST_F(TexturedSectionsTest, BothPaintersTileMaskedTexturesAlikeUnderGradientsAndInBothModes) {
+// over the section's colour it gives what the section painter gives, but
+// for a normal face with a mode-10 texture under a gradient, which the
+// section painter lays over the gradient instead (judged below).
+TEST_F(TexturedSectionsTest, BothPaintersTileMaskedTexturesInsideTheFaceAlike) {
   for (const textured::TTexturedSection& section : textured::kTexturedSections)
     for (std::int32_t state : {0, 1})
       for (bool byName : {false, true}) {
+        if (state == 0 && section.mode == 10 && section.gradientPercent != 0) continue;
         SCOPED_TRACE(::testing::Message() << section.name << " state " << state << (byName ? " by name" : ""));
         const auto opaque = Opaque(section.name, state, byName);
         const auto alpha = Alpha(section.name, state, kColourPixel);
@@ -107,6 +114,61 @@ TEST_F(TexturedSectionsTest, TheTexturesOwnPixelsDecideWhatShows) {
     EXPECT_EQ(At(hot.get(), 17, 1), kColourPixel);  // right of the whole tiles
     EXPECT_EQ(At(hot.get(), 1, 13), kColourPixel);  // below them
   }
+}
+
+// A normal face's mode-10 texture lies over the finished face at full
+// strength. The face: the gradient, then each channel mixed with the colour
+// keeping S = image + gradient percent of it, Round(g x S/100 + c x (1 -
+// S/100)), halves to even. Over it the whole tiles: their opaque pixels the
+// texture's own, their clear ones the face; the strips right of and below
+// them the parent, or the face when there is no parent to show.
+TEST_F(TexturedSectionsTest, ANormalFaceLaysItsModeTenTextureOverItsGradientAndColour) {
+  const char* name = "PATTERNTEN";
+  const auto it = std::find_if(std::begin(textured::kTexturedSections), std::end(textured::kTexturedSections),
+                               [&](const textured::TTexturedSection& s) { return std::string_view(s.name) == name; });
+  ASSERT_NE(it, std::end(textured::kTexturedSections));
+  ASSERT_EQ(it->mode, 10);
+  const int keep = it->imagePercent + it->gradientPercent;
+  ASSERT_TRUE(keep > 0 && keep < 100);
+  std::unique_ptr<TBitmap> gradient(NewBitmap32(kW, kH));
+  PaintGradient(gradient.get(), TRect{0, 0, kW, kH},
+                manager_->Skin()->Sections[static_cast<std::size_t>(Index(name))].Props[0].GradientArray);
+  const auto face = [&](std::int32_t x, std::int32_t y) {
+    const std::uint32_t g = At(gradient.get(), x, y);
+    std::uint32_t out = 0;
+    for (int shift : {0, 8, 16}) {
+      const int v = static_cast<int>((g >> shift) & 0xFF) * keep +
+                    static_cast<int>((textured::kSectionColour >> shift) & 0xFF) * (100 - keep);
+      int q = v / 100;
+      if (v % 100 > 50 || (v % 100 == 50 && (q & 1) != 0)) ++q;
+      out |= static_cast<std::uint32_t>(q) << shift;
+    }
+    return out;
+  };
+  // Whole 8 x 6 tiles at x 0 and 8, y 0 and 6; the strips from x 16 and y 12.
+  constexpr std::int32_t kStripX = 16, kStripY = 12;
+  constexpr std::uint32_t kParent = 0x996633;
+  std::unique_ptr<TBitmap> parent(NewBitmap32(40, 30));
+  FillRect32(parent.get(), TRect{0, 0, 40, 30}, 0x00336699, 255);
+  for (bool withParent : {false, true})
+    for (bool byName : {false, true}) {
+      SCOPED_TRACE(::testing::Message() << (withParent ? "over a parent" : "no parent") << (byName ? ", by name" : ""));
+      const auto painted = Opaque(name, 0, byName, withParent ? MakeCacheInfo(parent.get(), 5, 5) : TacCacheInfo{});
+      for (std::int32_t y = 0; y < kH; ++y)
+        for (std::int32_t x = 0; x < kW; ++x) {
+          const std::int32_t tx = x % textured::kTileWidth, ty = y % textured::kTileHeight;
+          std::uint32_t expected;
+          if (x >= kStripX || y >= kStripY)
+            expected = withParent ? kParent : face(x, y);
+          else if (tx < textured::kOpaqueColumns)
+            expected = textured::kTexture;
+          else if (ty >= textured::kHalfRows)
+            expected = face(x, y);
+          else
+            continue;  // half opaque: the masked copy's own arithmetic
+          ASSERT_EQ(At(painted.get(), x, y) & 0xFFFFFF, expected) << std::hex << x << "," << y;
+        }
+    }
 }
 
 TEST_F(TexturedSectionsTest, AMaskedTextureUnderAFullGradientShowsNeitherItsMaskNorItsKey) {
