@@ -223,13 +223,9 @@ void FillProps(G& record) {
 
 std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
 
-// How far a form's window may lie inside its extended border's picture, and
-// how wide a form's frame may be. Both size the extended border's picture
-// (the offset also the drawn shadow a skin without one gets at every load):
-// a damaged value (32767) asked for gigabytes.
-constexpr int kMaxFrameSize = 255;
-
-std::int16_t FrameSize(int value) { return Short(std::clamp(value, 0, kMaxFrameSize)); }
+// A frame width, offset or shadow share (they size the extended border's
+// picture, the offset also the drawn shadow every skin without one gets).
+std::int16_t FrameSize(int value) { return Short(std::clamp(value, 0, MaxFrameSize)); }
 
 // A GLOBALINFO value written as text; raises EConvertError when it is not a number.
 std::int16_t TextNumber(const TsSkinOptions& options, const wchar_t* key, const wchar_t* defaultValue) {
@@ -268,7 +264,7 @@ void LoadGlobalInfo(TsSkinData& d, const TsSkinOptions& o, const TsSkinLoadSetti
   d.BIMinGlow = TextNumber(o, L"BICONMINGLOW", L"0");
   d.BIMinGlowMargin = TextNumber(o, L"BICONMINGLOWMARGIN", L"0");
   d.AeroBlur = integer(L"AEROBLUR", 0) != 0;
-  d.ExtShadow = integer(L"EXTSHADOW", 0);
+  d.ExtShadow = FrameSize(integer(L"EXTSHADOW", 0));
 }
 
 G LoadSection(const std::wstring& section, const TsSkinOptions& options, const InheritingReader& reader) {

@@ -55,14 +55,16 @@ TEST(SkinGlobalInfo, DefaultsAndTheirSpecialCases) {
   EXPECT_EQ(skin->SkinData.FormOffset, 2);
 }
 
-// The form's offset and frame width size the extended border's picture (the
-// offset also the drawn shadow every skin without one gets at load): 32767
-// asked for pictures of 34 GB.
+// The form's offset, frame width and shadow share size the extended
+// border's picture (the offset also the drawn shadow every skin without one
+// gets at load): 32767 asked for pictures of 34 GB.
 TEST(SkinGlobalInfo, FrameSizesAreHeldToWhatAFrameCanBe) {
   const std::pair<const wchar_t*, int> values[] = {{L"32767", 255}, {L"2147483647", 255}, {L"-5", 0}, {L"12", 12}};
   for (const auto& [value, held] : values) {
-    auto skin = Load(std::wstring(L"[GLOBALINFO]\nFORMOFFSET=") + value + L"\nBORDERWIDTH=" + value + L"\n");
+    auto skin = Load(std::wstring(L"[GLOBALINFO]\nFORMOFFSET=") + value + L"\nBORDERWIDTH=" + value +
+                     L"\nEXTSHADOW=" + value + L"\n");
     EXPECT_EQ(skin->SkinData.FormOffset, held) << value;
+    EXPECT_EQ(skin->SkinData.ExtShadow, held) << value;
     EXPECT_EQ(skin->SkinData.BorderWidth, held) << value;
     EXPECT_EQ(skin->DrawnShadow.WL, FallbackShadowMargin + held) << value;
   }
