@@ -238,10 +238,12 @@ void LoadGlobalInfo(TsSkinData& d, const TsSkinOptions& o, const TsSkinLoadSetti
   d.Author = o.ReadString(L"GLOBALINFO", L"AUTHOR", L"");
   d.Description = o.ReadString(L"GLOBALINFO", L"DESCRIPTION", L"");
   d.BorderWidth = FrameSize(integer(L"BORDERWIDTH", 4));
+  // A title of no height (or less: a damaged value, whose frame never
+  // painted) is the default one.
   d.TitleHeight = Short(integer(L"TITLEHEIGHT", 30));
-  if (d.TitleHeight == 0) d.TitleHeight = 30;
+  if (d.TitleHeight <= 0) d.TitleHeight = 30;
   d.MaxHeight = Short(integer(L"MAXHEIGHT", 0));
-  if (d.MaxHeight == 0) d.MaxHeight = d.TitleHeight;
+  if (d.MaxHeight <= 0) d.MaxHeight = d.TitleHeight;
   d.FormOffset = FrameSize(integer(L"FORMOFFSET", settings.SizingFrameWidth));
   d.AlignOffset = Short(integer(L"ALIGNOFFSET", 0));
   d.CenterOffset = Short(integer(L"CENTEROFFSET", 0));

@@ -179,6 +179,8 @@ const TSkinRow kRows[] = {
      }},
     {"FrameSizesOfThousands", Keys("GLOBALINFO", "BORDERWIDTH=32767\r\nFORMOFFSET=32767\r\n")},
     {"FrameSizesBelowZero", Keys("GLOBALINFO", "BORDERWIDTH=-32768\r\nFORMOFFSET=-32768\r\n")},
+    {"TitleNumbersFarOut", Keys("GLOBALINFO", "TITLEHEIGHT=-32768\r\nMAXHEIGHT=32767\r\nCENTEROFFSET=32767\r\n"
+                                              "BITOP=-32768\r\nBISPACE=32767\r\n")},
     {"ShadowNumbersFarOut",
      Keys("GLOBALINFO", "SHADOW1BLUR=32767\r\nSHADOW1OFFSET=-32768\r\nEXTSHADOW=2147483647\r\n")},
 };

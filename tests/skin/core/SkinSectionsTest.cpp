@@ -53,6 +53,11 @@ TEST(SkinGlobalInfo, DefaultsAndTheirSpecialCases) {
   skin = Load(L"[GLOBALINFO]\nTITLEHEIGHT=24\nFORMOFFSET=2\n");
   EXPECT_EQ(skin->SkinData.MaxHeight, 24);
   EXPECT_EQ(skin->SkinData.FormOffset, 2);
+
+  // A title below nothing, as 0: its extended-border frame never painted.
+  skin = Load(L"[GLOBALINFO]\nTITLEHEIGHT=-32768\nMAXHEIGHT=-5\n");
+  EXPECT_EQ(skin->SkinData.TitleHeight, 30);
+  EXPECT_EQ(skin->SkinData.MaxHeight, 30);
 }
 
 // The form's offset, frame width and shadow share size the extended
