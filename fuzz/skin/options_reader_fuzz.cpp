@@ -3,14 +3,18 @@
 // sections. The input is "Options.dat", optionally followed by a NUL byte and
 // the application's common sections. The images are small fixed bitmaps, so
 // masks reach the corner scan and the clamps. Every loaded mask is then
-// measured (its frame sizes never negative) and the extended border's two
-// pictures are taken (never larger than their bitmap). Conversion and image
-// errors are expected; anything else is a finding.
+// measured (its frame sizes never negative), the extended border's two
+// pictures are taken (never larger than their bitmap), and every section is
+// painted in each state into a small bitmap, so its percents, gradients,
+// textures and border mask reach the painters. Conversion and image errors
+// are expected; anything else is a finding.
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "classlib/core/Cp1250.h"
 #include "classlib/core/Exception.h"
@@ -18,6 +22,7 @@
 #include "skin/core/ExtBorderValues.h"
 #include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinDataLoad.h"
+#include "skin/paint/SectionPaint32.h"
 #include "tests/skin/core/SkinTestImages.h"
 
 namespace {
@@ -54,6 +59,21 @@ void MeasureSkin(const skin::TsSkinModel& model) {
   skin::ExtBorderMarginsOf(model);
 }
 
+// Each section (the first 64) in states 0 to 2 over a 23 x 17 bitmap, whole
+// and in part.
+void PaintSections(const skin::TsSkinModel& skin) {
+  std::vector<std::uint32_t> pixels(23 * 17);
+  const auto view = skin::paint::MakeView(pixels.data(), 23, 17, 23 * 4);
+  const std::int32_t count = static_cast<std::int32_t>(std::min<std::size_t>(skin.Sections.size(), 64));
+  for (std::int32_t section = 0; section < count; ++section)
+    for (std::int32_t state = 0; state <= 2; ++state) {
+      skin::paint::PaintSectionItem32(section, state, skin::TRect{0, 0, 23, 17}, view, &skin,
+                                      skin::paint::StandardSectionFills());
+      skin::paint::PaintSectionItem32(section, state, skin::TRect{3, 2, 20, 9}, view, &skin,
+                                      skin::paint::StandardSectionFills());
+    }
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -68,7 +88,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   try {
     const auto options = skin::TsSkinOptions::FromBytes(L"Options.dat", input.substr(0, split));
-    MeasureSkin(*skin::LoadSkinModel(options, Images(), settings));
+    const auto model = skin::LoadSkinModel(options, Images(), settings);
+    MeasureSkin(*model);
+    PaintSections(*model);
   } catch (const classlib::Exception&) {
   }
   return 0;

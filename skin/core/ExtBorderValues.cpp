@@ -70,7 +70,11 @@ TsExtBorderMargins ExtBorderMarginsOf(const TsSkinModel& skin) {
   if (mask == &skin.DrawnShadow) return {FallbackShadowMargin, FallbackShadowMargin, FallbackShadowMargin, FallbackShadowMargin};
   const int offset = skin.SkinData.FormOffset;
   if (skin.SkinData.BorderMode != 0) return {offset, offset, offset, offset};
-  return {mask->WL - offset, mask->WT - offset, mask->WR - offset, mask->WB - offset};
+  // A picture reaches no less than nothing beyond the form, and no further
+  // than a frame may be: border widths of -999 or 9999 gave a frame that
+  // could not paint.
+  const auto reach = [offset](int width) { return std::clamp(width - offset, 0, MaxFrameSize); };
+  return {reach(mask->WL), reach(mask->WT), reach(mask->WR), reach(mask->WB)};
 }
 
 std::shared_ptr<bmp32::TCustomBitmap32> ExtBorderImageOf(const TsSkinModel& skin, bool active) {

@@ -117,6 +117,12 @@ using TsMaskArray = std::vector<TsMaskData>;
 using TsPatternArray = std::vector<TsPatternData>;
 using TsGeneralDataArray = std::vector<TsGeneralData>;
 
+// The most a form's frame, its offset in the extended border's picture, the
+// skin's share of that picture's shadow and the picture's reach beyond the
+// form may be: larger values come from damaged skins and asked for pictures
+// of gigabytes.
+inline constexpr int MaxFrameSize = 255;
+
 // The skin-wide values ("GLOBALINFO").
 struct TsSkinData {
   std::wstring SkinPath;  // with a trailing "\"

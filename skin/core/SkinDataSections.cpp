@@ -19,9 +19,11 @@ namespace {
 constexpr int kNoInteger = -1;
 constexpr const wchar_t* kNoText = L"?";
 
-// How a key of a section is read and where its value goes.
-// A percent (0..100) is held to its range as it is read: painters scale by it.
-enum class KeyKind { Integer, Percent, Color, Byte, Boolean, Text };
+// How a key of a section is read and where its value goes. A percent is held
+// to 0..100 as it is read (painters scale by it), and fading steps to the 255
+// alpha levels a fade can show (2147483647 steps held a control's old look
+// for weeks).
+enum class KeyKind { Integer, Percent, FadeSteps, Color, Byte, Boolean, Text };
 
 struct SectionKey {
   const wchar_t* key;
@@ -71,7 +73,7 @@ const std::vector<SectionKey>& NormalKeys() {
       Text(L"GRADIENTDATA", L" ", &G::GradientData),
       Bool(L"SHOWFOCUS", &G::ShowFocus),
       Bool(L"FADINGENABLED", &G::FadingEnabled),
-      Int(L"FADINGITERATIONS", 5, &G::FadingIterations),
+      Int(L"FADINGITERATIONS", 5, &G::FadingIterations, KeyKind::FadeSteps),
       Int(L"GCOL", 0xFFFFFF, &G::GlowColor, KeyKind::Color),
       Byte(L"GSIZE", &G::GlowSize),
   };
@@ -104,6 +106,7 @@ bool IsTrue(const std::wstring& text) {
 // Stores an integer read (or a parent's value) into the key's field.
 void StoreInteger(const SectionKey& entry, G& record, int value) {
   if (entry.kind == KeyKind::Percent) value = std::clamp(value, 0, 100);
+  if (entry.kind == KeyKind::FadeSteps) value = std::clamp(value, 0, 255);
   if (entry.integer) record.*entry.integer = value;
   else if (entry.sides) (record.*entry.sides)[static_cast<std::size_t>(entry.side)] = value;
   else if (entry.byte) record.*entry.byte = static_cast<std::uint8_t>(value);
@@ -220,10 +223,9 @@ void FillProps(G& record) {
 
 std::int16_t Short(int value) { return static_cast<std::int16_t>(value); }
 
-// How far a form's window may lie inside its extended border's picture. The
-// offset sizes that picture (and the drawn shadow a skin without one gets),
-// so a damaged value (FORMOFFSET=32767) asked for gigabytes at every load.
-constexpr int kMaxFormOffset = 255;
+// A frame width, offset or shadow share (they size the extended border's
+// picture, the offset also the drawn shadow every skin without one gets).
+std::int16_t FrameSize(int value) { return Short(std::clamp(value, 0, MaxFrameSize)); }
 
 // A GLOBALINFO value written as text; raises EConvertError when it is not a number.
 std::int16_t TextNumber(const TsSkinOptions& options, const wchar_t* key, const wchar_t* defaultValue) {
@@ -235,12 +237,14 @@ void LoadGlobalInfo(TsSkinData& d, const TsSkinOptions& o, const TsSkinLoadSetti
   d.Version = o.ReadFloat(L"GLOBALINFO", L"VERSION", 0);
   d.Author = o.ReadString(L"GLOBALINFO", L"AUTHOR", L"");
   d.Description = o.ReadString(L"GLOBALINFO", L"DESCRIPTION", L"");
-  d.BorderWidth = Short(integer(L"BORDERWIDTH", 4));
+  d.BorderWidth = FrameSize(integer(L"BORDERWIDTH", 4));
+  // A title of no height (or less: a damaged value, whose frame never
+  // painted) is the default one.
   d.TitleHeight = Short(integer(L"TITLEHEIGHT", 30));
-  if (d.TitleHeight == 0) d.TitleHeight = 30;
+  if (d.TitleHeight <= 0) d.TitleHeight = 30;
   d.MaxHeight = Short(integer(L"MAXHEIGHT", 0));
-  if (d.MaxHeight == 0) d.MaxHeight = d.TitleHeight;
-  d.FormOffset = Short(std::clamp(integer(L"FORMOFFSET", settings.SizingFrameWidth), 0, kMaxFormOffset));
+  if (d.MaxHeight <= 0) d.MaxHeight = d.TitleHeight;
+  d.FormOffset = FrameSize(integer(L"FORMOFFSET", settings.SizingFrameWidth));
   d.AlignOffset = Short(integer(L"ALIGNOFFSET", 0));
   d.CenterOffset = Short(integer(L"CENTEROFFSET", 0));
   d.BorderMode = Short(integer(L"BORDERMODE", 0));
@@ -262,7 +266,7 @@ void LoadGlobalInfo(TsSkinData& d, const TsSkinOptions& o, const TsSkinLoadSetti
   d.BIMinGlow = TextNumber(o, L"BICONMINGLOW", L"0");
   d.BIMinGlowMargin = TextNumber(o, L"BICONMINGLOWMARGIN", L"0");
   d.AeroBlur = integer(L"AEROBLUR", 0) != 0;
-  d.ExtShadow = integer(L"EXTSHADOW", 0);
+  d.ExtShadow = FrameSize(integer(L"EXTSHADOW", 0));
 }
 
 G LoadSection(const std::wstring& section, const TsSkinOptions& options, const InheritingReader& reader) {

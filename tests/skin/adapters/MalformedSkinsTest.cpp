@@ -125,6 +125,22 @@ TSkinTweak ExBorder(const std::string& value) {
   };
 }
 
+// KEY=VALUE lines put first into a section ("" for every section but
+// GLOBALINFO), so they win over the skin's own lines of those keys.
+TSkinTweak Keys(const std::string& section, const std::string& lines) {
+  return [section, lines](TCraftedSkin& skin) {
+    std::istringstream in(skin.options);
+    std::string line, out;
+    while (std::getline(in, line)) {
+      out += line + "\n";
+      if (line.empty() || line[0] != '[') continue;
+      const std::string name = line.substr(1, line.find(']') - 1);
+      if (section.empty() ? name != "GLOBALINFO" : name == section) out += lines;
+    }
+    skin.options = out;
+  };
+}
+
 const TSkinRow kRows[] = {
     {"WellFormed", [](TCraftedSkin&) {}},
     {"BordersOfNoFrames", EveryMask("^", [](const std::string& v) { return At(v, 42, "0"); })},
@@ -150,6 +166,23 @@ const TSkinRow kRows[] = {
     {"ExBorderBeforeTheBitmap", ExBorder("^-005,-005,0040,0040,0010,0010,0010,0010,2,1,1,0")},
     {"ExBorderBeyondTheBitmap", ExBorder("^0000,0000,9999,9999,0010,0010,0010,0010,2,1,1,0")},
     {"ExBorderWhollyOutside", ExBorder("^-999,-999,-500,-500,0010,0010,0010,0010,2,1,1,0")},
+    {"BorderWidthsOfThousands", EveryMask("^", [](const std::string& v) { return At(v, 22, "9999,9999,9999,9999"); })},
+    {"BorderWidthsBelowZero", EveryMask("^", [](const std::string& v) { return At(v, 22, "-999,-999,-999,-999"); })},
+    {"PercentsOutOfRange", Keys("", "TRANSPARENCY=-2147483648\r\nGRADIENTPERCENT=2147483647\r\n"
+                                    "IMAGEPERCENT=2147483647\r\nHOTTRANSPARENCY=150\r\nHOTIMAGEPERCENT=-5\r\n")},
+    {"GradientsOfHostileSteps", Keys("", "GRADIENTPERCENT=60\r\nGRADIENTDATA=255;65280;-2147483648;2;0;9;9;999;-7;0\r\n")},
+    {"EndlessFades", Keys("", "FADINGENABLED=1\r\nFADINGITERATIONS=2147483647\r\nSTATES=2147483647\r\n")},
+    {"GlowsReachingFar",
+     [](TCraftedSkin& skin) {
+       Keys("", "GLOW=3\r\nGLOWMARGIN=-30000\r\nGLOW0=^0000,0000,0030,0030,0008,0008,0008,0008,1,0,0,0\r\n")(skin);
+       Keys("GLOBALINFO", "BICONCLOSEGLOW=4\r\nBICONCLOSEGLOWMARGIN=-32768\r\n")(skin);
+     }},
+    {"FrameSizesOfThousands", Keys("GLOBALINFO", "BORDERWIDTH=32767\r\nFORMOFFSET=32767\r\n")},
+    {"FrameSizesBelowZero", Keys("GLOBALINFO", "BORDERWIDTH=-32768\r\nFORMOFFSET=-32768\r\n")},
+    {"TitleNumbersFarOut", Keys("GLOBALINFO", "TITLEHEIGHT=-32768\r\nMAXHEIGHT=32767\r\nCENTEROFFSET=32767\r\n"
+                                              "BITOP=-32768\r\nBISPACE=32767\r\n")},
+    {"ShadowNumbersFarOut",
+     Keys("GLOBALINFO", "SHADOW1BLUR=32767\r\nSHADOW1OFFSET=-32768\r\nEXTSHADOW=2147483647\r\n")},
 };
 
 // The program's skin, with what it lacks of the format added: an extended
@@ -246,6 +279,9 @@ class MalformedSkins : public SkinManagerFixture, public ::testing::WithParamInt
     SkinManagerFixture::SetUp();
     skin::SetSkinChangeHandler(oldHandler_);
     Application->Initialize();
+    // What a window procedure throws reaches the application, which would
+    // show it in a box: each such message is a fault here.
+    Application->OnException = [this](TObject*, const Exception& e) { thrown_.push_back(e.Message()); };
     hook_ = SetWindowsHookExW(WH_CBT, skin::adapters::DialogHookProc, nullptr, GetCurrentThreadId());
     ASSERT_NE(hook_, nullptr);
 
@@ -267,6 +303,8 @@ class MalformedSkins : public SkinManagerFixture, public ::testing::WithParamInt
   void TearDown() override {
     forms_.clear();
     Pump();
+    Application->OnException = nullptr;
+    for (const std::wstring& message : thrown_) ADD_FAILURE() << "shown: " << WideToUtf8(message);
     UnhookWindowsHookEx(hook_);
     skin::adapters::FreeAllProviders();
     skin::ClearMenuCache();
@@ -309,7 +347,8 @@ class MalformedSkins : public SkinManagerFixture, public ::testing::WithParamInt
     return control;
   }
   void AddControls(TForm* form) {
-    Add<skin::TsButton>(form, 10, 10, 120, 30)->SetCaption(L"Zapisz");
+    auto* button = Add<skin::TsButton>(form, 10, 10, 120, 30);
+    button->SetCaption(L"Zapisz");
     TBitmap glyph;
     glyph.SetPixelFormat(pf32bit);
     glyph.SetSize(16, 16);
@@ -333,6 +372,8 @@ class MalformedSkins : public SkinManagerFixture, public ::testing::WithParamInt
     auto* gauge = Add<skin::TsGauge>(form, 10, 180, 240, 28);
     gauge->SetAnimated(false);
     gauge->SetProgress(60);
+    // Hot, so a section's glow and fade start.
+    button->Perform(CM_MOUSEENTER, 0, 0);
   }
   static skin::TsSkinProvider* ProviderOf(TCustomForm* form) {
     for (int i = 0; i < form->ComponentCount(); ++i)
@@ -362,6 +403,7 @@ class MalformedSkins : public SkinManagerFixture, public ::testing::WithParamInt
   }
 
   HHOOK hook_ = nullptr;
+  std::vector<std::wstring> thrown_;
   std::unique_ptr<skin::TsSkinManager> manager_;
   std::vector<std::unique_ptr<TForm>> forms_;
 };

@@ -43,6 +43,18 @@ TEST(ExtBorderValues, MarginsByBorderMode) {
   EXPECT_EQ(skin::ExtBorderImageOf(skin, true), nullptr);
 }
 
+// Border widths of -999 or 9999 gave margins that sized a picture of 20510 x
+// 20379 pixels, or one smaller than the form: neither could paint.
+TEST(ExtBorderValues, MarginsReachNoLessThanNothingAndNoFurtherThanAFrame) {
+  skin::TsSkinModel skin = Skin(2);
+  skin::TsMaskData& mask = skin.Masks[0];
+  mask.WL = 9999;
+  mask.WT = -999;
+  mask.WR = 4;
+  mask.WB = 259;
+  EXPECT_EQ(skin::ExtBorderMarginsOf(skin), (TsExtBorderMargins{skin::MaxFrameSize, 0, 0, 255}));
+}
+
 TEST(ExtBorderValues, PicturesAreTheFramesOfTheMask) {
   const skin::TsSkinModel two = Skin(2);
   const auto inactive = skin::ExtBorderImageOf(two, false), active = skin::ExtBorderImageOf(two, true);

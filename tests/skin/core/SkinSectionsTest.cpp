@@ -53,15 +53,24 @@ TEST(SkinGlobalInfo, DefaultsAndTheirSpecialCases) {
   skin = Load(L"[GLOBALINFO]\nTITLEHEIGHT=24\nFORMOFFSET=2\n");
   EXPECT_EQ(skin->SkinData.MaxHeight, 24);
   EXPECT_EQ(skin->SkinData.FormOffset, 2);
+
+  // A title below nothing, as 0: its extended-border frame never painted.
+  skin = Load(L"[GLOBALINFO]\nTITLEHEIGHT=-32768\nMAXHEIGHT=-5\n");
+  EXPECT_EQ(skin->SkinData.TitleHeight, 30);
+  EXPECT_EQ(skin->SkinData.MaxHeight, 30);
 }
 
-// The offset sizes the extended border's picture, and the drawn shadow every
-// skin without one gets at load: 32767 asked for a 131200 x 65600 picture.
-TEST(SkinGlobalInfo, FormOffsetIsHeldToWhatAFrameCanBe) {
+// The form's offset, frame width and shadow share size the extended
+// border's picture (the offset also the drawn shadow every skin without one
+// gets at load): 32767 asked for pictures of 34 GB.
+TEST(SkinGlobalInfo, FrameSizesAreHeldToWhatAFrameCanBe) {
   const std::pair<const wchar_t*, int> values[] = {{L"32767", 255}, {L"2147483647", 255}, {L"-5", 0}, {L"12", 12}};
   for (const auto& [value, held] : values) {
-    auto skin = Load(std::wstring(L"[GLOBALINFO]\nFORMOFFSET=") + value + L"\n");
+    auto skin = Load(std::wstring(L"[GLOBALINFO]\nFORMOFFSET=") + value + L"\nBORDERWIDTH=" + value +
+                     L"\nEXTSHADOW=" + value + L"\n");
     EXPECT_EQ(skin->SkinData.FormOffset, held) << value;
+    EXPECT_EQ(skin->SkinData.ExtShadow, held) << value;
+    EXPECT_EQ(skin->SkinData.BorderWidth, held) << value;
     EXPECT_EQ(skin->DrawnShadow.WL, FallbackShadowMargin + held) << value;
   }
 }
@@ -192,6 +201,18 @@ TEST(SkinSections, PercentValuesAreHeldToTheirRange) {
         EXPECT_EQ(state.ImagePercent, held) << value << " in " << classlib::WideToUtf8(name);
       }
     }
+  }
+}
+
+// A fade shows one frame in 10 ms: 2147483647 steps held the old look for weeks.
+TEST(SkinSections, FadingStepsAreHeldToTheAlphaLevels) {
+  const std::pair<const wchar_t*, int> values[] = {{L"2147483647", 255}, {L"256", 255}, {L"-3", 0}, {L"12", 12}};
+  for (const auto& [value, held] : values) {
+    classlib::TStringList common;
+    common.SetText(std::wstring(L"[MINE]\nFADINGITERATIONS=") + value + L"\n");
+    auto skin = Load(std::wstring(L"[S]\nFADINGITERATIONS=") + value + L"\n", &common);
+    EXPECT_EQ(Section(*skin, L"S").FadingIterations, held) << value;
+    EXPECT_EQ(Section(*skin, L"MINE").FadingIterations, held) << value;
   }
 }
 
