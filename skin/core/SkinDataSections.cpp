@@ -249,7 +249,8 @@ void LoadGlobalInfo(TsSkinData& d, const TsSkinOptions& o, const TsSkinLoadSetti
   d.CenterOffset = Short(integer(L"CENTEROFFSET", 0));
   d.BorderMode = Short(integer(L"BORDERMODE", 0));
   d.Shadow1Color = integer(L"SHADOW1COLOR", 0);
-  d.Shadow1Offset = TextNumber(o, L"SHADOW1OFFSET", L"0");
+  // A label with the skin's shadow grows by its offset.
+  d.Shadow1Offset = Short(std::clamp<int>(TextNumber(o, L"SHADOW1OFFSET", L"0"), -MaxFrameSize, MaxFrameSize));
   d.Shadow1Blur = TextNumber(o, L"SHADOW1BLUR", L"-1");
   d.Shadow1Transparency = TextNumber(o, L"SHADOW1TRANSPARENCY", L"0");
   d.BISpace = Short(integer(L"BISPACE", 0));

@@ -215,6 +215,11 @@ int ColoursIn(HDC from, RECT r) {
   void* bits = nullptr;
   HDC dc = CreateCompatibleDC(nullptr);
   HBITMAP bmp = CreateDIBSection(dc, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
+  if (!bits) {
+    DeleteDC(dc);
+    ADD_FAILURE() << "no pixels for a block of " << w << " x " << h;
+    return 0;
+  }
   HGDIOBJ old = SelectObject(dc, bmp);
   BitBlt(dc, 0, 0, w, h, from, r.left, r.top, SRCCOPY);
   GdiFlush();

@@ -73,6 +73,9 @@ TEST(SkinGlobalInfo, FrameSizesAreHeldToWhatAFrameCanBe) {
     EXPECT_EQ(skin->SkinData.BorderWidth, held) << value;
     EXPECT_EQ(skin->DrawnShadow.WL, FallbackShadowMargin + held) << value;
   }
+  const std::pair<const wchar_t*, int> offsets[] = {{L"32767", 255}, {L"-32768", -255}, {L"-3", -3}};
+  for (const auto& [value, held] : offsets)
+    EXPECT_EQ(Load(std::wstring(L"[GLOBALINFO]\nSHADOW1OFFSET=") + value + L"\n")->SkinData.Shadow1Offset, held) << value;
 }
 
 TEST(SkinGlobalInfo, VersionIsReadWithAPointAndHandedToTheVersionCheck) {
