@@ -56,6 +56,14 @@ class CaptionButtonsTest : public SkinnedFormFixture {
     Pump();
     ASSERT_EQ(manager_->SkinName(), name);
   }
+  // The form shown with GLYPH as its title icon: the image's row through the icon.
+  const std::uint32_t* IconRowWithGlyph(TBitmap& glyph) {
+    provider_->TitleIcon()->SetGlyph(&glyph);
+    Show();
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    TBitmap* image = provider_->SkinData()->CacheBmp();
+    return reinterpret_cast<const std::uint32_t*>(image->ScanLine(provider_->IconRect().top + 4));
+  }
   // The colour of a glyph's inside (a pixel the keyed margin leaves alone).
   COLORREF GlyphPixel(const RECT& r) const { return ImagePixel(r.left + 3, r.top + 4); }
   int closes_ = 0;
@@ -414,17 +422,12 @@ TEST_F(CaptionButtonsTest, AnOwnIconGlyphIsOpaqueButItsKeyColour) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) SetPixel(dc, x, y, x < 8 ? RGB(0x10, 0x20, 0x30) : RGB(0xFF, 0, 0xFF));
   glyph.Canvas()->Unlock();
-  provider_->TitleIcon()->SetGlyph(&glyph);
-  Show();
-  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  const std::uint32_t* row = IconRowWithGlyph(glyph);
   const RECT icon = provider_->IconRect();
-  TBitmap* image = provider_->SkinData()->CacheBmp();
-  const int y = icon.top + 4;
-  const auto* row = reinterpret_cast<const std::uint32_t*>(image->ScanLine(y));
   EXPECT_EQ(row[icon.left + 2], 0xFF102030u);
   // The key colour lets the title through, alpha included.
   EXPECT_NE(row[icon.left + 12] & 0xFFFFFF, 0xFF00FFu);
-  EXPECT_EQ(row[icon.left + 12], reinterpret_cast<const std::uint32_t*>(image->ScanLine(y))[icon.right + 2]);
+  EXPECT_EQ(row[icon.left + 12], row[icon.right + 2]);
 }
 
 TEST_F(CaptionButtonsTest, AThirtyTwoBitIconGlyphIsLaidByItsOwnAlpha) {
@@ -437,13 +440,8 @@ TEST_F(CaptionButtonsTest, AThirtyTwoBitIconGlyphIsLaidByItsOwnAlpha) {
     // Half-covering red on the left, nothing on the right.
     for (int x = 0; x < 16; ++x) row[x] = x < 8 ? 0x80FF0000u : 0;
   }
-  provider_->TitleIcon()->SetGlyph(&glyph);
-  Show();
-  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  const std::uint32_t* row = IconRowWithGlyph(glyph);
   const RECT icon = provider_->IconRect();
-  TBitmap* image = provider_->SkinData()->CacheBmp();
-  const int y = icon.top + 4;
-  const auto* row = reinterpret_cast<const std::uint32_t*>(image->ScanLine(y));
   const std::uint32_t title = row[icon.right + 2];
   // The clear half shows the title as it was, alpha included.
   EXPECT_EQ(row[icon.left + 12], title);
