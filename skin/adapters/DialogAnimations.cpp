@@ -17,8 +17,8 @@
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/TitleButtonAnimation.h"
+#include "skin/forms/TitleButtonGlow.h"
 #include "skin/manager/sSkinManager.h"
-#include "skin/paint/GlowWindows_Gdi.h"
 #include "skin/paint/LayeredWindows_Gdi.h"
 
 namespace skin::adapters {
@@ -154,29 +154,13 @@ void TacDialogWnd::UpdateTitleGlow(int hitCode, int maskIndex) {
   TacTitleButton* button = ButtonOf(hitCode);
   if (!button || !Effects || !SkinManager) return;
   int& glow = Effects->Fades[static_cast<size_t>(button - Buttons)].GlowId;
-  const TsSkinData& data = SkinManager->SkinData();
-  int size = 0, margin = 0;
-  switch (hitCode) {
-    case kHitClose: size = data.BICloseGlow, margin = data.BICloseGlowMargin; break;
-    case kHitMax: size = data.BIMaxGlow, margin = data.BIMaxGlowMargin; break;
-    case kHitMin: size = data.BIMinGlow, margin = data.BIMinGlowMargin; break;
-    default: break;
-  }
-  const TsMaskData* mask = MaskAt(SkinManager, maskIndex);
-  if (button->State == 1 && size >= 1 && mask && IsWindowVisible(CtrlHandle)) {
-    if (glow >= 0) return;
-    RECT wr{};
-    GetWindowRect(CtrlHandle, &wr);
-    const POINT origin = ImageOrigin();
-    const RECT& r = button->Rect;
-    const TRect screen{wr.left - origin.x + r.left, wr.top - origin.y + r.top, wr.left - origin.x + r.right,
-                       wr.top - origin.y + r.bottom};
-    glow = paint::OpenGlow(screen, TRect{0, 0, r.right - r.left, r.bottom - r.top}, L"GLOBALINFO", SkinManager,
-                           CtrlHandle, 0, margin, mask->PropertyName + L"GLOW");
-  } else if (glow >= 0) {
-    paint::CloseGlow(glow);
-    glow = -1;
-  }
+  RECT wr{};
+  GetWindowRect(CtrlHandle, &wr);
+  const POINT origin = ImageOrigin();
+  RECT screen = button->Rect;
+  OffsetRect(&screen, wr.left - origin.x, wr.top - origin.y);
+  UpdateTitleButtonGlow(SkinManager, glow, hitCode, maskIndex, screen, CtrlHandle,
+                        button->State == 1 && IsWindowVisible(CtrlHandle));
 }
 
 }  // namespace skin::adapters

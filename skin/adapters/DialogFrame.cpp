@@ -17,6 +17,7 @@
 #include "skin/forms/CaptionText.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
+#include "skin/forms/TitleGlyphMasks.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/core/SystemEntries.h"
 #include "skin/paint/MaskPaint_Gdi.h"
@@ -203,9 +204,8 @@ bool TacDialogWnd::ButtonEnabled(int hitCode) const {
 }
 
 int TacDialogWnd::RestoreMask(int fallback) const {
-  if (const int global = SkinManager->ConstData().TitleNorm; global >= 0) return global;
-  const int own = SkinManager->GetMaskIndex(SkinData->SkinIndex, SkinData->SkinSection(), L"BICONNORM");
-  return own >= 0 ? own : fallback;
+  const int mask = TitleGlyphMask(SkinManager, SkinData->SkinIndex, SkinData->SkinSection(), L"BICONNORM");
+  return mask >= 0 ? mask : fallback;
 }
 
 void TacDialogWnd::PaintTitleButton(int hitCode) {

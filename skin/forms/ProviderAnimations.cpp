@@ -82,6 +82,7 @@ void TsSkinProvider::StartTitleButtonAnimation(TsTitleButtonState& button, int s
     const int user = button.HitCode - htUserButton;
     if (user >= 0 && user < titleButtons_->Count()) button.Animation->Glyph = titleButtons_->Items(user)->Glyph();
   }
+  button.Animation->GlyphMask = ButtonGlyphMask(button);
   // A finished fade-in must not leave its count behind for the next one.
   button.Animation->Steps = steps;
   button.Animation->ChangeState(state, glow);

@@ -6,7 +6,9 @@
 #include <cstdint>
 
 #include "classlib/graphics/Bitmap.h"
+#include "skin/core/CacheInfo.h"
 #include "skin/manager/sSkinManager.h"
+#include "skin/paint/PixelCopies_Gdi.h"
 
 namespace skin {
 
@@ -55,6 +57,18 @@ inline void CopyKeyedGlyph(classlib::TBitmap* image, classlib::TBitmap* glyph, i
                     (static_cast<std::uint32_t>(GetGValue(c)) << 8) | GetBValue(c);
     }
   }
+}
+
+// A glyph laid over the 32-bit image with its top-left at (x, y): a 32-bit
+// glyph blended by its own alpha, any other opaque but for its KEY colour.
+inline void LayGlyph(classlib::TBitmap* image, classlib::TBitmap* glyph, int x, int y, COLORREF key) {
+  if (glyph->PixelFormat() != classlib::pf32bit) {
+    CopyKeyedGlyph(image, glyph, x, y, key);
+    return;
+  }
+  GdiFlush();
+  paint::CopyTransRect(TRect{x, y, x + glyph->Width() - 1, y + glyph->Height() - 1},
+                       TRect{0, 0, glyph->Width() - 1, glyph->Height() - 1}, image, false, EmptyCacheInfo, glyph);
 }
 
 // The skin's mask and section records by index; null when out of range.

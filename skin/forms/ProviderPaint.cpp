@@ -19,6 +19,7 @@
 #include "skin/forms/ExtBorderPicture.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
+#include "skin/forms/TitleGlyphMasks.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/ColorAdjust.h"
@@ -306,14 +307,28 @@ void TsSkinProvider::PaintCaptionText(TBitmap* image, int width, int captionBott
   DeleteObject(captionFont);
 }
 
-void TsSkinProvider::PaintButton(TBitmap* image, const TsTitleButtonState& button, bool enabled, bool alone) {
+int TsSkinProvider::ButtonGlyphMask(const TsTitleButtonState& button) const {
+  // A minimized form shows the restore glyph on its minimize button and the
+  // maximize glyph on its maximize button, from the form's own section when
+  // GLOBALINFO has none.
+  if (Iconic() && (button.HitCode == HTMINBUTTON || button.HitCode == HTMAXBUTTON)) {
+    const int own = TitleGlyphMask(Manager(), skinData_->SkinIndex, skinData_->SkinSection(),
+                                   button.HitCode == HTMINBUTTON ? L"BICONNORM" : L"BICONMAX");
+    if (own >= 0) return own;
+  }
+  return button.ImageIndex;
+}
+
+void TsSkinProvider::PaintButton(TBitmap* image, const TsTitleButtonState& button, bool enabled) {
   if (button.Rect.right <= button.Rect.left) return;
-  if (const TsMaskData* mask = MaskAt(Manager(), button.ImageIndex)) {
+  if (const TsMaskData* mask = MaskAt(Manager(), ButtonGlyphMask(button))) {
     // A fading button shows frame 0 here; the fade draws its state.
     const int frame = button.Animation ? 0 : button.State;
     const int state = std::clamp(frame, 0, std::max(0, mask->ImageCount - 1));
+    // A disabled button is dimmed whatever its state; an enabled one of an
+    // inactive form lights up while hot or pressed.
     const bool live = (button.State == 1 || button.State == 2) && !button.Animation;
-    const bool dimmed = (!formActive_ || !enabled) && (alone ? button.State == 0 || !enabled : !live);
+    const bool dimmed = !enabled || (!formActive_ && !live);
     paint::PaintMaskGlyph(image, Point(button.Rect.left, button.Rect.top), state, dimmed ? 2 : 1, *mask,
                           MakeCacheInfo(image, 0, 0));
   }
@@ -324,20 +339,13 @@ void TsSkinProvider::PaintButton(TBitmap* image, const TsTitleButtonState& butto
   const RECT& r = button.Rect;
   const int x = (r.right - r.left - glyph->Width()) / 2 + r.left;
   const int y = (CloseButtonHeight() - glyph->Height()) / 2 + r.top;
-  if (glyph->PixelFormat() == pf32bit) {
-    // Blended by its own alpha, as its fade shows it.
-    GdiFlush();
-    paint::CopyTransRect(Rect(x, y, x + glyph->Width() - 1, y + glyph->Height() - 1),
-                         Rect(0, 0, glyph->Width() - 1, glyph->Height() - 1), image, false, EmptyCacheInfo, glyph);
-    return;
-  }
-  COLORREF key;
-  {
+  COLORREF key = CLR_INVALID;
+  if (glyph->PixelFormat() != pf32bit) {
     // The bottom-left pixel is the glyph's transparent colour.
     ImageDC from(glyph);
     key = GetPixel(from.Handle(), 0, glyph->Height() - 1);
   }
-  CopyKeyedGlyph(image, glyph, x, y, key);
+  LayGlyph(image, glyph, x, y, key);
 }
 
 void TsSkinProvider::PaintCaptionArea(TBitmap* image) {

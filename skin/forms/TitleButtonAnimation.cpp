@@ -196,8 +196,13 @@ int TacSBAnimation::GlowMargin() const {
   }
 }
 
+int TacSBAnimation::GlyphMaskIndex() const {
+  if (GlyphMask >= 0) return GlyphMask;
+  return Button ? Button->ImageIndex : -1;
+}
+
 int TacSBAnimation::GlowMaskIndex() const {
-  const TsMaskData* mask = MaskOf(SkinManager, Button ? Button->ImageIndex : -1);
+  const TsMaskData* mask = MaskOf(SkinManager, GlyphMaskIndex());
   return mask ? GlobalMask(SkinManager, mask->PropertyName + L"GLOW0") : -1;
 }
 
@@ -227,12 +232,7 @@ void TacSBAnimation::PrepareImage() {
   const TsMaskData* glow = margin > 0 ? MaskOf(SkinManager, GlowMaskIndex()) : nullptr;
   imageMargin_ = glow ? margin : 0;
   if (glow) paint::PaintMaskRect(image_.get(), TRect{0, 0, width, height}, false, EmptyCacheInfo, *glow, 0, false, SkinManager);
-  int maskIndex = Button->ImageIndex;
-  if (Button->HitCode == HTMINBUTTON && OwnerWnd && IsIconic(OwnerWnd)) {
-    const int normal = GlobalMask(SkinManager, L"BICONNORM");
-    if (normal >= 0) maskIndex = normal;
-  }
-  if (const TsMaskData* mask = MaskOf(SkinManager, maskIndex))
+  if (const TsMaskData* mask = MaskOf(SkinManager, GlyphMaskIndex()))
     DrawGlyphOver(*image_, *mask, std::max(0, State), glow ? POINT{margin, margin} : POINT{0, 0});
   if (Glyph && !Glyph->Empty()) DrawUserGlyph(imageMargin_);
 }

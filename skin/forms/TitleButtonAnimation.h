@@ -60,6 +60,8 @@ class TacSBAnimation : public classlib::TTimer {
   TsTitleButtonState* Button = nullptr;
   // A user title button's own glyph, drawn over the button's picture.
   const classlib::TBitmap* Glyph = nullptr;
+  // The mask the button is drawn from when not its record's (-1).
+  int GlyphMask = -1;
   int Steps = 0;
 
   int Step = 0;
@@ -71,6 +73,7 @@ class TacSBAnimation : public classlib::TTimer {
   void FreeFrames();
   void Finish();
   void CheckMouse();
+  int GlyphMaskIndex() const;
   // The mask's picture for a glow around the button; -1 when none.
   int GlowMaskIndex() const;
   POINT OwnerOrigin() const;

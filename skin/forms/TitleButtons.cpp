@@ -10,6 +10,7 @@
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
+#include "skin/forms/TitleButtonGlow.h"
 #include "skin/forms/sSkinMenus.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/manager/sSkinManager.h"
@@ -136,7 +137,11 @@ void TsSkinProvider::NCMouseMove(TMessage& message) {
 }
 
 void TsSkinProvider::StopTitleAnimations() {
-  for (TsTitleButtonState& button : buttons_) button.Animation.reset();
+  // A glow stays where it was opened on the screen: it goes with the fades.
+  for (TsTitleButtonState& button : buttons_) {
+    button.Animation.reset();
+    UpdateButtonGlow(button, false);
+  }
   for (int i = 0; i < titleButtons_->Count(); ++i) titleButtons_->Items(i)->BtnData.Animation.reset();
 }
 
@@ -158,8 +163,6 @@ void TsSkinProvider::PaintSystemButton(int code) {
 }
 
 void TsSkinProvider::PaintButtonDirect(TsTitleButtonState& button, bool enabled) {
-  // A glow belongs to a fading button only.
-  button.GlowId = -1;
   TBitmap* image = skinData_->CacheBmp();
   HWND wnd = FormHandle();
   if (!image || image->Empty() || !wnd) return;
@@ -169,7 +172,10 @@ void TsSkinProvider::PaintButtonDirect(TsTitleButtonState& button, bool enabled)
     return;
   }
   const RECT r = button.Rect;
-  if (r.right <= r.left || r.left < iconRect_.right) return;
+  if (r.right <= r.left || r.left < iconRect_.right) {
+    UpdateButtonGlow(button, false);
+    return;
+  }
   // The clean title (or menu line) under the button, then its glyph.
   if (button.HitCode >= htMdiClose && button.HitCode <= htMdiMinimize) {
     if (menuLineBmp_ && !menuLineBmp_->Empty()) {
@@ -184,18 +190,31 @@ void TsSkinProvider::PaintButtonDirect(TsTitleButtonState& button, bool enabled)
     BitBlt(to.Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, from.Handle(), r.left - buttonBlockLeft_,
            r.top, SRCCOPY);
   }
-  PaintButton(image, button, enabled, true);
-  // The border window shows the caption: it takes the new picture.
+  PaintButton(image, button, enabled);
   if (borderForm_) {
+    // The border window shows the caption: it takes the new picture.
     borderForm_->UpdateExBorders(true, 255);
-    return;
+  } else if (WindowDC window(wnd); window.Handle()) {
+    const int saved = SaveDC(window.Handle());
+    ImageDC from(image);
+    BitBlt(window.Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, from.Handle(), r.left, r.top, SRCCOPY);
+    RestoreDC(window.Handle(), saved);
   }
-  WindowDC window(wnd);
-  if (!window.Handle()) return;
-  const int saved = SaveDC(window.Handle());
-  ImageDC from(image);
-  BitBlt(window.Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, from.Handle(), r.left, r.top, SRCCOPY);
-  RestoreDC(window.Handle(), saved);
+  // A hot button painted at once shines as its fade would (glowing allowed,
+  // but the form's state holds the fade back).
+  const TsSkinManager* manager = Manager();
+  const bool glowing = manager && manager->Effects() && manager->Effects()->AllowGlowing();
+  UpdateButtonGlow(button, button.State == 1 && glowing && !form_->Parent() && form_->FormStyle() != fsMDIChild);
+}
+
+void TsSkinProvider::UpdateButtonGlow(TsTitleButtonState& button, bool wanted) {
+  // The button's place on the screen: the image is the border window's
+  // while there is one, else the form's window.
+  const HWND border = borderForm_ ? borderForm_->BorderWindow() : nullptr;
+  const HWND owner = border ? border : FormHandle();
+  RECT screen = button.Rect;
+  if (RECT w{}; owner && GetWindowRect(owner, &w)) OffsetRect(&screen, w.left, w.top);
+  UpdateTitleButtonGlow(Manager(), button.GlowId, button.HitCode, ButtonGlyphMask(button), screen, owner, wanted);
 }
 
 void TsSkinProvider::SaveButtonBlock(TBitmap* image) {
@@ -227,7 +246,8 @@ void TsSkinProvider::PaintTitleIcon(TBitmap* image) {
   if (right <= left || bottom <= top) return;
   TBitmap* glyph = titleIcon_->Glyph();
   if (!glyph->Empty()) {
-    CopyKeyedGlyph(image, glyph, iconRect_.left, iconRect_.top, RGB(0xFF, 0, 0xFF));
+    // At its own size: soft edges by its alpha, or its key colour let through.
+    LayGlyph(image, glyph, iconRect_.left, iconRect_.top, RGB(0xFF, 0, 0xFF));
     return;
   }
   // The form's own icon, else the application window's small one, else the

@@ -490,11 +490,16 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // A simple form's client: its colour, and the strips of the skin's border
   // that reach into it taken from the image.
   void PaintSimpleClient(HDC dc, const RECT& client);
-  // Alone: the button is repainted by itself (a state change), when a hot
-  // or pressed disabled button is dimmed too; in a whole caption it is not.
-  void PaintButton(classlib::TBitmap* image, const TsTitleButtonState& button, bool enabled, bool alone = false);
+  // One caption button's glyph (and a user button's own glyph) in the image,
+  // the same whether it is repainted by itself or in a whole caption.
+  void PaintButton(classlib::TBitmap* image, const TsTitleButtonState& button, bool enabled);
+  // The mask a caption button is drawn from (its record's, or a minimized
+  // form's restore and maximize glyphs).
+  int ButtonGlyphMask(const TsTitleButtonState& button) const;
   // Paints a button into the image and copies its rectangle onto the window.
   void PaintButtonDirect(TsTitleButtonState& button, bool enabled);
+  // Opens (WANTED) or closes the glow of a button painted at once.
+  void UpdateButtonGlow(TsTitleButtonState& button, bool wanted);
   bool ButtonEnabled(const TsTitleButtonState& button) const;
   void PaintSizeGripInto(classlib::TBitmap* image);
   TsTitleButtonState* ButtonByCode(int hitCode);

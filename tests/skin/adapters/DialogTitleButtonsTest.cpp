@@ -170,6 +170,9 @@ TEST_F(DialogTitleButtonsTest, AZoomedDialogTakesTheRestoreGlyphOfItsSectionWhen
   own.ClassName = adapter->SkinData->SkinSection();
   own.PropertyName = L"BICONNORM";
   masks.push_back(own);
+  // A skin whose GLOBALINFO gives no restore glyph.
+  const auto global = static_cast<std::size_t>(Masks().TitleNorm);
+  masks[global].PropertyName = L"BICONNORM-NOT";
   Masks().TitleNorm = -1;
   ShowWindow(wnd_, SW_MAXIMIZE);
   ASSERT_TRUE(IsZoomed(wnd_));
@@ -181,6 +184,7 @@ TEST_F(DialogTitleButtonsTest, AZoomedDialogTakesTheRestoreGlyphOfItsSectionWhen
   EXPECT_FALSE(Shows(shown.Box(kBigMax)));
   Close();
   masks.resize(count);
+  masks[global].PropertyName = L"BICONNORM";
   Masks() = saved;
 }
 

@@ -97,4 +97,42 @@ TEST_F(MDIChildFrameTest, DuringAnAnimationAChildsFrameIsTheSystems) {
   EXPECT_EQ(WindowPixelOf(wnd, x, y), skinned);
 }
 
+// A real click at the drawn centre of a child's maximize button, shown but
+// disabled without biMaximize, does not press it.
+TEST_F(MDIChildFrameTest, AChildsDisabledMaximizeButtonCannotBePressed) {
+  MakeFrame();
+  TForm* child = AddChild(L"Karta", {});
+  child->SetBorderIcons(TBorderIcons{biSystemMenu, biMinimize});
+  skin::TsSkinProvider* own = ProviderOf(child);
+  ASSERT_NE(own, nullptr);
+  Activate(child);
+  own->SkinData()->BGChanged = true;
+  RedrawWindow(child->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  Pump();
+  ASSERT_NE(own->SystemMenu(), nullptr);
+  ASSERT_TRUE(own->SystemMenu()->VisibleMax());
+  ASSERT_FALSE(own->SystemMenu()->EnabledMax());
+  const RECT max = own->SystemButton(HTMAXBUTTON).Rect;
+  ASSERT_GT(max.right, max.left);
+  RECT window{};
+  GetWindowRect(child->Handle(), &window);
+  const POINT at{window.left + (max.left + max.right) / 2, window.top + (max.top + max.bottom) / 2};
+  ASSERT_EQ(WindowFromPoint(at), child->Handle());
+  ClickAt(at);
+  EXPECT_FALSE(IsZoomed(child->Handle()));
+  EXPECT_NE(own->SystemButton(HTMAXBUTTON).State, 2);
+  EXPECT_FALSE(skin::TitleButtonPressedLock());
+
+  // With biMaximize the same click maximizes it: the clicks reach the button.
+  child->SetBorderIcons(TBorderIcons{biSystemMenu, biMinimize, biMaximize});
+  Activate(child);
+  own->SkinData()->BGChanged = true;
+  RedrawWindow(child->Handle(), nullptr, nullptr, RDW_FRAME | RDW_INVALIDATE | RDW_UPDATENOW);
+  Pump();
+  const RECT usable = own->SystemButton(HTMAXBUTTON).Rect;
+  GetWindowRect(child->Handle(), &window);
+  ClickAt(POINT{window.left + (usable.left + usable.right) / 2, window.top + (usable.top + usable.bottom) / 2});
+  EXPECT_TRUE(IsZoomed(child->Handle()));
+}
+
 }  // namespace skin_test

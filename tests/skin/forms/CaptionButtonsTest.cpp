@@ -3,8 +3,11 @@
 // and pressed frames in the image, and what a press and a release do.
 #include <windows.h>
 
+#include <functional>
+#include <string>
 #include <vector>
 
+#include "skin/paint/GlowWindows_Gdi.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
 
 namespace skin_test {
@@ -43,8 +46,34 @@ class CaptionButtonsTest : public SkinnedFormFixture {
       canClose = false;
     };
   }
+  // The rounded skin with its description changed by EDIT, loaded as NAME.
+  void UseEditedSkin(const wchar_t* name, const std::function<void(std::string&)>& edit) {
+    std::string options = RoundedSkinDescription();
+    edit(options);
+    WriteFile(Skins() / name / "Options.dat", options);
+    WriteFile(Skins() / name / "MASTER.BMP", RoundedSkinMaster());
+    manager_->SetSkinName(name);
+    Pump();
+    ASSERT_EQ(manager_->SkinName(), name);
+  }
+  // The form shown with GLYPH as its title icon: the image's row through the icon.
+  const std::uint32_t* IconRowWithGlyph(TBitmap& glyph) {
+    provider_->TitleIcon()->SetGlyph(&glyph);
+    Show();
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    TBitmap* image = provider_->SkinData()->CacheBmp();
+    return reinterpret_cast<const std::uint32_t*>(image->ScanLine(provider_->IconRect().top + 4));
+  }
+  // The colour of a glyph's inside (a pixel the keyed margin leaves alone).
+  COLORREF GlyphPixel(const RECT& r) const { return ImagePixel(r.left + 3, r.top + 4); }
   int closes_ = 0;
 };
+
+void Replace(std::string& text, const std::string& from, const std::string& to) {
+  const std::size_t at = text.find(from);
+  ASSERT_NE(at, std::string::npos) << from;
+  text.replace(at, from.size(), to);
+}
 
 COLORREF Rgb(std::uint32_t pixel) { return RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF); }
 
@@ -72,16 +101,21 @@ TEST_F(CaptionButtonsTest, GlyphsFollowTheFormsStyleAndState) {
   EXPECT_EQ(provider_->SystemButton(HTCLOSE).ImageIndex, GlobalMask(L"BICLOSEALONE"));
   EXPECT_TRUE(provider_->SystemButton(HTCLOSE).BigGlyph);
 
-  // A maximized form shows restore in place of maximize.
+  // A maximized form shows the skin's restore glyph in place of maximize:
+  // here the red picture of the close strip, told apart from the yellow one.
+  UseEditedSkin(L"Restoring", [](std::string& o) {
+    Replace(o, "BICONNORM=@0016,0020,0040,0030,3,0", "BICONNORM=@0016,0000,0040,0010,3,0");
+  });
   MakeForm();
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
   ShowWindow(Wnd(), SW_MAXIMIZE);
   Pump();
   SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
-  EXPECT_EQ(provider_->SystemButton(HTMAXBUTTON).ImageIndex, manager_->ConstData().TitleNorm);
+  EXPECT_EQ(GlyphPixel(ButtonRect(HTMAXBUTTON)), Rgb(kCloseGlyph));
   ShowWindow(Wnd(), SW_RESTORE);
   Pump();
   SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
-  EXPECT_EQ(provider_->SystemButton(HTMAXBUTTON).ImageIndex, manager_->ConstData().TitleMax);
+  EXPECT_EQ(GlyphPixel(ButtonRect(HTMAXBUTTON)), Rgb(kMaxGlyph));
 
   // A tool window takes the small glyphs, with no space between buttons.
   UseFramedSkin();
@@ -388,17 +422,145 @@ TEST_F(CaptionButtonsTest, AnOwnIconGlyphIsOpaqueButItsKeyColour) {
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x) SetPixel(dc, x, y, x < 8 ? RGB(0x10, 0x20, 0x30) : RGB(0xFF, 0, 0xFF));
   glyph.Canvas()->Unlock();
-  provider_->TitleIcon()->SetGlyph(&glyph);
-  Show();
-  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  const std::uint32_t* row = IconRowWithGlyph(glyph);
   const RECT icon = provider_->IconRect();
-  TBitmap* image = provider_->SkinData()->CacheBmp();
-  const int y = icon.top + 4;
-  const auto* row = reinterpret_cast<const std::uint32_t*>(image->ScanLine(y));
   EXPECT_EQ(row[icon.left + 2], 0xFF102030u);
   // The key colour lets the title through, alpha included.
   EXPECT_NE(row[icon.left + 12] & 0xFFFFFF, 0xFF00FFu);
-  EXPECT_EQ(row[icon.left + 12], reinterpret_cast<const std::uint32_t*>(image->ScanLine(y))[icon.right + 2]);
+  EXPECT_EQ(row[icon.left + 12], row[icon.right + 2]);
+}
+
+TEST_F(CaptionButtonsTest, AThirtyTwoBitIconGlyphIsLaidByItsOwnAlpha) {
+  MakeForm(bsSizeable, false);
+  TBitmap glyph;
+  glyph.SetPixelFormat(pf32bit);
+  glyph.SetSize(16, 16);
+  for (int y = 0; y < 16; ++y) {
+    auto* row = reinterpret_cast<std::uint32_t*>(glyph.ScanLine(y));
+    // Half-covering red on the left, nothing on the right.
+    for (int x = 0; x < 16; ++x) row[x] = x < 8 ? 0x80FF0000u : 0;
+  }
+  const std::uint32_t* row = IconRowWithGlyph(glyph);
+  const RECT icon = provider_->IconRect();
+  const std::uint32_t title = row[icon.right + 2];
+  // The clear half shows the title as it was, alpha included.
+  EXPECT_EQ(row[icon.left + 12], title);
+  // The covered half is red and title half and half.
+  const COLORREF half = Rgb(row[icon.left + 2]), under = Rgb(title);
+  EXPECT_NEAR(GetRValue(half), (0xFF + GetRValue(under)) / 2, 2);
+  EXPECT_NEAR(GetGValue(half), GetGValue(under) / 2, 2);
+}
+
+// A minimized form that is not the main one keeps only its title, and its
+// minimize button restores it: the restore glyph, and the maximize glyph on
+// the maximize button, from the form's own section when GLOBALINFO has none.
+TEST_F(CaptionButtonsTest, AMinimizedFormShowsItsTitleWithItsOwnSectionsGlyphs) {
+  UseEditedSkin(L"OwnGlyphs", [](std::string& o) {
+    Replace(o, "BICONMAX=@0016,0020,0040,0030,3,0\r\n", "");
+    Replace(o, "BICONNORM=@0016,0020,0040,0030,3,0\r\n", "");
+    // The form's restore glyph is the red picture, its maximize glyph the blue one.
+    Replace(o, "[FORM]\r\n", "[FORM]\r\nBICONNORM=@0016,0000,0040,0010,3,0\r\nBICONMAX=@0016,0010,0040,0020,3,0\r\n");
+  });
+  manager_->Effects()->SetAllowGlowing(false);  // repainted at once, not faded
+  MakeForm();
+  ASSERT_NE(form_.get(), Application->MainForm());
+  ShowWindow(Wnd(), SW_MINIMIZE);
+  Pump();
+  ASSERT_TRUE(IsIconic(Wnd()));
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  provider_->SkinData()->BGChanged = true;
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  // The reduced picture: the title and two rows below it.
+  const int f = skin::FrameWidthOf(Wnd(), nullptr, true);
+  EXPECT_EQ(provider_->SkinData()->CacheBmp()->Height(), f + provider_->ProviderCaptionHeight(true) + 2);
+  const RECT min = ButtonRect(HTMINBUTTON), max = ButtonRect(HTMAXBUTTON);
+  ASSERT_GT(min.right, min.left);
+  ASSERT_GT(max.right, max.left);
+  EXPECT_EQ(GlyphPixel(min), Rgb(kCloseGlyph));
+  EXPECT_EQ(GlyphPixel(max), Rgb(kMinGlyph));
+  // A hover repaints the button alone with the same glyph.
+  const POINT p = Centre(min);
+  SendMessageW(Wnd(), WM_NCMOUSEMOVE, HTMINBUTTON, MAKELPARAM(p.x, p.y));
+  ASSERT_EQ(provider_->SystemButton(HTMINBUTTON).State, 1);
+  EXPECT_EQ(GlyphPixel(min), Rgb(kCloseGlyph));
+  ShowWindow(Wnd(), SW_RESTORE);
+  Pump();
+}
+
+// Glowing is allowed, but the form's state holds the fade back: the hot
+// button is painted at once and opens its glow as the fade would.
+TEST_F(CaptionButtonsTest, AHotButtonPaintedAtOnceGlowsWhenGlowingIsAllowed) {
+  UseEditedSkin(L"Glowing", [](std::string& o) {
+    Replace(o, "BIRIGHT=2\r\n", "BIRIGHT=2\r\nBICONCLOSEGLOW=1\r\nBICONCLOSEGLOWMARGIN=3\r\n"
+                                "BICONCLOSEGLOW0=@0000,0000,0016,0016,1,0\r\n");
+  });
+  manager_->Effects()->SetAllowGlowing(true);
+  MakeForm();
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  provider_->SetStateBits(skin::sfsStretchedTall);
+  skin::TsTitleButtonState& close = provider_->SystemButton(HTCLOSE);
+  const POINT p = Centre(close.Rect);
+  SendMessageW(Wnd(), WM_NCMOUSEMOVE, HTCLOSE, MAKELPARAM(p.x, p.y));
+  ASSERT_EQ(close.State, 1);
+  EXPECT_EQ(close.Animation, nullptr);
+  const HWND glow = skin::paint::GlowWindow(close.GlowId);
+  ASSERT_NE(glow, nullptr);
+  EXPECT_TRUE(IsWindowVisible(glow));
+  // Around the button on the screen.
+  RECT shown{};
+  GetWindowRect(glow, &shown);
+  const POINT topLeft = Screen(close.Rect.left, close.Rect.top), bottomRight = Screen(close.Rect.right, close.Rect.bottom);
+  EXPECT_LT(shown.left, topLeft.x);
+  EXPECT_LT(shown.top, topLeft.y);
+  EXPECT_GT(shown.right, bottomRight.x);
+  EXPECT_GT(shown.bottom, bottomRight.y);
+  // Leaving the button closes it.
+  const POINT caption = Screen(form_->Width() / 2, 8);
+  SendMessageW(Wnd(), WM_NCMOUSEMOVE, HTCAPTION, MAKELPARAM(caption.x, caption.y));
+  EXPECT_EQ(close.GlowId, -1);
+  EXPECT_FALSE(IsWindow(glow));
+  provider_->SetStateBits(0);
+}
+
+TEST_F(CaptionButtonsTest, SettersRepaintTheTitleAndTheFormsColour) {
+  UseEditedSkin(L"Titles", [](std::string& o) {
+    o += "[OWNTITLE]\r\nCOLOR=255\r\nHOTCOLOR=255\r\nSTATES=2\r\n";  // red
+  });
+  MakeForm();
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+  const int x = form_->Width() / 2, y = 8;
+  ASSERT_EQ(WindowPixel(x, y), kTitleHotColor);
+  // Another title section: the window shows it at once.
+  provider_->SetTitleSkin(L"OWNTITLE");
+  Pump();
+  EXPECT_EQ(WindowPixel(x, y), RGB(0xFF, 0, 0));
+  provider_->SetTitleSkin(L"");
+  Pump();
+  EXPECT_EQ(WindowPixel(x, y), kTitleHotColor);
+
+  // Without the application's icon the title shows through its place.
+  const RECT icon = provider_->IconRect();
+  ASSERT_GT(icon.right, icon.left);
+  const int ix = (icon.left + icon.right) / 2, iy = (icon.top + icon.bottom) / 2;
+  ASSERT_NE(WindowPixel(ix, iy), kTitleHotColor);
+  provider_->SetShowAppIcon(false);
+  Pump();
+  EXPECT_EQ(WindowPixel(ix, iy), kTitleHotColor);
+  provider_->SetShowAppIcon(true);
+  Pump();
+  EXPECT_NE(WindowPixel(ix, iy), kTitleHotColor);
+
+  // The global colour, and the button face without it (a custom colour too).
+  provider_->SetUseGlobalColor(false);
+  EXPECT_EQ(form_->Color(), clBtnFace);
+  provider_->SetUseGlobalColor(true);
+  EXPECT_EQ(form_->Color(), manager_->GetGlobalColor());
+  provider_->SkinData()->SetCustomColor(true);
+  provider_->SetUseGlobalColor(false);
+  EXPECT_EQ(form_->Color(), clBtnFace);
+  provider_->SetUseGlobalColor(true);
+  EXPECT_EQ(form_->Color(), clBtnFace);
 }
 
 }  // namespace skin_test

@@ -104,7 +104,7 @@ TEST_F(TexturedFormTest, AThirtyTwoBitUserGlyphIsBlendedByItsAlpha) {
   EXPECT_GT(GetBValue(shown), 0x20);
 }
 
-TEST_F(TexturedFormTest, AHotDisabledButtonRepaintedAloneIsDimmed) {
+TEST_F(TexturedFormTest, AHotDisabledButtonIsDimmedAloneAndInAWholeCaption) {
   manager_->Effects()->SetAllowGlowing(false);  // repainted at once, not faded
   MakeForm(bsSizeable, false);
   auto* button = static_cast<skin::TsTitleButton*>(provider_->TitleButtons()->Add());
@@ -119,6 +119,11 @@ TEST_F(TexturedFormTest, AHotDisabledButtonRepaintedAloneIsDimmed) {
   const std::uint32_t hot = kUserButtonFrame + 1;
   const COLORREF shown = ImagePixel(centre.x, centre.y);
   EXPECT_NE(shown, RGB(hot >> 16, (hot >> 8) & 0xFF, hot & 0xFF));  // not its hot frame at full strength
+  // The whole caption composed again while the button is still hot: the same look.
+  provider_->SkinData()->BGChanged = true;
+  provider_->PaintNonClientArea();
+  ASSERT_EQ(button->BtnData.State, 1);
+  EXPECT_EQ(ImagePixel(centre.x, centre.y), shown);
 }
 
 TEST_F(TexturedFormTest, TheCaptionIsWrittenInTheFormsCharset) {
