@@ -29,6 +29,7 @@
 #include "tests/skin/adapters/AdapterFixture.h"
 #include "tests/skin/adapters/DialogFixture.h"
 #include "tests/skin/adapters/ScreenShot.h"
+#include "tests/support/WhenReady.h"
 
 namespace skin_test {
 
@@ -141,21 +142,23 @@ TEST_F(DialogHookTest, TranslucentDragEndsWithItsLayeredStyleAndTimerGone) {
     UINT_PTR timerAfter = 1;
     BYTE alphaWhileMoving = 0;
   } seen;
-  static decltype(seen)* watch = &seen;
   manager_->AnimEffects()->BlendOnMoving()->SetActive(true);
   manager_->AnimEffects()->BlendOnMoving()->SetBlendValue(200);
   onDialog = [&](HWND box) {
     TacDialogWnd* adapter = DialogAdapter(box);
     if (!adapter) return;
-    // Ends the modal move loop from inside it.
-    SetTimer(nullptr, 0, 40, [](HWND, UINT, UINT_PTR id, DWORD) {
-      KillTimer(nullptr, id);
-      HWND active = GetActiveWindow();
-      watch->layeredWhileMoving = (GetWindowLongPtrW(active, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
-      GetLayeredWindowAttributes(active, nullptr, &watch->alphaWhileMoving, nullptr);
-      watch->ended = true;
+    const auto alpha = [box] {
+      BYTE value = 255;
+      GetLayeredWindowAttributes(box, nullptr, &value, nullptr);
+      return value;
+    };
+    // Ends the modal move loop from inside it, once the fade has begun.
+    test_support::TWhenReady release([&] { return alpha() < 255; }, [&] {
+      seen.layeredWhileMoving = (GetWindowLongPtrW(box, GWL_EXSTYLE) & WS_EX_LAYERED) != 0;
+      seen.alphaWhileMoving = alpha();
+      seen.ended = true;
       ReleaseCapture();
-      PostMessageW(active, WM_LBUTTONUP, 0, 0);
+      PostMessageW(box, WM_LBUTTONUP, 0, 0);
     });
     RECT wr;
     GetWindowRect(box, &wr);

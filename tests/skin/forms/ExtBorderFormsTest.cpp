@@ -14,6 +14,7 @@
 #include "tests/skin/forms/MoveLoopWatch.h"
 #include "tests/skin/paint/DcPixels.h"
 #include "tests/support/Pictures.h"
+#include "tests/support/WhenReady.h"
 
 namespace skin_test {
 
@@ -290,20 +291,6 @@ TEST_P(ExtBorderFormsTest, TheBorderFollowsItsFormsZOrderAndKeepsItsPlaceWhenMov
   EXPECT_EQ(RectOf(BorderWnd()).top, before.top + 7);
 }
 
-namespace {
-
-// What a drag saw inside the system's move loop.
-struct TDragSeen {
-  POINT to{};
-  HWND border = nullptr;
-  POINT clientCentre{};  // in the border window
-  bool whole = false;    // the border window's region covered the client
-  bool inLoop = false;
-};
-TDragSeen dragSeen;
-
-}  // namespace
-
 // Pressed on the border window's title, the form moves with the border
 // window (the form hidden, the border window showing its whole picture,
 // fading), and the frame snaps to the work area's edge measured on the
@@ -327,29 +314,34 @@ TEST_P(ExtBorderFormsTest, ADragOnTheBordersTitleMovesTheFormTranslucentlyAndSna
   // The frame's left edge (with the sizing bands' reach) lands 5 pixels
   // right of the work area's.
   const int frameLeft = b.left + m.left - exb::kAlignOffset;
-  dragSeen = TDragSeen{POINT{grab.x + work.left + 5 - frameLeft, grab.y + 40}, BorderWnd(),
-                       POINT{(client.left + client.right) / 2 - b.left, (client.top + client.bottom) / 2 - b.top}};
+  const POINT to{grab.x + work.left + 5 - frameLeft, grab.y + 40};
+  const HWND border = BorderWnd();
+  const POINT clientCentre{(client.left + client.right) / 2 - b.left, (client.top + client.bottom) / 2 - b.top};
   SetCursorPos(grab.x, grab.y);
   Pump();
   const size_t pushes = recorder_.Frames.size();
-  SetTimer(nullptr, 0, 80, [](HWND, UINT, UINT_PTR id, DWORD) {
-    KillTimer(nullptr, id);
-    dragSeen.inLoop = GetCapture() != nullptr;
+  const auto faded = [&] {
+    for (size_t i = pushes; i < recorder_.Frames.size(); ++i)
+      if (recorder_.Frames[i].Wnd == border && recorder_.Frames[i].Alpha < 255) return true;
+    return false;
+  };
+  // Inside the move loop, once the border window has faded, the button is
+  // let go where the frame snaps.
+  bool inLoop = false, whole = false;
+  test_support::TWhenReady release(faded, [&] {
+    inLoop = GetCapture() != nullptr;
     HRGN region = CreateRectRgn(0, 0, 0, 0);
-    dragSeen.whole = GetWindowRgn(dragSeen.border, region) != ERROR &&
-                     PtInRegion(region, dragSeen.clientCentre.x, dragSeen.clientCentre.y);
+    whole = GetWindowRgn(border, region) != ERROR && PtInRegion(region, clientCentre.x, clientCentre.y);
     DeleteObject(region);
-    SetCursorPos(dragSeen.to.x, dragSeen.to.y);
+    SetCursorPos(to.x, to.y);
     LeftButton(false);
   });
   LeftButton(true);
-  PumpFor(200);
-  EXPECT_TRUE(dragSeen.inLoop);
-  EXPECT_TRUE(dragSeen.whole);
-  bool faded = false;
-  for (size_t i = pushes; i < recorder_.Frames.size(); ++i)
-    faded = faded || (recorder_.Frames[i].Wnd == BorderWnd() && recorder_.Frames[i].Alpha < 255);
-  EXPECT_TRUE(faded);
+  ASSERT_TRUE(test_support::PumpUntil([&] { return release.Acted(); }));
+  PumpFor(50);
+  EXPECT_TRUE(inLoop);
+  EXPECT_TRUE(whole);
+  EXPECT_TRUE(faded());
   // Snapped: the frame's edge on the work area's; the form inside its border.
   const RECT nb = RectOf(BorderWnd()), nf = RectOf(Wnd());
   EXPECT_EQ(nb.left + m.left - exb::kAlignOffset, work.left);
