@@ -464,6 +464,9 @@ TEST_F(CaptionButtonsTest, AMinimizedFormShowsItsTitleWithItsOwnSectionsGlyphs) 
   manager_->Effects()->SetAllowGlowing(false);  // repainted at once, not faded
   MakeForm();
   ASSERT_NE(form_.get(), Application->MainForm());
+  // A secondary form of a program with a main form: minimized to no taskbar
+  // button of its own, it keeps its title.
+  SetWindowLongW(Wnd(), GWL_EXSTYLE, GetWindowLongW(Wnd(), GWL_EXSTYLE) & ~WS_EX_APPWINDOW);
   ShowWindow(Wnd(), SW_MINIMIZE);
   Pump();
   ASSERT_TRUE(IsIconic(Wnd()));
