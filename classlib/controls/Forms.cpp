@@ -233,6 +233,14 @@ void TCustomForm::ApplyAlphaBlend() {
   }
 }
 
+void TCustomForm::RefocusActiveControl() {
+  if (!HandleAllocated() || GetActiveWindow() != Handle()) return;
+  const HWND focus = GetFocus();
+  if (focus && focus != Handle()) return;
+  if (activeControl_ && activeControl_->HandleAllocated() && activeControl_->CanFocus())
+    ::SetFocus(activeControl_->Handle());
+}
+
 void TCustomForm::SetActiveControl(TWinControl* control) {
   if (control && !ContainsControl(control)) throw EComponentError(L"Invalid active control");
   activeControl_ = control;
@@ -571,6 +579,12 @@ void TCustomForm::WndProc(TMessage& m) {
       }
       break;
     }
+    case WM_SETFOCUS:
+      // The keyboard given to the form's own window (the end of a restore)
+      // goes on to the control chosen in it.
+      TScrollingWinControl::WndProc(m);
+      if (!IsIconic(Handle())) RefocusActiveControl();
+      return;
     case WM_ACTIVATEAPP:
       SendMessageW(Application->Handle(), m.WParam ? CM_ACTIVATE : CM_DEACTIVATE, 0, 0);
       break;

@@ -163,7 +163,8 @@ TEST_F(FormAnimationsOnTheProgram, TheTitleButtonsOnTheWindowShowNoKeyColourInAn
 // (a taskbar click, Alt+Tab): Wine activates the minimized window while
 // another program is still in the foreground (its caption told inactive),
 // then makes it the foreground window without telling it, then restores it.
-// Whichever way the restore comes, the caption is the active one again.
+// Whichever way the restore comes, the caption is the active one again and
+// the control that had the keyboard has it back.
 TEST_F(FormAnimationsOnTheProgram, TheMainWindowsCaptionIsActiveAfterTheWindowManagerRestoresIt) {
   for (const bool byCommand : {true, false}) {
     SCOPED_TRACE(byCommand ? "WM_SYSCOMMAND SC_RESTORE" : "ShowWindow SW_RESTORE");
@@ -188,6 +189,8 @@ TEST_F(FormAnimationsOnTheProgram, TheMainWindowsCaptionIsActiveAfterTheWindowMa
       return pixels;
     };
     const std::vector<COLORREF> active = caption();
+    const HWND focused = GetFocus();
+    ASSERT_TRUE(focused && IsChild(wnd, focused));
     const POINT minimize = ScreenCentre(wnd, provider.SystemButton(HTMINBUTTON).Rect);
     SendMessageW(wnd, WM_NCLBUTTONDOWN, HTMINBUTTON, MAKELPARAM(minimize.x, minimize.y));
     SendMessageW(wnd, WM_NCLBUTTONUP, HTMINBUTTON, MAKELPARAM(minimize.x, minimize.y));
@@ -212,6 +215,8 @@ TEST_F(FormAnimationsOnTheProgram, TheMainWindowsCaptionIsActiveAfterTheWindowMa
     int differing = 0;
     for (std::size_t i = 0; i < active.size(); ++i) differing += restored[i] != active[i];
     EXPECT_EQ(differing, 0) << "of " << active.size() << " caption pixels";
+    // The keyboard is back on the control that had it.
+    EXPECT_EQ(GetFocus(), focused);
   }
 }
 
@@ -235,7 +240,8 @@ TEST_F(FormAnimationsOnTheProgram, TheAboutWindowMinimizesToTheTaskbarAndBackAnd
   EXPECT_EQ(skin_test::TFakeAnimationTimers::RunToEnd(*timer), 13);
   EXPECT_FALSE(IsIconic(wnd));
   EXPECT_FALSE(GetWindowLongW(wnd, GWL_EXSTYLE) & WS_EX_LAYERED);
-  EXPECT_EQ(GetFocus(), wnd);
+  // The keyboard is back in the window, on the control chosen there.
+  EXPECT_EQ(GetFocus(), about->ActiveControl() ? about->ActiveControl()->Handle() : wnd);
 
   // Hide time 0: nothing fades and nothing stands in.
   skin_test::TLayeredPushRecorder pushes;

@@ -191,8 +191,8 @@ TEST_F(SkinCommandSendTest, FocusAndHoverMakeAControlHot) {
   edit->SetTabStop(true);
   form_->Show();
   // The form shows with the keyboard on its first stop, the edit: the test
-  // starts with it on the form itself.
-  ::SetFocus(form_->Handle());
+  // starts with it on no window (given to the form, it would go on to the edit).
+  ::SetFocus(nullptr);
   TsCommonData& data = *edit->SkinData();
   EXPECT_FALSE(data.IsHot());
   edit->Perform(CM_MOUSEENTER);

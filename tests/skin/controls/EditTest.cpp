@@ -61,7 +61,7 @@ TEST_F(EditTest, FocusedTheSystemPaintsInSkinColoursInsideTheCachedFrame) {
   const TPoint inside{edit->ClientWidth() - 4, edit->ClientHeight() / 2};
   EXPECT_COLOUR_NEAR(WindowPixel(edit, inside), ColorToRGB(edit->Color()), 2);
   EXPECT_EQ(FramePixel(edit, TPoint{1, 14}), CachePixel(edit->SkinData(), TPoint{1, 14}));
-  form_->SetFocus();
+  ::SetFocus(nullptr);  // the keyboard leaves the edit for no window
   edit->Perform(CM_EXIT, 0, 0);
   EXPECT_FALSE(edit->SkinData()->IsHot());
 }
