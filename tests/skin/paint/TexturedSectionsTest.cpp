@@ -97,7 +97,8 @@ std::uint32_t Blend256(std::uint32_t a, std::uint32_t b, int kept) {
 std::uint32_t KeepPercent(std::uint32_t a, std::uint32_t b, int percent) {
   std::uint32_t out = 0;
   for (int shift : {0, 8, 16}) {
-    const int v = static_cast<int>((a >> shift) & 0xFF) * percent + static_cast<int>((b >> shift) & 0xFF) * (100 - percent);
+    const int v = static_cast<int>((a >> shift) & 0xFF) * percent +
+                  static_cast<int>((b >> shift) & 0xFF) * (100 - percent);
     int q = v / 100;
     if (v % 100 > 50 || (v % 100 == 50 && (q & 1) != 0)) ++q;
     out |= static_cast<std::uint32_t>(q) << shift;
@@ -151,9 +152,9 @@ std::optional<std::uint32_t> FaceAt(const textured::TTexturedSection& section, s
 TEST_F(TexturedSectionsTest, AMaskedTextureFillsAFaceOnlyWhereThePainterTakesIt) {
   for (const textured::TTexturedSection& section : textured::kTexturedSections)
     for (std::int32_t state : {0, 1}) {
+      const TsGeneralData& s = manager_->Skin()->Sections[static_cast<std::size_t>(Index(section.name))];
       std::unique_ptr<TBitmap> gradient(NewBitmap32(kW, kH));
-      PaintGradient(gradient.get(), TRect{0, 0, kW, kH},
-                    manager_->Skin()->Sections[static_cast<std::size_t>(Index(section.name))].Props[state].GradientArray);
+      PaintGradient(gradient.get(), TRect{0, 0, kW, kH}, s.Props[state].GradientArray);
       const bool laidOn = state == 0 && section.mode == 10;
       const struct {
         const char* painter;
@@ -234,7 +235,9 @@ TEST_F(TexturedSectionsTest, AMaskedTextureUnderAFullGradientShowsNeitherItsMask
   const struct {
     POINT p;
     int red;  // of the section painter's texture layer there
-  } cases[] = {{{6, 4}, textured::kSectionColour >> 16}, {{6, 10}, textured::kSectionColour >> 16}, {{1, 8}, textured::kHotTexture >> 16}};
+  } cases[] = {{{6, 4}, textured::kSectionColour >> 16},
+               {{6, 10}, textured::kSectionColour >> 16},
+               {{1, 8}, textured::kHotTexture >> 16}};
   for (const auto& [p, red] : cases) {
     EXPECT_NEAR(static_cast<int>((At(opaque.get(), p.x, p.y) >> 16) & 0xFF), (red * 102) >> 8, 1) << p.x << "," << p.y;
     EXPECT_LT((At(alpha.get(), p.x, p.y) >> 16) & 0xFF, 0x40u) << p.x << "," << p.y;
