@@ -1,5 +1,10 @@
 #include "skin/paint/MaskPaint_Gdi.h"
 
+#include <cstring>
+#include <memory>
+
+#include "classlib/graphics/Bitmap.h"
+#include "skin/core/IntRectUtils.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/Gradient.h"
 #include "skin/paint/Gradient_Gdi.h"
@@ -20,13 +25,29 @@ const TsSkinModel* SkinOf(TsSkinManager* manager) {
   return manager != nullptr ? manager->Skin() : nullptr;
 }
 
-// The skin's fills, with the triangle gradient (drawn by the system) when it
-// goes straight into Bmp; into a scratch layer it paints nothing.
+// The system draws triangles only into a bitmap: straight into Bmp, or, for
+// a layer of Bmp's background (a gradient mixed over a texture), into a
+// scratch bitmap whose pixels then go to the layer.
+void PaintTriangles(classlib::TBitmap* bmp, const TPixelView& view, const TRect& r, const TsGradientArray& steps) {
+  if (view.Bits == ViewOf(bmp).Bits) {
+    PaintGradient(bmp, r, steps);
+    return;
+  }
+  const TRect c = RectIntersection(r, TRect{0, 0, view.Width, view.Height});
+  if (c.IsEmpty() || !view.Is32()) return;
+  const std::unique_ptr<classlib::TBitmap> scratch(NewBitmap32(c.Width(), c.Height()));
+  PaintGradient(scratch.get(), TRect{0, 0, c.Width(), c.Height()}, steps);
+  const TPixelView drawn = ViewOf(scratch.get());
+  for (std::int32_t y = 0; y < c.Height(); ++y)
+    std::memcpy(view.Row32(c.Top + y) + c.Left, drawn.Row32(y), static_cast<std::size_t>(c.Width()) * 4);
+}
+
+// The skin's fills, with the triangle gradient drawn by the system.
 TSectionFills FillsFor(classlib::TBitmap* bmp) {
   TSectionFills fills = StandardSectionFills();
   fills.PaintGradient = [bmp](const TPixelView& view, const TRect& r, const TsGradientArray& steps) {
-    if (GradientMode(steps) == gmTriangles && view.Bits == ViewOf(bmp).Bits)
-      PaintGradient(bmp, r, steps);
+    if (GradientMode(steps) == gmTriangles)
+      PaintTriangles(bmp, view, r, steps);
     else
       PaintGradient(view, r, steps);
   };

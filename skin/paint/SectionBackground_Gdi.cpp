@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <memory>
-#include <utility>
 
 #include "classlib/graphics/Bitmap.h"
 #include "skin/manager/sSkinManager.h"
@@ -195,32 +194,34 @@ TFill StateFill(const TsGeneralData& section, std::int32_t state) {
   return f;
 }
 
-// The texture of a state, looked up by name where the caller gave none.
+// The texture of a state, looked up by name where the caller gave none. One
+// given by index (the caller's, or the section's in the normal state) fills
+// the face only when it has no mask image of its own: such a texture reaches
+// a face given by index only laid on over a normal face (below).
 void FindTexture(const TsSkinManager& manager, std::int32_t sectionIndex, const std::wstring& sectionName,
                  std::int32_t state, TStateTextures& textures, TFill& f) {
   const wchar_t* name = state == 0 ? L"PATTERN" : L"HOTPATTERN";
   std::int32_t t = state == 0 ? textures.Normal : textures.Hot;
   if (state == 0 && t < 0) t = textures.Normal = manager.Skin()->Sections[sectionIndex].Props[0].TextureIndex;
   const bool lookUp = state == 0 ? t < 0 : t == -1;
-  // A texture with a mask image of its own is tiled like any other, as the
-  // alpha-keeping painter does (but for a normal face's mode-10 one, which
-  // is laid on over the face).
-  if (!lookUp) f.Texture = MaskAt(manager, t) ? t : -1;
-  else f.Texture = manager.GetMaskIndex(sectionIndex, sectionName, name);
+  if (!lookUp) {
+    const TsMaskData* mask = MaskAt(manager, t);
+    f.Texture = mask && mask->MaskType == 0 ? t : -1;
+  } else {
+    f.Texture = manager.GetMaskIndex(sectionIndex, sectionName, name);
+  }
   if (!manager.IsValidImgIndex(f.Texture)) {
     f.Texture = manager.GetPatternIndex(sectionIndex, sectionName, name);
     f.UsePattern = f.Texture > -1;
   }
 }
 
-bool IsMaskedModeTen(const TsMaskData* mask) { return mask && mask->MaskType > 0 && mask->DrawMode == 10; }
-
 // Texture T, when it has a mask image and mode 10, over whatever was painted
 // at full strength, its strips showing the parent.
 void LayOnMaskedTexture(const TsSkinManager& manager, std::int32_t t, const TacCacheInfo& ci, const TRect& r,
                         const TPoint& offset, TBitmap* bmp) {
   const TsMaskData* mask = MaskAt(manager, t);
-  if (!IsMaskedModeTen(mask)) return;
+  if (!mask || mask->MaskType <= 0 || mask->DrawMode != 10) return;
   TRect rest = r;
   TileMaskedTexture(bmp, rest, ParentFor(ci, offset, TPoint{r.Left, r.Top}), *mask, 10);
 }
@@ -249,15 +250,6 @@ void PaintSectionBackground(std::int32_t sectionIndex, const std::wstring& secti
   TacCacheInfo parent = ci;
   if (parent.Ready && !parent.Bmp) parent.Ready = false;
   const TacCacheInfo seen = ParentFor(parent, offset, TPoint{r.Left, r.Top});
-  // A mode-10 masked texture given by index (the caller's or the section's)
-  // is no part of a normal face: it is laid on at full strength over the
-  // finished face, after its gradient and colour mix. Over a see-through
-  // face it is laid on after the blend in either state, not faded with it.
-  std::int32_t laidOn = -1;
-  const auto layOnLater = [&] {
-    if (IsMaskedModeTen(MaskedTexture(*manager, f))) laidOn = std::exchange(f.Texture, -1);
-  };
-  if (state == 0 && textures.Normal >= 0) layOnLater();
   if (!parent.Ready && IsNoColor(parent.FillColor)) {
     PaintOpaque(*manager, f, seen, bmp, r);
   } else if (f.Transparency == 0) {
@@ -268,17 +260,16 @@ void PaintSectionBackground(std::int32_t sectionIndex, const std::wstring& secti
     else
       FillColor(bmp, r, parent.FillColor);
   } else if (parent.Ready || f.ImagePercent + f.GradientPercent != 0) {
-    layOnLater();
     BlendOverParent(*manager, f, parent, bmp, r, offset, PercentToByteWeight(f.Transparency));
   } else {
     FillColor(bmp, r, MixColors(parent.FillColor, f.Color, f.Transparency / 100.0));
   }
-  if (laidOn >= 0) LayOnMaskedTexture(*manager, laidOn, ci, r, offset, bmp);
-  // A normal face lays on the mode-10 masked texture it was given (the hot
-  // one when it has no normal one) also where it read none: a custom colour,
-  // a face the parent shows through wholly.
-  const std::int32_t normal = textures.Normal != -1 ? textures.Normal : textures.Hot;
-  if (state == 0 && normal != laidOn) LayOnMaskedTexture(*manager, normal, ci, r, offset, bmp);
+  // A normal face lays the mode-10 masked texture it was given (the hot one
+  // when it has no normal one) over the finished face at full strength, not
+  // faded with a see-through face, and also where it read none: a custom
+  // colour, a face the parent shows through wholly.
+  if (state == 0)
+    LayOnMaskedTexture(*manager, textures.Normal != -1 ? textures.Normal : textures.Hot, ci, r, offset, bmp);
 }
 
 void PaintSmallItemBackground(std::int32_t sectionIndex, TStateTextures textures, const TacCacheInfo& ci,

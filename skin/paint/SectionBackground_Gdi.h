@@ -29,11 +29,14 @@ struct TStateTextures {
 // section's states; 0 normal, others hot). CustomColor other than
 // 0xFF00FF paints it opaque. The parent image behind R is CI.Bmp at
 // (CI.X + Offset.X, CI.Y + Offset.Y) when CI.Ready, else CI.FillColor;
-// without either (not ready, 0xFF00FF) the section paints opaque. In the
-// normal state a mode-10 texture with a mask image of its own (the one
-// given, else the section's) is laid over the finished face, its strips
-// showing that parent. A null SkinManager is the default manager; nothing
-// without one or with an invalid section.
+// without either (not ready, 0xFF00FF) the section paints opaque. A
+// texture given by index (or in the normal state the section's, when none
+// is given) fills the face only when it has no mask image of its own; one
+// with a mask image is drawn only in the normal state and mode 10, laid
+// over the finished face at full strength, its strips showing that parent.
+// A texture looked up by name fills the face whatever it is. A null
+// SkinManager is the default manager; nothing without one or with an
+// invalid section.
 void PaintSectionBackground(std::int32_t sectionIndex, const std::wstring& sectionName, const TacCacheInfo& ci,
                             std::int32_t state, const TRect& r, const TPoint& offset, classlib::TBitmap* bmp,
                             TsSkinManager* skinManager, TStateTextures textures, TColor customColor);

@@ -40,6 +40,7 @@ inline constexpr TTexturedSection kTexturedSections[] = {
     {"PATTERNTEN", 10, 50, 30},      // whole tiles only, over the gradient and colour (hot: mode 0 under them)
     {"PATTERNTENALONE", 10, 100, 0}, // whole tiles only
     {"PATTERNTRANSLUCENT", 10, 100, 0, kTranslucentTransparency},  // whole tiles over a half see-through face
+    {"PATTERNTRANSLUCENTZERO", 0, 100, 0, kTranslucentTransparency},  // tiles in it (hot: whole tiles)
 };
 
 // Writes "Options.dat" and its master bitmap into the folder.

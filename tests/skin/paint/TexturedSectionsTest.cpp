@@ -1,16 +1,16 @@
 #ifdef _WIN32
 // Sections of the textured fixture skin, whose textures carry mask images of
 // their own, painted by the section painter and by the alpha-keeping one:
-// both tile the texture and lay gradients over it alike, the section
-// painter's face its colour where the texture is clear, the alpha-keeping
-// one's what lay there; but the section painter lays a normal face's mode-10
-// texture over the finished face, its strips showing the parent. Over a
-// parent a see-through face mixes with it.
+// the alpha-keeping painter tiles the texture inside every face; the
+// section painter only a hot texture it looks up by name, and lays a normal
+// face's mode-10 texture over the finished face, its strips showing the
+// parent. Over a parent a see-through face mixes with it.
 #include <windows.h>
 
 #include <algorithm>
 #include <iterator>
 #include <memory>
+#include <optional>
 #include <string_view>
 
 #include "InternalSkinFixture.h"
@@ -75,45 +75,107 @@ bool Near(std::uint32_t pixel, unsigned rgb) {
   return true;
 }
 
-// The alpha-keeping painter lays the texture over what the bitmap holds:
-// over the section's colour it gives what the section painter gives, but
-// for a normal face with a mode-10 texture under a gradient, which the
-// section painter lays over the gradient instead (judged below).
-TEST_F(TexturedSectionsTest, BothPaintersTileMaskedTexturesInsideTheFaceAlike) {
-  for (const textured::TTexturedSection& section : textured::kTexturedSections)
-    for (std::int32_t state : {0, 1})
-      for (bool byName : {false, true}) {
-        if (state == 0 && section.mode == 10 && section.gradientPercent != 0) continue;
-        SCOPED_TRACE(::testing::Message() << section.name << " state " << state << (byName ? " by name" : ""));
-        const auto opaque = Opaque(section.name, state, byName);
-        const auto alpha = Alpha(section.name, state, kColourPixel);
-        for (std::int32_t y = 0; y < kH; ++y)
-          for (std::int32_t x = 0; x < kW; ++x)
-            ASSERT_EQ(At(opaque.get(), x, y) & 0xFFFFFF, At(alpha.get(), x, y) & 0xFFFFFF) << x << "," << y;
-        // The texture shows: its opaque and its transparent columns differ
-        // on a row that both painters lay gradients over alike.
-        EXPECT_NE(At(opaque.get(), 1, 1) & 0xFFFFFF, At(opaque.get(), 6, 4) & 0xFFFFFF);
-      }
+// Where pixel (x, y) of a kW x kH face falls among the texture's tiles in
+// Mode: 0 tiles rows 0..11 whole (and cuts the last column), 10 lays the
+// whole tiles only, up to column 16 and row 12.
+enum class TTile { Opaque, Clear, Half, Outside };
+TTile TileAt(int mode, std::int32_t x, std::int32_t y) {
+  if (y >= 2 * textured::kTileHeight || (mode == 10 && x >= 2 * textured::kTileWidth)) return TTile::Outside;
+  if (x % textured::kTileWidth < textured::kOpaqueColumns) return TTile::Opaque;
+  return y % textured::kTileHeight >= textured::kHalfRows ? TTile::Clear : TTile::Half;
 }
 
-// Without a parent (a top-level face) what the bitmap held never shows:
-// the section's colour stands where the texture is clear or leaves rows out.
-TEST_F(TexturedSectionsTest, TheTexturesOwnPixelsDecideWhatShows) {
-  // Normal: mode 0, the cut last column included; hot: mode 10, whole tiles only.
-  for (bool byName : {false, true}) {
-    const auto normal = Opaque("PATTERNED", 0, byName);
-    EXPECT_TRUE(Near(At(normal.get(), 1, 1), textured::kTexture));
-    EXPECT_EQ(At(normal.get(), 6, 4), kColourPixel);   // transparent
-    EXPECT_EQ(At(normal.get(), 1, 13), kColourPixel);  // below the last whole row
-    const std::uint32_t half = At(normal.get(), 6, 1);
-    EXPECT_FALSE(Near(half, textured::kSectionColour));
-    EXPECT_FALSE(Near(half, textured::kTextureHalf));
-    EXPECT_TRUE(Near(At(normal.get(), 17, 1), textured::kTexture));  // the cut column
-    const auto hot = Opaque("PATTERNED", 1, byName);
-    EXPECT_TRUE(Near(At(hot.get(), 9, 7), textured::kHotTexture));
-    EXPECT_EQ(At(hot.get(), 17, 1), kColourPixel);  // right of the whole tiles
-    EXPECT_EQ(At(hot.get(), 1, 13), kColourPixel);  // below them
+// Each channel (a x kept + b x (256 - kept)) shr 8.
+std::uint32_t Blend256(std::uint32_t a, std::uint32_t b, int kept) {
+  std::uint32_t out = 0;
+  for (int shift : {0, 8, 16})
+    out |= ((((a >> shift) & 0xFF) * kept + ((b >> shift) & 0xFF) * (256 - kept)) >> 8) << shift;
+  return out;
+}
+
+// Each channel Round(a x Percent/100 + b x (1 - Percent/100)), halves to even.
+std::uint32_t KeepPercent(std::uint32_t a, std::uint32_t b, int percent) {
+  std::uint32_t out = 0;
+  for (int shift : {0, 8, 16}) {
+    const int v = static_cast<int>((a >> shift) & 0xFF) * percent +
+                  static_cast<int>((b >> shift) & 0xFF) * (100 - percent);
+    int q = v / 100;
+    if (v % 100 > 50 || (v % 100 == 50 && (q & 1) != 0)) ++q;
+    out |= static_cast<std::uint32_t>(q) << shift;
   }
+  return out;
+}
+
+// How a painter uses a section's texture in one state: tiled inside the
+// face over Under, or not; laid over the finished face (mode 10, no parent).
+struct TTextureUse {
+  bool tiled;
+  bool laidOn;
+  std::uint32_t under;
+};
+
+// What a face of Section without a parent shows at (x, y): the texture (or
+// the colour), the gradient mixed over it (the texture keeping image percent
+// x 255 div 100 of 256) or painted alone, then the colour mixed in keeping
+// image + gradient percent; nothing where a half-opaque pixel of the
+// texture leaves it to the masked copy's own arithmetic.
+std::optional<std::uint32_t> FaceAt(const textured::TTexturedSection& section, std::int32_t state, TTextureUse use,
+                                    std::int32_t x, std::int32_t y, std::uint32_t gradient) {
+  const int mode = state == 0 ? section.mode : section.mode == 0 ? 10 : 0;
+  const std::uint32_t texture = state == 0 ? textured::kTexture : textured::kHotTexture;
+  const auto over = [&](std::uint32_t below) -> std::optional<std::uint32_t> {
+    switch (TileAt(mode, x, y)) {
+      case TTile::Opaque: return texture;
+      case TTile::Half: return std::nullopt;
+      default: return below;
+    }
+  };
+  std::uint32_t face = textured::kSectionColour;
+  if (use.tiled) {
+    const auto tiled = over(use.under);
+    if (!tiled) return std::nullopt;
+    face = *tiled;
+  }
+  if (section.gradientPercent > 0)
+    face = use.tiled ? Blend256(face, gradient, section.imagePercent * 255 / 100) : gradient;
+  const int keep = section.imagePercent + section.gradientPercent;
+  if (keep < 100) face = KeepPercent(face, textured::kSectionColour, keep);
+  return use.laidOn ? over(face) : face;
+}
+
+// A texture with a mask image of its own fills a face by the alpha-keeping
+// painter always, by the section painter only when looked up by name in the
+// hot state (in the normal state the section's own index stands for the
+// name); given by index, the section painter lays it over a normal face in
+// mode 10 only. Faces without a parent: where the section painter tiles, the
+// clear pixels are its colour; the alpha-keeping one keeps what lay there.
+TEST_F(TexturedSectionsTest, AMaskedTextureFillsAFaceOnlyWhereThePainterTakesIt) {
+  for (const textured::TTexturedSection& section : textured::kTexturedSections)
+    for (std::int32_t state : {0, 1}) {
+      const TsGeneralData& s = manager_->Skin()->Sections[static_cast<std::size_t>(Index(section.name))];
+      std::unique_ptr<TBitmap> gradient(NewBitmap32(kW, kH));
+      PaintGradient(gradient.get(), TRect{0, 0, kW, kH}, s.Props[state].GradientArray);
+      const bool laidOn = state == 0 && section.mode == 10;
+      const struct {
+        const char* painter;
+        std::unique_ptr<TBitmap> face;
+        TTextureUse use;
+      } painters[] = {
+          {"by index", Opaque(section.name, state, false), {false, laidOn, textured::kSectionColour}},
+          {"by name", Opaque(section.name, state, true), {state != 0, laidOn, textured::kSectionColour}},
+          {"alpha-keeping", Alpha(section.name, state), {true, false, kUnder & 0xFFFFFF}},
+      };
+      for (const auto& p : painters) {
+        SCOPED_TRACE(::testing::Message() << section.name << " state " << state << ", " << p.painter);
+        for (std::int32_t y = 0; y < kH; ++y)
+          for (std::int32_t x = 0; x < kW; ++x) {
+            const auto expected = FaceAt(section, state, p.use, x, y, At(gradient.get(), x, y) & 0xFFFFFF);
+            if (expected) {
+              ASSERT_EQ(At(p.face.get(), x, y) & 0xFFFFFF, *expected) << std::hex << x << "," << y;
+            }
+          }
+      }
+    }
 }
 
 // A normal face's mode-10 texture lies over the finished face at full
@@ -134,16 +196,7 @@ TEST_F(TexturedSectionsTest, ANormalFaceLaysItsModeTenTextureOverItsGradientAndC
   PaintGradient(gradient.get(), TRect{0, 0, kW, kH},
                 manager_->Skin()->Sections[static_cast<std::size_t>(Index(name))].Props[0].GradientArray);
   const auto face = [&](std::int32_t x, std::int32_t y) {
-    const std::uint32_t g = At(gradient.get(), x, y);
-    std::uint32_t out = 0;
-    for (int shift : {0, 8, 16}) {
-      const int v = static_cast<int>((g >> shift) & 0xFF) * keep +
-                    static_cast<int>((textured::kSectionColour >> shift) & 0xFF) * (100 - keep);
-      int q = v / 100;
-      if (v % 100 > 50 || (v % 100 == 50 && (q & 1) != 0)) ++q;
-      out |= static_cast<std::uint32_t>(q) << shift;
-    }
-    return out;
+    return KeepPercent(At(gradient.get(), x, y), textured::kSectionColour, keep);
   };
   // Whole 8 x 6 tiles at x 0 and 8, y 0 and 6; the strips from x 16 and y 12.
   constexpr std::int32_t kStripX = 16, kStripY = 12;
@@ -174,15 +227,17 @@ TEST_F(TexturedSectionsTest, ANormalFaceLaysItsModeTenTextureOverItsGradientAndC
 TEST_F(TexturedSectionsTest, AMaskedTextureUnderAFullGradientShowsNeitherItsMaskNorItsKey) {
   // 40 % texture (102 of 256) and 60 % gradient: where the texture is
   // transparent only what lay under it (the section's colour, red 0xE0, for
-  // the section painter; red 0x10 for the alpha-keeping one) and the
-  // gradient (no red) mix; its key colour or its mask rows mixed in would
-  // bring other red.
-  const auto opaque = Opaque("PATTERNBLENDED", 0, false);
+  // the section painter, which takes it by name when hot; red 0x10 for the
+  // alpha-keeping one) and the gradient (no red) mix; its key colour or its
+  // mask rows mixed in would bring other red.
+  const auto opaque = Opaque("PATTERNBLENDED", 1, true);
   const auto alpha = Alpha("PATTERNBLENDED", 0);
   const struct {
     POINT p;
     int red;  // of the section painter's texture layer there
-  } cases[] = {{{6, 4}, textured::kSectionColour >> 16}, {{6, 10}, textured::kSectionColour >> 16}, {{1, 8}, textured::kTexture >> 16}};
+  } cases[] = {{{6, 4}, textured::kSectionColour >> 16},
+               {{6, 10}, textured::kSectionColour >> 16},
+               {{1, 8}, textured::kHotTexture >> 16}};
   for (const auto& [p, red] : cases) {
     EXPECT_NEAR(static_cast<int>((At(opaque.get(), p.x, p.y) >> 16) & 0xFF), (red * 102) >> 8, 1) << p.x << "," << p.y;
     EXPECT_LT((At(alpha.get(), p.x, p.y) >> 16) & 0xFF, 0x40u) << p.x << "," << p.y;
@@ -199,34 +254,46 @@ TEST_F(TexturedSectionsTest, ModeTenStripsShowTheParentBehindTheFace) {
   EXPECT_EQ(At(face.get(), 6, 4), kColourPixel);  // clear in the texture: the opaque face's colour
 }
 
-// A half see-through section over a ready parent: its face (the section
-// colour where the texture is clear) mixed half and half with the parent; a
-// mode-10 texture laid over that at full strength, its strips the parent.
-TEST_F(TexturedSectionsTest, ATranslucentFaceMixesItsColourAndLaysAModeTenTextureOnWhole) {
+// Half see-through sections over a ready parent: the face (the section
+// colour where no texture fills it or it is clear) mixed half and half with
+// the parent. A normal face's mode-10 texture given by index is laid over
+// that at full strength, its strips the parent; a hot texture taken by name
+// is tiled inside the face and faded with it, its mode-10 strips the
+// parent; a masked texture given by index fills no face.
+TEST_F(TexturedSectionsTest, ATranslucentFaceFadesWhatItTilesAndLaysAModeTenTextureOnWhole) {
   constexpr std::uint32_t kParent = 0x996633;
   std::unique_ptr<TBitmap> parent(NewBitmap32(40, 30));
   FillRect32(parent.get(), TRect{0, 0, 40, 30}, 0x00336699, 255);
   // The parent keeps 128 of 256 (transparency 50).
-  const auto half = [](std::uint32_t a, std::uint32_t b) {
-    std::uint32_t out = 0;
-    for (int shift : {0, 8, 16}) out |= ((((a >> shift) & 0xFF) * 128 + ((b >> shift) & 0xFF) * 128) >> 8) << shift;
-    return out;
+  const std::uint32_t face = Blend256(kParent, textured::kSectionColour, 128);
+  const std::uint32_t hotTexture = Blend256(kParent, textured::kHotTexture, 128);
+  constexpr std::uint32_t kWhole = textured::kTexture;
+  const struct {
+    const char* section;
+    std::int32_t state;
+    bool byName;
+    // At a tile's opaque pixel, a clear one, right of the whole tiles and below them.
+    std::uint32_t opaque, clear, right, below;
+  } cases[] = {
+      {"PATTERNTRANSLUCENT", 0, false, kWhole, face, kParent, kParent},
+      {"PATTERNTRANSLUCENT", 0, true, kWhole, face, kParent, kParent},
+      {"PATTERNTRANSLUCENT", 1, false, face, face, face, face},
+      {"PATTERNTRANSLUCENT", 1, true, hotTexture, face, hotTexture, face},  // mode 0: the cut column
+      {"PATTERNTRANSLUCENTZERO", 0, false, face, face, face, face},
+      {"PATTERNTRANSLUCENTZERO", 0, true, face, face, face, face},
+      {"PATTERNTRANSLUCENTZERO", 1, false, face, face, face, face},
+      {"PATTERNTRANSLUCENTZERO", 1, true, hotTexture, face, kParent, kParent},
   };
-  for (bool byName : {false, true}) {
-    SCOPED_TRACE(byName ? "by name" : "resolved");
-    // Normal: mode 10 over the mixed face.
-    const auto normal = Opaque("PATTERNTRANSLUCENT", 0, byName, MakeCacheInfo(parent.get(), 5, 5));
-    EXPECT_TRUE(Near(At(normal.get(), 1, 1), textured::kTexture)) << std::hex << At(normal.get(), 1, 1);
-    EXPECT_TRUE(Near(At(normal.get(), 6, 4), half(kParent, textured::kSectionColour))) << std::hex << At(normal.get(), 6, 4);
-    EXPECT_EQ(At(normal.get(), 17, 1) & 0xFFFFFF, kParent);
-    EXPECT_EQ(At(normal.get(), 1, 13) & 0xFFFFFF, kParent);
-    // Hot: mode 0 inside the face, whose clear pixels and uncovered rows are the colour.
-    const auto hot = Opaque("PATTERNTRANSLUCENT", 1, byName, MakeCacheInfo(parent.get(), 5, 5));
-    EXPECT_TRUE(Near(At(hot.get(), 1, 1), half(kParent, textured::kHotTexture))) << std::hex << At(hot.get(), 1, 1);
-    EXPECT_TRUE(Near(At(hot.get(), 17, 1), half(kParent, textured::kHotTexture))) << std::hex << At(hot.get(), 17, 1);
-    for (const POINT p : {POINT{6, 4}, POINT{1, 13}})
-      EXPECT_TRUE(Near(At(hot.get(), p.x, p.y), half(kParent, textured::kSectionColour)))
-          << p.x << "," << p.y << " " << std::hex << At(hot.get(), p.x, p.y);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.section << " state " << c.state << (c.byName ? " by name" : " by index"));
+    const auto painted = Opaque(c.section, c.state, c.byName, MakeCacheInfo(parent.get(), 5, 5));
+    const struct {
+      POINT p;
+      std::uint32_t expected;
+    } points[] = {{{1, 1}, c.opaque}, {{6, 4}, c.clear}, {{17, 1}, c.right}, {{1, 13}, c.below}};
+    for (const auto& [p, expected] : points)
+      EXPECT_TRUE(Near(At(painted.get(), p.x, p.y), expected))
+          << p.x << "," << p.y << ": " << std::hex << At(painted.get(), p.x, p.y) << " for " << expected;
   }
 }
 
