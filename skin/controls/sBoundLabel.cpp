@@ -43,6 +43,10 @@ void TsBoundLabel::SetActive(bool value) {
   label_->SetCaption(caption_);
   label_->SetVisible(edit->Visible() || label_->ComponentState().Contains(csDesigning));
   label_->SetEnabled(edit->Enabled());
+  // A skinned control keeps its label's state by its own rule (a blended
+  // disabled edit keeps its caption enabled): let it apply that rule now
+  // too, so the caption looks the same however the two came to it.
+  edit->Perform(CM_ENABLEDCHANGED);
   label_->SetAutoSize(true);
   AlignLabel();
 }

@@ -159,6 +159,13 @@ TEST_F(EditTest, CustomFontShowsTheOwnColourUntilItIsTurnedOff) {
 }
 
 TEST_F(EditTest, DisabledBlendedEditKeepsItsLabelEnabled) {
+  // Disabled before its label is made: the label takes the same rule.
+  TsEdit* early = AddEdit(20);
+  early->SetEnabled(false);
+  early->BoundLabel()->SetActive(true);
+  ASSERT_NE(early->BoundLabel()->Label(), nullptr);
+  EXPECT_TRUE(early->BoundLabel()->Label()->Enabled());
+
   TsEdit* edit = AddEdit(60);
   edit->BoundLabel()->SetActive(true);
   ASSERT_NE(edit->BoundLabel()->Label(), nullptr);
