@@ -104,7 +104,11 @@ void TForm1::sBitBtn3Click(TObject*) {
     SaveCard();
     return;
   }
-  if (DirectoryExists(CardsDir + name)) {
+  // On a file system that ignores case, a name that changes only the letter
+  // case of the card's own finds the card's own folder: no other card.
+  const std::wstring current = sComboBox1->Text();
+  const bool ownFolder = !current.empty() && IsSameEntry(CardsDir + current, CardsDir + name);
+  if (DirectoryExists(CardsDir + name) && !ownFolder) {
     Ask(L"Karta o podanej nazwie już istnieje!\rWprowadz inną nazwę i spróbuj ponownie.", MB_ICONWARNING);
     MarkNameError(false);
     return;
