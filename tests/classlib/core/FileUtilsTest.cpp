@@ -146,7 +146,9 @@ TEST_F(FileUtilsTest, RenameChangesTheLetterCaseOnlyOnEveryFileSystem) {
   EXPECT_EQ(ReadFileBytes(Path(L"casio g-shock") + PathDelim + L"Dane.ini"), "[Karta]");
   // Another entry whose name differs in letter case only stays refused.
   EXPECT_EQ(RenameFile(Path(L"casio g-shock"), Path(L"NUREK")), !ignoresCase);
-  if (ignoresCase) EXPECT_EQ(ReadFileBytes(Path(L"casio g-shock") + PathDelim + L"Dane.ini"), "[Karta]");
+  if (ignoresCase) {
+    EXPECT_EQ(ReadFileBytes(Path(L"casio g-shock") + PathDelim + L"Dane.ini"), "[Karta]");
+  }
   EXPECT_FALSE(RenameFile(Path(L"Nurek"), Path(L"Nurek")));
 }
 
