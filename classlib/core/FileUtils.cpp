@@ -108,8 +108,8 @@ bool RenameFile(const std::wstring& oldName, const std::wstring& newName) {
   std::error_code error;
   const fs::path from = ToFsPath(oldName), to = ToFsPath(newName);
   if (!fs::exists(from, error)) return false;
-  // std::filesystem would replace an existing target; the platform's rename
-  // refuses.
+  // std::filesystem would replace an existing target, where the platform's
+  // rename refuses: only a free name is taken at once.
   if (!fs::exists(to, error)) {
     fs::rename(from, to, error);
     return !error;
