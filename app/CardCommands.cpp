@@ -32,7 +32,8 @@ int TForm1::Ask(const std::wstring& text, UINT flags) {
 }
 
 void TForm1::MarkNameError(bool sign) {
-  sBitBtn3->SetEnabled(false);
+  // The focus the box gave back to "Zapisz" goes where the name is mended.
+  EnableButton(sBitBtn3, false, sEdit1);
   if (sign) {
     sEdit1->SetTag(1);
     sEdit1->SetText(L"!");
@@ -104,7 +105,11 @@ void TForm1::sBitBtn3Click(TObject*) {
     SaveCard();
     return;
   }
-  if (DirectoryExists(CardsDir + name)) {
+  // On a file system that ignores case, a name that changes only the letter
+  // case of the card's own finds the card's own folder: no other card.
+  const std::wstring current = sComboBox1->Text();
+  const bool ownFolder = !current.empty() && IsSameEntry(CardsDir + current, CardsDir + name);
+  if (DirectoryExists(CardsDir + name) && !ownFolder) {
     Ask(L"Karta o podanej nazwie już istnieje!\rWprowadz inną nazwę i spróbuj ponownie.", MB_ICONWARNING);
     MarkNameError(false);
     return;
@@ -124,9 +129,6 @@ void TForm1::sBitBtn5Click(TObject*) {
   }
   sCheckBox11->SetTag(2);
   sCheckBox11Click(nullptr);
-  sBitBtn4->SetEnabled(false);
-  sBitBtn11->SetEnabled(false);
-  sBitBtn2->SetEnabled(false);
   Memo2->SetVisible(false);
   sBitBtn11->SetDown(false);
   ShowLimitationFields(false);
@@ -139,6 +141,8 @@ void TForm1::sBitBtn5Click(TObject*) {
   sPanel4->SetVisible(false);
   sPanel1->SetVisible(true);
   sButton1->Click();
+  // Once the name field is on view: a new card starts with its name.
+  for (TsBitBtn* button : {sBitBtn4, sBitBtn11, sBitBtn2}) EnableButton(button, false, sEdit1);
   if (sBitBtn12->Tag() == 1) sBitBtn12->Click();
   UpdateCardNavigation();
 }

@@ -44,19 +44,14 @@ void TForm1::UpdateCardNavigation() {
     const int index = sComboBox1->ItemIndex();
     const bool atLast = index == count - 1;
     const bool atFirst = index == 0;
-    EnableNavigationButton(sBitBtn9, !atLast);
-    EnableNavigationButton(sBitBtn10, !atLast);
-    EnableNavigationButton(sBitBtn7, !atFirst);
-    EnableNavigationButton(sBitBtn8, !atFirst);
+    // The card list takes the focus of a button disabled at an end, and
+    // the arrows go on there.
+    EnableButton(sBitBtn9, !atLast, sComboBox1);
+    EnableButton(sBitBtn10, !atLast, sComboBox1);
+    EnableButton(sBitBtn7, !atFirst, sComboBox1);
+    EnableButton(sBitBtn8, !atFirst, sComboBox1);
   }
   sGauge1->SetWidth(sComboBox1->Width());
-}
-
-void TForm1::EnableNavigationButton(TsBitBtn* button, bool enabled) {
-  // A disabled window loses the focus to no window at all, and the keys
-  // then reach nothing: the card list takes it, where the arrows go on.
-  if (!enabled && button->Focused() && sComboBox1->CanFocus()) sComboBox1->SetFocus();
-  button->SetEnabled(enabled);
 }
 
 void TForm1::SelectShownCard() {

@@ -63,6 +63,11 @@ void TForm1::sButton1Click(TObject* sender) {
   sPanel1->SetTag(pressed->Tag());
 }
 
+void TForm1::EnableButton(TsBitBtn* button, bool enabled, TWinControl* heir) {
+  if (!enabled && button->Focused() && heir->CanFocus()) heir->SetFocus();
+  button->SetEnabled(enabled);
+}
+
 void TForm1::Timer1Timer(TObject*) {
   if (sGauge1->Progress() < sGauge1->MaxValue()) {
     sComboBox1->SetVisible(false);

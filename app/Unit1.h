@@ -253,9 +253,10 @@ class TForm1 : public classlib::TForm {
   void RefreshCardList();
   // Shows or hides the navigation buttons and sets the combo's width.
   void UpdateCardNavigation();
-  // Enables or disables a navigation button; one that has the focus hands
-  // it to the card list first.
-  void EnableNavigationButton(TsBitBtn* button, bool enabled);
+  // Enables or disables a button. A disabled window drops the keyboard
+  // focus to no window at all, and the keys then reach nothing: a button
+  // disabled while it has the focus hands it to `heir` first.
+  void EnableButton(TsBitBtn* button, bool enabled, classlib::TWinControl* heir);
   // Write and read the card shown by the combo; nothing without a card.
   void SaveCard();
   void LoadCard();

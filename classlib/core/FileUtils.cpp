@@ -1,6 +1,7 @@
 #include "classlib/core/FileUtils.h"
 
 #include <filesystem>
+#include <string>
 #include <system_error>
 
 #include "classlib/core/FileUtilsPath.h"
@@ -38,6 +39,30 @@ bool SearchAttributes(std::wstring name, int& attributes) {
 }
 #endif
 
+// A new name that finds the old entry (letter case only, on a file system
+// that ignores case): the system's rename keeps the old letters or refuses,
+// so the entry moves to a free name beside it first. Should the second step
+// fail, it goes back to its old name.
+bool RenameThroughFreeName(const fs::path& from, const fs::path& to) {
+  std::error_code error;
+  fs::path aside;
+  for (int n = 1;; ++n) {
+    if (n > 99) return false;
+    aside = from;
+    aside += L".~ren" + (n > 1 ? std::to_wstring(n) : std::wstring());
+    if (!fs::exists(aside, error)) break;
+  }
+  fs::rename(from, aside, error);
+  if (error) return false;
+  // Another entry of the new name (a second link to a file) stays untouched.
+  if (!fs::exists(to, error)) {
+    fs::rename(aside, to, error);
+    if (!error) return true;
+  }
+  fs::rename(aside, from, error);
+  return false;
+}
+
 }  // namespace
 
 int FileGetAttr(const std::wstring& name) {
@@ -74,15 +99,23 @@ bool RemoveDir(const std::wstring& name) {
   return fs::remove(ToFsPath(name), error) && !error;
 }
 
+bool IsSameEntry(const std::wstring& name, const std::wstring& otherName) {
+  std::error_code error;
+  return fs::equivalent(ToFsPath(name), ToFsPath(otherName), error) && !error;
+}
+
 bool RenameFile(const std::wstring& oldName, const std::wstring& newName) {
   std::error_code error;
   const fs::path from = ToFsPath(oldName), to = ToFsPath(newName);
   if (!fs::exists(from, error)) return false;
-  // std::filesystem would replace an existing target; the platform's rename
-  // refuses.
-  if (fs::exists(to, error)) return false;
-  fs::rename(from, to, error);
-  return !error;
+  // std::filesystem would replace an existing target, where the platform's
+  // rename refuses: only a free name is taken at once.
+  if (!fs::exists(to, error)) {
+    fs::rename(from, to, error);
+    return !error;
+  }
+  if (from == to || !IsSameEntry(oldName, newName)) return false;
+  return RenameThroughFreeName(from, to);
 }
 
 bool DeleteFileAt(const std::wstring& name) {

@@ -30,8 +30,11 @@ bool DirectoryExists(const std::wstring& name);
 bool CreateDir(const std::wstring& name);
 // An empty folder only.
 bool RemoveDir(const std::wstring& name);
-// A file or folder; fails when the new name exists already (on a file
-// system that ignores case, a change of letter case only too).
+// Two names of one existing file or folder: on a file system that ignores
+// case, names that differ in letter case only (links too).
+bool IsSameEntry(const std::wstring& name, const std::wstring& otherName);
+// A file or folder; fails when the new name is another existing entry. A
+// new name that differs in letter case only is given on every file system.
 bool RenameFile(const std::wstring& oldName, const std::wstring& newName);
 // A file, not a folder; fails for a read-only file on Windows.
 bool DeleteFileAt(const std::wstring& name);

@@ -102,6 +102,13 @@ class AppTestFolder : public ::testing::Test {
     form_->HandleNeeded();
     return *form_;
   }
+  // The main window shown in front, where real input reaches it.
+  app::TForm1& FormInFront() {
+    app::TForm1& form = Form();
+    form.Show();
+    SetForegroundWindow(form.Handle());
+    return form;
+  }
   // Picks a card as the user does in the list.
   void Pick(const std::wstring& name) {
     form_->sComboBox1->SetItemIndex(form_->sComboBox1->Items()->IndexOf(name));

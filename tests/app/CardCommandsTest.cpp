@@ -113,6 +113,31 @@ TEST_F(CardCommandsTest, RenameKeepsEveryFile) {
   EXPECT_EQ(form.sComboBox1->Text(), L"Nowy");
 }
 
+// A name that changes only the letter case finds the card's own folder on a
+// file system that ignores case: a rename like any other, never refused.
+TEST_F(CardCommandsTest, ALetterCaseRenameRenamesTheCardsOwnFolder) {
+  MakeCard(L"Casio G-Shock", "[Ogolne]\r\nModel=DW-5600\r\n");
+  WritePicture(Card(L"Casio G-Shock") / L"Obraz.jpg");
+  const std::string picture = ReadBytes(Card(L"Casio G-Shock") / L"Obraz.jpg");
+  MakeCard(L"Nurek");
+  TForm1& form = Form();
+  Pick(L"Casio G-Shock");
+  form.sEdit1->SetText(L"casio g-shock");
+  form.sBitBtn3Click(form.sBitBtn3);
+  EXPECT_TRUE(boxes_.empty());
+  std::vector<std::wstring> folders;
+  for (const auto& entry : fs::directory_iterator(Cards())) folders.push_back(entry.path().filename().wstring());
+  std::sort(folders.begin(), folders.end());
+  EXPECT_EQ(folders, (std::vector<std::wstring>{L"Nurek", L"casio g-shock"}));
+  EXPECT_EQ(ReadBytes(Card(L"casio g-shock") / L"Obraz.jpg"), picture);
+  EXPECT_NE(ReadBytes(Card(L"casio g-shock") / L"Dane.ini").find("Model=DW-5600\r\n"), std::string::npos);
+  ASSERT_EQ(form.sComboBox1->Items()->Count(), 2);
+  EXPECT_EQ(form.sComboBox1->Items()->Strings(0), L"casio g-shock");
+  EXPECT_EQ(form.sComboBox1->Text(), L"casio g-shock");
+  EXPECT_EQ(form.sEdit1->Text(), L"casio g-shock");
+  EXPECT_TRUE(form.sBitBtn3->Enabled());
+}
+
 TEST_F(CardCommandsTest, DeleteAnsweredNoLeavesEverythingYesRemovesTheCard) {
   MakeCard(L"Karta", "[Ogolne]\r\nModel=X\r\n");
   WritePicture(Card(L"Karta") / L"Obraz.jpg");

@@ -20,13 +20,6 @@ class CardListTest : public AppTestFolder {
     MakeCard(L"B", "[Ogolne]\r\nModel=b\r\n");
     MakeCard(L"C", "[Ogolne]\r\nModel=c\r\n");
   }
-  // The main window shown in front, where real input reaches it.
-  TForm1& FormInFront() {
-    TForm1& form = Form();
-    form.Show();
-    SetForegroundWindow(form.Handle());
-    return form;
-  }
 };
 
 TEST_F(CardListTest, AddedTitleShowsTheCardCount) {

@@ -30,12 +30,17 @@ inline void ClickAt(POINT p) {
   PumpFor(60);
 }
 
-inline void PressKey(WORD key) {
+// Queues a key's press and release; whatever loop runs then handles them.
+inline void SendKey(WORD key) {
   INPUT press[2] = {};
   press[0].type = press[1].type = INPUT_KEYBOARD;
   press[0].ki.wVk = press[1].ki.wVk = key;
   press[1].ki.dwFlags = KEYEVENTF_KEYUP;
   SendInput(2, press, sizeof(INPUT));
+}
+
+inline void PressKey(WORD key) {
+  SendKey(key);
   PumpFor(60);
 }
 

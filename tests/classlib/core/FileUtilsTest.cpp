@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "FileUtilsScratch.h"
 #include "classlib/core/Exception.h"
@@ -117,6 +120,50 @@ TEST_F(FileUtilsTest, RenameRefusesAnExistingTargetAndKeepsFolderContent) {
   EXPECT_TRUE(RenameFile(Path(L"Nurek"), Path(L"Pilot")));
   EXPECT_EQ(ReadFileBytes(Path(L"Pilot") + PathDelim + L"Dane.ini"), "[Karta]");
   EXPECT_FALSE(DirectoryExists(Path(L"Nurek")));
+}
+
+// Names of the folder, sorted: what the file system really holds.
+std::vector<std::wstring> EntryNames(const std::wstring& folder) {
+  std::vector<std::wstring> names;
+  for (const DirectoryEntry& entry : ListDirectory(folder)) names.push_back(entry.name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+TEST_F(FileUtilsTest, RenameChangesTheLetterCaseOnlyOnEveryFileSystem) {
+  ASSERT_TRUE(CreateDir(Path(L"Casio G-Shock")));
+  Write(L"Casio G-Shock" + std::wstring(1, PathDelim) + L"Dane.ini", "[Karta]");
+  ASSERT_TRUE(CreateDir(Path(L"Łódź")));
+  ASSERT_TRUE(CreateDir(Path(L"Nurek")));
+  const bool ignoresCase = DirectoryExists(Path(L"NUREK"));
+  EXPECT_EQ(IsSameEntry(Path(L"Nurek"), Path(L"NUREK")), ignoresCase);
+  EXPECT_FALSE(IsSameEntry(Path(L"Nurek"), Path(L"Łódź")));
+  EXPECT_FALSE(IsSameEntry(Path(L"Nurek"), Path(L"brak")));
+
+  EXPECT_TRUE(RenameFile(Path(L"Casio G-Shock"), Path(L"casio g-shock")));
+  EXPECT_TRUE(RenameFile(Path(L"Łódź"), Path(L"ŁÓDŹ")));
+  EXPECT_EQ(EntryNames(scratch_.Folder()), (std::vector<std::wstring>{L"Nurek", L"casio g-shock", L"ŁÓDŹ"}));
+  EXPECT_EQ(ReadFileBytes(Path(L"casio g-shock") + PathDelim + L"Dane.ini"), "[Karta]");
+  // Another entry whose name differs in letter case only stays refused.
+  EXPECT_EQ(RenameFile(Path(L"casio g-shock"), Path(L"NUREK")), !ignoresCase);
+  if (ignoresCase) {
+    EXPECT_EQ(ReadFileBytes(Path(L"casio g-shock") + PathDelim + L"Dane.ini"), "[Karta]");
+  }
+  EXPECT_FALSE(RenameFile(Path(L"Nurek"), Path(L"Nurek")));
+}
+
+// Two links to one file are one entry under two names: the rename that goes
+// through a free name must not take the second link's place, and comes back.
+TEST_F(FileUtilsTest, RenameOntoASecondLinkOfTheFileChangesNothing) {
+  Write(L"a.txt", "A");
+  std::error_code error;
+  std::filesystem::create_hard_link(ToFsPath(Path(L"a.txt")), ToFsPath(Path(L"b.txt")), error);
+  if (error) GTEST_SKIP() << "no hard links here";
+  ASSERT_TRUE(IsSameEntry(Path(L"a.txt"), Path(L"b.txt")));
+  EXPECT_FALSE(RenameFile(Path(L"a.txt"), Path(L"b.txt")));
+  EXPECT_EQ(EntryNames(scratch_.Folder()), (std::vector<std::wstring>{L"a.txt", L"b.txt"}));
+  EXPECT_EQ(ReadFileBytes(Path(L"a.txt")), "A");
+  EXPECT_EQ(ReadFileBytes(Path(L"b.txt")), "A");
 }
 
 TEST_F(FileUtilsTest, DeleteCopyAndRemoveDirAffectOnlyWhatTheyMay) {
