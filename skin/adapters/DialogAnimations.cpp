@@ -143,7 +143,8 @@ bool TacDialogWnd::FadeTitleButton(int hitCode, int maskIndex) {
     fade.Animation->Button = &fade;
   }
   fade.Animation->BorderForm = BorderForm();
-  // A hover fades in and out; a press shows at once.
+  // A hover fades in and out; a press shows at once, as on forms: its
+  // fade would start from nothing, taking the hot look away first.
   fade.Animation->Steps = fade.State == 2 ? TitlePressSteps : TitleFadeSteps;
   fade.Animation->ChangeState(fade.State, fade.State != 0);
   // The normal look goes on the screen at once, the old one fades over it.

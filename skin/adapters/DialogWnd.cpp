@@ -386,8 +386,34 @@ void TacDialogWnd::InvalidateStaleCorners(int newWidth, int newHeight) {
 }
 
 void TacDialogWnd::OnSize(classlib::TMessage& m) {
-  HWND wnd = CtrlHandle;
   const int newWidth = LOWORD(m.LParam), newHeight = HIWORD(m.LParam);
+  if (SkinData && !BorderForm()) SizeWithoutBorder(m, newWidth, newHeight);
+  else SizeWithBorder(m, newWidth, newHeight);
+}
+
+void TacDialogWnd::TellChildrenOfNewSize(int newWidth, int newHeight) {
+  // Children whose background follows the dialog's gradient paint it again.
+  const bool widthChanged = newWidth != StoredClient.right, heightChanged = newHeight != StoredClient.bottom;
+  if (((SkinData->BGVariation & BGVariesVertically) && heightChanged) ||
+      ((SkinData->BGVariation & BGVariesHorizontally) && widthChanged))
+    BroadcastToChildren(CtrlHandle, SkinCommandMessage, SkinCommandWParam(scParentChanged), 0);
+}
+
+void TacDialogWnd::SizeWithoutBorder(classlib::TMessage& m, int newWidth, int newHeight) {
+  HWND wnd = CtrlHandle;
+  SkinData->BGChanged = true;
+  NeedRegion = true;
+  m.Result = CallPrev(m);
+  if (!IsWindow(wnd)) return;
+  if (IsWindowVisible(wnd) && !AnimationRunning()) TellChildrenOfNewSize(newWidth, newHeight);
+  // The frame and the whole client at the new size: a background that
+  // depends on the size has changed everywhere, not only where the window grew.
+  RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_FRAME);
+  StoredClient = RECT{0, 0, newWidth, newHeight};
+}
+
+void TacDialogWnd::SizeWithBorder(classlib::TMessage& m, int newWidth, int newHeight) {
+  HWND wnd = CtrlHandle;
   if (!SkinData || SkinData->Updating()) {
     // Not painted yet: the size is only remembered, so that the first
     // resize on screen compares with the size the dialog really had.
@@ -410,12 +436,9 @@ void TacDialogWnd::OnSize(classlib::TMessage& m) {
       SkinData->BGChanged = true;
       SendMessageW(wnd, WM_NCPAINT, 0, 0);
     }
-    // Children whose background follows the dialog's gradient paint it again.
-    const bool widthChanged = newWidth != StoredClient.right, heightChanged = newHeight != StoredClient.bottom;
-    if (((SkinData->BGVariation & BGVariesVertically) && heightChanged) ||
-        ((SkinData->BGVariation & BGVariesHorizontally) && widthChanged))
-      BroadcastToChildren(wnd, SkinCommandMessage, SkinCommandWParam(scParentChanged), 0);
-    RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_NOERASE | RDW_UPDATENOW | RDW_NOFRAME);
+    TellChildrenOfNewSize(newWidth, newHeight);
+    // The client is erased from the new picture, which needs no stand-in.
+    RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_NOFRAME);
     // A larger dialog shows parts of the image the client never had.
     const bool grown = newWidth > StoredClient.right || newHeight > StoredClient.bottom;
     if (grown && StoredClient.right != 0 && !acDwmCompositionEnabled()) InvalidateRect(wnd, nullptr, TRUE);
@@ -700,9 +723,10 @@ void TacDialogWnd::EraseClient(HDC dc) {
     ChildrenAdapted = true;
     if (Provider) AdaptDialogChildren(Provider, wnd);
   }
-  if (dc && SkinData && SkinData->CacheBmp() && SkinData->CacheBmp()->Width() != WndWidth(wnd)) {
-    // The frame's image is behind the window's size: the title's colour
-    // stands in until it is painted again.
+  // The frame's image is behind the window's size: the title's colour
+  // stands in until it is painted again. (With a border window the image
+  // is always wider than the window, and no stand-in is needed.)
+  if (dc && !BorderForm() && SkinData && SkinData->CacheBmp() && SkinData->CacheBmp()->Width() != WndWidth(wnd)) {
     const TsGeneralData* title = SectionAt(SkinManager, TitleIndex);
     RECT client;
     GetClientRect(wnd, &client);

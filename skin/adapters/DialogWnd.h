@@ -197,6 +197,10 @@ class TacDialogWnd : public TacScrollWnd {
   // The dragging and the maximize or restore the system command did.
   void SysCommand(classlib::TMessage& message);
   void OnSize(classlib::TMessage& message);
+  void SizeWithoutBorder(classlib::TMessage& message, int newWidth, int newHeight);
+  void SizeWithBorder(classlib::TMessage& message, int newWidth, int newHeight);
+  // Command 20 to the children when the new size changes their background.
+  void TellChildrenOfNewSize(int newWidth, int newHeight);
   void InvalidateStaleCorners(int newWidth, int newHeight);
   void PaintCaptionText(const RECT& textRect, UINT flags);
   // The client.

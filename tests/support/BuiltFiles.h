@@ -8,6 +8,7 @@ namespace testfiles {
 const char* InternalSkinFile();  // the program's own packed skin
 const char* InternalSkinDir();   // the same skin's folder
 const char* MarkerSkinFile();    // one flat colour per section
+const char* MarkerGradientSkinFile();  // the same, its dialog a gradient across its width
 const char* CaptionSkinFile();   // caption glow, "CAPTION" and "TITLEBAR"
 const char* TranslucentSkinFile();  // half-transparent controls, a gradient panel
 const char* TexturedSkinFile();  // masked textures, a translucent form that gives its font

@@ -1,5 +1,7 @@
 #include "tools/skingen/MarkerSkin.h"
 
+#include <string>
+
 #include "tools/skingen/MaskAtlas.h"
 #include "tools/skingen/OptionsFile.h"
 #include "tools/skingen/SkinGenerator.h"
@@ -7,7 +9,7 @@
 
 namespace skingen::marker {
 
-void GenerateMarkerSkin(const std::filesystem::path& folder) {
+void GenerateMarkerSkin(const std::filesystem::path& folder, bool gradientDialog) {
   TOptionsFile options;
   TMaskAtlas atlas(256);
   const char* g = "GLOBALINFO";
@@ -47,6 +49,14 @@ void GenerateMarkerSkin(const std::filesystem::path& folder) {
       atlas.AddGlyph(s.name, "GLYPHMASK", kGlyphSize, kGlyphSize, kFrames, [base](TLayer& layer, int frame) {
         layer.Fill(RoundRect(0, 0, kGlyphSize, kGlyphSize, 0), Rgb(base + static_cast<unsigned>(frame)));
       });
+    }
+  }
+  if (gradientDialog) {
+    // One horizontal band, in both states.
+    const std::string band = SkinColour(kDialogGradientLeft) + ";" + SkinColour(kDialogGradientRight) + ";100;1;0";
+    for (const char* prefix : {"", "HOT"}) {
+      options.Set("DIALOG", std::string(prefix) + "GRADIENTPERCENT", 100);
+      options.Set("DIALOG", std::string(prefix) + "GRADIENTDATA", band);
     }
   }
   options.Set("DIALOGTITLE", "HGSIZE", kDialogTitleGlowSize);

@@ -134,7 +134,13 @@ inline constexpr unsigned kGlobalColour = 0xE0E0E0;
 inline constexpr unsigned kBorderColour = 0x0000F0;  // GLOBALINFO BORDERCOLOR
 inline constexpr unsigned kGripColour = 0xF000F0 - 0x10;  // GLOBALINFO GRIPIMAGE
 
-// Writes "Options.dat" and its master bitmap into the folder.
-void GenerateMarkerSkin(const std::filesystem::path& folder);
+// The variant whose dialog section is a gradient across its width, from
+// the left colour on its first column to the right one on its last, so that
+// a dialog's client shows the width it was painted for.
+inline constexpr unsigned kDialogGradientLeft = 0x0000FF, kDialogGradientRight = 0xFF0000;
+
+// Writes "Options.dat" and its master bitmap into the folder; with
+// GradientDialog, the variant above.
+void GenerateMarkerSkin(const std::filesystem::path& folder, bool gradientDialog = false);
 
 }  // namespace skingen::marker

@@ -1,6 +1,7 @@
 // skingen FOLDER [PREVIEW.BMP]: writes the program's internal skin into
 // FOLDER and, when asked, a picture of the skin at work.
 // skingen --marker FOLDER: writes the tests' marker skin into FOLDER.
+// skingen --marker-gradient FOLDER: the same skin with a gradient dialog.
 // skingen --exborder FOLDER: writes the tests' extended-border skin into FOLDER.
 // skingen --exborder-plain FOLDER: the same skin in its other border mode.
 // skingen --caption FOLDER: writes the tests' caption skin into FOLDER.
@@ -19,13 +20,14 @@
 
 int main(int argc, char** argv) {
   const bool marker = argc == 3 && std::strcmp(argv[1], "--marker") == 0;
+  const bool markerGradient = argc == 3 && std::strcmp(argv[1], "--marker-gradient") == 0;
   const bool caption = argc == 3 && std::strcmp(argv[1], "--caption") == 0;
   const bool translucent = argc == 3 && std::strcmp(argv[1], "--translucent") == 0;
   const bool textured = argc == 3 && std::strcmp(argv[1], "--textured") == 0;
   const bool plain = argc == 3 && std::strcmp(argv[1], "--exborder-plain") == 0;
-  if (marker || caption || translucent || textured || plain || (argc == 3 && std::strcmp(argv[1], "--exborder") == 0)) {
+  if (marker || markerGradient || caption || translucent || textured || plain || (argc == 3 && std::strcmp(argv[1], "--exborder") == 0)) {
     try {
-      if (marker) skingen::marker::GenerateMarkerSkin(argv[2]);
+      if (marker || markerGradient) skingen::marker::GenerateMarkerSkin(argv[2], markerGradient);
       else if (caption) skingen::caption::GenerateCaptionSkin(argv[2]);
       else if (translucent) skingen::translucent::GenerateTranslucentSkin(argv[2]);
       else if (textured) skingen::textured::GenerateTexturedSkin(argv[2]);
@@ -39,7 +41,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (argc != 2 && argc != 3) {
-    std::fprintf(stderr, "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--exborder|--exborder-plain|--caption|--translucent|--textured FOLDER\n");
+    std::fprintf(stderr, "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--marker-gradient|--exborder|--exborder-plain|--caption|--translucent|--textured FOLDER\n");
     return 2;
   }
   try {

@@ -235,9 +235,11 @@ TEST_F(DialogEffectsTest, ATopmostDialogsBorderIsTopmostAndTheActiveDialogComesF
   DestroyWindow(other);
 }
 
-// A hot close button fades in step by step in its own layered window, its
-// hot look also in the cache; leaving it fades out and frees the window.
+// A hot close button fades in ten steps in its own layered window, its hot
+// look also in the cache; leaving it fades out and frees the window; a press
+// shows at once, in one step, as on forms.
 TEST_F(DialogEffectsTest, HotCloseFadesThroughItsStepsAndBack) {
+  constexpr int kHoverSteps = 10, kPressSteps = 1;
   TacDialogWnd* adapter = Make(WS_VISIBLE);
   ASSERT_NE(adapter, nullptr);
   const RECT close = adapter->Buttons[2].Rect;
@@ -250,12 +252,12 @@ TEST_F(DialogEffectsTest, HotCloseFadesThroughItsStepsAndBack) {
   skin::TacSBAnimation* fade = adapter->Effects->Fades[2].Animation.get();
   ASSERT_NE(fade, nullptr);
   EXPECT_EQ(CachePixel(adapter, c.x, c.y), Marker(kClose + 1));
-  for (int tick = 0; tick < skin::TitleFadeSteps + 2; ++tick) fade->Timer();
+  for (int tick = 0; tick < kHoverSteps + 2; ++tick) fade->Timer();
   const HWND fadeWnd = fade->GlowWindow();
   ASSERT_NE(fadeWnd, nullptr);
   const std::vector<int> in = recorder.AlphasOf(fadeWnd);
-  ASSERT_GE(in.size(), static_cast<size_t>(skin::TitleFadeSteps));
-  EXPECT_EQ(in.front(), skin::TitleFadeAlpha(1, skin::TitleFadeSteps));
+  ASSERT_EQ(in.size(), static_cast<size_t>(kHoverSteps));
+  EXPECT_EQ(in.front(), 255 / kHoverSteps);
   EXPECT_TRUE(std::is_sorted(in.begin(), in.end()));
   EXPECT_EQ(in.back(), 255);
   const TPushedFrame* hot = nullptr;
@@ -266,7 +268,7 @@ TEST_F(DialogEffectsTest, HotCloseFadesThroughItsStepsAndBack) {
 
   SetCursorPos(screen.x, screen.y + 200);
   recorder.Frames.clear();
-  for (int tick = 0; tick < 3 * skin::TitleFadeSteps && !fade->Finished(); ++tick) fade->Timer();
+  for (int tick = 0; tick < 3 * kHoverSteps && !fade->Finished(); ++tick) fade->Timer();
   EXPECT_TRUE(fade->Finished());
   EXPECT_EQ(fade->GlowWindow(), nullptr);
   EXPECT_FALSE(IsWindow(fadeWnd));
@@ -275,6 +277,23 @@ TEST_F(DialogEffectsTest, HotCloseFadesThroughItsStepsAndBack) {
   EXPECT_TRUE(std::is_sorted(out.rbegin(), out.rend()));
   EXPECT_EQ(adapter->HotButton, 0);
   EXPECT_EQ(CachePixel(adapter, c.x, c.y), Marker(kClose));
+
+  // Hot again, then pressed: the pressed look at full strength at once.
+  SetCursorPos(screen.x, screen.y);
+  EXPECT_EQ(SendMessageW(dialog_, WM_NCHITTEST, 0, MAKELPARAM(screen.x, screen.y)), kHitClose);
+  recorder.Frames.clear();
+  SendMessageW(dialog_, WM_NCLBUTTONDOWN, kHitClose, MAKELPARAM(screen.x, screen.y));
+  ASSERT_EQ(adapter->Buttons[2].State, 2);
+  fade = adapter->Effects->Fades[2].Animation.get();
+  ASSERT_NE(fade, nullptr);
+  const HWND pressWnd = fade->GlowWindow();
+  ASSERT_NE(pressWnd, nullptr);
+  const std::vector<int> press = recorder.AlphasOf(pressWnd);
+  ASSERT_EQ(press.size(), static_cast<size_t>(kPressSteps));
+  EXPECT_EQ(press.front(), 255 / kPressSteps);
+  EXPECT_FALSE(fade->Enabled());
+  const TPushedFrame& pressed = recorder.Frames.back();
+  EXPECT_EQ(pressed.At(pressed.Width / 2, pressed.Height / 2), Opaque(kClose + 2));
 }
 
 // The closing command lays a copy over the dialog until it hides; the copy

@@ -1,7 +1,7 @@
 // The skinned dialog's frame beyond its title buttons: the caption item and
-// glow, resizing, the flat scroll bars, the skin commands it answers, class-
-// library panels and MDI children taken by the hook, and a release of the
-// minimize button away from it.
+// glow, resizing, the client's stand-in colour, the flat scroll bars, the
+// skin commands it answers, class-library panels and MDI children taken by
+// the hook, and a release of the minimize button away from it.
 #include <windows.h>
 
 #include <filesystem>
@@ -180,6 +180,71 @@ TEST_F(DialogFrameTest, ResizingRepaintsTheFrameAndTellsChildrenWhenTheBackgroun
     DeleteObject(rgn);
     EXPECT_EQ(box.right, wr.right - wr.left) << "the region follows the new size";
     EXPECT_EQ(box.bottom, wr.bottom - wr.top);
+  }
+}
+
+// A sizable dialog whose background is a gradient across its width shows,
+// after it shrinks, the gradient of its new width all over its client: with
+// and without a border window. The gradient spans the frame, a few pixels
+// wider than the client on each side.
+TEST_F(DialogFrameTest, AShrunkDialogsClientShowsTheGradientOfItsNewWidth) {
+  ASSERT_TRUE(AddStoredSkin(L"Gradient", testfiles::MarkerGradientSkinFile()));
+  manager_->SetSkinName(L"Gradient");
+  for (const bool extended : {false, true}) {
+    SCOPED_TRACE(extended ? "border window" : "no border window");
+    manager_->SetExtendedBorders(extended);
+    HWND wnd = RawDialog(WS_SYSMENU | WS_THICKFRAME | WS_VISIBLE, 420, 240, 0);
+    dialogs_.push_back(wnd);
+    RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    TacDialogWnd* adapter = DialogAdapter(wnd);
+    ASSERT_NE(adapter, nullptr);
+    ASSERT_EQ(adapter->BorderForm() != nullptr, extended);
+    const int width = 300;
+    SetWindowPos(wnd, nullptr, 0, 0, width, 240, SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    RECT client{};
+    GetClientRect(wnd, &client);
+    ASSERT_GT(client.right, 0);
+    HDC dc = GetDC(wnd);
+    const auto red = [&](int x) { return static_cast<int>(GetRValue(GetPixel(dc, x, client.bottom / 2))); };
+    const int first = red(0), middle = red(client.right / 2), last = red(client.right - 1);
+    ReleaseDC(wnd, dc);
+    // Up to 16 pixels of frame on a side.
+    const int reach = 255 * 16 / width;
+    EXPECT_LE(first, reach);
+    EXPECT_NEAR(middle, 128, reach);
+    EXPECT_GE(last, 255 - reach);
+    DestroyWindow(wnd);
+    DestroySomeWindow();
+  }
+}
+
+// The title's colour stands in for the client only while the frame's image
+// lags behind the window's width; with a border window the image is always
+// wider than the window, and the client is copied from it with no stand-in.
+// (Seen under a child, which the copy leaves alone.)
+TEST_F(DialogFrameTest, TheTitleColourStandsInOnlyForALaggingImageWithoutABorderWindow) {
+  const COLORREF title = Marker(MarkerSection("DIALOGTITLE").colour), untouched = RGB(0x12, 0x34, 0x56);
+  struct Row {
+    bool extended, lagging, filled;
+  } rows[] = {{false, false, false}, {false, true, true}, {true, false, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(testing::Message() << "border window " << row.extended << ", lagging " << row.lagging);
+    manager_->SetExtendedBorders(row.extended);
+    TacDialogWnd* adapter = Shown(WS_SYSMENU | DS_MODALFRAME);
+    ASSERT_NE(adapter, nullptr);
+    ASSERT_EQ(adapter->BorderForm() != nullptr, row.extended);
+    HWND wnd = adapter->CtrlHandle;
+    CreateWindowExW(0, L"BUTTON", L"OK", WS_CHILD | WS_VISIBLE, 20, 20, 60, 24, wnd, nullptr, nullptr, nullptr);
+    classlib::TBitmap* cache = adapter->SkinData->CacheBmp();
+    if (row.lagging) cache->SetSize(cache->Width() + 10, cache->Height());
+    RECT client{};
+    GetClientRect(wnd, &client);
+    MemoryDC dc(client.right, client.bottom);
+    dc.Fill(untouched);
+    SendMessageW(wnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Handle()), 0);
+    EXPECT_EQ(GetPixel(dc.Handle(), 50, 32), row.filled ? title : untouched);
+    DestroyWindow(wnd);
+    DestroySomeWindow();
   }
 }
 
