@@ -5,6 +5,8 @@
 // program's own skin has no use for many of the sections adapters read).
 // Colours are 0xRRGGBB; frame (state) s of a mask is its colour plus s.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace skingen::marker {
 
@@ -134,7 +136,9 @@ inline constexpr unsigned kGlobalColour = 0xE0E0E0;
 inline constexpr unsigned kBorderColour = 0x0000F0;  // GLOBALINFO BORDERCOLOR
 inline constexpr unsigned kGripColour = 0xF000F0 - 0x10;  // GLOBALINFO GRIPIMAGE
 
-// Writes "Options.dat" and its master bitmap into the folder.
-void GenerateMarkerSkin(const std::filesystem::path& folder);
+// Writes "Options.dat" and its master bitmap into the folder. A variant
+// leaves items out: whole sections ("TRACKBAR") or single masks of a
+// section ("TRACKBAR/TICKHORZ"), so that tests see a skin without them.
+void GenerateMarkerSkin(const std::filesystem::path& folder, const std::vector<std::string>& without = {});
 
 }  // namespace skingen::marker

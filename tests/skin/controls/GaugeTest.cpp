@@ -341,13 +341,6 @@ TEST_F(SkinnedGaugeTest, MissingHighlightPictureIsLookedForOnceAndSweepsNothing)
 
 // --- Over the marker skin: one flat colour per section
 
-TColor MarkerColour(std::string_view section) {
-  for (const auto& s : skingen::marker::kSections)
-    if (section == s.name) return PaletteColour(s.colour);
-  ADD_FAILURE() << section;
-  return 0;
-}
-
 class MarkerGaugeTest : public SkinnedControlFixture {
  protected:
   const char* SkinFile() const override { return testfiles::MarkerSkinFile(); }
