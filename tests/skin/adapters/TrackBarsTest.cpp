@@ -1,7 +1,9 @@
 // Track bars and stand-alone scroll bars painted by their adapters over the
 // marker skin: channel, ticks and thumb from the skin, the thumb turned
 // toward ticks on the top, odd shapes and styles painted without errors,
-// and the scroll bar's redraw locks that never go negative.
+// etched ticks where the skin has no tick masks, nothing but the adapter's
+// section where it has no track bar, and the scroll bar's redraw locks that
+// never go negative.
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/ScrollBar.h"
 #include "skin/adapters/TrackWnd.h"
@@ -159,8 +161,12 @@ TEST_F(PlainTicksTrackBarTest, WithoutTickMasksEachTickIsEtchedTwoPixelsWideAndF
     const bool vertical = c.style & TBS_VERT, before = c.style & TBS_TOP;
     // Positions along the bar and across it.
     const int length = vertical ? c.h : c.w, width = vertical ? c.w : c.h;
-    const auto along = [&](const RECT& r) { return vertical ? std::pair{r.top, r.bottom} : std::pair{r.left, r.right}; };
-    const auto across = [&](const RECT& r) { return vertical ? std::pair{r.left, r.right} : std::pair{r.top, r.bottom}; };
+    const auto along = [&](const RECT& r) {
+      return vertical ? std::pair{r.top, r.bottom} : std::pair{r.left, r.right};
+    };
+    const auto across = [&](const RECT& r) {
+      return vertical ? std::pair{r.left, r.right} : std::pair{r.top, r.bottom};
+    };
     const auto middleAt = [&](int pos) {
       SendMessageW(wnd, TBM_SETPOS, TRUE, pos);
       const auto [from, to] = along(ThumbOf(wnd));

@@ -29,7 +29,8 @@ inline pngtest::Bytes SolidPng(uint32_t w, uint32_t h, uint32_t rgb) {
   pngtest::Bytes raw;
   for (uint32_t y = 0; y < h; ++y) {
     raw.push_back(0);
-    for (uint32_t x = 0; x < w; ++x) raw.insert(raw.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), uint8_t(255)});
+    for (uint32_t x = 0; x < w; ++x)
+      raw.insert(raw.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), uint8_t(255)});
   }
   return pngtest::PngFile().Chunk("IHDR", pngtest::Ihdr(w, h, 8, 6)).Idat(pngtest::Zlib(raw)).End().bytes;
 }

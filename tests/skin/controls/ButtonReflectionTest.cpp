@@ -2,7 +2,6 @@
 // Reflected button pictures, read from the shown windows over the marker
 // skin: a fading mirror band below the picture, and on a bitmap button the
 // picture raised by a sixth of its width to make room for it.
-#include <functional>
 #include <memory>
 
 #include "SkinnedControlFixture.h"
@@ -57,43 +56,36 @@ class ButtonReflectionTest : public SkinnedControlFixture {
 };
 
 TEST_F(ButtonReflectionTest, APictureGetsAFadingMirrorBandAndABitmapButtonsPictureRisesBySixthOfItsWidth) {
+  enum Source { kPushButtonList, kBitmapButtonList, kBitmapButtonGlyph };
   struct Case {
     const char* what;
-    std::function<TWinControl*()> make;
-    std::function<void(TWinControl*, bool)> reflect;
+    Source source;
     int rise;
   } cases[] = {
-      {"push button, image list",
-       [&] {
-         auto* b = Add<TsButton>(nullptr, 20, 20, 120, 60);
-         b->SetImages(images_);
-         b->SetImageIndex(0);
-         return b;
-       },
-       [](TWinControl* b, bool on) { static_cast<TsButton*>(b)->SetReflected(on); }, 0},
-      {"bitmap button, image list",
-       [&] {
-         auto* b = Add<TsBitBtn>(nullptr, 20, 20, 120, 60);
-         b->SetImages(images_);
-         b->SetImageIndex(0);
-         return b;
-       },
-       [](TWinControl* b, bool on) { static_cast<TsBitBtn*>(b)->SetReflected(on); }, 6},
-      {"bitmap button, 32-bit glyph",
-       [&] {
-         auto* b = Add<TsBitBtn>(nullptr, 20, 20, 120, 60);
-         b->SetGlyph(&glyph_);
-         return b;
-       },
-       [](TWinControl* b, bool on) { static_cast<TsBitBtn*>(b)->SetReflected(on); }, 6},
+      {"push button, image list", kPushButtonList, 0},
+      {"bitmap button, image list", kBitmapButtonList, 6},
+      {"bitmap button, 32-bit glyph", kBitmapButtonGlyph, 6},
   };
   const TColor face = MarkerColour("BUTTON");
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    std::unique_ptr<TWinControl> button(c.make());
+    TsButton* push = nullptr;
+    TsBitBtn* bitmap = nullptr;
+    if (c.source == kPushButtonList) {
+      push = Add<TsButton>(nullptr, 20, 20, 120, 60);
+      push->SetImages(images_);
+      push->SetImageIndex(0);
+    } else {
+      bitmap = Add<TsBitBtn>(nullptr, 20, 20, 120, 60);
+      if (c.source == kBitmapButtonGlyph) bitmap->SetGlyph(&glyph_);
+      else bitmap->SetImages(images_);
+      bitmap->SetImageIndex(0);
+    }
+    std::unique_ptr<TWinControl> button(push ? static_cast<TWinControl*>(push) : bitmap);
     const auto [column, plain] = Picture(Shown(*this, button.get()), button.get());
     ASSERT_EQ(plain.bottom - plain.top, kHeight);
-    c.reflect(button.get(), true);
+    if (push) push->SetReflected(true);
+    else bitmap->SetReflected(true);
     const Shown shown(*this, button.get());
     const auto [reflectedColumn, rows] = Picture(shown, button.get());
     EXPECT_EQ(reflectedColumn, column);
