@@ -136,15 +136,20 @@ void PaintListImage(const TButtonGlyphSource& s, TCanvas* canvas, TBitmap* cache
     target->Draw(s.R.Left, s.R.Top, image.get());
     return;
   }
+  // Mixed or copied, the list's background stays out: a list with a
+  // background colour of its own is keyed on that colour as well.
   const TRect whole{0, 0, image->Width(), image->Height()};
+  const auto mixed = [&](double ratio) {
+    paint::BlendTransRect(cache, s.R.Left, s.R.Top, fill, ratio, whole, image.get());
+  };
   if (!s.Enabled) {
     if (greyDisabled) grey();
-    if (s.DisabledGlyphKind & paint::dgBlended) paint::BlendTransRect(cache, s.R.Left, s.R.Top, kKey, 0.5, whole, image.get());
+    if (s.DisabledGlyphKind & paint::dgBlended) mixed(0.5);
     else paint::CopyBmpWithKey(cache, image.get(), s.R.Left, fill, s.R.Top);
     return;
   }
   if (s.Grayed && !hot) grey();
-  if (!hot && s.Blend > 0) paint::BlendTransRect(cache, s.R.Left, s.R.Top, kKey, s.Blend / 100.0, whole, image.get());
+  if (!hot && s.Blend > 0) mixed(s.Blend / 100.0);
   else paint::CopyBmpWithKey(cache, image.get(), s.R.Left, fill, s.R.Top);
 }
 

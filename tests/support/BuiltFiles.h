@@ -9,6 +9,8 @@ const char* InternalSkinFile();  // the program's own packed skin
 const char* InternalSkinDir();   // the same skin's folder
 const char* MarkerSkinFile();    // one flat colour per section
 const char* MarkerGradientSkinFile();  // the same, its dialog a gradient across its width
+const char* MarkerPlainTicksSkinFile();  // the same, its track bar without tick masks
+const char* MarkerNoTrackBarSkinFile();  // the same without the track bar's section
 const char* CaptionSkinFile();   // caption glow, "CAPTION" and "TITLEBAR"
 const char* TranslucentSkinFile();  // half-transparent controls, a gradient panel
 const char* TexturedSkinFile();  // masked textures, a translucent form that gives its font

@@ -1,5 +1,6 @@
 #include "tools/skingen/MarkerSkin.h"
 
+#include <algorithm>
 #include <string>
 
 #include "tools/skingen/MaskAtlas.h"
@@ -9,7 +10,14 @@
 
 namespace skingen::marker {
 
-void GenerateMarkerSkin(const std::filesystem::path& folder, bool gradientDialog) {
+void GenerateMarkerSkin(const std::filesystem::path& folder, const TMarkerVariant& variant) {
+  const std::vector<std::string>& without = variant.without;
+  const auto left = [&without](const std::string& item) {
+    return std::find(without.begin(), without.end(), item) != without.end();
+  };
+  const auto kept = [&left](const std::string& section, const std::string& key) {
+    return !left(section) && !left(section + "/" + key);
+  };
   TOptionsFile options;
   TMaskAtlas atlas(256);
   const char* g = "GLOBALINFO";
@@ -25,18 +33,20 @@ void GenerateMarkerSkin(const std::filesystem::path& folder, bool gradientDialog
     layer.Fill(RoundRect(0, 0, kGlyphSize, kGlyphSize, 0), Rgb(kGripColour));
   });
   for (const TMarkerGlyph& glyph : kGlobalGlyphs) {
+    if (!kept(g, glyph.name)) continue;
     const unsigned base = glyph.colour;
     atlas.AddGlyph(g, glyph.name, kGlyphSize, kGlyphSize, kFrames, [base](TLayer& layer, int frame) {
       layer.Fill(RoundRect(0, 0, kGlyphSize, kGlyphSize, 0), Rgb(base + static_cast<unsigned>(frame)));
     });
   }
   for (const TMarkerSection& s : kSections) {
+    if (left(s.name)) continue;
     options.Set(s.name, "STATES", kFrames);
     options.Set(s.name, "COLOR", SkinColour(s.colour));
     options.Set(s.name, "HOTCOLOR", SkinColour(s.colour));
     options.Set(s.name, "FONTCOLOR", SkinColour(0));
     options.Set(s.name, "TRANSPARENCY", 0);
-    if (s.border) {
+    if (s.border && kept(s.name, "BORDERSMASK")) {
       const unsigned base = s.border;
       atlas.AddBorder(s.name, "BORDERSMASK", kMaskSize, kMaskSize, kFrames,
                       {kBorderWidth, kBorderWidth, kBorderWidth, kBorderWidth}, 0, [base](TLayer& layer, int frame) {
@@ -44,14 +54,14 @@ void GenerateMarkerSkin(const std::filesystem::path& folder, bool gradientDialog
                                    Rgb(base + static_cast<unsigned>(frame)));
                       });
     }
-    if (s.glyph) {
+    if (s.glyph && kept(s.name, "GLYPHMASK")) {
       const unsigned base = s.glyph;
       atlas.AddGlyph(s.name, "GLYPHMASK", kGlyphSize, kGlyphSize, kFrames, [base](TLayer& layer, int frame) {
         layer.Fill(RoundRect(0, 0, kGlyphSize, kGlyphSize, 0), Rgb(base + static_cast<unsigned>(frame)));
       });
     }
   }
-  if (gradientDialog) {
+  if (variant.gradientDialog) {
     // One horizontal band, in both states.
     const std::string band = SkinColour(kDialogGradientLeft) + ";" + SkinColour(kDialogGradientRight) + ";100;1;0";
     for (const char* prefix : {"", "HOT"}) {
@@ -59,10 +69,13 @@ void GenerateMarkerSkin(const std::filesystem::path& folder, bool gradientDialog
       options.Set("DIALOG", std::string(prefix) + "GRADIENTDATA", band);
     }
   }
-  options.Set("DIALOGTITLE", "HGSIZE", kDialogTitleGlowSize);
-  options.Set("DIALOGTITLE", "HGCOL", SkinColour(kDialogTitleGlowColour));
-  options.Set("DIALOGTITLE", "GSIZE", 0);
+  if (!left("DIALOGTITLE")) {
+    options.Set("DIALOGTITLE", "HGSIZE", kDialogTitleGlowSize);
+    options.Set("DIALOGTITLE", "HGCOL", SkinColour(kDialogTitleGlowColour));
+    options.Set("DIALOGTITLE", "GSIZE", 0);
+  }
   for (const TMarkerMask& m : kExtraMasks) {
+    if (!kept(m.section, m.key)) continue;
     const TMarkerMask mask = m;
     const auto painter = [mask](TLayer& layer, int frame) {
       const unsigned f = static_cast<unsigned>(frame);

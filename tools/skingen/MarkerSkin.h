@@ -5,6 +5,8 @@
 // program's own skin has no use for many of the sections adapters read).
 // Colours are 0xRRGGBB; frame (state) s of a mask is its colour plus s.
 #include <filesystem>
+#include <string>
+#include <vector>
 
 namespace skingen::marker {
 
@@ -139,8 +141,15 @@ inline constexpr unsigned kGripColour = 0xF000F0 - 0x10;  // GLOBALINFO GRIPIMAG
 // a dialog's client shows the width it was painted for.
 inline constexpr unsigned kDialogGradientLeft = 0x0000FF, kDialogGradientRight = 0xFF0000;
 
-// Writes "Options.dat" and its master bitmap into the folder; with
-// GradientDialog, the variant above.
-void GenerateMarkerSkin(const std::filesystem::path& folder, bool gradientDialog = false);
+// What a variant of the marker skin changes: items it leaves out, whole
+// sections ("TRACKBAR") or single masks of a section ("TRACKBAR/TICKHORZ"),
+// so that tests see a skin without them; and the gradient dialog above.
+struct TMarkerVariant {
+  std::vector<std::string> without;
+  bool gradientDialog = false;
+};
+
+// Writes "Options.dat" and its master bitmap into the folder.
+void GenerateMarkerSkin(const std::filesystem::path& folder, const TMarkerVariant& variant = {});
 
 }  // namespace skingen::marker

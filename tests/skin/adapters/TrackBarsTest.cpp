@@ -1,7 +1,9 @@
 // Track bars and stand-alone scroll bars painted by their adapters over the
 // marker skin: channel, ticks and thumb from the skin, the thumb turned
 // toward ticks on the top, odd shapes and styles painted without errors,
-// and the scroll bar's redraw locks that never go negative.
+// etched ticks where the skin has no tick masks, nothing but the adapter's
+// section where it has no track bar, and the scroll bar's redraw locks that
+// never go negative.
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/ScrollBar.h"
 #include "skin/adapters/TrackWnd.h"
@@ -24,11 +26,11 @@ COLORREF MaskColour(const char* key, bool point = false) {
 
 class TrackBarsTest : public ControlAdapterFixture {
  protected:
-  HWND Track(DWORD style, int w, int h) {
+  HWND Track(DWORD style, int w, int h, const wchar_t* section = L"") {
     HWND wnd = Child(TRACKBAR_CLASSW, style, 10, 10, w, h);
     SendMessageW(wnd, TBM_SETRANGE, FALSE, MAKELPARAM(0, 10));
     SendMessageW(wnd, TBM_SETPOS, TRUE, 3);
-    adapters_.emplace_back(MakeAdapter<TacTrackWnd>(wnd, true, L"", manager_.get(), nullptr));
+    adapters_.emplace_back(MakeAdapter<TacTrackWnd>(wnd, true, section, manager_.get(), nullptr));
     return wnd;
   }
   RECT ThumbOf(HWND wnd) {
@@ -129,6 +131,114 @@ TEST_F(TrackBarsTest, ADisabledBarKeepsFortyPercentOfItsPicture) {
     const int kept = static_cast<int>((fadedFace >> shift) & 0xFF) - static_cast<int>((fadedChannel >> shift) & 0xFF);
     EXPECT_NEAR(kept, 0.4 * wide, 1.0) << "channel bits " << shift;
   }
+}
+
+// Over the marker skin whose track bar has no tick masks.
+class PlainTicksTrackBarTest : public TrackBarsTest {
+ protected:
+  const char* SkinFile() const override { return testfiles::MarkerPlainTicksSkinFile(); }
+};
+
+// Each tick is etched: 2 pixels across the bar's length and 4 along its
+// width, in the shadow colour and white only, on the ticks' side beyond the
+// thumb; the first lies under the thumb's middle at the range's start, the
+// last at its end, the others evenly between.
+TEST_F(PlainTicksTrackBarTest, WithoutTickMasksEachTickIsEtchedTwoPixelsWideAndFourLong) {
+  struct Case {
+    const char* what;
+    DWORD style;
+    int w, h;
+  } cases[] = {
+      {"below", TBS_AUTOTICKS, 200, 40},
+      {"above", TBS_TOP | TBS_AUTOTICKS, 200, 40},
+      {"right", TBS_VERT | TBS_AUTOTICKS, 40, 200},
+      {"left", TBS_VERT | TBS_LEFT | TBS_AUTOTICKS, 40, 200},
+  };
+  const COLORREF shadow = GetSysColor(COLOR_BTNSHADOW), white = RGB(255, 255, 255);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND wnd = Track(c.style, c.w, c.h);
+    const bool vertical = c.style & TBS_VERT, before = c.style & TBS_TOP;
+    // Positions along the bar and across it.
+    const int length = vertical ? c.h : c.w, width = vertical ? c.w : c.h;
+    const auto along = [&](const RECT& r) {
+      return vertical ? std::pair{r.top, r.bottom} : std::pair{r.left, r.right};
+    };
+    const auto across = [&](const RECT& r) {
+      return vertical ? std::pair{r.left, r.right} : std::pair{r.top, r.bottom};
+    };
+    const auto middleAt = [&](int pos) {
+      SendMessageW(wnd, TBM_SETPOS, TRUE, pos);
+      const auto [from, to] = along(ThumbOf(wnd));
+      return (from + to) / 2;
+    };
+    const int firstMiddle = middleAt(0), lastMiddle = middleAt(10);
+    SendMessageW(wnd, TBM_SETPOS, TRUE, 3);
+    const auto [thumbFrom, thumbTo] = across(ThumbOf(wnd));
+    const PrintedWindow image(wnd);
+    const auto at = [&](int a, int b) { return vertical ? image.At(b, a) : image.At(a, b); };
+    const auto etched = [&](COLORREF p) { return p == shadow || p == white; };
+    // The runs of etched positions along the bar, and the band they lie in.
+    std::vector<std::pair<int, int>> ticks;
+    int bandFrom = width, bandTo = -1;
+    for (int a = 0; a < length; ++a) {
+      bool any = false;
+      for (int b = 0; b < width; ++b)
+        if (etched(at(a, b))) {
+          any = true;
+          bandFrom = std::min(bandFrom, b);
+          bandTo = std::max(bandTo, b + 1);
+        }
+      if (!any) continue;
+      if (!ticks.empty() && ticks.back().second == a) ++ticks.back().second;
+      else ticks.emplace_back(a, a + 1);
+    }
+    EXPECT_EQ(image.Count(MaskColour(vertical ? "TICKVERT" : "TICKHORZ")), 0);
+    ASSERT_EQ(static_cast<int>(ticks.size()), SendMessageW(wnd, TBM_GETNUMTICS, 0, 0));
+    EXPECT_EQ(bandTo - bandFrom, 4);
+    if (before) {
+      EXPECT_LE(bandTo, thumbFrom);
+    } else {
+      EXPECT_GE(bandFrom, thumbTo);
+    }
+    for (const auto& [from, to] : ticks) {
+      EXPECT_EQ(to - from, 2) << from;
+      int shadows = 0, whites = 0;
+      for (int a = from; a < to; ++a)
+        for (int b = bandFrom; b < bandTo; ++b) {
+          shadows += at(a, b) == shadow;
+          whites += at(a, b) == white;
+        }
+      EXPECT_EQ(shadows + whites, 8) << from;
+      EXPECT_GT(shadows, 0) << from;
+      EXPECT_GT(whites, 0) << from;
+    }
+    EXPECT_NEAR(ticks.front().first, firstMiddle, 1);
+    EXPECT_NEAR(ticks.back().first, lastMiddle, 1);
+    for (std::size_t i = 2; i < ticks.size(); ++i) {
+      const int step = ticks[i].first - ticks[i - 1].first, last = ticks[i - 1].first - ticks[i - 2].first;
+      EXPECT_LE(std::abs(step - last), 1) << i;
+    }
+    DestroyWindow(wnd);
+  }
+}
+
+// Over the marker skin without a track bar section: only the adapter's own
+// section is painted, no channel, ticks or thumb.
+class NoTrackBarSkinTest : public TrackBarsTest {
+ protected:
+  const char* SkinFile() const override { return testfiles::MarkerNoTrackBarSkinFile(); }
+};
+
+TEST_F(NoTrackBarSkinTest, OnlyTheAdaptersSectionIsPainted) {
+  ASSERT_LT(manager_->GetSkinIndex(L"TRACKBAR"), 0);
+  for (const DWORD style : {DWORD{TBS_AUTOTICKS}, DWORD{TBS_VERT | TBS_BOTH | TBS_AUTOTICKS}}) {
+    HWND wnd = Track(style, 120, 120, L"BAR");
+    const PrintedWindow image(wnd);
+    EXPECT_EQ(image.Count(Marker(MarkerSection("BAR").colour)), 120 * 120) << style;
+    DestroyWindow(wnd);
+  }
+  EXPECT_TRUE(raised_.empty());
 }
 
 class SmallScrollBarTest : public ControlAdapterFixture {

@@ -244,19 +244,33 @@ class SkinnedGaugeTest : public SkinnedControlFixture {
   CountingGauge* gauge_ = nullptr;
 };
 
+// Shown 960 wide, the gauge has 958 columns inside its border and its bar
+// starts at column 1: the bar fills PercentDone (5 a step of 20) per cent
+// of 958 columns, halves going to the even neighbour, and the track shows
+// from the next column on.
 TEST_F(SkinnedGaugeTest, BarEndsWhereTheFilledLengthDoes) {
+  ShowForm();
   gauge_->SetAnimated(false);
   const TColor bar = PaletteColour(palette::kBrass);
   const TColor track = PaletteColour(palette::kTrack);
-  for (int progress : {1, 7, 10, 19}) {
-    SCOPED_TRACE(progress);
-    gauge_->SetProgress(progress);
-    gauge_->PrepareCache();
-    // 958 inside the border; the bar begins at column 1.
-    const int end = 1 + skin::paint::GaugeFilledLength(progress * 5, 958);
-    EXPECT_COLOUR_NEAR(At(end - 8), bar, 40);
-    EXPECT_COLOUR_NEAR(At(end + 8), track, 40);
-    EXPECT_GT(ChannelDistance(At(end - 8), At(end + 8)), 60);
+  struct Case {
+    int progress, filled;
+  } cases[] = {
+      {1, 48},    // 47.9
+      {5, 240},   // 239.5, to the even 240
+      {7, 335},   // 335.3
+      {15, 718},  // 718.5, to the even 718
+      {19, 910},  // 910.1
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.progress);
+    gauge_->SetProgress(c.progress);
+    const Shown shown(*this, gauge_);
+    EXPECT_COLOUR_NEAR(shown.At(c.filled - 8, 19), bar, 40);
+    const TColor last = shown.At(c.filled, 19), after = shown.At(c.filled + 1, 19);
+    EXPECT_GT(ChannelDistance(last, after), 60) << ColourText(last) << " then " << ColourText(after);
+    EXPECT_COLOUR_NEAR(after, track, 40);
+    EXPECT_EQ(shown.At(c.filled + 9, 19), after);
   }
 }
 
@@ -340,13 +354,6 @@ TEST_F(SkinnedGaugeTest, MissingHighlightPictureIsLookedForOnceAndSweepsNothing)
 }
 
 // --- Over the marker skin: one flat colour per section
-
-TColor MarkerColour(std::string_view section) {
-  for (const auto& s : skingen::marker::kSections)
-    if (section == s.name) return PaletteColour(s.colour);
-  ADD_FAILURE() << section;
-  return 0;
-}
 
 class MarkerGaugeTest : public SkinnedControlFixture {
  protected:

@@ -14,6 +14,7 @@
 #include "skin/controls/sBitBtn.h"
 #include "skin/controls/sButton.h"
 #include "tests/png/core/PngTestFiles.h"
+#include "tests/skin/controls/AlphaPngFiles.h"
 
 namespace skin_test {
 namespace {
@@ -22,32 +23,6 @@ using namespace classlib;
 using namespace skin;
 using pngtest::Bytes;
 using classlib::TButtonLayout;
-
-// A w x h opaque RGBA PNG of one colour (0xRRGGBB).
-Bytes SolidPng(uint32_t w, uint32_t h, uint32_t rgb) {
-  Bytes raw;
-  for (uint32_t y = 0; y < h; ++y) {
-    raw.push_back(0);
-    for (uint32_t x = 0; x < w; ++x)
-      raw.insert(raw.end(), {uint8_t(rgb >> 16), uint8_t(rgb >> 8), uint8_t(rgb), uint8_t(255)});
-  }
-  return pngtest::PngFile().Chunk("IHDR", pngtest::Ihdr(w, h, 8, 6)).Idat(pngtest::Zlib(raw)).End().bytes;
-}
-
-int AddPng(TsAlphaImageList& list, const Bytes& png) {
-  TMemoryStream file;
-  file.WriteBuffer(png.data(), static_cast<int64_t>(png.size()));
-  file.SetPosition(0);
-  return list.AddImageFile(file, ifPNG);
-}
-
-// A w x h 32-bit glyph of one pixel value (0xAARRGGBB).
-void FillGlyph(TBitmap& glyph, int w, int h, uint32_t argb) {
-  glyph.SetPixelFormat(pf32bit);
-  glyph.SetSize(w, h);
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) reinterpret_cast<uint32_t*>(glyph.ScanLine(y))[x] = argb;
-}
 
 // The pixel as 0xAARRGGBB.
 uint32_t Argb(TBitmap& bmp, int x, int y) { return reinterpret_cast<const uint32_t*>(bmp.ScanLine(y))[x]; }

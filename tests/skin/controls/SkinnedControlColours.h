@@ -7,8 +7,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <string_view>
 
 #include "classlib/graphics/Colors.h"
+#include "tools/skingen/MarkerSkin.h"
 #include "tools/skingen/SkinPalette.h"
 
 namespace skin_test {
@@ -18,6 +20,14 @@ namespace palette = skingen::palette;
 // A palette value (0xRRGGBB) as a colour (0x00BBGGRR).
 constexpr classlib::TColor PaletteColour(unsigned rgb) {
   return static_cast<classlib::TColor>(((rgb & 0xFF) << 16) | (rgb & 0xFF00) | ((rgb >> 16) & 0xFF));
+}
+
+// The COLOR of a section of the marker skin.
+inline classlib::TColor MarkerColour(std::string_view section) {
+  for (const auto& s : skingen::marker::kSections)
+    if (section == s.name) return PaletteColour(s.colour);
+  ADD_FAILURE() << section;
+  return 0;
 }
 
 // The largest difference of one channel between two colours.

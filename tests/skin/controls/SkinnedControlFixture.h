@@ -158,6 +158,23 @@ class SkinnedControlFixture : public ::testing::Test {
     ReleaseDC(form_->Handle(), dc);
   }
 
+  // What the form shows of a control once every pending paint has run, in
+  // the control's own client coordinates (placed by the window system).
+  class Shown {
+   public:
+    Shown(const SkinnedControlFixture& fixture, const classlib::TControl* control)
+        : origin_(fixture.form_->ScreenToClient(control->ClientToScreen(classlib::TPoint{0, 0}))) {
+      fixture.FormShot(shot_);
+    }
+    classlib::TColor At(int x, int y) const {
+      return static_cast<classlib::TColor>(GetPixel(shot_.Canvas()->Handle(), origin_.X + x, origin_.Y + y));
+    }
+
+   private:
+    classlib::TPoint origin_;
+    mutable classlib::TBitmap shot_;
+  };
+
   // Mouse messages to a control, at client point P.
   static void Mouse(classlib::TWinControl* control, UINT msg, classlib::TPoint p, WPARAM keys = 0) {
     SendMessageW(control->Handle(), msg, keys, MAKELPARAM(p.X, p.Y));
