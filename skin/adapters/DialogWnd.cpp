@@ -142,7 +142,10 @@ int TacDialogWnd::ClientOffsetX() const {
 }
 
 int TacDialogWnd::ClientOffsetY() const {
-  const int frame = CaptionHeight(true) ? FrameWidthOf(CtrlHandle, nullptr, true) : 0;
+  // A captionless dialog's client lies below its top frame alone; the
+  // height difference would count the bottom frame too.
+  if (!CaptionHeight(true)) return GetClientRectInWindow(CtrlHandle).top + ImageOrigin().y;
+  const int frame = FrameWidthOf(CtrlHandle, nullptr, true);
   return WndHeight(CtrlHandle) - WndClientHeight(CtrlHandle) - frame + ImageOrigin().y;
 }
 

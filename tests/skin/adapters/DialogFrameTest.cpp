@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "classlib/controls/Application.h"
@@ -243,6 +244,55 @@ TEST_F(DialogFrameTest, TheTitleColourStandsInOnlyForALaggingImageWithoutABorder
     dc.Fill(untouched);
     SendMessageW(wnd, WM_ERASEBKGND, reinterpret_cast<WPARAM>(dc.Handle()), 0);
     EXPECT_EQ(GetPixel(dc.Handle(), 50, 32), row.filled ? title : untouched);
+    DestroyWindow(wnd);
+    DestroySomeWindow();
+  }
+}
+
+// A captionless popup dialog shows one picture: its client continues the
+// frame's image where the window system puts the client, unshifted. With a
+// thin border the client's first row is the skin border's inner row.
+TEST_F(DialogFrameTest, ACaptionlessDialogsClientContinuesTheFramesImage) {
+  const unsigned border = MarkerSection("DIALOG").border;
+  struct Row {
+    const char* name;
+    DWORD frame;
+    bool borderOnTop;
+  } rows[] = {{"thin border", WS_BORDER, true}, {"sizing frame", WS_BORDER | WS_THICKFRAME, false}};
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    HWND wnd = CreateWindowExW(0, MAKEINTATOM(32770), L"", WS_POPUP | WS_VISIBLE | row.frame, 60, 60, 300, 200,
+                               nullptr, nullptr, nullptr, nullptr);
+    dialogs_.push_back(wnd);
+    RedrawWindow(wnd, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+    TacDialogWnd* adapter = DialogAdapter(wnd);
+    ASSERT_NE(adapter, nullptr);
+    ASSERT_EQ(adapter->CaptionHeight(true), 0);
+    RECT wr{}, client{};
+    GetWindowRect(wnd, &wr);
+    GetClientRect(wnd, &client);
+    POINT at{0, 0};
+    ClientToScreen(wnd, &at);
+    at = POINT{at.x - wr.left, at.y - wr.top};
+    ASSERT_GT(at.y, 0);
+    const TShownWindow shown(wnd);
+    // The frame shows the image as it is: the client must too.
+    ASSERT_EQ(shown.At(POINT{0, (wr.bottom - wr.top) / 2}), CachePixel(adapter, 0, (wr.bottom - wr.top) / 2));
+    // The first client pixel unlike the image at its place, in the top and
+    // bottom bands of three columns.
+    const int band = 16;
+    std::string wrong;
+    for (const int x : {0, static_cast<int>(client.right) / 2, static_cast<int>(client.right) - 1})
+      for (int y = 0; y < client.bottom && wrong.empty(); ++y) {
+        if (y == band) y = client.bottom - band;
+        const POINT p{at.x + x, at.y + y};
+        if (shown.At(p) != CachePixel(adapter, p.x, p.y))
+          wrong = "client " + std::to_string(x) + "," + std::to_string(y) + " (window row " + std::to_string(p.y) + ")";
+      }
+    EXPECT_EQ(wrong, "");
+    const COLORREF first = shown.At(POINT{at.x + client.right / 2, at.y});
+    const unsigned rgb = (GetRValue(first) << 16) | (GetGValue(first) << 8) | GetBValue(first);
+    EXPECT_EQ(rgb >= border && rgb <= border + 2, row.borderOnTop) << std::hex << rgb;
     DestroyWindow(wnd);
     DestroySomeWindow();
   }
