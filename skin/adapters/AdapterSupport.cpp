@@ -114,16 +114,6 @@ void StorePrintDC(TsCommonData* skinData, LPARAM dc) {
 
 LRESULT ApplicationAnswer() { return reinterpret_cast<LRESULT>(static_cast<TApplication*>(Application)); }
 
-RECT GetClientRectInWindow(HWND wnd) {
-  RECT window{}, client{};
-  GetWindowRect(wnd, &window);
-  GetClientRect(wnd, &client);
-  POINT origin{0, 0};
-  ClientToScreen(wnd, &origin);
-  const int left = origin.x - window.left, top = origin.y - window.top;
-  return RECT{left, top, left + client.right, top + client.bottom};
-}
-
 SIZE WindowSize(HWND wnd) {
   RECT r{};
   GetWindowRect(wnd, &r);

@@ -10,6 +10,7 @@
 #include "classlib/controls/Messages.h"
 #include "classlib/controls/WinControl.h"
 #include "classlib/graphics/Canvas.h"
+#include "skin/common/ControlUtils.h"
 #include "skin/common/sCommonData.h"
 
 namespace skin::adapters {
@@ -73,9 +74,6 @@ LRESULT ApplicationAnswer();
 inline LONG_PTR StyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_STYLE); }
 inline LONG_PTR ExStyleOf(HWND wnd) { return GetWindowLongPtrW(wnd, GWL_EXSTYLE); }
 inline bool Visible(HWND wnd) { return IsWindowVisible(wnd) != FALSE; }
-
-// The client rectangle in window coordinates.
-RECT GetClientRectInWindow(HWND wnd);
 
 // The window's width and height, and its top-left corner in its parent's
 // client area (the screen's without a parent).

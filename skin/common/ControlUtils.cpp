@@ -81,13 +81,14 @@ bool MenuInProgress() {
   return GetGUIThreadInfo(GetCurrentThreadId(), &info) && (info.flags & GUI_INMENUMODE) != 0;
 }
 
-void GetClientRectInWindow(HWND wnd, RECT& r) {
+RECT GetClientRectInWindow(HWND wnd) {
+  RECT r{}, window{};
   GetClientRect(wnd, &r);
-  RECT window{};
   GetWindowRect(wnd, &window);
   POINT origin{0, 0};
   ClientToScreen(wnd, &origin);
   OffsetRect(&r, origin.x - window.left, origin.y - window.top);
+  return r;
 }
 
 int SumAlignedChildren(const TWinControl* parent, TAlign align, bool withGraphic) {

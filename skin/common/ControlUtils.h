@@ -37,7 +37,7 @@ void SetContainerStyleByte(classlib::TWinControl& control, std::uint8_t& style, 
 // with vertical centring and tab expansion.
 UINT GetStringFlags(const classlib::TControl* control, classlib::TAlignment alignment);
 // The client rectangle in window coordinates.
-void GetClientRectInWindow(HWND wnd, RECT& r);
+RECT GetClientRectInWindow(HWND wnd);
 // The heights (top, bottom) or widths (left, right) of the visible children
 // aligned so; graphic children only with WithGraphic; 0 for other aligns.
 int SumAlignedChildren(const classlib::TWinControl* parent, classlib::TAlign align, bool withGraphic);

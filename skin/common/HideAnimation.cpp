@@ -164,8 +164,7 @@ BitmapPtr CopyWndImage(TsAnimatedDialog& dialog, bool fromScreen) {
   const HWND wnd = dialog.Window();
   RECT wr{};
   if (!wnd || !GetWindowRect(wnd, &wr)) return nullptr;
-  RECT client{};
-  GetClientRectInWindow(wnd, client);
+  const RECT client = GetClientRectInWindow(wnd);
   if (fromScreen) {
     BitmapPtr image = NewBitmap(wr.right - wr.left, wr.bottom - wr.top);
     HDC dc = GetWindowDC(wnd);

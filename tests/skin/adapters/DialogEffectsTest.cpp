@@ -149,7 +149,7 @@ TEST_F(DialogEffectsTest, ExtendedBorderCarriesTheFrameAndTheDialogKeepsItsClien
   RECT box{};
   GetRgnBox(rgn, &box);
   DeleteObject(rgn);
-  const RECT client = GetClientRectInWindow(dialog_);
+  const RECT client = skin::GetClientRectInWindow(dialog_);
   EXPECT_TRUE(EqualRect(&box, &client));
 
   TLayeredPushRecorder recorder;

@@ -131,7 +131,7 @@ TEST_F(ScrollBarsTest, TheClientShrinksByTheBarOnItsSide) {
     for (int i = 0; i < 50; ++i) SendMessageW(wnd, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Karta"));
     if (c.cls == std::wstring(L"EDIT")) SetWindowTextW(wnd, L"1\r\n2\r\n3\r\n4\r\n5\r\n6\r\n7\r\n8\r\n9\r\n10\r\n11");
     Adapt(wnd);
-    const RECT client = GetClientRectInWindow(wnd);
+    const RECT client = skin::GetClientRectInWindow(wnd);
     const bool left = c.exStyle & WS_EX_LEFTSCROLLBAR;
     EXPECT_EQ(client.right - client.left, 150 - adapter_->MarginLeft - adapter_->MarginRight - bar);
     EXPECT_EQ(client.left, adapter_->MarginLeft + (left ? bar : 0));

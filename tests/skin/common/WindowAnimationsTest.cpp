@@ -349,8 +349,7 @@ TEST_F(WindowAnimations, AControlTreeIsRenderedWhereItsWindowsLie) {
   form_->Show();
   std::unique_ptr<classlib::TBitmap> image(paint::NewBitmap32(form_->Width(), form_->Height()));
   CopyControlImage(*image, form_.get(), 0, nullptr, 0);
-  RECT client{};
-  GetClientRectInWindow(form_->Handle(), client);
+  const RECT client = GetClientRectInWindow(form_->Handle());
   HDC dc = image->Canvas()->Handle();
   EXPECT_EQ(GetPixel(dc, client.left + 25, client.top + 15), RGB(0, 128, 0));
   EXPECT_EQ(GetPixel(dc, client.left + 5, client.top + 5), RGB(255, 255, 255));
