@@ -129,6 +129,25 @@ TEST_F(BorderProviderTest, MaximizedFormGoesWithoutItWhileTheSwitchIsOn) {
   SetNoExtBordersWhenMaximized(false);
 }
 
+// While maximized forms go without it, a normal form that lacks its border
+// window takes it as soon as it moves; a move alone, with no size change.
+TEST_F(BorderProviderTest, WhileMaximizedFormsGoWithoutItANormalFormMovedTakesItBack) {
+  SetNoExtBordersWhenMaximized(true);
+  struct TSwitchOff {
+    ~TSwitchOff() { SetNoExtBordersWhenMaximized(false); }
+  } switchOff;
+  MakeForm();
+  provider_->DropBorderForm();
+  ASSERT_EQ(provider_->ExtBorder(), nullptr);
+  SetWindowPos(Wnd(), nullptr, 140, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  ASSERT_NE(BorderWnd(), nullptr);
+  EXPECT_TRUE(IsWindowVisible(BorderWnd()));
+  const RECT b = RectOf(BorderWnd()), c = ScreenClient();
+  EXPECT_EQ(b.left, c.left - exb::kFrameWidth - kMargin);
+  EXPECT_EQ(b.top, c.top - exb::kTitleHeight - kMargin);
+}
+
 TEST_F(BorderProviderTest, NoBorderWithoutCaptionOrWithoutTheManagersSwitch) {
   MakeForm(bsNone);
   EXPECT_EQ(provider_->ExtBorder(), nullptr);
