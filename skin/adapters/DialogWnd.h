@@ -27,8 +27,6 @@ class TacProvider;
 class TacSystemMenu;
 class TacDialogEffects;
 
-// The system command that moves a window with the mouse, modally.
-inline constexpr WPARAM kDragMove = 0xF012;
 // Sent to a dialog when it has shown controls it made late; they get their
 // adapters then.
 inline constexpr UINT kControlsShownMessage = 0x52E;

@@ -8,6 +8,10 @@
 
 namespace skin {
 
+// The move command with the caption's hit code: the system moves the window
+// while the left button stays down.
+inline constexpr WPARAM kDragMove = 0xF012;
+
 // True when the release of the press being handled is already queued.
 bool PressAlreadyReleased();
 

@@ -83,7 +83,13 @@ int TsAlphaImageList::AddImageFile(TStream& file, TsImageFormat format) {
   // A file the decoders refuse raises their error before anything is added.
   TMemoryStream bytes;
   bytes.CopyFrom(file, file.Size() - file.Position());
-  DecodeItemFile(format, bytes);
+  std::unique_ptr<TGraphic> graphic = DecodeItemFile(format, bytes);
+  if (!keepItems_ && !ComponentState().Contains(csDesigning)) {
+    // Without kept files the images live in the system list alone: a
+    // rebuild from the items would drop those added before.
+    itemsLoaded_ = true;
+    return AddImageOrBlank(graphic.get());
+  }
   const int count = items_->Count();
   // The images are built once the item holds its file (the items' update),
   // and the item may not outlive that when the files are not kept.
@@ -131,17 +137,21 @@ void TsAlphaImageList::BuildFromItems() {
       graphic.reset();
       item.origWidth_ = item.origHeight_ = 0;
     }
-    // Keep indices in step with the items even for an image that shows nothing.
-    if (!graphic || AddGraphic(*graphic) < 0) {
-      TBitmap blank;
-      blank.SetPixelFormat(pf32bit);
-      blank.SetSize(Width(), Height());
-      Add(&blank, nullptr);
-    }
+    AddImageOrBlank(graphic.get());
   }
   if (items_->Count() == 0) return;
   itemsLoaded_ = true;
   if (!keepItems_ && !ComponentState().Contains(csDesigning)) items_->Clear();
+}
+
+int TsAlphaImageList::AddImageOrBlank(TGraphic* graphic) {
+  // Indices stay in step with the files even for an image that shows nothing.
+  if (graphic)
+    if (const int index = AddGraphic(*graphic); index >= 0) return index;
+  TBitmap blank;
+  blank.SetPixelFormat(pf32bit);
+  blank.SetSize(Width(), Height());
+  return Add(&blank, nullptr);
 }
 
 void TsAlphaImageList::Change() {
@@ -269,13 +279,25 @@ void TsAlphaImageList::Assign(const TPersistent* source) {
   if (!list) return TCustomImageList::Assign(source);
   BeginUpdate();
   try {
+    // Every image of the source comes along with its system list.
     TCustomImageList::Assign(source);
     bkColor_ = list->bkColor_;
-    // The items come with their files; the images are made again from
-    // them once all are in (the items' update).
-    items_->BeginUpdate();
-    items_->Assign(list->items_.get());
-    items_->EndUpdate();
+    itemsLoaded_ = list->itemsLoaded_;
+    // A list that keeps files takes the source's along. The images are made
+    // again from them only where they stand for every image: a source that
+    // keeps no files, or holds images beside them, would lose the rest.
+    {
+      TsAlphaImageList* owner = items_->list_;
+      items_->list_ = nullptr;  // no rebuild from the items' update
+      struct TRelink {
+        TsImgListItems& items;
+        TsAlphaImageList* owner;
+        ~TRelink() { items.list_ = owner; }
+      } relink{*items_, owner};
+      if (keepItems_) items_->Assign(list->items_.get());
+      else items_->Clear();
+    }
+    if (keepItems_ && items_->Count() > 0 && items_->Count() == Count()) BuildFromItems();
   } catch (...) {
     EndUpdate(false);
     throw;

@@ -66,8 +66,9 @@ class TsAlphaImageList : public classlib::TCustomImageList {
 
   TsImgListItems* Items() const { return items_.get(); }
   void SetItems(const TsImgListItems* value) { items_->Assign(value); }
-  // Keeps the file as a new item and shows it; returns its index. A file the
-  // decoders refuse raises their error and adds nothing.
+  // Keeps the file as a new item (unless the list keeps no files) and shows
+  // it; returns its index. A file the decoders refuse raises their error and
+  // adds nothing.
   int AddImageFile(classlib::TStream& file, TsImageFormat format);
 
   // Adds the graphic (of any class the picture class reads, PNG included),
@@ -97,8 +98,9 @@ class TsAlphaImageList : public classlib::TCustomImageList {
   // Own background colour; clNone reports the inherited one.
   classlib::TColor BkColor() const override;
   void SetBkColor(classlib::TColor value) override;
-  // Another alpha list brings its items (and their files) along, and the
-  // list's users are not told: whoever assigns repaints what shows them.
+  // Another alpha list brings every image along, and its item files when
+  // this list keeps files; the list's users are not told: whoever assigns
+  // repaints what shows them.
   void Assign(const classlib::TPersistent* source) override;
 
   // A 32-bit rendering of image Index with its alpha into Bmp: in Bmp's
@@ -123,6 +125,8 @@ class TsAlphaImageList : public classlib::TCustomImageList {
  private:
   // Fills the system list from the items without telling anyone.
   void BuildFromItems();
+  // Appends the decoded file (a blank image for none); returns its index.
+  int AddImageOrBlank(classlib::TGraphic* graphic);
   void MakeImagesWithoutAlphaOpaque();
   // What Change does once nothing holds it back; Always tells the users
   // also when the system list already holds every item.

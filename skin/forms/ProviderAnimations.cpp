@@ -351,7 +351,7 @@ void TsSkinProvider::StartBlendOnMoving() {
     BlitToLayeredWindow(wnd, nullptr, 0, nullptr);
     timer.SetEnabled(true);
     const auto alive = alive_;
-    if (!PressAlreadyReleased()) SendMessageW(borderWnd, WM_SYSCOMMAND, 0xF012 /* SC_DRAGMOVE */, 0);
+    if (!PressAlreadyReleased()) SendMessageW(borderWnd, WM_SYSCOMMAND, kDragMove, 0);
     if (*alive && (stateBits_ & sfsBlendMoving)) EndBlendOnMoving();
     return;
   }
@@ -365,7 +365,7 @@ void TsSkinProvider::StartBlendOnMoving() {
   const auto alive = alive_;
   // The system's move loop runs inside, unless the button was let go while
   // the drag was prepared.
-  if (!PressAlreadyReleased()) SendMessageW(wnd, WM_SYSCOMMAND, 0xF012 /* SC_DRAGMOVE */, 0);
+  if (!PressAlreadyReleased()) SendMessageW(wnd, WM_SYSCOMMAND, kDragMove, 0);
   // (A new size may have ended it inside the loop.)
   if (*alive && (stateBits_ & sfsBlendMoving)) EndBlendOnMoving();
 }

@@ -3,6 +3,7 @@
 #include "classlib/controls/Application.h"
 #include "skin/common/Composition.h"
 #include "skin/common/MainWindowHook.h"
+#include "skin/common/PressRelease.h"
 #include "skin/common/WindowAnimations.h"
 #include "skin/forms/BorderForm.h"
 #include "skin/forms/FormAnimations.h"
@@ -21,6 +22,9 @@ void TsSkinProvider::OnSysCommand(TMessage& message) {
   // The main form's minimize and restore belong to the manager's hook:
   // our application window never sees them.
   if (MainFormSystemCommand(*form_, message)) return;
+  // The system's move loop paints nothing until the form moves: what is
+  // pending shows before it starts.
+  if (message.WParam == kDragMove && form_->FormStyle() != fsMDIChild) form_->Repaint();
   if (AnimatedSysCommand(message)) return;
   HWND wnd = FormHandle();
   const WPARAM command = message.WParam & 0xFFF0;
@@ -166,6 +170,11 @@ void TsSkinProvider::OnWindowPosChanging(TMessage& message) {
     return;
   }
   const bool moves = !(position->flags & SWP_NOMOVE) && !(position->x == 0 && position->y == 0);
+  // A form back from maximized while maximized forms go without the border
+  // window takes it before it moves.
+  if (moves && !Zoomed() && !Iconic() && NoExtBordersWhenMaximized() && !borderForm_ && form_->Visible() &&
+      BorderFormWanted())
+    UpdateBorderForm();
   if (screenSnap_ && moves && !Zoomed() && Showing()) {
     const TRect work = form_->Monitor() ? form_->Monitor()->WorkareaRect() : TRect{};
     int width = position->cx, height = position->cy;

@@ -11,6 +11,7 @@
 
 #include "skin/adapters/AdapterSupport.h"
 #include "skin/adapters/DialogEffects.h"
+#include "skin/common/PressRelease.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/AnimFrames.h"
 #include "skin/core/FormAnimMath.h"
@@ -533,7 +534,7 @@ TEST_F(DialogEffectsTest, BorderFollowsSizingStepsAndTheEndOfAMove) {
     TLayeredPushRecorder recorder;
     if (c.dragMove) {
       PostMessageW(dialog_, WM_LBUTTONUP, 0, 0);  // ends the move loop at once
-      SendMessageW(dialog_, WM_SYSCOMMAND, kDragMove, 0);
+      SendMessageW(dialog_, WM_SYSCOMMAND, skin::kDragMove, 0);
     } else {
       adapter->Moving = c.moving;
       RECT r;

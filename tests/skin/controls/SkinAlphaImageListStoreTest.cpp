@@ -152,5 +152,32 @@ TEST(SkinAlphaImageListStore, UpdatesHoldTheNoticesAndAnAssignmentTellsNobody) {
   EXPECT_EQ(copyNotices, 1);
 }
 
+// A list that keeps no files holds its images in the system list alone: a
+// copy takes them from there, whether it keeps files itself or not, with
+// their alpha.
+TEST(SkinAlphaImageListStore, AnAssignmentFromAListThatKeepsNoFilesBringsEveryImage) {
+  std::unique_ptr<TsAlphaImageList> list(New<TsAlphaImageList>(nullptr));
+  list->SetSize(8, 8);
+  list->SetKeepItems(false);
+  TMemoryStream file;
+  FillStream(file, HalfPng(8, 8, 0xFF0000));
+  list->AddImageFile(file, ifPNG);
+  FillStream(file, HalfPng(8, 8, 0x0000FF));
+  list->AddImageFile(file, ifPNG);
+  ASSERT_EQ(list->Items()->Count(), 0);
+  ASSERT_EQ(list->Count(), 2);
+  for (const bool keeps : {false, true}) {
+    SCOPED_TRACE(keeps ? "the copy keeps files" : "the copy keeps none");
+    std::unique_ptr<TsAlphaImageList> copy(New<TsAlphaImageList>(nullptr));
+    copy->SetKeepItems(keeps);
+    copy->Assign(list.get());
+    ASSERT_EQ(copy->Count(), 2);
+    EXPECT_EQ(copy->Items()->Count(), 0);
+    EXPECT_EQ(PixelOver(*copy, 0, 1, 4), clRed);
+    EXPECT_EQ(PixelOver(*copy, 1, 1, 4), clBlue);
+    EXPECT_EQ(PixelOver(*copy, 1, 6, 4), clWhite);
+  }
+}
+
 }  // namespace skin_test
 #endif

@@ -52,6 +52,18 @@ inline bool StrictlyBetween(classlib::TColor c, classlib::TColor a, classlib::TC
   return ChannelsBetween(c, a, b, slack) && ChannelDistance(c, a) > 0 && ChannelDistance(c, b) > 0;
 }
 
+// A fully opaque pixel of a masked skin glyph (0xRRGGBB) drawn in its
+// inactive or disabled look over Under (0xRRGGBB): its mask lets a hundred
+// 256ths of what lies under it through.
+constexpr classlib::TColor DimmedGlyphColour(unsigned glyph, unsigned under) {
+  unsigned rgb = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int s = static_cast<int>((glyph >> shift) & 0xFF), d = static_cast<int>((under >> shift) & 0xFF);
+    rgb |= static_cast<unsigned>(((d - s) * 100 + s * 256) >> 8) << shift;
+  }
+  return PaletteColour(rgb);
+}
+
 // Prints colours as 0xBBGGRR in failure messages.
 inline std::string ColourText(classlib::TColor c) {
   char text[16];

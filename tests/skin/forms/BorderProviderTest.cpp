@@ -36,6 +36,15 @@ class BorderProviderTest : public ExBorderFixture {
     ExBorderFixture::SetUp();
     UseExBorderSkin(false);
   }
+  // The border window shows, with the skin's frame, title and margin left
+  // and above the client the system gives the form.
+  void ExpectBorderShownRoundTheClient() const {
+    ASSERT_NE(BorderWnd(), nullptr);
+    EXPECT_TRUE(IsWindowVisible(BorderWnd()));
+    const RECT b = RectOf(BorderWnd()), c = ScreenClient();
+    EXPECT_EQ(b.left, c.left - exb::kFrameWidth - kMargin);
+    EXPECT_EQ(b.top, c.top - exb::kTitleHeight - kMargin);
+  }
 };
 
 TEST_F(BorderProviderTest, ManagerReadsTheMarginsAndPicturesOfTheMask) {
@@ -127,6 +136,21 @@ TEST_F(BorderProviderTest, MaximizedFormGoesWithoutItWhileTheSwitchIsOn) {
   Pump();
   EXPECT_NE(provider_->ExtBorder(), nullptr);
   SetNoExtBordersWhenMaximized(false);
+}
+
+// While maximized forms go without it, a normal form that lacks its border
+// window takes it as soon as it moves; a move alone, with no size change.
+TEST_F(BorderProviderTest, WhileMaximizedFormsGoWithoutItANormalFormMovedTakesItBack) {
+  SetNoExtBordersWhenMaximized(true);
+  struct TSwitchOff {
+    ~TSwitchOff() { SetNoExtBordersWhenMaximized(false); }
+  } switchOff;
+  MakeForm();
+  provider_->DropBorderForm();
+  ASSERT_EQ(provider_->ExtBorder(), nullptr);
+  SetWindowPos(Wnd(), nullptr, 140, 120, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+  Pump();
+  ExpectBorderShownRoundTheClient();
 }
 
 TEST_F(BorderProviderTest, NoBorderWithoutCaptionOrWithoutTheManagersSwitch) {
@@ -657,11 +681,7 @@ TEST_F(BorderProviderTest, MinimizingFreesTheBorderWindowAndRestoringMakesItAgai
   EXPECT_EQ(BorderWnd(), nullptr);
   SendMessageW(Wnd(), WM_SYSCOMMAND, SC_RESTORE, 0);
   Pump();
-  ASSERT_NE(BorderWnd(), nullptr);
-  EXPECT_TRUE(IsWindowVisible(BorderWnd()));
-  const RECT b = RectOf(BorderWnd()), c = ScreenClient();
-  EXPECT_EQ(b.top, c.top - exb::kTitleHeight - kMargin);
-  EXPECT_EQ(b.left, c.left - exb::kFrameWidth - kMargin);
+  ExpectBorderShownRoundTheClient();
 }
 
 // A border form that went (or a border window that was lost) is made again

@@ -5,6 +5,7 @@
 // window manager is left moving the form with no button held.
 #include <windows.h>
 
+#include "skin/common/PressRelease.h"
 #include "skin/manager/sSkinManager.h"
 #include "tests/skin/forms/MoveLoopWatch.h"
 #include "tests/skin/forms/SkinnedFormFixture.h"
@@ -92,6 +93,29 @@ TEST_F(CaptionDragTest, AHeldPressDragsTheFormUntilTheRelease) {
     EXPECT_EQ(after.top - before.top, 20);
     EXPECT_FALSE(GetWindowLongW(Wnd(), GWL_EXSTYLE) & WS_EX_LAYERED);
   }
+}
+
+// The system's move loop paints nothing until the form moves: a form
+// waiting to be painted is painted before the system's handling starts it.
+TEST_F(CaptionDragTest, AFormWaitingToBePaintedIsPaintedBeforeTheMoveLoop) {
+  static bool pending;
+  static COLORREF shown;
+  pending = true;
+  shown = CLR_INVALID;
+  MakeWatchedForm([this](classlib::TMessage& m) {
+    if (m.Msg != WM_SYSCOMMAND || m.WParam != skin::kDragMove) return;
+    RECT r{};
+    pending = GetUpdateRect(Wnd(), &r, FALSE) != 0;
+    shown = ClientMiddlePixel();
+  });
+  const POINT grab = Screen(200, 12);
+  SetCursorPos(grab.x, grab.y);
+  Pump();
+  SpoilClient();
+  PostMessageW(Wnd(), WM_LBUTTONUP, 0, 0);  // ends the loop at once
+  SendMessageW(Wnd(), WM_SYSCOMMAND, skin::kDragMove, MAKELPARAM(grab.x, grab.y));
+  EXPECT_FALSE(pending);
+  EXPECT_EQ(shown, kFormColor);
 }
 
 }  // namespace skin_test

@@ -467,4 +467,29 @@ TEST_F(SkinnedFormFixture, ActivationEndsTheHoldOfTheFormsPainting) {
   EXPECT_FALSE(provider_->SkinData()->OwnUpdating());
 }
 
+// A maximized form holds its painting through the default activation only
+// (its client is painted as usual after it). Its first deactivation forgets
+// that it was maximized: activated again, it holds nothing.
+TEST_F(SkinnedFormFixture, AMaximizedFormsActivationHoldsItsPaintingThroughTheDefaultAlone) {
+  int heldInDefault = -1;
+  MakeWatchedForm([&](TMessage& m) {
+    if (m.Msg == WM_NCACTIVATE && m.WParam && provider_) heldInDefault = provider_->SkinData()->OwnUpdating();
+  });
+  form_->SetWindowState(wsMaximized);
+  Pump();
+  ASSERT_TRUE(IsZoomed(Wnd()));
+  SpoilClient();
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  EXPECT_EQ(heldInDefault, 1);
+  EXPECT_FALSE(provider_->SkinData()->OwnUpdating());
+  Pump();
+  EXPECT_EQ(ClientMiddlePixel(), kFormColor);
+
+  SendMessageW(Wnd(), WM_NCACTIVATE, FALSE, 0);
+  heldInDefault = -1;
+  SendMessageW(Wnd(), WM_NCACTIVATE, TRUE, 0);
+  EXPECT_EQ(heldInDefault, 0);
+  ASSERT_TRUE(IsZoomed(Wnd()));
+}
+
 }  // namespace skin_test

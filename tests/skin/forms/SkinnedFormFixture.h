@@ -28,6 +28,7 @@ namespace skin_test {
 // Colours as pixels (0x00RRGGBB) and as the skin file writes them (0x00BBGGRR).
 inline constexpr std::uint32_t kFramePixel = 0x505050, kEdgePixel = 0x202020, kKeyPixel = 0xFF00FF;
 inline constexpr std::uint32_t kCloseGlyph = 0xE00000, kMinGlyph = 0x0000E0, kMaxGlyph = 0xE0E000;
+inline constexpr COLORREF kFormColor = RGB(0x50, 0x50, 0x50);
 inline constexpr COLORREF kTitleColor = RGB(0, 0xA0, 0), kTitleHotColor = RGB(0, 0x70, 0);
 // Text colours that the caption icon does not use.
 inline constexpr COLORREF kTitleFont = RGB(0x40, 0xC0, 0xFF), kTitleHotFont = RGB(0xFF, 0xC0, 0x40);
@@ -45,7 +46,7 @@ inline std::string RoundedSkinDescription() {
          "BICONHELP=@0016,0010,0040,0020,3,0\r\n"
          "TITLEBUTTON=@0016,0020,0040,0030,3,0\r\n"
          "GRIPIMAGE=@0040,0000,0048,0008,1,0\r\n"
-         "[FORM]\r\nCOLOR=5263440\r\nHOTCOLOR=5263440\r\nSTATES=2\r\nFONTCOLOR=0\r\n"
+         "[FORM]\r\nCOLOR=" + n(kFormColor) + "\r\nHOTCOLOR=" + n(kFormColor) + "\r\nSTATES=2\r\nFONTCOLOR=0\r\n"
          "BORDERSMASK=^0000,0000,0016,0016,0006,0006,0006,0006,1,0,0,0\r\n"
          "[FORMTITLE]\r\nCOLOR=" + n(kTitleColor) + "\r\nHOTCOLOR=" + n(kTitleHotColor) +
          "\r\nFONTCOLOR=" + n(kTitleFont) + "\r\nHOTFONTCOLOR=" + n(kTitleHotFont) + "\r\nSTATES=2\r\n";
@@ -196,6 +197,27 @@ class SkinnedFormFixture : public SkinManagerFixture {
   int HitAt(int x, int y) const {
     const POINT p = Screen(x, y);
     return static_cast<int>(SendMessageW(form_->Handle(), WM_NCHITTEST, 0, MAKELPARAM(p.x, p.y)));
+  }
+  // The client painted over behind the skin's back (in the key colour) and
+  // left waiting to be painted.
+  void SpoilClient() const {
+    RECT client{};
+    GetClientRect(Wnd(), &client);
+    HDC dc = GetDC(Wnd());
+    HBRUSH junk = CreateSolidBrush(RGB(0xFF, 0, 0xFF));
+    FillRect(dc, &client, junk);
+    DeleteObject(junk);
+    ReleaseDC(Wnd(), dc);
+    InvalidateRect(Wnd(), nullptr, TRUE);
+  }
+  // The middle of the client as the window shows it.
+  COLORREF ClientMiddlePixel() const {
+    RECT client{};
+    GetClientRect(Wnd(), &client);
+    HDC dc = GetDC(Wnd());
+    const COLORREF c = GetPixel(dc, client.right / 2, client.bottom / 2);
+    ReleaseDC(Wnd(), dc);
+    return c;
   }
   COLORREF ImagePixel(int x, int y) const {
     classlib::TBitmap* image = provider_->SkinData()->CacheBmp();

@@ -116,9 +116,9 @@ TEST_F(TexturedFormTest, AHotDisabledButtonIsDimmedAloneAndInAWholeCaption) {
   const POINT at = Screen(centre.x, centre.y);
   SendMessageW(Wnd(), WM_NCMOUSEMOVE, skin::htUserButton, MAKELPARAM(at.x, at.y));
   ASSERT_EQ(button->BtnData.State, 1);
-  const std::uint32_t hot = kUserButtonFrame + 1;
+  // Its hot frame, dimmed over the title.
   const COLORREF shown = ImagePixel(centre.x, centre.y);
-  EXPECT_NE(shown, RGB(hot >> 16, (hot >> 8) & 0xFF, hot & 0xFF));  // not its hot frame at full strength
+  EXPECT_EQ(shown, DimmedGlyphColour(kUserButtonFrame + 1, textured::kTitleColour)) << ColourText(shown);
   // The whole caption composed again while the button is still hot: the same look.
   provider_->SkinData()->BGChanged = true;
   provider_->PaintNonClientArea();
