@@ -2,15 +2,18 @@
 // form: every control on it, the skinned ones and an adapted one of the
 // class library, stays skinned and takes the reloaded skin's colours, and a
 // later change of the skin's name still finds them all.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "classlib/controls/Button.h"
 #include "classlib/controls/Forms.h"
 #include "classlib/core/Utf8.h"
+#include "classlib/graphics/Bitmap.h"
 #include "skin/controls/sBitBtn.h"
 #include "skin/controls/sButton.h"
 #include "skin/controls/sCheckBox.h"
@@ -21,6 +24,7 @@
 #include "skin/controls/sPanel.h"
 #include "skin/forms/sSkinProvider.h"
 #include "skin/paint/ColorAdjust.h"
+#include "skin/paint/PixelCopies_Gdi.h"
 #include "tests/skin/adapters/FormAdapterFixture.h"
 #include "tests/skin/controls/SkinnedControlColours.h"
 #include "tests/support/RealInput.h"
@@ -41,27 +45,17 @@ class FormPicture {
     GetClientRect(form, &r);
     width_ = r.right;
     height_ = r.bottom;
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    info.bmiHeader.biWidth = width_;
-    info.bmiHeader.biHeight = -height_;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    HDC memory = CreateCompatibleDC(nullptr);
-    HBITMAP bmp = CreateDIBSection(memory, &info, DIB_RGB_COLORS, &bits, nullptr, 0);
-    HGDIOBJ old = SelectObject(memory, bmp);
+    std::unique_ptr<TBitmap> shot(paint::NewBitmap32(width_, height_));
     HDC dc = GetDC(form);
-    BitBlt(memory, 0, 0, width_, height_, dc, 0, 0, SRCCOPY);
+    BitBlt(shot->Canvas()->Handle(), 0, 0, width_, height_, dc, 0, 0, SRCCOPY);
     ReleaseDC(form, dc);
     GdiFlush();
-    const auto* argb = static_cast<const std::uint32_t*>(bits);
     pixels_.reserve(static_cast<std::size_t>(width_) * height_);
-    for (int i = 0; i < width_ * height_; ++i)
-      pixels_.push_back(RGB((argb[i] >> 16) & 0xFF, (argb[i] >> 8) & 0xFF, argb[i] & 0xFF));
-    SelectObject(memory, old);
-    DeleteObject(bmp);
-    DeleteDC(memory);
+    for (int y = 0; y < height_; ++y) {
+      const auto* line = reinterpret_cast<const std::uint32_t*>(shot->ScanLine(y));
+      for (int x = 0; x < width_; ++x)
+        pixels_.push_back(RGB((line[x] >> 16) & 0xFF, (line[x] >> 8) & 0xFF, line[x] & 0xFF));
+    }
   }
   COLORREF At(int x, int y) const { return pixels_[static_cast<std::size_t>(y) * width_ + x]; }
   // A control's rectangle in the form's client area, as the window system
@@ -93,7 +87,6 @@ class LiveSkinOptionsTest : public FormAdapterFixture {
  protected:
   void SetUp() override {
     FormAdapterFixture::SetUp();
-    test_support::ParkCursor();
     ASSERT_TRUE(AddStoredSkin(L"Textured", testfiles::TexturedSkinFile()));
     form_.reset(New<TForm>(Application));
     form_->SetBounds(60, 60, 560, 300);
