@@ -286,7 +286,11 @@ void TsSkinManager::ReloadSkin() {
       SkinManagerPlatform().ShowError(Utf8ToWide(e.what()));
     }
   }
-  if (!updateLock_) RepaintForms();
+  if (updateLock_) return;
+  // The controls' section indexes belong to the skin just replaced: they
+  // hear of the new one as after a change of SkinName, then repaint.
+  SendNewSkin(false);
+  RepaintForms();
 }
 
 void TsSkinManager::LoadFromSources() {

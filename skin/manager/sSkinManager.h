@@ -176,7 +176,8 @@ class TsSkinManager : public classlib::TComponent {
   void LoadSkin();
   void LoadPackedSkin();
   void BuildSkin(const TsSkinOptions& options, const TsSkinFiles& images, const std::wstring& skinPath);
-  // The whole skin again under the loading flag, then every form repainted.
+  // The whole skin again under the loading flag, then broadcast (unless
+  // locked) and every form repainted.
   void ReloadSkin();
   // ReloadSkin for a hue or saturation change.
   void ReloadColours();
