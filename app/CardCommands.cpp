@@ -172,7 +172,9 @@ void TForm1::sBitBtn2Click(TObject*) {
   RefreshCardList();
   shownCard_.clear();
   unreadCardFiles_.clear();
-  sPanel1->SetVisible(false);
+  // Usuń's focus goes to the card list, where the next card is picked; with
+  // no card left, to "Nowa karta".
+  HideControl(sPanel1, sComboBox1->CanFocus() ? static_cast<TWinControl*>(sComboBox1) : sBitBtn5);
   sPanel4->SetVisible(true);
   sButton1->Click();
   Memo2->SetVisible(false);

@@ -101,7 +101,8 @@ void TForm1::Image1MouseMove(TObject*, TShiftState, int x, int y) {
 void TForm1::Image1MouseUp(TObject*, TMouseButton, TShiftState, int, int) { sPanel22->SetTag(0); }
 
 void TForm1::sBitBtn12Click(TObject*) {
-  sBitBtn12->Hide();
+  // The crop is kept by the save, the next step.
+  HideControl(sBitBtn12, sBitBtn3);
   Image1->SetCursor(crDefault);
   sBitBtn12->SetTag(0);
 }

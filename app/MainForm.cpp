@@ -63,9 +63,20 @@ void TForm1::sButton1Click(TObject* sender) {
   sPanel1->SetTag(pressed->Tag());
 }
 
+void TForm1::HandFocusOn(TWinControl* control, TWinControl* heir) {
+  if (!control->HandleAllocated() || !heir->CanFocus()) return;
+  const HWND focus = GetFocus();
+  if (focus && (focus == control->Handle() || IsChild(control->Handle(), focus))) heir->SetFocus();
+}
+
 void TForm1::EnableButton(TsBitBtn* button, bool enabled, TWinControl* heir) {
-  if (!enabled && button->Focused() && heir->CanFocus()) heir->SetFocus();
+  if (!enabled) HandFocusOn(button, heir);
   button->SetEnabled(enabled);
+}
+
+void TForm1::HideControl(TWinControl* control, TWinControl* heir) {
+  HandFocusOn(control, heir);
+  control->SetVisible(false);
 }
 
 void TForm1::Timer1Timer(TObject*) {
@@ -77,6 +88,8 @@ void TForm1::Timer1Timer(TObject*) {
     Timer1->SetEnabled(false);
     sGauge1->SetVisible(false);
     sComboBox1->SetVisible(true);
+    // The card list hidden under the focus left it with the form itself.
+    RefocusActiveControl();
     sGauge1->SetProgress(0);
   }
 }

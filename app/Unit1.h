@@ -253,10 +253,13 @@ class TForm1 : public classlib::TForm {
   void RefreshCardList();
   // Shows or hides the navigation buttons and sets the combo's width.
   void UpdateCardNavigation();
-  // Enables or disables a button. A disabled window drops the keyboard
-  // focus to no window at all, and the keys then reach nothing: a button
-  // disabled while it has the focus hands it to `heir` first.
+  // Enable or disable a button, hide a control. A disabled window drops the
+  // keyboard focus to no window at all; a hidden one drops it to its parent,
+  // or keeps it when a parent of it is hidden: the keys then reach nothing.
+  // A control put out of reach while the focus is in it hands the focus to
+  // `heir` first.
   void EnableButton(TsBitBtn* button, bool enabled, classlib::TWinControl* heir);
+  void HideControl(classlib::TWinControl* control, classlib::TWinControl* heir);
   // Write and read the card shown by the combo; nothing without a card.
   void SaveCard();
   void LoadCard();
@@ -280,6 +283,8 @@ class TForm1 : public classlib::TForm {
   void RegisterComponents();
   void RegisterEvents();
   void ReadSettings();
+  // The focus in `control` goes to `heir`, when it can take it.
+  void HandFocusOn(classlib::TWinControl* control, classlib::TWinControl* heir);
   // What loading a card file found in it: damage (the file was read as far
   // as it could be) and characters code page 1250 has not (shown as '?').
   // Either keeps the file beside the next save's.

@@ -149,6 +149,9 @@ class TCustomForm : public TScrollingWinControl {
   // True when the message belonged to a menu and was answered.
   virtual bool DispatchMenu(TMessage& message);
   void Notification(TComponent* component, TOperation operation) override;
+  // Gives the keyboard back to the chosen control when the active form holds
+  // no focus of its own.
+  void RefocusActiveControl();
 
  private:
   void CloseModal();
@@ -182,9 +185,6 @@ class TCustomForm : public TScrollingWinControl {
   bool active_ = false;
   std::unique_ptr<TCanvas> canvas_;
   TWinControl* activeControl_ = nullptr;
-  // Gives the keyboard back to the chosen control when the active form holds
-  // no focus of its own.
-  void RefocusActiveControl();
   std::unique_ptr<TMonitor> monitor_;
   int pendingClientWidth_ = -1, pendingClientHeight_ = -1;
   int pixelsPerInch_ = 96;

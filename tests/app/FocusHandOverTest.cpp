@@ -1,6 +1,7 @@
 #ifdef _WIN32
-// A command that disables the button holding the focus hands the focus on:
-// a disabled window drops the keyboard to no window at all.
+// A command that disables or hides the control holding the focus hands the
+// focus on: a disabled window drops the keyboard to no window at all, and a
+// hidden one to its parent or, inside a hidden parent, keeps it.
 #include <string>
 
 #include "AppTestFolder.h"
@@ -11,7 +12,7 @@ namespace app_test {
 using namespace classlib;
 using app::TForm1;
 
-class DisabledButtonFocusTest : public AppTestFolder {
+class FocusHandOverTest : public AppTestFolder {
  protected:
   // The text of the last system message box Enter closed.
   static inline std::wstring closedBox_;
@@ -26,6 +27,27 @@ class DisabledButtonFocusTest : public AppTestFolder {
     GetDlgItemTextW(box, 0xFFFF, text, 256);  // the box's message
     closedBox_ = text;
     SendKey(VK_RETURN);  // for the box's own loop
+  }
+
+  // Tabs round the window until `control` has the focus, as a keyboard user
+  // reaches it.
+  static void TabTo(classlib::TWinControl* control) {
+    for (int i = 0; i < 80 && GetFocus() != control->Handle(); ++i) PressKey(VK_TAB);
+    ASSERT_EQ(GetFocus(), control->Handle());
+  }
+
+  // "Usuń" reached with Tab, pressed with Space and confirmed with Enter;
+  // then the progress flash in place of the card list runs out.
+  void DeleteWithTheKeyboard(TForm1& form) {
+    SetMessageBoxHandler(nullptr);  // the system's own box
+    TabTo(form.sBitBtn2);
+    closedBox_.clear();
+    SetTimer(nullptr, 0, 50, CloseBoxWithEnter);
+    PressKey(VK_SPACE);
+    EXPECT_EQ(closedBox_.rfind(L"Karta zostanie trwale usunięta!", 0), 0u);
+    PumpFor(600);
+    EXPECT_FALSE(form.Timer1->Enabled());
+    EXPECT_TRUE(form.sComboBox1->Visible());
   }
 
   // A letter typed after the name field's error mark is over lands there.
@@ -43,7 +65,7 @@ class DisabledButtonFocusTest : public AppTestFolder {
 
 // "Zapisz" pressed with Space and refused: the box gives the focus back to
 // the button, which stays disabled for a while.
-TEST_F(DisabledButtonFocusTest, ARefusedSaveHandsTheFocusToTheNameField) {
+TEST_F(FocusHandOverTest, ARefusedSaveHandsTheFocusToTheNameField) {
   MakeCard(L"Nurek");
   const struct {
     const char* name;
@@ -76,7 +98,7 @@ TEST_F(DisabledButtonFocusTest, ARefusedSaveHandsTheFocusToTheNameField) {
 
 // "Nowa karta" disables "Galeria", "Raport" and "Usuń"; one of them holding
 // the focus (the command reached by the keyboard) hands it to the name field.
-TEST_F(DisabledButtonFocusTest, ANewCardHandsTheFocusOfTheButtonsItDisablesToTheNameField) {
+TEST_F(FocusHandOverTest, ANewCardHandsTheFocusOfTheButtonsItDisablesToTheNameField) {
   MakeCard(L"Nurek");
   TForm1& form = FormInFront();
   const struct {
@@ -101,6 +123,38 @@ TEST_F(DisabledButtonFocusTest, ANewCardHandsTheFocusOfTheButtonsItDisablesToThe
     PumpFor(50);
     ExpectTypingReachesTheNameField(form);
   }
+}
+
+// The deleted card's editor goes, and "Usuń" with it.
+TEST_F(FocusHandOverTest, ADeletedCardHandsTheFocusToTheCardListAndTheLastToNowaKarta) {
+  MakeCard(L"A");
+  MakeCard(L"B");
+  TForm1& form = FormInFront();
+  Pick(L"A");
+  DeleteWithTheKeyboard(form);
+  EXPECT_EQ(GetFocus(), form.sComboBox1->Handle());
+  PressKey(VK_DOWN);
+  EXPECT_EQ(form.sComboBox1->Text(), L"B");
+
+  DeleteWithTheKeyboard(form);  // the last card: the list is off
+  EXPECT_FALSE(form.sComboBox1->Enabled());
+  EXPECT_EQ(GetFocus(), form.sBitBtn5->Handle());
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(form.sPanel1->Visible());
+}
+
+// "Ok" ends crop mode and hides itself.
+TEST_F(FocusHandOverTest, EndingTheCropHandsTheFocusToZapisz) {
+  MakeCard(L"Nurek");
+  TForm1& form = FormInFront();
+  Pick(L"Nurek");
+  form.Kadruj1->Click();
+  TabTo(form.sBitBtn12);
+  PressKey(VK_SPACE);
+  EXPECT_FALSE(form.sBitBtn12->Visible());
+  EXPECT_EQ(GetFocus(), form.sBitBtn3->Handle());
+  PressKey(VK_SPACE);
+  EXPECT_TRUE(fs::exists(Card(L"Nurek") / L"Dane.ini"));
 }
 
 }  // namespace app_test
