@@ -8,25 +8,12 @@
 
 namespace skingen::checkstrip {
 
-namespace {
-
-void Section(TOptionsFile& options, const char* name, unsigned colour) {
-  options.Set(name, "STATES", 1);
-  options.Set(name, "COLOR", SkinColour(colour));
-  options.Set(name, "HOTCOLOR", SkinColour(colour));
-  options.Set(name, "FONTCOLOR", SkinColour(0));
-  options.Set(name, "HOTFONTCOLOR", SkinColour(0));
-  options.Set(name, "TRANSPARENCY", 0);
-}
-
-}  // namespace
-
 void GenerateCheckStripSkin(const std::filesystem::path& folder) {
   TOptionsFile options;
   TMaskAtlas atlas(64);
   SetTestSkinGlobals(options, "Check-strip skin for tests", kFormColour, 4);
-  Section(options, "FORM", kFormColour);
-  Section(options, "CHECKBOX", kCheckBoxColour);
+  SetTestSection(options, "FORM", 1, kFormColour, kFormColour, 0, 0);
+  SetTestSection(options, "CHECKBOX", 1, kCheckBoxColour, kCheckBoxColour, 0, 0);
   for (const TCheckGlyph& glyph : kGlyphs)
     atlas.AddUncountedGlyph("GLOBALINFO", glyph.name, kGlyphWidth, kGlyphHeight, [glyph](TLayer& layer, int) {
       const float split = kLeftPart, w = kGlyphWidth, h = kGlyphHeight;
