@@ -23,6 +23,10 @@ namespace bmp32 {
 // Info of an area notification: the area is a plain rectangle.
 inline constexpr std::uint32_t AREA_PLAIN_RECT = 0x80000000u;
 
+// Wrapped reads need a pixel to wrap onto: with an empty clip rectangle they
+// give the outer colour instead.
+constexpr bool HasPixelToWrapOnto(const TRect& clip) { return !IsRectEmpty(clip); }
+
 using TAreaChangedEvent =
     std::function<void(classlib::TObject* sender, const TRect& area, std::uint32_t info)>;
 

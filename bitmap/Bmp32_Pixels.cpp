@@ -13,8 +13,7 @@ TColor32 TCustomBitmap32::PixelSafe(std::int32_t x, std::int32_t y) const {
 }
 
 TColor32 TCustomBitmap32::PixelWrap(std::int32_t x, std::int32_t y) const {
-  // An empty clip rectangle has no pixel to wrap onto.
-  if (IsRectEmpty(clipRect_)) return outerColor_;
+  if (!HasPixelToWrapOnto(clipRect_)) return outerColor_;
   return Pixel(wrapX_(x, clipRect_.Left, clipRect_.Right - 1), wrapY_(y, clipRect_.Top, clipRect_.Bottom - 1));
 }
 
@@ -54,7 +53,7 @@ TColor32 TCustomBitmap32::InterpolatedPixelFixedSafe(TFixed x, TFixed y) const {
 }
 
 TColor32 TCustomBitmap32::InterpolatedPixelFixedWrap(TFixed x, TFixed y) const {
-  if (IsRectEmpty(clipRect_)) return outerColor_;
+  if (!HasPixelToWrapOnto(clipRect_)) return outerColor_;
   const std::int32_t l = clipRect_.Left, r = clipRect_.Right - 1;
   const std::int32_t t = clipRect_.Top, b = clipRect_.Bottom - 1;
   const std::int32_t x0 = wrapX_(x >> 16, l, r), x1 = wrapX_((x >> 16) + 1, l, r);

@@ -237,7 +237,7 @@ TKernelResampler::TKernelResampler(TCustomBitmap32* bitmap)
 void TKernelResampler::SetKernel(TCustomKernel* kernel) {
   if (!kernel || kernel == kernel_.get()) return;
   kernel_.reset(kernel);
-  Changed();
+  SettingChanged();
 }
 
 void TKernelResampler::SetKernelClassName(const std::wstring& name) {
@@ -248,13 +248,18 @@ void TKernelResampler::SetKernelClassName(const std::wstring& name) {
 void TKernelResampler::SetKernelMode(TKernelMode mode) {
   if (mode == kernelMode_) return;
   kernelMode_ = mode;
-  Changed();
+  SettingChanged();
 }
 
 void TKernelResampler::SetTableSize(std::int32_t size) {
   size = std::max(size, 2);
   if (size == tableSize_) return;
   tableSize_ = size;
+  SettingChanged();
+}
+
+void TKernelResampler::SettingChanged() {
+  weightTable_.SetSize(0, 0);
   Changed();
 }
 
@@ -284,8 +289,14 @@ void CorrectCentre(std::int32_t* weights, std::int32_t w) {
 void TKernelResampler::BeginSampling() {
   TCustomResampler::BeginSampling();
   if (Bitmap()) outerColor_ = Bitmap()->OuterColor();
-  if (kernelMode_ == kmDynamic) return;
-  const std::int32_t w = SupportOf(*kernel_);
+  if (kernelMode_ != kmDynamic) BuildWeightTable(SupportOf(*kernel_));
+}
+
+bool TKernelResampler::WeightTableFits(std::int32_t w) const {
+  return weightTable_.Width() == 2 * w + 1 && weightTable_.Height() == tableSize_ + 1;
+}
+
+void TKernelResampler::BuildWeightTable(std::int32_t w) {
   weightTable_.SetSize(2 * w + 1, tableSize_ + 1);
   for (std::int32_t row = 0; row <= tableSize_; ++row) {
     const float fraction = float(row) / float(tableSize_ - 1);
@@ -363,10 +374,14 @@ TColor32 TKernelResampler::SampleFloat(float x, float y) {
   const TCustomBitmap32* bitmap = Bitmap();
   const std::int32_t w = SupportOf(*kernel_);
   if (!bitmap || w > kMaxSupport) return 0;
+  const TPixelAccessMode mode = PixelAccessMode();
+  if (mode == pamWrap && !HasPixelToWrapOnto(ClipRect())) return outerColor_;
+  // Sampling outside the bracket, or after a setting or the kernel's width
+  // changed inside it, finds the table missing or of another size.
+  if (kernelMode_ != kmDynamic && !WeightTableFits(w)) BuildWeightTable(w);
   const auto cx = static_cast<std::int32_t>(std::ceil(x));
   const auto cy = static_cast<std::int32_t>(std::ceil(y));
   const float dx = float(cx) - x, dy = float(cy) - y;
-  const TPixelAccessMode mode = PixelAccessMode();
   std::int32_t lx = -w, hx = w, ly = -w, hy = w;
   bool touchesEdge = false;
   if (mode == pamSafe || mode == pamTransparentEdge) {

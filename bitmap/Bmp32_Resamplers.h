@@ -78,7 +78,9 @@ class TKernelResampler : public TCustomResampler {
                 const TRect& srcRect, TDrawMode combineOp, const TPixelCombineEvent& combineCallBack) override;
 
   // Point sampling, between BeginSampling and EndSampling. Kernels wider
-  // than 16 pixels sample nothing (transparent black).
+  // than 16 pixels sample nothing (transparent black); wrapping onto an
+  // empty clip rectangle samples the outer colour. The table modes build
+  // their table at the first sample that finds it missing or out of date.
   void BeginSampling() override;
   void EndSampling() override;
   TColor32 SampleFloat(float x, float y) override;
@@ -87,6 +89,12 @@ class TKernelResampler : public TCustomResampler {
   // Weights for the pixels -W..W (index W + i) at the fraction d in [0, 1).
   void Weights(float d, std::int32_t w, std::int32_t* weights) const;
   const std::int32_t* TableRow(std::int32_t row) const;
+  // The weight table of 2W + 1 columns by TableSize + 1 rows.
+  void BuildWeightTable(std::int32_t w);
+  bool WeightTableFits(std::int32_t w) const;
+  // A setting the weight table depends on changed: the table is dropped and
+  // built again before the next table read.
+  void SettingChanged();
 
   std::unique_ptr<TCustomKernel> kernel_;
   TKernelMode kernelMode_ = kmDynamic;

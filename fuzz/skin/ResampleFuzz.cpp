@@ -1,12 +1,19 @@
 // Scales fuzzed pictures with the skin resampler: any source and target
 // size (tiny, empty and negative ones too), any filter byte, 24- or 32-bit
-// pixels and top-down or bottom-up targets. The sanitizers watch every read
-// and write; the contributions must index inside the source.
+// pixels and top-down or bottom-up targets. Then point-samples the same
+// picture with the bitmap library's kernel resampler through a fuzzed run of
+// calls: any kernel, kernel mode, table size, access and wrap mode, clip
+// rectangle (empty ones too), with settings changed inside and outside the
+// sampling bracket. The sanitizers watch every read and write; the
+// contributions must index inside the source.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
 
+#include "bitmap/Bmp32.h"
+#include "bitmap/Bmp32_Kernels.h"
+#include "bitmap/Bmp32_Resamplers.h"
 #include "classlib/core/Exception.h"
 #include "skin/paint/Resample.h"
 
@@ -34,6 +41,51 @@ void CheckContributions(std::int32_t dstSize, std::int32_t srcSize, std::uint8_t
   }
   skin::paint::FreeContributions(list);
   Check(list.Entries.empty() && list.Starts.empty());
+}
+
+float Coordinate(Bytes& in) { return static_cast<std::int16_t>(in.Next16()) / 64.0f; }
+
+// The unchecked access mode is left out: its caller keeps the support inside
+// the bitmap.
+void PointSample(Bytes& in, const std::vector<std::uint8_t>& pixels, std::int32_t w, std::int32_t h,
+                 std::int32_t bpp) {
+  using namespace bmp32;
+  TCustomBitmap32 bitmap;
+  bitmap.SetSize(w, h);
+  for (std::int32_t i = 0; i < w * h; ++i) {
+    const std::uint8_t* p = &pixels[static_cast<std::size_t>(i) * bpp];
+    bitmap.Bits()[i] = TColor32{p[0]} | TColor32{p[1]} << 8 | TColor32{p[2]} << 16 |
+                       (bpp == 4 ? TColor32{p[3]} << 24 : 0xFF000000u);
+  }
+  bitmap.SetOuterColor(0x80402010u);
+  bitmap.SetResamplerClassName(L"TKernelResampler");
+  auto& sampler = static_cast<TKernelResampler&>(*bitmap.Resampler());
+  constexpr TPixelAccessMode kChecked[] = {pamSafe, pamWrap, pamTransparentEdge};
+  for (int step = 0; step < 64 && in.at < in.size; ++step) {
+    const std::uint8_t op = in.Next();
+    switch (op % 9) {
+      case 0: sampler.BeginSampling(); break;
+      case 1: sampler.EndSampling(); break;
+      case 2: sampler.SetKernelMode(static_cast<TKernelMode>(in.Next() % 3)); break;
+      case 3: sampler.SetTableSize(in.Next() - 8); break;
+      case 4: sampler.SetKernelClassName(KernelList()[in.Next() % KernelList().Count()]->ClassName()); break;
+      case 5:
+        if (auto* sinc = dynamic_cast<TWindowedSincKernel*>(&sampler.Kernel())) sinc->SetWidth(in.Next() / 12.0f);
+        break;
+      case 6: sampler.SetPixelAccessMode(kChecked[in.Next() % 3]); break;
+      case 7: {
+        bitmap.SetWrapMode(static_cast<TWrapMode>(in.Next() % 3));
+        const auto edge = [&in] { return static_cast<std::int32_t>(in.Next() % 56) - 4; };
+        const std::int32_t l = edge(), t = edge(), r = edge(), b = edge();
+        bitmap.SetClipRect(TRect{l, t, r, b});
+        break;
+      }
+      default: {
+        const float x = Coordinate(in), y = Coordinate(in);
+        sampler.SampleFloat(x, y);
+      }
+    }
+  }
 }
 
 }  // namespace
@@ -70,5 +122,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const classlib::Exception& e) {
     Check(tooSmall && dstBytes != 0 && e.Message() == skin::paint::kSourceTooSmall);
   }
+  PointSample(in, src, sw, sh, bpp);
   return 0;
 }

@@ -18,6 +18,7 @@
 #include "skin/common/SkinDataText.h"
 #include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/forms/ProviderDC.h"
 #include "skin/manager/sSkinManager.h"
 #include "skin/paint/ButtonLayout.h"
 #include "skin/paint/DcHelpers_Gdi.h"
@@ -411,13 +412,24 @@ int TacCheckBoxWnd::CheckState() const {
   return (state & BST_CHECKED) ? 1 : 0;
 }
 
-int TacCheckBoxWnd::CheckMaskIndex(LONG_PTR style) const {
+int TacCheckBoxWnd::CheckMaskIndex(LONG_PTR style) const { return CheckMaskIndex(style, CheckState()); }
+
+int TacCheckBoxWnd::CheckMaskIndex(LONG_PTR style, int checkState) const {
   if (!SkinManager) return -1;
   const bool radio = ButtonAdapterOf(static_cast<std::uint32_t>(style)) == TButtonAdapter::Radio;
   static const wchar_t* const kRadio[3] = {L"RADIOUNCHECKED", L"RADIOCHECKED", L"BOXGRAYED"};
   static const wchar_t* const kBox[3] = {L"BOXUNCHECKED", L"BOXCHECKED", L"BOXGRAYED"};
   const int globalInfo = SkinManager->GetSkinIndex(L"GLOBALINFO");
-  return SkinManager->GetMaskIndex(globalInfo, L"GLOBALINFO", (radio ? kRadio : kBox)[CheckState()]);
+  return SkinManager->GetMaskIndex(globalInfo, L"GLOBALINFO", (radio ? kRadio : kBox)[checkState]);
+}
+
+// Every state takes the checked glyph's room, so that the caption stays put
+// when a state has no mask of its own; without a checked mask, 16 x 16.
+SIZE TacCheckBoxWnd::GlyphLayoutSize(LONG_PTR style, const TsMaskData* shown) const {
+  const TsMaskData* checked = MaskAt(SkinManager, CheckMaskIndex(style, 1));
+  if (!checked) return SIZE{16, 16};
+  const TsMaskData strip = AsCheckGlyphStrip(shown ? *shown : *checked);
+  return SIZE{StripFrameWidth(strip), StripFrameHeight(strip)};
 }
 
 bool TacCheckBoxWnd::Hot() const { return SkinData->IsHot() || IsHotWindow(CtrlHandle); }
@@ -439,15 +451,9 @@ void TacCheckBoxWnd::PrepareCache() {
                    true);
 
   // The box glyph's place: at the right with BS_LEFTTEXT, else at the left.
-  const int mask = CheckMaskIndex(style);
-  const TsMaskData* m = mask >= 0 && SkinManager->IsValidImgIndex(mask)
-                            ? &SkinManager->Skin()->Masks[static_cast<std::size_t>(mask)]
-                            : nullptr;
-  int gw = 16, gh = 16;
-  if (m) {
-    gw = StripFrameWidth(*m);
-    gh = StripFrameHeight(*m);
-  }
+  const TsMaskData* m = MaskAt(SkinManager, CheckMaskIndex(style));
+  const SIZE glyphSize = GlyphLayoutSize(style, m);
+  const int gw = static_cast<int>(glyphSize.cx), gh = static_cast<int>(glyphSize.cy);
   const int top = (height - gh) / 2;
   const bool leftText = (style & BS_LEFTTEXT) != 0;
   const RECT glyph = leftText ? RECT{width - gw, top, width, top + gh} : RECT{0, top, gw, top + gh};
@@ -479,7 +485,8 @@ void TacCheckBoxWnd::PrepareCache() {
   if (m && cache->Width() >= 1) {
     const LRESULT state = ButtonState(CtrlHandle);
     const int glyphState = (state & BST_PUSHED) ? 2 : ((state & BST_FOCUS) || IsHotWindow(CtrlHandle)) ? 1 : 0;
-    paint::PaintMaskGlyph(cache, TPoint{glyph.left, glyph.top}, glyphState, 1, *m, MakeCacheInfo(cache, 0, 0));
+    paint::PaintMaskGlyph(cache, TPoint{glyph.left, glyph.top}, glyphState, 1, AsCheckGlyphStrip(*m),
+                          MakeCacheInfo(cache, 0, 0));
   }
   if (!IsWindowEnabled(CtrlHandle)) {
     if (ci.Ready && ci.Bmp) {

@@ -66,6 +66,7 @@ class TacCheckBoxWnd : public TacMainWnd {
   int CheckState() const;
   // The "GLOBALINFO" mask the box shows for the style and check state.
   int CheckMaskIndex(LONG_PTR style) const;
+  int CheckMaskIndex(LONG_PTR style, int checkState) const;
   void PrepareCache();
 
  protected:
@@ -77,6 +78,8 @@ class TacCheckBoxWnd : public TacMainWnd {
   void Paint(HDC given) override;
   void EraseOwnerDrawn(HDC given);
   bool Hot() const;
+  // The room the glyph takes in the face.
+  SIZE GlyphLayoutSize(LONG_PTR style, const TsMaskData* shown) const;
 };
 
 class TacGroupBoxWnd : public TacMainWnd {

@@ -20,6 +20,12 @@ int StripFrameHeight(const TsMaskData& mask) {
   return mask.Bmp ? static_cast<int>(mask.Bmp->Height()) / 2 : MaskFrameHeight(mask);
 }
 
+TsMaskData AsCheckGlyphStrip(const TsMaskData& mask) {
+  TsMaskData strip = mask;
+  if (strip.ImageCount == 0) strip.ImageCount = 1;
+  return strip;
+}
+
 TsMaskData AsFrameStrip(const TsMaskData& mask) {
   TsMaskData strip = mask;
   if (strip.ImageCount == 0 && strip.Bmp) {

@@ -22,6 +22,11 @@ int MaskFrameHeight(const TsMaskData& mask);
 int StripFrameWidth(const TsMaskData& mask);
 int StripFrameHeight(const TsMaskData& mask);
 
+// A check box or radio glyph as it is measured and drawn: a mask whose
+// ImageCount the skin leaves at 0 is one frame, the whole strip; any other
+// mask as it stands.
+TsMaskData AsCheckGlyphStrip(const TsMaskData& mask);
+
 // A border mask as its frames are cut from it: one given as an image of its
 // own without an ImageCount is three images of MaskType 1 over the whole
 // bitmap; any other mask as it stands.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <numbers>
 #include <vector>
 
@@ -182,6 +183,74 @@ TEST(KernelSampling, WrapReadsTheOtherSide) {
   s.bitmap.SetWrapMode(wmRepeat);
   s.resampler->SetPixelAccessMode(pamWrap);
   EXPECT_EQ(s.At(-1.0f, 4.0f), 0xFFABCDEFu);
+}
+
+// Wrapping onto an empty clip rectangle has no pixel to read: every wrap
+// mode and kernel mode samples the outer colour.
+TEST(KernelSampling, WrappingOntoAnEmptyClipRectangleGivesTheOuterColour) {
+  for (TWrapMode wrap : {wmClamp, wmRepeat, wmMirror})
+    for (TKernelMode mode : {kmDynamic, kmTableNearest, kmTableLinear}) {
+      Sampler s;
+      s.bitmap.SetOuterColor(0x40102030);
+      s.bitmap.SetWrapMode(wrap);
+      s.bitmap.SetClipRect(TRect{0, 0, 0, 0});
+      s.resampler->SetPixelAccessMode(pamWrap);
+      s.resampler->SetKernelMode(mode);
+      for (auto [x, y] : {std::pair{1.5f, 1.5f}, {0.0f, 0.0f}, {-3.2f, 5.0f}})
+        EXPECT_EQ(s.At(x, y), 0x40102030u) << "wrap " << wrap << ", mode " << mode << " at " << x << ", " << y;
+    }
+}
+
+// A weight table that is missing (sampling before BeginSampling or after
+// EndSampling) or out of date (settings changed inside the bracket) is built
+// for the settings in force: the sample equals one taken in a fresh bracket
+// with those settings.
+TEST(KernelSampling, TheWeightTableFollowsTheSettingsInForce) {
+  struct Case {
+    const char* name;
+    TKernelMode mode;
+    std::function<void(TKernelResampler&)> change;  // made inside the bracket
+    bool bracket = true;
+  };
+  const auto nothing = [](TKernelResampler&) {};
+  const Case cases[] = {
+      {"before BeginSampling", kmTableLinear, nothing, false},
+      {"larger table", kmTableLinear, [](TKernelResampler& r) { r.SetTableSize(200); }},
+      {"smaller table", kmTableNearest, [](TKernelResampler& r) { r.SetTableSize(5); }},
+      {"into a table mode", kmDynamic, [](TKernelResampler& r) { r.SetKernelMode(kmTableNearest); }},
+      {"wider kernel", kmTableLinear, [](TKernelResampler& r) { r.SetKernelClassName(L"TLanczosKernel"); }},
+      {"kernel of the same width", kmTableNearest, [](TKernelResampler& r) { r.SetKernelClassName(L"TCosineKernel"); }},
+      {"kernel widened in place", kmTableLinear,
+       [](TKernelResampler& r) {
+         r.SetKernelClassName(L"TLanczosKernel");
+         r.BeginSampling();
+         static_cast<TLanczosKernel&>(r.Kernel()).SetWidth(4.0f);
+       }},
+  };
+  const auto gradient = [](TCustomBitmap32& b) {
+    b.SetSize(10, 10);
+    for (std::int32_t y = 0; y < 10; ++y)
+      for (std::int32_t x = 0; x < 10; ++x) b.SetPixel(x, y, 0xFF000000u | (x * 25u) << 16 | (y * 25u) << 8 | 0x40u);
+  };
+  for (const Case& c : cases) {
+    Sampler fresh;
+    gradient(fresh.bitmap);
+    fresh.resampler->SetPixelAccessMode(pamUnsafe);
+    fresh.resampler->SetKernelMode(c.mode);
+    c.change(*fresh.resampler);
+    fresh.resampler->EndSampling();
+    const TColor32 expected = fresh.At(4.3f, 4.6f);
+
+    Sampler s;
+    gradient(s.bitmap);
+    s.resampler->SetPixelAccessMode(pamUnsafe);
+    s.resampler->SetKernelMode(c.mode);
+    if (c.bracket) s.resampler->BeginSampling();
+    c.change(*s.resampler);
+    EXPECT_EQ(s.resampler->SampleFloat(4.3f, 4.6f), expected) << c.name;
+    s.resampler->EndSampling();
+    EXPECT_EQ(s.resampler->SampleFloat(4.3f, 4.6f), expected) << c.name << ", after EndSampling";
+  }
 }
 
 TEST(LinearSampling, TransparentEdge) {

@@ -11,6 +11,7 @@ const char* MarkerNoTrackBarSkinFile() { return TESSARILO_MARKER_NO_TRACKBAR_SKI
 const char* CaptionSkinFile() { return TESSARILO_CAPTION_SKIN_FILE; }
 const char* TranslucentSkinFile() { return TESSARILO_TRANSLUCENT_SKIN_FILE; }
 const char* TexturedSkinFile() { return TESSARILO_TEXTURED_SKIN_FILE; }
+const char* CheckStripSkinFile() { return TESSARILO_CHECKSTRIP_SKIN_FILE; }
 const char* ExborderSkinDir() { return TESSARILO_EXBORDER_SKIN_DIR; }
 const char* ExborderPlainSkinDir() { return TESSARILO_EXBORDER_PLAIN_SKIN_DIR; }
 const char* SourceDir() { return TESSARILO_SOURCE_DIR; }

@@ -14,6 +14,7 @@ const char* MarkerNoTrackBarSkinFile();  // the same without the track bar's sec
 const char* CaptionSkinFile();   // caption glow, "CAPTION" and "TITLEBAR"
 const char* TranslucentSkinFile();  // half-transparent controls, a gradient panel
 const char* TexturedSkinFile();  // masked textures, a translucent form that gives its font
+const char* CheckStripSkinFile();  // check glyphs that leave ImageCount at 0
 const char* ExborderSkinDir();   // the extended-border skin's folder
 const char* ExborderPlainSkinDir();  // the same skin in its other border mode
 const char* SourceDir();         // the repository's root

@@ -17,17 +17,6 @@ TFramePainter Flat(unsigned colour, int width, int height) {
   };
 }
 
-void Section(TOptionsFile& options, const char* name, unsigned colour, unsigned hotColour, unsigned font,
-             unsigned hotFont) {
-  options.Set(name, "STATES", 2);
-  options.Set(name, "COLOR", SkinColour(colour));
-  options.Set(name, "HOTCOLOR", SkinColour(hotColour));
-  options.Set(name, "FONTCOLOR", SkinColour(font));
-  options.Set(name, "HOTFONTCOLOR", SkinColour(hotFont));
-  options.Set(name, "TRANSPARENCY", 0);
-  options.Set(name, "HOTTRANSPARENCY", 0);
-}
-
 }  // namespace
 
 void GenerateCaptionSkin(const std::filesystem::path& folder) {
@@ -37,18 +26,18 @@ void GenerateCaptionSkin(const std::filesystem::path& folder) {
   AddTestTitleButtons(atlas, 0xE02020);
   const TBorderWidths frame{kFrameWidth, kFrameWidth, kFrameWidth, kFrameWidth};
   for (const char* name : {"FORM", "DIALOG"}) {
-    Section(options, name, kFormColour, kFormColour, 0, 0);
+    SetTestSection(options, name, 2, kFormColour, kFormColour, 0, 0);
     atlas.AddBorder(name, "BORDERSMASK", 12, 12, 2, frame, 0, Flat(kFrameColour, 12, 12));
   }
   const TBorderWidths bar{kTitleBarBorder, kTitleBarBorder, kTitleBarBorder, kTitleBarBorder};
   atlas.AddBorder("FORM", "TITLEBAR", kTitleBarWidth, kTitleBarHeight, 2, bar, 0,
                   Flat(kTitleBarColour, kTitleBarWidth, kTitleBarHeight));
-  Section(options, "FORMTITLE", kTitleColour, kTitleHotColour, kTitleFont, kTitleHotFont);
+  SetTestSection(options, "FORMTITLE", 2, kTitleColour, kTitleHotColour, kTitleFont, kTitleHotFont);
   options.Set("FORMTITLE", "HGSIZE", kHotGlowSize);
   options.Set("FORMTITLE", "HGCOL", SkinColour(kHotGlowColour));
   options.Set("FORMTITLE", "GSIZE", kGlowSize);
   options.Set("FORMTITLE", "GCOL", SkinColour(kGlowColour));
-  Section(options, "CAPTION", kCaptionColour, kCaptionHotColour, kTitleFont, kTitleHotFont);
+  SetTestSection(options, "CAPTION", 2, kCaptionColour, kCaptionHotColour, kTitleFont, kTitleHotFont);
   atlas.Pack();
   for (const TMaskEntry& e : atlas.Entries()) options.Set(e.section, e.key, MaskValue(e));
   WriteSkinFolder(folder, options, atlas);

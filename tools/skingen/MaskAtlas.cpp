@@ -51,6 +51,13 @@ void TMaskAtlas::AddGlyph(const std::string& section, const std::string& key, in
   Add(NewEntry(section, key, TMaskEntry::Kind::Glyph, frameWidth, frameHeight, frames, std::move(paint)));
 }
 
+void TMaskAtlas::AddUncountedGlyph(const std::string& section, const std::string& key, int width, int height,
+                                   TFramePainter paint) {
+  TMaskEntry e = NewEntry(section, key, TMaskEntry::Kind::Glyph, width, height, 1, std::move(paint));
+  e.countWritten = false;
+  Add(std::move(e));
+}
+
 void TMaskAtlas::AddTexture(const std::string& section, const std::string& key, int width, int height,
                             int drawMode, TFramePainter paint) {
   TMaskEntry e = NewEntry(section, key, TMaskEntry::Kind::Texture, width, height, 1, std::move(paint));
@@ -161,7 +168,7 @@ std::string MaskValue(const TMaskEntry& e) {
   char text[64];
   if (e.kind == TMaskEntry::Kind::Glyph) {
     std::snprintf(text, sizeof text, "@%04d,%04d,%04d,%04d,%d,%d", e.left, e.top, e.Right(), e.Bottom(),
-                  e.frames, kMaskType);
+                  e.countWritten ? e.frames : 0, kMaskType);
   } else if (e.kind == TMaskEntry::Kind::Texture) {
     std::snprintf(text, sizeof text, "~%04d,%04d,%04d,%04d,%02d,%d", e.left, e.top, e.Right(), e.Bottom(),
                   e.drawMode, kMaskType);

@@ -29,6 +29,7 @@ struct TMaskEntry {
   std::string section, key;
   Kind kind = Kind::Border;
   int frameWidth = 0, frameHeight = 0, frames = 1;
+  bool countWritten = true;  // false: the value leaves ImageCount at 0
   TBorderWidths widths;  // borders only
   int drawMode = 0;      // borders and textures
   int left = 0, top = 0; // place in the master bitmap
@@ -47,6 +48,10 @@ class TMaskAtlas {
                  int frames, TBorderWidths widths, int drawMode, TFramePainter paint);
   void AddGlyph(const std::string& section, const std::string& key, int frameWidth, int frameHeight,
                 int frames, TFramePainter paint);
+  // One frame whose value leaves ImageCount at 0, as some skins write a
+  // single image.
+  void AddUncountedGlyph(const std::string& section, const std::string& key, int width, int height,
+                         TFramePainter paint);
   // A tiled texture ("PATTERN", "HOTPATTERN") with its mask image below
   // it, laid over the background by the texture mode drawMode.
   void AddTexture(const std::string& section, const std::string& key, int width, int height, int drawMode,

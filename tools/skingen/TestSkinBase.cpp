@@ -18,6 +18,17 @@ void SetTestSkinGlobals(TOptionsFile& options, const char* description, unsigned
   options.Set(g, "BISPACE", 1);
 }
 
+void SetTestSection(TOptionsFile& options, const char* name, int states, unsigned colour, unsigned hotColour,
+                    unsigned font, unsigned hotFont) {
+  options.Set(name, "STATES", states);
+  options.Set(name, "COLOR", SkinColour(colour));
+  options.Set(name, "HOTCOLOR", SkinColour(hotColour));
+  options.Set(name, "FONTCOLOR", SkinColour(font));
+  options.Set(name, "HOTFONTCOLOR", SkinColour(hotFont));
+  options.Set(name, "TRANSPARENCY", 0);
+  options.Set(name, "HOTTRANSPARENCY", 0);
+}
+
 void AddTestTitleButtons(TMaskAtlas& atlas, unsigned closeColour) {
   const char* g = "GLOBALINFO";
   const auto glyph = [](unsigned colour) {

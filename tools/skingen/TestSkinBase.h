@@ -9,5 +9,8 @@ namespace skingen {
 
 void SetTestSkinGlobals(TOptionsFile& options, const char* description, unsigned colour, int borderWidth);
 void AddTestTitleButtons(TMaskAtlas& atlas, unsigned closeColour);
+// An opaque section of flat colours, normal and hot.
+void SetTestSection(TOptionsFile& options, const char* name, int states, unsigned colour, unsigned hotColour,
+                    unsigned font, unsigned hotFont);
 
 }  // namespace skingen

@@ -9,6 +9,7 @@
 // skingen --caption FOLDER: writes the tests' caption skin into FOLDER.
 // skingen --translucent FOLDER: writes the tests' translucent skin into FOLDER.
 // skingen --textured FOLDER: writes the tests' textured skin into FOLDER.
+// skingen --checkstrip FOLDER: writes the tests' check-strip skin into FOLDER.
 #include <cstdio>
 #include <cstring>
 #include <exception>
@@ -17,6 +18,7 @@
 #include <vector>
 
 #include "tools/skingen/CaptionSkin.h"
+#include "tools/skingen/CheckStripSkin.h"
 #include "tools/skingen/ExBorderSkin.h"
 #include "tools/skingen/MarkerSkin.h"
 #include "tools/skingen/SkinGenerator.h"
@@ -42,6 +44,7 @@ bool Generate(int argc, char** argv) {
   else if (option("--caption", 3)) skingen::caption::GenerateCaptionSkin(argv[2]);
   else if (option("--translucent", 3)) skingen::translucent::GenerateTranslucentSkin(argv[2]);
   else if (option("--textured", 3)) skingen::textured::GenerateTexturedSkin(argv[2]);
+  else if (option("--checkstrip", 3)) skingen::checkstrip::GenerateCheckStripSkin(argv[2]);
   else if (option("--exborder", 3))
     skingen::exborder::GenerateExBorderSkin(argv[2], skingen::exborder::TBorderMode::Framed);
   else if (option("--exborder-plain", 3))
@@ -66,6 +69,6 @@ int main(int argc, char** argv) {
   }
   std::fprintf(stderr,
                "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--marker-gradient|--exborder|--exborder-plain|--caption|"
-               "--translucent|--textured FOLDER | skingen --marker-without ITEM[,ITEM...] FOLDER\n");
+               "--translucent|--textured|--checkstrip FOLDER | skingen --marker-without ITEM[,ITEM...] FOLDER\n");
   return 2;
 }

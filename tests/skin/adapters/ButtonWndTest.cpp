@@ -1,7 +1,8 @@
 // Buttons under their adapters: the face from the skin section, the
 // pressed caption moved by one pixel, the disabled face faded toward a flat
-// parent colour, check box and radio masks by button type, and the group
-// box's caption band; bitmap buttons: the glyph by layout, the caption's
+// parent colour, check box and radio masks by button type (also glyphs a
+// skin gives no frame count, and the room of a glyph without a checked
+// mask), and the group box's caption band; bitmap buttons: the glyph by layout, the caption's
 // width, a 32-bit glyph's alpha and a raw button's bitmap.
 #include <cmath>
 #include <cstring>
@@ -19,6 +20,7 @@
 #include "skin/core/SkinCommand.h"
 #include "skin/core/SkinConst.h"
 #include "tests/skin/adapters/AdapterFixture.h"
+#include "tools/skingen/CheckStripSkin.h"
 
 namespace skin_test {
 
@@ -229,6 +231,66 @@ TEST_F(ButtonWndTest, ACheckBoxCaptionTakesItsSideAndItsLines) {
   }
   ASSERT_GT(heights[0], 4);
   EXPECT_GT(heights[1], heights[0] * 3 / 2);
+}
+
+// Under the check-strip skin, whose check glyphs leave ImageCount at 0: the
+// glyph is one frame of its whole strip, both of its colours drawn, and the
+// caption starts after it. A state without a mask of its own (the grey box)
+// draws no glyph but keeps the checked glyph's room; a kind without a
+// checked mask (the radio) lays out a 16 x 16 glyph, drawing what mask its
+// state has at that place.
+class CheckStripBoxTest : public ButtonWndTest {
+ protected:
+  const char* SkinFile() const override { return testfiles::CheckStripSkinFile(); }
+};
+
+TEST_F(CheckStripBoxTest, GlyphsWithoutAFrameCountAndTheFallbackSize) {
+  namespace strip = skingen::checkstrip;
+  const int width = 160, height = 30;
+  const auto glyphOf = [](const char* name) {
+    for (const auto& g : strip::kGlyphs)
+      if (std::strcmp(g.name, name) == 0) return &g;
+    return static_cast<const strip::TCheckGlyph*>(nullptr);
+  };
+  struct Case {
+    const char* what;
+    DWORD style;
+    WPARAM check;
+    const char* glyph;  // null: no glyph drawn
+    int glyphTop, captionLeft;
+  };
+  const int stripTop = (height - strip::kGlyphHeight) / 2, fallbackTop = (height - 16) / 2;
+  const Case cases[] = {
+      {"unchecked box", BS_CHECKBOX, BST_UNCHECKED, "BOXUNCHECKED", stripTop, strip::kGlyphWidth + 4},
+      {"checked box", BS_CHECKBOX, BST_CHECKED, "BOXCHECKED", stripTop, strip::kGlyphWidth + 4},
+      {"grey box, no mask of its own", BS_3STATE, BST_INDETERMINATE, nullptr, stripTop, strip::kGlyphWidth + 4},
+      {"radio, no checked mask", BS_RADIOBUTTON, BST_UNCHECKED, "RADIOUNCHECKED", fallbackTop, 16 + 4},
+  };
+  const COLORREF face = Marker(strip::kCheckBoxColour);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HWND box = Child(L"BUTTON", c.style, 10, 10, width, height);
+    SetWindowTextW(box, L"Serwis");
+    SendMessageW(box, BM_SETCHECK, c.check, 0);
+    std::unique_ptr<TacMainWnd> adapter(MakeAdapter<TacCheckBoxWnd>(box, false, L"", manager_.get(), nullptr));
+    const int lastRow = c.glyphTop + strip::kGlyphHeight - 1;
+    if (const strip::TCheckGlyph* g = c.glyph ? glyphOf(c.glyph) : nullptr) {
+      EXPECT_EQ(PrintedPixel(box, 0, c.glyphTop), Marker(g->left));
+      EXPECT_EQ(PrintedPixel(box, strip::kLeftPart - 1, lastRow), Marker(g->left));
+      EXPECT_EQ(PrintedPixel(box, strip::kLeftPart, c.glyphTop), Marker(g->right));
+      EXPECT_EQ(PrintedPixel(box, strip::kGlyphWidth - 1, lastRow), Marker(g->right));
+    } else {
+      EXPECT_EQ(PrintedPixel(box, strip::kLeftPart, height / 2), face);
+    }
+    EXPECT_EQ(PrintedPixel(box, 2, c.glyphTop - 1), face);
+    EXPECT_EQ(PrintedPixel(box, strip::kGlyphWidth, height / 2), face);
+    const Ink ink = InkOf(box);
+    ASSERT_GT(ink.count, 10);
+    EXPECT_GE(ink.box.left, c.captionLeft);
+    EXPECT_LE(ink.box.left, c.captionLeft + 2);
+    adapter.reset();
+    DestroyWindow(box);
+  }
 }
 
 // A mouse move reported while the cursor is already off the button (a held
