@@ -235,6 +235,41 @@ void TacSBAnimation::PrepareImage() {
   if (const TsMaskData* mask = MaskOf(SkinManager, GlyphMaskIndex()))
     DrawGlyphOver(*image_, *mask, std::max(0, State), glow ? POINT{margin, margin} : POINT{0, 0});
   if (Glyph && !Glyph->Empty()) DrawUserGlyph(imageMargin_);
+  if (Ground && !Ground->Empty() && Ground->PixelFormat() == pf32bit) LayGroundUnder(imageMargin_);
+}
+
+// A screen without a compositor shows a partly transparent pixel of a
+// layered window in its premultiplied colour, unblended: the face's soft
+// corners would show dark. With the title under it the image is opaque over
+// the button, and looks the same however the screen blends.
+void TacSBAnimation::LayGroundUnder(int margin) {
+  auto* ground = const_cast<TBitmap*>(Ground);
+  GdiFlush();
+  const paint::TPixelView from = paint::ViewOf(ground), to = paint::ViewOf(image_.get());
+  const int width = Button->Rect.right - Button->Rect.left, height = Button->Rect.bottom - Button->Rect.top;
+  for (int y = 0; y < height; ++y) {
+    const int gy = GroundAt.y + y, iy = margin + y;
+    if (gy < 0 || gy >= from.Height || iy < 0 || iy >= to.Height) continue;
+    const std::uint32_t* g = from.Row32(gy);
+    std::uint32_t* d = to.Row32(iy);
+    for (int x = 0; x < width; ++x) {
+      const int gx = GroundAt.x + x, ix = margin + x;
+      if (gx < 0 || gx >= from.Width || ix < 0 || ix >= to.Width) continue;
+      const int through = 255 - static_cast<int>(d[ix] >> 24);
+      std::uint32_t out = 0xFF000000u;
+      for (int shift = 0; shift < 24; shift += 8) {
+        const int own = static_cast<int>((d[ix] >> shift) & 0xFF), under = static_cast<int>((g[gx] >> shift) & 0xFF);
+        out |= static_cast<std::uint32_t>(std::min(255, own + under * through / 255)) << shift;
+      }
+      d[ix] = out;
+    }
+  }
+}
+
+void TacSBAnimation::GroundChanged() {
+  if (!image_ || State <= 0 || !GlowWindow()) return;
+  image_.reset();
+  ShowFrame(shownAlpha_);
 }
 
 void TacSBAnimation::DrawUserGlyph(int margin) {
@@ -287,6 +322,7 @@ void TacSBAnimation::ShowFrame(std::uint8_t alpha) {
   MakeLayered(wnd);
   GdiFlush();
   PushToLayeredWindow(wnd, *image_, alpha, at);
+  shownAlpha_ = alpha;
   if (!IsWindowVisible(wnd)) {
     // Just above the owner: an owned window keeps above it anyway.
     SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0,
