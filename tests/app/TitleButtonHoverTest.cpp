@@ -1,0 +1,179 @@
+#ifdef _WIN32
+// The hot face of the title buttons on the program's two windows, the mouse
+// brought over them through the system: what the screen shows there is the
+// window's own pixels with the face's layered fade laid over them (its
+// pixels read as pushed, since a layered window's cannot be read back).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "AppTestFolder.h"
+#include "RealInput.h"
+#include "app/Unit2.h"
+#include "skin/forms/TitleButtonAnimation.h"
+#include "skin/manager/sSkinManager.h"
+#include "tests/skin/forms/LayeredPushRecorder.h"
+#include "tests/support/RealInput.h"  // ParkCursor
+
+namespace app_test {
+
+using namespace classlib;
+
+namespace {
+
+// One pixel of the screen, 0xRRGGBB, as a screen that blends per-pixel alpha
+// shows it and as one that does not: Wine's without a compositor leaves out
+// fully transparent pixels and shows the others in their premultiplied
+// colour, so a soft edge over the title shows dark.
+struct TShown {
+  std::uint32_t Blended = 0, Unblended = 0;
+};
+
+std::uint32_t RgbOf(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
+
+// The button's rectangle, rows inside the window only, as the screen shows it.
+std::vector<std::vector<TShown>> ShownButton(HWND wnd, const RECT& r, const skin_test::TPushedFrame* face) {
+  RECT window{};
+  GetWindowRect(wnd, &window);
+  std::vector<std::vector<TShown>> rows;
+  HDC dc = GetWindowDC(wnd);
+  for (int y = std::max<int>(0, r.top); y < r.bottom; ++y) {
+    std::vector<TShown>& row = rows.emplace_back();
+    for (int x = r.left; x < r.right; ++x) {
+      const std::uint32_t own = RgbOf(GetPixel(dc, x, y));
+      TShown shown{own, own};
+      const POINT p{window.left + x, window.top + y};
+      if (face && PtInRect(&face->Rect, p)) {
+        const std::uint32_t laid = face->At(p.x - face->Rect.left, p.y - face->Rect.top);
+        const int a = static_cast<int>(laid >> 24) * face->Alpha / 255;
+        std::uint32_t blended = 0;
+        for (int shift = 0; shift < 24; shift += 8) {
+          const int s = static_cast<int>((laid >> shift) & 0xFF) * face->Alpha / 255;
+          blended |= static_cast<std::uint32_t>(std::min(255, s + static_cast<int>((own >> shift) & 0xFF) * (255 - a) / 255))
+                     << shift;
+        }
+        shown = TShown{blended, a == 0 ? own : laid & 0xFFFFFFu};
+      }
+      row.push_back(shown);
+    }
+  }
+  ReleaseDC(wnd, dc);
+  return rows;
+}
+
+// The last picture pushed into the button's fade window, when it fades.
+const skin_test::TPushedFrame* FacePushed(const skin_test::TLayeredPushRecorder& pushes, skin::TsSkinProvider& provider,
+                                          int hit) {
+  const skin::TacSBAnimation* fade = provider.TitleButtonAnimation(hit);
+  const HWND window = fade ? fade->GlowWindow() : nullptr;
+  const skin_test::TPushedFrame* last = nullptr;
+  for (const skin_test::TPushedFrame& frame : pushes.Frames)
+    if (window && frame.Wnd == window) last = &frame;
+  return last;
+}
+
+}  // namespace
+
+class TitleButtonHoverTest : public AppTestFolder {
+ protected:
+  // Hovers the button from above the window, down over its top edge to its
+  // centre, and checks what the screen shows of it against the normal look.
+  void CheckHover(TForm& form, skin::TsSkinProvider& provider, int hit, bool fades) {
+    const HWND wnd = form.Handle();
+    SetForegroundWindow(wnd);
+    test_support::ParkCursor();
+    PumpFor(50);
+    ASSERT_TRUE(provider.FormActive());
+    ASSERT_EQ(provider.SystemButton(hit).State, 0);
+    const RECT r = provider.SystemButton(hit).Rect;
+    const auto normal = ShownButton(wnd, r, nullptr);
+    // The frame's top edge, as the window shows it left of the buttons; the
+    // title ends with its divider on the row above the client.
+    HDC dc = GetWindowDC(wnd);
+    const std::uint32_t edge = RgbOf(GetPixel(dc, form.Width() / 2, 0));
+    ReleaseDC(wnd, dc);
+    RECT window{};
+    GetWindowRect(wnd, &window);
+    POINT client{0, 0};
+    ClientToScreen(wnd, &client);
+    const int divider = client.y - window.top - 1;
+    const int top = std::max<int>(0, r.top);  // the first row of the button the window shows
+    ASSERT_LE(r.top, 0) << "the buttons reach over the frame's top edge";
+    ASSERT_EQ(normal[0].front().Blended, edge);
+
+    skin_test::TLayeredPushRecorder pushes;
+    const POINT centre{window.left + (r.left + r.right) / 2, window.top + (r.top + r.bottom) / 2};
+    MoveAlong(POINT{centre.x, window.top - 30}, centre, 8);
+    PumpFor(400);  // the fade in, to its end
+    ASSERT_EQ(provider.SystemButton(hit).State, 1) << "hot under the mouse";
+    const skin_test::TPushedFrame* face = FacePushed(pushes, provider, hit);
+    ASSERT_EQ(face != nullptr, fades);
+    if (face) {
+      EXPECT_EQ(face->Alpha, 255);
+    }
+    const auto hot = ShownButton(wnd, r, face);
+
+    // Window points where a check fails, the first few named.
+    struct TMisses {
+      int Count = 0;
+      std::string First;
+      void Add(int x, int y) {
+        if (++Count <= 6) First += " " + std::to_string(x) + "," + std::to_string(y);
+      }
+    } dark, edgeLost, cornersLost;
+    int changed = 0;
+    for (size_t row = 0; row < hot.size(); ++row)
+      for (size_t column = 0; column < hot[row].size(); ++column) {
+        const int x = r.left + static_cast<int>(column), y = top + static_cast<int>(row);
+        const TShown& shown = hot[row][column];
+        changed += shown.Blended != normal[row][column].Blended;
+        if (shown.Unblended != shown.Blended) dark.Add(x, y);
+        if (y == 0 && shown.Unblended != edge) edgeLost.Add(x, y);
+      }
+    // The face is rounded: the corners of the button inside the title,
+    // between the edge and the divider, show the frame as before the hover.
+    for (const int y : {1, std::min<int>(r.bottom, divider) - 1})
+      for (const size_t column : {size_t{0}, hot[0].size() - 1}) {
+        const size_t row = static_cast<size_t>(y - top);
+        if (hot[row][column].Unblended != normal[row][column].Blended) cornersLost.Add(r.left + static_cast<int>(column), y);
+      }
+    EXPECT_GT(changed, 40) << "the hot face shows";
+    EXPECT_EQ(dark.Count, 0) << "pixels of the face that a screen without per-pixel blending shows otherwise (dark):"
+                             << dark.First;
+    EXPECT_EQ(edgeLost.Count, 0) << "pixels of the frame's top edge the face covers:" << edgeLost.First;
+    EXPECT_EQ(cornersLost.Count, 0) << "corners of the button that lose the frame:" << cornersLost.First;
+    test_support::ParkCursor();
+    PumpFor(300);
+  }
+};
+
+// With the program's glow allowed the hot face fades in, in a layered
+// window over the caption; without it the face is painted into the window.
+TEST_F(TitleButtonHoverTest, TheHotFaceKeepsTheTopEdgeAndShowsTheFrameAtItsCorners) {
+  app::TForm1& form = Form();
+  app::Form1 = &form;
+  form.Show();
+  std::unique_ptr<app::TForm2> about(New<app::TForm2>(nullptr));
+  app::Form2 = about.get();
+  skin::TacSkinEffects& effects = *form.sSkinManager1->Effects();
+  const bool glowing = effects.AllowGlowing();
+  for (const bool fades : {false, true}) {
+    effects.SetAllowGlowing(fades);
+    for (const int hit : {HTCLOSE, HTMINBUTTON}) {
+      SCOPED_TRACE(::testing::Message() << "main window, button " << hit << (fades ? ", fading" : ", at once"));
+      CheckHover(form, *form.sSkinProvider1, hit, fades);
+    }
+    about->Show();
+    {
+      SCOPED_TRACE(::testing::Message() << "about window" << (fades ? ", fading" : ", at once"));
+      CheckHover(*about, *about->sSkinProvider1, HTCLOSE, fades);
+    }
+    about->Hide();
+  }
+  effects.SetAllowGlowing(glowing);
+  app::Form2 = nullptr;
+  app::Form1 = nullptr;
+}
+
+}  // namespace app_test
+#endif
