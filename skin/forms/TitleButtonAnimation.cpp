@@ -238,10 +238,12 @@ void TacSBAnimation::PrepareImage() {
   if (Ground && !Ground->Empty() && Ground->PixelFormat() == pf32bit) LayGroundUnder(imageMargin_);
 }
 
-// A screen without a compositor shows a partly transparent pixel of a
-// layered window in its premultiplied colour, unblended: the face's soft
-// corners would show dark. With the title under it the image is opaque over
-// the button, and looks the same however the screen blends.
+// A screen without a compositor leaves a layered window's fully transparent
+// pixels out but shows a partly transparent one in its premultiplied colour,
+// unblended: the face's soft corners would show dark. Those pixels are laid
+// over the title under them and made opaque; they then look the same however
+// the screen blends, at every step of a fade too. The pixels left out stay
+// out, so the window shows there whatever it paints meanwhile.
 void TacSBAnimation::LayGroundUnder(int margin) {
   auto* ground = const_cast<TBitmap*>(Ground);
   GdiFlush();
@@ -256,6 +258,7 @@ void TacSBAnimation::LayGroundUnder(int margin) {
       const int gx = GroundAt.x + x, ix = margin + x;
       if (gx < 0 || gx >= from.Width || ix < 0 || ix >= to.Width) continue;
       const int through = 255 - static_cast<int>(d[ix] >> 24);
+      if (through == 0 || through == 255) continue;
       std::uint32_t out = 0xFF000000u;
       for (int shift = 0; shift < 24; shift += 8) {
         const int own = static_cast<int>((d[ix] >> shift) & 0xFF), under = static_cast<int>((g[gx] >> shift) & 0xFF);

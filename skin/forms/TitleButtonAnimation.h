@@ -66,8 +66,8 @@ class TacSBAnimation : public classlib::TTimer {
   // The mask the button is drawn from when not its record's (-1).
   int GlyphMask = -1;
   // The window's own picture under the button (its clean title) and the
-  // button's top-left in it: laid under the button's image, which is then
-  // opaque wherever it covers the window.
+  // button's top-left in it: laid under the image's partly transparent
+  // pixels, which are then opaque.
   const classlib::TBitmap* Ground = nullptr;
   POINT GroundAt{};
   int Steps = 0;
