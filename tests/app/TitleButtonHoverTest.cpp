@@ -23,15 +23,29 @@ namespace {
 
 // One pixel of the screen, 0xRRGGBB, as a screen that blends per-pixel alpha
 // shows it and as one that does not: Wine's without a compositor leaves out
-// fully transparent pixels and shows the others in their premultiplied
-// colour, so a soft edge over the title shows dark.
+// the fully transparent pixels of a layered window and shows the others in
+// their premultiplied colour times the window's alpha, over black, so a soft
+// edge over the title shows dark.
 struct TShown {
   std::uint32_t Blended = 0, Unblended = 0;
 };
 
 std::uint32_t RgbOf(COLORREF c) { return (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c); }
 
-// The button's rectangle, rows inside the window only, as the screen shows it.
+TShown Over(std::uint32_t own, std::uint32_t laid, int windowAlpha) {
+  const int a = static_cast<int>(laid >> 24) * windowAlpha / 255;
+  std::uint32_t blended = 0, unblended = 0;
+  for (int shift = 0; shift < 24; shift += 8) {
+    const int s = static_cast<int>((laid >> shift) & 0xFF) * windowAlpha / 255;
+    blended |= static_cast<std::uint32_t>(std::min(255, s + static_cast<int>((own >> shift) & 0xFF) * (255 - a) / 255))
+               << shift;
+    unblended |= static_cast<std::uint32_t>(s) << shift;
+  }
+  return TShown{blended, (laid >> 24) == 0 ? own : unblended};
+}
+
+// The button's rectangle, rows inside the window only, as the screen shows
+// it with the face's pushed picture over the window.
 std::vector<std::vector<TShown>> ShownButton(HWND wnd, const RECT& r, const skin_test::TPushedFrame* face) {
   RECT window{};
   GetWindowRect(wnd, &window);
@@ -41,35 +55,26 @@ std::vector<std::vector<TShown>> ShownButton(HWND wnd, const RECT& r, const skin
     std::vector<TShown>& row = rows.emplace_back();
     for (int x = r.left; x < r.right; ++x) {
       const std::uint32_t own = RgbOf(GetPixel(dc, x, y));
-      TShown shown{own, own};
       const POINT p{window.left + x, window.top + y};
-      if (face && PtInRect(&face->Rect, p)) {
-        const std::uint32_t laid = face->At(p.x - face->Rect.left, p.y - face->Rect.top);
-        const int a = static_cast<int>(laid >> 24) * face->Alpha / 255;
-        std::uint32_t blended = 0;
-        for (int shift = 0; shift < 24; shift += 8) {
-          const int s = static_cast<int>((laid >> shift) & 0xFF) * face->Alpha / 255;
-          blended |= static_cast<std::uint32_t>(std::min(255, s + static_cast<int>((own >> shift) & 0xFF) * (255 - a) / 255))
-                     << shift;
-        }
-        shown = TShown{blended, a == 0 ? own : laid & 0xFFFFFFu};
-      }
-      row.push_back(shown);
+      if (face && PtInRect(&face->Rect, p))
+        row.push_back(Over(own, face->At(p.x - face->Rect.left, p.y - face->Rect.top), face->Alpha));
+      else
+        row.push_back(TShown{own, own});
     }
   }
   ReleaseDC(wnd, dc);
   return rows;
 }
 
-// The last picture pushed into the button's fade window, when it fades.
-const skin_test::TPushedFrame* FacePushed(const skin_test::TLayeredPushRecorder& pushes, skin::TsSkinProvider& provider,
-                                          int hit) {
+// The pictures pushed into the button's fade window, in order.
+std::vector<const skin_test::TPushedFrame*> FacePushes(const skin_test::TLayeredPushRecorder& pushes,
+                                                       skin::TsSkinProvider& provider, int hit) {
   const skin::TacSBAnimation* fade = provider.TitleButtonAnimation(hit);
   const HWND window = fade ? fade->GlowWindow() : nullptr;
-  const skin_test::TPushedFrame* last = nullptr;
+  std::vector<const skin_test::TPushedFrame*> frames;
   for (const skin_test::TPushedFrame& frame : pushes.Frames)
-    if (window && frame.Wnd == window) last = &frame;
-  return last;
+    if (window && frame.Wnd == window) frames.push_back(&frame);
+  return frames;
 }
 
 }  // namespace
@@ -97,7 +102,6 @@ class TitleButtonHoverTest : public AppTestFolder {
     POINT client{0, 0};
     ClientToScreen(wnd, &client);
     const int divider = client.y - window.top - 1;
-    const int top = std::max<int>(0, r.top);  // the first row of the button the window shows
     ASSERT_LE(r.top, 0) << "the buttons reach over the frame's top edge";
     ASSERT_EQ(normal[0].front().Blended, edge);
 
@@ -106,13 +110,24 @@ class TitleButtonHoverTest : public AppTestFolder {
     MoveAlong(POINT{centre.x, window.top - 30}, centre, 8);
     PumpFor(400);  // the fade in, to its end
     ASSERT_EQ(provider.SystemButton(hit).State, 1) << "hot under the mouse";
-    const skin_test::TPushedFrame* face = FacePushed(pushes, provider, hit);
-    ASSERT_EQ(face != nullptr, fades);
-    if (face) {
-      EXPECT_EQ(face->Alpha, 255);
+    const std::vector<const skin_test::TPushedFrame*> frames = FacePushes(pushes, provider, hit);
+    ASSERT_EQ(!frames.empty(), fades);
+    if (fades) {
+      ASSERT_LT(frames.front()->Alpha, 255) << "the fade's first step";
+      ASSERT_EQ(frames.back()->Alpha, 255) << "the fade's end";
+      SCOPED_TRACE("first step of the fade");
+      CheckFrame(ShownButton(wnd, r, frames.front()), normal, r, edge, divider, false);
     }
-    const auto hot = ShownButton(wnd, r, face);
+    CheckFrame(ShownButton(wnd, r, fades ? frames.back() : nullptr), normal, r, edge, divider, true);
+    test_support::ParkCursor();
+    PumpFor(300);
+  }
 
+  // The top edge and the button's corners inside the title show the frame as
+  // before the hover, on either screen; once the face shows whole, it shows
+  // (and looks the same on both screens).
+  static void CheckFrame(const std::vector<std::vector<TShown>>& hot, const std::vector<std::vector<TShown>>& normal,
+                         const RECT& r, std::uint32_t edge, int divider, bool whole) {
     // Window points where a check fails, the first few named.
     struct TMisses {
       int Count = 0;
@@ -121,6 +136,10 @@ class TitleButtonHoverTest : public AppTestFolder {
         if (++Count <= 6) First += " " + std::to_string(x) + "," + std::to_string(y);
       }
     } dark, edgeLost, cornersLost;
+    const int top = std::max<int>(0, r.top);  // the first row of the button the window shows
+    const auto frameLost = [](const TShown& shown, std::uint32_t frame) {
+      return shown.Unblended != frame || shown.Blended != frame;
+    };
     int changed = 0;
     for (size_t row = 0; row < hot.size(); ++row)
       for (size_t column = 0; column < hot[row].size(); ++column) {
@@ -128,22 +147,21 @@ class TitleButtonHoverTest : public AppTestFolder {
         const TShown& shown = hot[row][column];
         changed += shown.Blended != normal[row][column].Blended;
         if (shown.Unblended != shown.Blended) dark.Add(x, y);
-        if (y == 0 && shown.Unblended != edge) edgeLost.Add(x, y);
+        if (y == 0 && frameLost(shown, edge)) edgeLost.Add(x, y);
       }
-    // The face is rounded: the corners of the button inside the title,
-    // between the edge and the divider, show the frame as before the hover.
+    // The face is rounded: the corners of the button between the edge and
+    // the divider keep the frame.
     for (const int y : {1, std::min<int>(r.bottom, divider) - 1})
       for (const size_t column : {size_t{0}, hot[0].size() - 1}) {
         const size_t row = static_cast<size_t>(y - top);
-        if (hot[row][column].Unblended != normal[row][column].Blended) cornersLost.Add(r.left + static_cast<int>(column), y);
+        if (frameLost(hot[row][column], normal[row][column].Blended)) cornersLost.Add(r.left + static_cast<int>(column), y);
       }
+    EXPECT_EQ(edgeLost.Count, 0) << "pixels of the frame's top edge the face covers:" << edgeLost.First;
+    EXPECT_EQ(cornersLost.Count, 0) << "corners of the button that lose the frame:" << cornersLost.First;
+    if (!whole) return;
     EXPECT_GT(changed, 40) << "the hot face shows";
     EXPECT_EQ(dark.Count, 0) << "pixels of the face that a screen without per-pixel blending shows otherwise (dark):"
                              << dark.First;
-    EXPECT_EQ(edgeLost.Count, 0) << "pixels of the frame's top edge the face covers:" << edgeLost.First;
-    EXPECT_EQ(cornersLost.Count, 0) << "corners of the button that lose the frame:" << cornersLost.First;
-    test_support::ParkCursor();
-    PumpFor(300);
   }
 };
 
