@@ -51,6 +51,17 @@ int GlobalMask(const TsSkinManager* manager, const std::wstring& name) {
 // (MaskFrameHeight has taken them off already).
 int FrameHeight(const TsMaskData& mask) { return MaskFrameHeight(mask); }
 
+// A premultiplied pixel over another.
+std::uint32_t Over(std::uint32_t top, std::uint32_t under) {
+  const int through = 255 - static_cast<int>(top >> 24);
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int own = static_cast<int>((top >> shift) & 0xFF), below = static_cast<int>((under >> shift) & 0xFF);
+    out |= static_cast<std::uint32_t>(std::min(255, own + below * through / 255)) << shift;
+  }
+  return out;
+}
+
 // The glyph drawn over black and over white: where both agree the glyph
 // covers the ground; how far they differ is how much ground shows through
 // (key pixels and the soft edges a mask blends alike). So the glyph keeps
@@ -86,13 +97,10 @@ void DrawGlyphOver(TBitmap& image, const TsMaskData& mask, int state, POINT at) 
         through = std::max(through, static_cast<int>((w[x] >> shift) & 0xFF) - static_cast<int>((b[x] >> shift) & 0xFF));
       const int cover = 255 - through;
       if (cover <= 0) continue;
-      std::uint32_t out = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        const int own = shift == 24 ? cover : std::min(static_cast<int>((b[x] >> shift) & 0xFF), cover);
-        const int under = static_cast<int>((to[dx] >> shift) & 0xFF);
-        out |= static_cast<std::uint32_t>(std::min(255, own + under * (255 - cover) / 255)) << shift;
-      }
-      to[dx] = out;
+      std::uint32_t own = static_cast<std::uint32_t>(cover) << 24;
+      for (int shift = 0; shift < 24; shift += 8)
+        own |= static_cast<std::uint32_t>(std::min(static_cast<int>((b[x] >> shift) & 0xFF), cover)) << shift;
+      to[dx] = Over(own, to[dx]);
     }
   }
 }
@@ -257,14 +265,8 @@ void TacSBAnimation::LayGroundUnder(int margin) {
     for (int x = 0; x < width; ++x) {
       const int gx = GroundAt.x + x, ix = margin + x;
       if (gx < 0 || gx >= from.Width || ix < 0 || ix >= to.Width) continue;
-      const int through = 255 - static_cast<int>(d[ix] >> 24);
-      if (through == 0 || through == 255) continue;
-      std::uint32_t out = 0xFF000000u;
-      for (int shift = 0; shift < 24; shift += 8) {
-        const int own = static_cast<int>((d[ix] >> shift) & 0xFF), under = static_cast<int>((g[gx] >> shift) & 0xFF);
-        out |= static_cast<std::uint32_t>(std::min(255, own + under * through / 255)) << shift;
-      }
-      d[ix] = out;
+      const std::uint32_t alpha = d[ix] >> 24;
+      if (alpha != 0 && alpha != 255) d[ix] = Over(d[ix], g[gx] | 0xFF000000u);
     }
   }
 }
