@@ -3,6 +3,7 @@
 // brought over them through the system: what the screen shows there is the
 // window's own pixels with the face's layered fade laid over them (its
 // pixels read as pushed, since a layered window's cannot be read back).
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "app/Unit2.h"
 #include "skin/forms/TitleButtonAnimation.h"
 #include "skin/manager/sSkinManager.h"
+#include "skin/paint/PixelCopies_Gdi.h"
 #include "tests/skin/forms/LayeredPushRecorder.h"
 #include "tests/support/RealInput.h"  // ParkCursor
 
@@ -191,6 +193,75 @@ TEST_F(TitleButtonHoverTest, TheHotFaceKeepsTheTopEdgeAndShowsTheFrameAtItsCorne
   effects.SetAllowGlowing(glowing);
   app::Form2 = nullptr;
   app::Form1 = nullptr;
+}
+
+// The title under a hot face may change while it shows (a caption rebuilt
+// on deactivation): the face's image is laid again over the new title.
+TEST_F(TitleButtonHoverTest, AHotFaceIsLaidAgainOverTheTitleWhenTheCaptionIsRebuilt) {
+  app::TForm1& form = Form();
+  form.Show();
+  PumpFor(50);
+  skin::TsSkinProvider& provider = *form.sSkinProvider1;
+  skin::TsTitleButtonState& close = provider.SystemButton(HTCLOSE);
+  const int width = close.Rect.right - close.Rect.left, height = close.Rect.bottom - close.Rect.top;
+  std::unique_ptr<TBitmap> ground(skin::paint::NewBitmap32(width, height));
+  const auto fill = [&](std::uint32_t colour) {
+    GdiFlush();
+    for (int y = 0; y < height; ++y) std::fill_n(reinterpret_cast<std::uint32_t*>(ground->ScanLine(y)), width, colour);
+  };
+  skin_test::TLayeredPushRecorder pushes;
+  const auto show = [&](skin::TacSBAnimation& fade) {
+    fade.SkinManager = form.sSkinManager1;
+    fade.OwnerWnd = form.Handle();
+    fade.Button = &close;
+    fade.Steps = 1;
+    fade.ChangeState(1, true);
+  };
+  // The face alone, as a blending screen lays it over the title.
+  skin::TacSBAnimation alone(nullptr);
+  show(alone);
+  ASSERT_EQ(pushes.Frames.size(), 1u);
+  const skin_test::TPushedFrame face = pushes.Frames[0];
+  // Pixels of a pushed picture that a screen without blending shows
+  // otherwise than a blending one shows the face over a title of that colour.
+  const auto wrong = [&](const skin_test::TPushedFrame& pushed, std::uint32_t title) {
+    int count = 0;
+    for (int y = 0; y < face.Height; ++y)
+      for (int x = 0; x < face.Width; ++x)
+        count += Over(title, pushed.At(x, y), pushed.Alpha).Unblended != Over(title, face.At(x, y), face.Alpha).Blended;
+    return count;
+  };
+  skin::TacSBAnimation fade(nullptr);
+  fade.Ground = ground.get();
+  fill(0xFF204080u);
+  show(fade);
+  ASSERT_EQ(pushes.Frames.size(), 2u);
+  EXPECT_EQ(wrong(pushes.Frames[1], 0x204080u), 0);
+  ASSERT_GT(wrong(pushes.Frames[1], 0xC0C0C0u), 0) << "the face has soft pixels that take the title's colour";
+  fill(0xFFC0C0C0u);
+  fade.GroundChanged();
+  ASSERT_EQ(pushes.Frames.size(), 3u);
+  EXPECT_EQ(pushes.Frames[2].Alpha, 255);
+  EXPECT_EQ(wrong(pushes.Frames[2], 0xC0C0C0u), 0);
+
+  // The provider lays the title afresh under its hot face when it rebuilds the caption.
+  RECT window{};
+  GetWindowRect(form.Handle(), &window);
+  const POINT centre{window.left + (close.Rect.left + close.Rect.right) / 2,
+                     window.top + (close.Rect.top + close.Rect.bottom) / 2};
+  SetCursorPos(centre.x, centre.y);
+  SendMessageW(form.Handle(), WM_NCMOUSEMOVE, HTCLOSE, MAKELPARAM(centre.x, centre.y));
+  const skin::TacSBAnimation* hot = provider.TitleButtonAnimation(HTCLOSE);
+  ASSERT_TRUE(hot && hot->GlowWindow());
+  PumpFor(300);  // the fade in, to its end: the fade pushes nothing more of itself
+  const size_t before = pushes.Frames.size();
+  SendMessageW(form.Handle(), WM_NCACTIVATE, FALSE, 0);
+  PumpFor(30);
+  int laidAgain = 0;
+  for (size_t i = before; i < pushes.Frames.size(); ++i) laidAgain += pushes.Frames[i].Wnd == hot->GlowWindow();
+  EXPECT_GT(laidAgain, 0);
+  test_support::ParkCursor();
+  PumpFor(300);
 }
 
 }  // namespace app_test
