@@ -126,6 +126,7 @@ void TacDialogWnd::PaintNonClientArea() {
     if (!plain) FillFrameCorners(ext.get(), frame);
   }
   SkinData->BGChanged = false;
+  TitleFadesGroundChanged();
 }
 
 void TacDialogWnd::PaintTitle() {

@@ -153,6 +153,8 @@ class TacDialogWnd : public TacScrollWnd {
   void TranslateBorderHit(classlib::TMessage& message);
   // The glow of a hot title button when its change is not faded.
   void UpdateTitleGlow(int hitCode, int maskIndex);
+  // A rebuilt title band is laid afresh under the fade images shown.
+  void TitleFadesGroundChanged();
 
   // The dialog-colour answer: one brush per colour, freed with the adapter.
   HBRUSH DialogBrush(COLORREF color);

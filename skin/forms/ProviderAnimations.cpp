@@ -83,9 +83,25 @@ void TsSkinProvider::StartTitleButtonAnimation(TsTitleButtonState& button, int s
     if (user >= 0 && user < titleButtons_->Count()) button.Animation->Glyph = titleButtons_->Items(user)->Glyph();
   }
   button.Animation->GlyphMask = ButtonGlyphMask(button);
+  LayFadeGround(button);
   // A finished fade-in must not leave its count behind for the next one.
   button.Animation->Steps = steps;
   button.Animation->ChangeState(state, glow);
+}
+
+void TsSkinProvider::LayFadeGround(TsTitleButtonState& button) {
+  button.Animation->Ground = buttonBlock_.get();
+  button.Animation->GroundAt = ButtonBlockPoint(button.Rect);
+}
+
+void TsSkinProvider::TitleFadesGroundChanged() {
+  const auto refresh = [this](TsTitleButtonState& button) {
+    if (!button.Animation) return;
+    LayFadeGround(button);
+    button.Animation->GroundChanged();
+  };
+  for (TsTitleButtonState& button : buttons_) refresh(button);
+  for (int i = 0; i < titleButtons_->Count(); ++i) refresh(titleButtons_->Items(i)->BtnData);
 }
 
 bool TsSkinProvider::StartTitleButtonFade(TsTitleButtonState& button, int) {

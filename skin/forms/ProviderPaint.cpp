@@ -179,6 +179,7 @@ void TsSkinProvider::PaintNonClientArea() {
   paintedOnce_ = true;
   skinData_->BGChanged = false;
   skinData_->SetUpdating(false);
+  if (c > 0 && drawNonClientArea_) TitleFadesGroundChanged();
 }
 
 void TsSkinProvider::PaintFormOnImage(TBitmap* image) {

@@ -51,6 +51,17 @@ int GlobalMask(const TsSkinManager* manager, const std::wstring& name) {
 // (MaskFrameHeight has taken them off already).
 int FrameHeight(const TsMaskData& mask) { return MaskFrameHeight(mask); }
 
+// A premultiplied pixel over another.
+std::uint32_t Over(std::uint32_t top, std::uint32_t under) {
+  const int through = 255 - static_cast<int>(top >> 24);
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const int own = static_cast<int>((top >> shift) & 0xFF), below = static_cast<int>((under >> shift) & 0xFF);
+    out |= static_cast<std::uint32_t>(std::min(255, own + below * through / 255)) << shift;
+  }
+  return out;
+}
+
 // The glyph drawn over black and over white: where both agree the glyph
 // covers the ground; how far they differ is how much ground shows through
 // (key pixels and the soft edges a mask blends alike). So the glyph keeps
@@ -86,13 +97,10 @@ void DrawGlyphOver(TBitmap& image, const TsMaskData& mask, int state, POINT at) 
         through = std::max(through, static_cast<int>((w[x] >> shift) & 0xFF) - static_cast<int>((b[x] >> shift) & 0xFF));
       const int cover = 255 - through;
       if (cover <= 0) continue;
-      std::uint32_t out = 0;
-      for (int shift = 0; shift < 32; shift += 8) {
-        const int own = shift == 24 ? cover : std::min(static_cast<int>((b[x] >> shift) & 0xFF), cover);
-        const int under = static_cast<int>((to[dx] >> shift) & 0xFF);
-        out |= static_cast<std::uint32_t>(std::min(255, own + under * (255 - cover) / 255)) << shift;
-      }
-      to[dx] = out;
+      std::uint32_t own = static_cast<std::uint32_t>(cover) << 24;
+      for (int shift = 0; shift < 24; shift += 8)
+        own |= static_cast<std::uint32_t>(std::min(static_cast<int>((b[x] >> shift) & 0xFF), cover)) << shift;
+      to[dx] = Over(own, to[dx]);
     }
   }
 }
@@ -235,6 +243,38 @@ void TacSBAnimation::PrepareImage() {
   if (const TsMaskData* mask = MaskOf(SkinManager, GlyphMaskIndex()))
     DrawGlyphOver(*image_, *mask, std::max(0, State), glow ? POINT{margin, margin} : POINT{0, 0});
   if (Glyph && !Glyph->Empty()) DrawUserGlyph(imageMargin_);
+  if (Ground && !Ground->Empty() && Ground->PixelFormat() == pf32bit) LayGroundUnder(imageMargin_);
+}
+
+// A screen without a compositor leaves a layered window's fully transparent
+// pixels out but shows a partly transparent one in its premultiplied colour,
+// unblended: the face's soft corners would show dark. Those pixels are laid
+// over the title under them and made opaque; they then look the same however
+// the screen blends, at every step of a fade too. The pixels left out stay
+// out, so the window shows there whatever it paints meanwhile.
+void TacSBAnimation::LayGroundUnder(int margin) {
+  auto* ground = const_cast<TBitmap*>(Ground);
+  GdiFlush();
+  const paint::TPixelView from = paint::ViewOf(ground), to = paint::ViewOf(image_.get());
+  const int width = Button->Rect.right - Button->Rect.left, height = Button->Rect.bottom - Button->Rect.top;
+  for (int y = 0; y < height; ++y) {
+    const int gy = GroundAt.y + y, iy = margin + y;
+    if (gy < 0 || gy >= from.Height || iy < 0 || iy >= to.Height) continue;
+    const std::uint32_t* g = from.Row32(gy);
+    std::uint32_t* d = to.Row32(iy);
+    for (int x = 0; x < width; ++x) {
+      const int gx = GroundAt.x + x, ix = margin + x;
+      if (gx < 0 || gx >= from.Width || ix < 0 || ix >= to.Width) continue;
+      const std::uint32_t alpha = d[ix] >> 24;
+      if (alpha != 0 && alpha != 255) d[ix] = Over(d[ix], g[gx] | 0xFF000000u);
+    }
+  }
+}
+
+void TacSBAnimation::GroundChanged() {
+  if (!image_ || State <= 0 || !GlowWindow()) return;
+  image_.reset();
+  ShowFrame(shownAlpha_);
 }
 
 void TacSBAnimation::DrawUserGlyph(int margin) {
@@ -287,6 +327,7 @@ void TacSBAnimation::ShowFrame(std::uint8_t alpha) {
   MakeLayered(wnd);
   GdiFlush();
   PushToLayeredWindow(wnd, *image_, alpha, at);
+  shownAlpha_ = alpha;
   if (!IsWindowVisible(wnd)) {
     // Just above the owner: an owned window keeps above it anyway.
     SetWindowPos(wnd, HWND_TOP, 0, 0, 0, 0,

@@ -35,6 +35,9 @@ class TacSBAnimation : public classlib::TTimer {
   void ChangeState(int newState, bool growing);
   // One tick of the fade. Public so that tests count frames.
   void Timer() override;
+  // The picture under the button changed (the caption was rebuilt): an
+  // image shown for a hot or pressed button is made again over it.
+  void GroundChanged();
 
   // Renders the button image when missing, places the glow window at the
   // glow rectangle and pushes the image with Alpha.
@@ -62,6 +65,11 @@ class TacSBAnimation : public classlib::TTimer {
   const classlib::TBitmap* Glyph = nullptr;
   // The mask the button is drawn from when not its record's (-1).
   int GlyphMask = -1;
+  // The window's own picture under the button (its clean title) and the
+  // button's top-left in it: laid under the image's partly transparent
+  // pixels, which are then opaque.
+  const classlib::TBitmap* Ground = nullptr;
+  POINT GroundAt{};
   int Steps = 0;
 
   int Step = 0;
@@ -80,11 +88,13 @@ class TacSBAnimation : public classlib::TTimer {
   // The glyph centred on the button at its place in the image: a 32-bit
   // glyph with its own alpha, another keyed on its bottom-left pixel.
   void DrawUserGlyph(int margin);
+  void LayGroundUnder(int margin);
 
   std::unique_ptr<TacLayeredWindow> glowWindow_;
   std::unique_ptr<classlib::TBitmap> image_;
   bool fadeInDone_ = false;
   int imageMargin_ = 0;  // how far the image reaches left of and above the button
+  std::uint8_t shownAlpha_ = 0;
 };
 
 }  // namespace skin

@@ -187,8 +187,8 @@ void TsSkinProvider::PaintButtonDirect(TsTitleButtonState& button, bool enabled)
     }
   } else if (buttonBlock_ && !buttonBlock_->Empty()) {
     ImageDC from(buttonBlock_.get()), to(image);
-    BitBlt(to.Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, from.Handle(), r.left - buttonBlockLeft_,
-           r.top, SRCCOPY);
+    const POINT at = ButtonBlockPoint(r);
+    BitBlt(to.Handle(), r.left, r.top, r.right - r.left, r.bottom - r.top, from.Handle(), at.x, at.y, SRCCOPY);
   }
   PaintButton(image, button, enabled);
   if (borderForm_) {

@@ -316,6 +316,12 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void PaintTitleIcon(classlib::TBitmap* image);
   void SaveButtonBlock(classlib::TBitmap* image);
   void RestoreButtonBlock(classlib::TBitmap* image);
+  // Where a point of the image lies in the saved block under the buttons.
+  POINT ButtonBlockPoint(const RECT& r) const { return POINT{r.left - buttonBlockLeft_, r.top}; }
+  // A fade's image goes over the clean title under its button; a rebuilt
+  // caption is laid afresh under the images shown.
+  void LayFadeGround(TsTitleButtonState& button);
+  void TitleFadesGroundChanged();
 
   // --- The caption cover: a borderless window showing the skinned caption
   // over the form while a default handling paints the native one.

@@ -180,8 +180,12 @@ void AddCheckGlyphs(TMaskAtlas& a) {
 
 // ---- title-bar buttons (0 normal, 1 hot, 2 pressed) --------------------------
 
+// The buttons are centred on the title and stand two rows taller than a
+// fixed frame's title band, whose top row is the frame's edge (brass while
+// active) and whose bottom row is the divider: the hot and pressed plate
+// keeps three rows clear above and below, so both lines show through.
 void TitleButton(TLayer& l, int f, const TSdf& glyph, bool close) {
-  const TSdf plate = RoundRect(2, 2, l.Width() - 2.0f, l.Height() - 2.0f, 4);
+  const TSdf plate = RoundRect(2, 3, l.Width() - 2.0f, l.Height() - 3.0f, 4);
   if (f == 1) l.Fill(plate, Rgb(close ? kCloseHot : kTitleButtonHot));
   if (f == 2) l.Fill(plate, Rgb(close ? kCloseDown : kTitleButtonDown));
   const unsigned colour = f == 0 ? kTextDim : close ? 0xFFFFFF : f == 1 ? kText : kBrass;
