@@ -156,6 +156,31 @@ class TitleButtonHoverTest : public AppTestFolder {
     return POINT{window.left + (r.left + r.right) / 2, window.top - 30};
   }
 
+  // The main window shown in front for the hovers of its buttons; when the
+  // test ends the mouse leaves it and glowing is set back as it was.
+  void ShowMainWindow() {
+    app::TForm1& form = Form();
+    form.Show();
+    wnd_ = form.Handle();
+    SetForegroundWindow(wnd_);
+    provider_ = form.sSkinProvider1;
+    effects_ = form.sSkinManager1->Effects();
+    glowing_ = effects_->StoredAllowGlowing();
+  }
+
+  void TearDown() override {
+    if (effects_) {
+      Leave(wnd_);
+      effects_->SetAllowGlowing(glowing_);
+    }
+    AppTestFolder::TearDown();
+  }
+
+  HWND wnd_ = nullptr;
+  skin::TsSkinProvider* provider_ = nullptr;
+  skin::TacSkinEffects* effects_ = nullptr;
+  bool glowing_ = true;
+
   // Takes the mouse off the buttons through the window's content (the
   // content's leave ends a hover painted at once) and away from the window.
   static void Leave(HWND wnd) {
@@ -312,13 +337,10 @@ TEST_F(TitleButtonHoverTest, AHotFaceIsLaidAgainOverTheTitleWhenTheCaptionIsRebu
 // content's leave, which comes after the button went hot, leaves the button
 // hot while the mouse rests on it.
 TEST_F(TitleButtonHoverTest, AButtonReachedFromTheClientAreaStaysHotWhileTheMouseRestsOnIt) {
-  app::TForm1& form = Form();
-  form.Show();
-  const HWND wnd = form.Handle();
-  SetForegroundWindow(wnd);
-  skin::TsSkinProvider& provider = *form.sSkinProvider1;
-  skin::TacSkinEffects& effects = *form.sSkinManager1->Effects();
-  const bool glowing = effects.AllowGlowing();
+  ShowMainWindow();
+  const HWND wnd = wnd_;
+  skin::TsSkinProvider& provider = *provider_;
+  skin::TacSkinEffects& effects = *effects_;
   RECT client{};
   GetClientRect(wnd, &client);
   POINT middle{client.right / 2, client.bottom / 2};
@@ -340,20 +362,15 @@ TEST_F(TitleButtonHoverTest, AButtonReachedFromTheClientAreaStaysHotWhileTheMous
       EXPECT_EQ(provider.SystemButton(hit).State, 1) << "hot under the mouse";
       EXPECT_EQ(rested, hot) << "the centre shows the hot face";
     }
-  Leave(wnd);
-  effects.SetAllowGlowing(glowing);
 }
 
 // Glowing switched off after a button has faded: its next hover shows the
 // hot face at once.
 TEST_F(TitleButtonHoverTest, AfterGlowingIsSwitchedOffAHoverShowsTheHotFace) {
-  app::TForm1& form = Form();
-  form.Show();
-  const HWND wnd = form.Handle();
-  SetForegroundWindow(wnd);
-  skin::TsSkinProvider& provider = *form.sSkinProvider1;
-  skin::TacSkinEffects& effects = *form.sSkinManager1->Effects();
-  const bool glowing = effects.AllowGlowing();
+  ShowMainWindow();
+  const HWND wnd = wnd_;
+  skin::TsSkinProvider& provider = *provider_;
+  skin::TacSkinEffects& effects = *effects_;
   for (const int hit : {HTCLOSE, HTMINBUTTON}) {
     SCOPED_TRACE(::testing::Message() << "button " << hit);
     effects.SetAllowGlowing(true);
@@ -369,8 +386,6 @@ TEST_F(TitleButtonHoverTest, AfterGlowingIsSwitchedOffAHoverShowsTheHotFace) {
     EXPECT_EQ(HoverFrom(Above(wnd, provider, hit), wnd, provider, hit, 100), hot) << "the centre shows the hot face";
     EXPECT_EQ(provider.SystemButton(hit).State, 1) << "hot under the mouse";
   }
-  Leave(wnd);
-  effects.SetAllowGlowing(glowing);
 }
 
 }  // namespace app_test
