@@ -115,6 +115,21 @@ void TsSkinProvider::ResetHoverState() {
   currentButton_ = 0;
 }
 
+bool TsSkinProvider::CursorOnHotButton() {
+  POINT cursor{};
+  if (currentButton_ <= 0 || !GetCursorPos(&cursor)) return false;
+  // The fade and glow windows let the mouse through: the window under the
+  // cursor is the form's (or its border window's) while it is on the caption.
+  const HWND under = WindowFromPoint(cursor);
+  const HWND border = borderForm_ ? borderForm_->BorderWindow() : nullptr;
+  if (!under || (under != FormHandle() && under != border)) return false;
+  return FrameHitTest(cursor) == currentButton_;
+}
+
+void TsSkinProvider::MouseLeft() {
+  if (!CursorOnHotButton()) ResetHoverState();
+}
+
 void TsSkinProvider::ResetButtonStates() {
   for (TsTitleButtonState& button : buttons_)
     if (button.State != 0) SetButtonState(button.HitCode, 0, true);
@@ -158,7 +173,13 @@ void TsSkinProvider::PaintSystemButton(int code) {
   if (!button) return;
   if (IsUserCode(code) && !titleButtons_->Items(code - htUserButton)->Visible()) return;
   if (code >= htMdiClose && code <= htMdiMinimize && !MdiButtonsVisible()) return;
-  if (TitleButtonAnimated(code) && StartTitleButtonFade(*button, code)) return;
+  if (!TitleButtonAnimated(code)) {
+    // Fades no longer allowed (glowing switched off): a fade left from
+    // before would hold the button at its normal frame.
+    button->Animation.reset();
+  } else if (StartTitleButtonFade(*button, code)) {
+    return;
+  }
   PaintButtonDirect(*button, ButtonEnabled(*button));
 }
 

@@ -505,7 +505,7 @@ void TsSkinProvider::SkinnedCommand(TMessage& message) {
       // A press holds the capture until its release: the mouse moving
       // while captured makes no other window hot, so the press stays.
       if (GetCapture() != FormHandle()) CancelMouseModes();
-      ResetHoverState();
+      MouseLeft();
       return;
     case scBeforeScroll:
       if (skinData_->NeedsParentBG() && FormHandle()) SendMessageW(FormHandle(), WM_SETREDRAW, FALSE, 0);
@@ -635,7 +635,7 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       return;
     case WM_MOUSELEAVE:
     case CM_MOUSELEAVE:
-      ResetHoverState();
+      MouseLeft();
       CallOld(message);
       return;
     case WM_CAPTURECHANGED:

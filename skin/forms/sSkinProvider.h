@@ -474,6 +474,11 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   void DropSysMenuBelowCaption();
   void ResetButtonStates();
   void ResetHoverState();
+  // A mouse leave of the client or of a control: the hover ends unless the
+  // cursor is on the hot title button, which a leave reported late (after
+  // the button went hot) must not turn off.
+  void MouseLeft();
+  bool CursorOnHotButton();
   void SetButtonState(int id, int state, bool repaint);
   void PaintTitleBackground(classlib::TBitmap* image, int width, int captionBottom);
   void PaintCaptionText(classlib::TBitmap* image, int width, int captionBottom);

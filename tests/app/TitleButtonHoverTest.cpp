@@ -125,6 +125,75 @@ class TitleButtonHoverTest : public AppTestFolder {
     PumpFor(300);
   }
 
+  // The pixel at the button's centre as the screen shows it: the window's
+  // own with the face's last picture over it while the face's window shows.
+  static std::uint32_t ShownCentre(HWND wnd, skin::TsSkinProvider& provider, int hit,
+                                   const skin_test::TLayeredPushRecorder& pushes) {
+    const RECT r = provider.SystemButton(hit).Rect;
+    const std::vector<const skin_test::TPushedFrame*> frames = FacePushes(pushes, provider, hit);
+    const auto shown = ShownButton(wnd, r, frames.empty() ? nullptr : frames.back());
+    return shown[static_cast<size_t>((r.top + r.bottom) / 2 - std::max<int>(0, r.top))][static_cast<size_t>(
+                                                                                          (r.right - r.left) / 2)]
+        .Blended;
+  }
+
+  // Brings the mouse onto the button's centre from the given screen point,
+  // waits the given time and answers what the centre shows then.
+  static std::uint32_t HoverFrom(POINT from, HWND wnd, skin::TsSkinProvider& provider, int hit, int waitMs) {
+    skin_test::TLayeredPushRecorder pushes;
+    RECT window{};
+    GetWindowRect(wnd, &window);
+    const RECT r = provider.SystemButton(hit).Rect;
+    MoveAlong(from, POINT{window.left + (r.left + r.right) / 2, window.top + (r.top + r.bottom) / 2}, 8);
+    PumpFor(waitMs);
+    return ShownCentre(wnd, provider, hit, pushes);
+  }
+
+  static POINT Above(HWND wnd, skin::TsSkinProvider& provider, int hit) {
+    RECT window{};
+    GetWindowRect(wnd, &window);
+    const RECT r = provider.SystemButton(hit).Rect;
+    return POINT{window.left + (r.left + r.right) / 2, window.top - 30};
+  }
+
+  // The main window shown in front for the hovers of its buttons; when the
+  // test ends the mouse leaves it and glowing is set back as it was.
+  void ShowMainWindow() {
+    app::TForm1& form = Form();
+    form.Show();
+    wnd_ = form.Handle();
+    SetForegroundWindow(wnd_);
+    provider_ = form.sSkinProvider1;
+    effects_ = form.sSkinManager1->Effects();
+    glowing_ = effects_->StoredAllowGlowing();
+  }
+
+  void TearDown() override {
+    if (effects_) {
+      Leave(wnd_);
+      effects_->SetAllowGlowing(glowing_);
+    }
+    AppTestFolder::TearDown();
+  }
+
+  HWND wnd_ = nullptr;
+  skin::TsSkinProvider* provider_ = nullptr;
+  skin::TacSkinEffects* effects_ = nullptr;
+  bool glowing_ = true;
+
+  // Takes the mouse off the buttons through the window's content (the
+  // content's leave ends a hover painted at once) and away from the window.
+  static void Leave(HWND wnd) {
+    RECT client{};
+    GetClientRect(wnd, &client);
+    POINT middle{client.right / 2, client.bottom / 2};
+    ClientToScreen(wnd, &middle);
+    SetCursorPos(middle.x, middle.y);
+    PumpFor(100);
+    test_support::ParkCursor();
+    PumpFor(400);  // the fade out, to its end
+  }
+
   // The top edge and the button's corners inside the title show the frame as
   // before the hover, on either screen; once the face shows whole, it shows
   // (and looks the same on both screens).
@@ -262,6 +331,61 @@ TEST_F(TitleButtonHoverTest, AHotFaceIsLaidAgainOverTheTitleWhenTheCaptionIsRebu
   EXPECT_GT(laidAgain, 0);
   test_support::ParkCursor();
   PumpFor(300);
+}
+
+// The mouse coming up from the window's content onto a title button: the
+// content's leave, which comes after the button went hot, leaves the button
+// hot while the mouse rests on it.
+TEST_F(TitleButtonHoverTest, AButtonReachedFromTheClientAreaStaysHotWhileTheMouseRestsOnIt) {
+  ShowMainWindow();
+  const HWND wnd = wnd_;
+  skin::TsSkinProvider& provider = *provider_;
+  skin::TacSkinEffects& effects = *effects_;
+  RECT client{};
+  GetClientRect(wnd, &client);
+  POINT middle{client.right / 2, client.bottom / 2};
+  ClientToScreen(wnd, &middle);
+  for (const bool fades : {false, true})
+    for (const int hit : {HTCLOSE, HTMINBUTTON}) {
+      SCOPED_TRACE(::testing::Message() << "button " << hit << (fades ? ", fading" : ", at once"));
+      effects.SetAllowGlowing(fades);
+      Leave(wnd);
+      ASSERT_EQ(provider.SystemButton(hit).State, 0);
+      const std::uint32_t normal = ShownCentre(wnd, provider, hit, skin_test::TLayeredPushRecorder{});
+      // The hot face, the mouse brought from above the window.
+      const std::uint32_t hot = HoverFrom(Above(wnd, provider, hit), wnd, provider, hit, 400);
+      ASSERT_NE(hot, normal) << "the hot face differs from the normal one at the centre";
+      Leave(wnd);
+      SetCursorPos(middle.x, middle.y);
+      PumpFor(100);
+      const std::uint32_t rested = HoverFrom(middle, wnd, provider, hit, 700);
+      EXPECT_EQ(provider.SystemButton(hit).State, 1) << "hot under the mouse";
+      EXPECT_EQ(rested, hot) << "the centre shows the hot face";
+    }
+}
+
+// Glowing switched off after a button has faded: its next hover shows the
+// hot face at once.
+TEST_F(TitleButtonHoverTest, AfterGlowingIsSwitchedOffAHoverShowsTheHotFace) {
+  ShowMainWindow();
+  const HWND wnd = wnd_;
+  skin::TsSkinProvider& provider = *provider_;
+  skin::TacSkinEffects& effects = *effects_;
+  for (const int hit : {HTCLOSE, HTMINBUTTON}) {
+    SCOPED_TRACE(::testing::Message() << "button " << hit);
+    effects.SetAllowGlowing(true);
+    Leave(wnd);
+    const std::uint32_t normal = ShownCentre(wnd, provider, hit, skin_test::TLayeredPushRecorder{});
+    // The hot face, faded in whole.
+    const std::uint32_t hot = HoverFrom(Above(wnd, provider, hit), wnd, provider, hit, 400);
+    ASSERT_NE(provider.TitleButtonAnimation(hit), nullptr) << "the hover faded in";
+    ASSERT_NE(hot, normal) << "the hot face differs from the normal one at the centre";
+    Leave(wnd);
+    ASSERT_EQ(provider.SystemButton(hit).State, 0);
+    effects.SetAllowGlowing(false);
+    EXPECT_EQ(HoverFrom(Above(wnd, provider, hit), wnd, provider, hit, 100), hot) << "the centre shows the hot face";
+    EXPECT_EQ(provider.SystemButton(hit).State, 1) << "hot under the mouse";
+  }
 }
 
 }  // namespace app_test
