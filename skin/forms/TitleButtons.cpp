@@ -145,6 +145,10 @@ void TsSkinProvider::NCMouseMove(TMessage& message) {
   message.Result = code;
   if (IsButtonCode(code)) {
     SetHotButton(code, true);
+    // The mouse may leave the window straight from the caption, where no
+    // client leave comes: the caption's own leave sets the button back.
+    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE | TME_NONCLIENT, FormHandle(), 0};
+    TrackMouseEvent(&track);
     return;
   }
   SetHotButton(0, true);

@@ -634,6 +634,7 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       OnMouseMove(message);
       return;
     case WM_MOUSELEAVE:
+    case WM_NCMOUSELEAVE:
     case CM_MOUSELEAVE:
       MouseLeft();
       CallOld(message);

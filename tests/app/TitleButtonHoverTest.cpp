@@ -388,5 +388,33 @@ TEST_F(TitleButtonHoverTest, AfterGlowingIsSwitchedOffAHoverShowsTheHotFace) {
   }
 }
 
+// Glowing off, the mouse leaving the window from a hot button straight up
+// through the caption: no client leave comes, so the caption's own leave
+// must set the button back to its normal face.
+TEST_F(TitleButtonHoverTest, AHotButtonLeftThroughTheCaptionShowsTheNormalFaceAgain) {
+  ShowMainWindow();
+  const HWND wnd = wnd_;
+  skin::TsSkinProvider& provider = *provider_;
+  effects_->SetAllowGlowing(false);
+  for (const int hit : {HTCLOSE, HTMINBUTTON}) {
+    SCOPED_TRACE(::testing::Message() << "button " << hit);
+    Leave(wnd);
+    ASSERT_EQ(provider.SystemButton(hit).State, 0);
+    const std::uint32_t normal = ShownCentre(wnd, provider, hit, skin_test::TLayeredPushRecorder{});
+    const POINT above = Above(wnd, provider, hit);
+    const std::uint32_t hot = HoverFrom(above, wnd, provider, hit, 100);
+    ASSERT_NE(hot, normal) << "the hot face differs from the normal one at the centre";
+    RECT window{};
+    GetWindowRect(wnd, &window);
+    const RECT r = provider.SystemButton(hit).Rect;
+    MoveAlong(POINT{window.left + (r.left + r.right) / 2, window.top + (r.top + r.bottom) / 2}, above, 8);
+    SetCursorPos(GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1);
+    PumpFor(300);
+    EXPECT_EQ(provider.SystemButton(hit).State, 0) << "normal once the mouse has left";
+    EXPECT_EQ(ShownCentre(wnd, provider, hit, skin_test::TLayeredPushRecorder{}), normal)
+        << "the centre shows the normal face";
+  }
+}
+
 }  // namespace app_test
 #endif
