@@ -164,6 +164,10 @@ int TsCheckBox::MaskIndex() const {
   return manager->IsValidImgIndex(index) ? index : -1;
 }
 
+TsMaskData TsCheckBox::CheckMask() const {
+  return AsCheckGlyphStrip(SkinData()->SkinManager()->Skin()->Masks[static_cast<std::size_t>(MaskIndex())]);
+}
+
 TSize TsCheckBox::CheckSize() const {
   switch (Source()) {
     case TSource::ImageList: {
@@ -179,7 +183,7 @@ TSize TsCheckBox::CheckSize() const {
       break;
     }
     case TSource::Mask: {
-      const TsMaskData& mask = SkinData()->SkinManager()->Skin()->Masks[static_cast<std::size_t>(MaskIndex())];
+      const TsMaskData mask = CheckMask();
       return TSize{StripFrameWidth(mask), StripFrameHeight(mask)};
     }
     case TSource::None:
@@ -306,9 +310,9 @@ void TsCheckBox::PaintCheckImage(TBitmap* cache) {
       return;
     }
     case TSource::Mask: {
-      const TsMaskData& mask = SkinData()->SkinManager()->Skin()->Masks[static_cast<std::size_t>(MaskIndex())];
       const TRect check = CheckRect();
-      paint::PaintMaskGlyph(cache, TPoint{check.Left, check.Top}, pressedOrHot, 1, mask, MakeCacheInfo(cache, 0, 0));
+      paint::PaintMaskGlyph(cache, TPoint{check.Left, check.Top}, pressedOrHot, 1, CheckMask(),
+                            MakeCacheInfo(cache, 0, 0));
       return;
     }
     case TSource::None:

@@ -82,6 +82,8 @@ class TsCheckBox : public TsSkinnedControl<classlib::TCheckBox, COC_TsCheckBox> 
   TSource Source() const;
   // The mask of the current state in the skin's GLOBALINFO; -1 for none.
   int MaskIndex() const;
+  // That mask as measured and drawn: one without a frame count is one frame.
+  TsMaskData CheckMask() const;
   classlib::TAlignment ControlsAlignment() const;
   bool Hot() const;
   bool SkinnedHere() const;

@@ -1,7 +1,11 @@
 #ifdef _WIN32
 // The skinned check box over the program's skin: one toggle per click and
 // per space bar, read-only, its check image from the skin's masks, a list
-// or its own glyphs, and its automatic size.
+// or its own glyphs (also masks a skin gives no frame count), and its
+// automatic size.
+#include <string_view>
+#include <utility>
+
 #include "SkinnedControlFixture.h"
 
 #include "classlib/graphics/Bitmap.h"
@@ -10,6 +14,7 @@
 #include "skin/controls/sCheckBox.h"
 #include "skin/paint/TextHelpers_Gdi.h"
 #include "tests/skin/controls/AlphaPngFiles.h"
+#include "tools/skingen/CheckStripSkin.h"
 
 namespace skin_test {
 
@@ -341,6 +346,53 @@ TEST_F(CheckBoxTest, OwnGlyphsAreUsedAndAZeroHeightGlyphIsNone) {
   box->SetGlyphUnChecked(&glyph);
   EXPECT_EQ(box->CheckSize().cx, 18);  // the skin's box again
   box->PrepareCache();
+}
+
+// Under the check-strip skin, whose box glyphs leave ImageCount at 0: the
+// glyph is one frame of its whole strip, both of its colours drawn from its
+// first row to its last, and the caption's ink starts after it.
+class CheckStripCheckBoxTest : public CheckBoxTest {
+ protected:
+  const char* SkinFile() const override { return testfiles::CheckStripSkinFile(); }
+};
+
+TEST_F(CheckStripCheckBoxTest, AGlyphWithoutAFrameCountIsItsWholeStrip) {
+  namespace strip = skingen::checkstrip;
+  TsCheckBox* box = AddBox();
+  ShowForm();
+  const auto glyphColours = [](const char* name) {
+    for (const auto& g : strip::kGlyphs)
+      if (std::string_view(g.name) == name) return std::pair{PaletteColour(g.left), PaletteColour(g.right)};
+    ADD_FAILURE() << name;
+    return std::pair<TColor, TColor>{};
+  };
+  for (const bool checked : {false, true}) {
+    SCOPED_TRACE(checked ? "checked" : "unchecked");
+    box->SetChecked(checked);
+    const auto [left, right] = glyphColours(checked ? "BOXCHECKED" : "BOXUNCHECKED");
+    RECT client{};
+    GetClientRect(box->Handle(), &client);
+    const int x0 = box->Margin(), top = (client.bottom - strip::kGlyphHeight) / 2;
+    const int lastRow = top + strip::kGlyphHeight - 1, lastColumn = x0 + strip::kGlyphWidth - 1;
+    const Shown shown(*this, box);
+    EXPECT_COLOUR_NEAR(shown.At(x0, top), left, 2);
+    EXPECT_COLOUR_NEAR(shown.At(x0 + strip::kLeftPart - 1, lastRow), left, 2);
+    EXPECT_COLOUR_NEAR(shown.At(x0 + strip::kLeftPart, top), right, 2);
+    EXPECT_COLOUR_NEAR(shown.At(lastColumn, lastRow), right, 2);
+    // Ink of the caption: far from the ground at the row's right end and
+    // from the glyph's colours.
+    int inkLeft = client.right;
+    for (int y = 0; y < client.bottom; ++y)
+      for (int x = 0; x < client.right; ++x) {
+        const TColor c = shown.At(x, y);
+        if (ChannelDistance(c, shown.At(client.right - 2, y)) > 60 && ChannelDistance(c, left) > 8 &&
+            ChannelDistance(c, right) > 8)
+          inkLeft = std::min(inkLeft, x);
+      }
+    ASSERT_LT(inkLeft, client.right) << "no caption";
+    EXPECT_GT(inkLeft, lastColumn + 1);
+    EXPECT_LE(inkLeft, lastColumn + 1 + box->TextIndent() + 6);
+  }
 }
 
 }  // namespace skin_test
