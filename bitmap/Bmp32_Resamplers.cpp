@@ -60,6 +60,19 @@ TFunctionRegistry& BuildResamplersRegistry() {
 
 std::int32_t RoundToInt(float v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
+// A float coordinate that is not finite or lies past the 16.16 range is far
+// outside any bitmap, and converting it to a whole or fixed coordinate would
+// overflow. Such a point samples what the access mode gives far outside:
+// nothing at a transparent edge, the outer colour otherwise (wrapping a
+// coordinate that has lost its fraction means nothing).
+constexpr float kFarCoordinate = 32767.0f;
+
+bool FarOutside(float x, float y) { return !(std::fabs(x) < kFarCoordinate && std::fabs(y) < kFarCoordinate); }
+
+TColor32 FarOutsideColour(TPixelAccessMode mode, TColor32 outerColor) {
+  return mode == pamTransparentEdge ? 0 : outerColor;
+}
+
 bool InsideSource(const TRect& r, const TCustomBitmap32& src) {
   return r.Left >= 0 && r.Top >= 0 && r.Right <= src.Width() && r.Bottom <= src.Height();
 }
@@ -97,7 +110,10 @@ TColor32 TNearestResampler::SampleInt(std::int32_t x, std::int32_t y) {
 
 TColor32 TNearestResampler::SampleFixed(TFixed x, TFixed y) { return SampleInt(FixedRound(x), FixedRound(y)); }
 
-TColor32 TNearestResampler::SampleFloat(float x, float y) { return SampleInt(RoundToInt(x), RoundToInt(y)); }
+TColor32 TNearestResampler::SampleFloat(float x, float y) {
+  if (FarOutside(x, y)) return FarOutsideColour(PixelAccessMode(), Bitmap()->OuterColor());
+  return SampleInt(RoundToInt(x), RoundToInt(y));
+}
 
 void TNearestResampler::Transfer(TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip,
                                  const TCustomBitmap32& src, const TRect& srcRect, TDrawMode combineOp,
@@ -155,6 +171,7 @@ TColor32 TLinearResampler::SampleFixed(TFixed x, TFixed y) {
 }
 
 TColor32 TLinearResampler::SampleFloat(float x, float y) {
+  if (FarOutside(x, y)) return FarOutsideColour(PixelAccessMode(), Bitmap()->OuterColor());
   return SampleFixed(RoundToInt(x * 65536.0f), RoundToInt(y * 65536.0f));
 }
 
@@ -376,6 +393,7 @@ TColor32 TKernelResampler::SampleFloat(float x, float y) {
   if (!bitmap || w > kMaxSupport) return 0;
   const TPixelAccessMode mode = PixelAccessMode();
   if (mode == pamWrap && !HasPixelToWrapOnto(ClipRect())) return outerColor_;
+  if (FarOutside(x, y)) return FarOutsideColour(mode, outerColor_);
   // Sampling outside the bracket, or after a setting or the kernel's width
   // changed inside it, finds the table missing or of another size.
   if (kernelMode_ != kmDynamic && !WeightTableFits(w)) BuildWeightTable(w);

@@ -3,12 +3,13 @@
 // pixels and top-down or bottom-up targets. Then point-samples the same
 // picture with the bitmap library's kernel resampler through a fuzzed run of
 // calls: any kernel, kernel mode, table size, access and wrap mode, clip
-// rectangle (empty ones too), with settings changed inside and outside the
-// sampling bracket. The sanitizers watch every read and write; the
-// contributions must index inside the source.
+// rectangle (empty ones too), coordinates near, huge and not finite, with
+// settings changed inside and outside the sampling bracket. The sanitizers
+// watch every read and write; the contributions must index inside the source.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <vector>
 
 #include "bitmap/Bmp32.h"
@@ -43,7 +44,18 @@ void CheckContributions(std::int32_t dstSize, std::int32_t srcSize, std::uint8_t
   Check(list.Entries.empty() && list.Starts.empty());
 }
 
-float Coordinate(Bytes& in) { return static_cast<std::int16_t>(in.Next16()) / 64.0f; }
+// Mostly within +-512; a tag byte also picks non-finite and huge values.
+float Coordinate(Bytes& in) {
+  const float near = static_cast<std::int16_t>(in.Next16()) / 64.0f;
+  switch (in.Next() % 8) {
+    case 0: return std::numeric_limits<float>::quiet_NaN();
+    case 1: return std::numeric_limits<float>::infinity();
+    case 2: return -std::numeric_limits<float>::infinity();
+    case 3: return near * 1e28f;
+    case 4: return near * 64.0f;
+    default: return near;
+  }
+}
 
 // The unchecked access mode is left out: its caller keeps the support inside
 // the bitmap.
