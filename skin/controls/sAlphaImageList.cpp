@@ -213,6 +213,9 @@ void PlacePng(const png::TPNGObject& picture, TBitmap& image) {
   }
 }
 
+bool IconColourBits(HICON icon, TBitmap* bmp);
+bool HasAnyAlpha(TBitmap& bmp);
+
 // A 32-bit library PNG centred on a transparent image, its straight pixels
 // copied as they are.
 void PlaceAlphaBitmap(TBitmap& picture, TBitmap& image) {
@@ -239,6 +242,15 @@ int TsAlphaImageList::AddGraphic(TGraphic& graphic) {
   if (auto* picture = dynamic_cast<TPNGGraphic*>(&graphic); picture && picture->PixelFormat() == pf32bit) {
     PlaceAlphaBitmap(*picture, image);
     return Add(&image, nullptr);
+  }
+  if (auto* icon = dynamic_cast<TIcon*>(&graphic)) {
+    // Drawn, an icon's colours would be weighed by its alpha once here and
+    // again wherever the image is drawn.
+    TBitmap bits;
+    if (icon->Handle() && IconColourBits(icon->Handle(), &bits) && HasAnyAlpha(bits)) {
+      PlaceAlphaBitmap(bits, image);
+      return Add(&image, nullptr);
+    }
   }
   const int left = (Width() - graphic.Width()) / 2, top = (Height() - graphic.Height()) / 2;
   const TRect place{left, top, left + graphic.Width(), top + graphic.Height()};
@@ -316,10 +328,8 @@ bool HasAnyAlpha(TBitmap& bmp) {
   return false;
 }
 
-// The system list's image as a 32-bit bitmap of the icon's colour bits.
-bool IconBitmap32(HIMAGELIST handle, int index, TBitmap* bmp) {
-  HICON icon = ImageList_GetIcon(handle, index, ILD_NORMAL);
-  if (!icon) return false;
+// The icon's colour bits as they are, in a 32-bit bitmap.
+bool IconColourBits(HICON icon, TBitmap* bmp) {
   ICONINFO info{};
   const bool got = GetIconInfo(icon, &info) != 0;
   bool done = false;
@@ -344,6 +354,14 @@ bool IconBitmap32(HIMAGELIST handle, int index, TBitmap* bmp) {
   }
   if (info.hbmColor) DeleteObject(info.hbmColor);
   if (info.hbmMask) DeleteObject(info.hbmMask);
+  return done;
+}
+
+// The system list's image as a 32-bit bitmap of the icon's colour bits.
+bool IconBitmap32(HIMAGELIST handle, int index, TBitmap* bmp) {
+  HICON icon = ImageList_GetIcon(handle, index, ILD_NORMAL);
+  if (!icon) return false;
+  const bool done = IconColourBits(icon, bmp);
   DestroyIcon(icon);
   return done;
 }

@@ -179,6 +179,35 @@ TEST_F(ButtonWndTest, CheckBoxesAndRadiosTakeTheirMasksByType) {
   delete adapter;
 }
 
+// A radio of another library that also holds an indeterminate state (the
+// system's radio refuses it), reported through the button state.
+WNDPROC threeStateRadioNext = nullptr;
+LRESULT CALLBACK ThreeStateRadio(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (msg == BM_GETSTATE) return CallWindowProcW(threeStateRadioNext, wnd, msg, wParam, lParam) | BST_INDETERMINATE;
+  return CallWindowProcW(threeStateRadioNext, wnd, msg, wParam, lParam);
+}
+
+// An indeterminate radio shows the grey box, as a three-state box does.
+TEST_F(ButtonWndTest, AnIndeterminateRadioShowsTheGreyBox) {
+  unsigned grey = 0;
+  for (const auto& g : skingen::marker::kGlobalGlyphs)
+    if (std::strcmp(g.name, "BOXGRAYED") == 0) grey = g.colour;
+  const int global = manager_->GetSkinIndex(L"GLOBALINFO");
+  for (const DWORD type : {BS_RADIOBUTTON, BS_AUTORADIOBUTTON}) {
+    SCOPED_TRACE(type);
+    HWND radio = Child(L"BUTTON", type, 10, 10, 150, 20);
+    SetWindowTextW(radio, L"Serwis");
+    threeStateRadioNext = reinterpret_cast<WNDPROC>(
+        SetWindowLongPtrW(radio, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ThreeStateRadio)));
+    std::unique_ptr<TacCheckBoxWnd> adapter(MakeAdapter<TacCheckBoxWnd>(radio, false, L"", manager_.get(), nullptr));
+    EXPECT_EQ(adapter->CheckMaskIndex(GetWindowLongPtrW(radio, GWL_STYLE)),
+              manager_->GetMaskIndex(global, L"GLOBALINFO", L"BOXGRAYED"));
+    EXPECT_EQ(PrintedPixel(radio, 2, 10), Marker(grey));
+    adapter.reset();
+    DestroyWindow(radio);
+  }
+}
+
 // The box's caption: after the glyph at the left; with BS_LEFTTEXT from the
 // left edge, the glyph at the right; right-aligned up to 6 pixels before
 // the glyph when also reading right to left; over several lines with

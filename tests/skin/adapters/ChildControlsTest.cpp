@@ -1,7 +1,9 @@
 // A skinned form's foreign controls: the manager's class lists pick the
-// window adapter, the application can veto or give a section, labels of the
-// class library turn transparent in the skin's font colour, and the list of
-// adapted controls stays consistent through repeated and re-entrant walks.
+// window adapter (and for scroll controls and scroll bars its section), a
+// child form gets a provider of its own, the application can veto or give a
+// section, labels of the class library turn transparent in the skin's font
+// colour, and the list of adapted controls stays consistent through
+// repeated and re-entrant walks.
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
@@ -12,6 +14,7 @@
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/Label.h"
 #include "classlib/controls/Panel.h"
+#include "classlib/controls/ScrollBar.h"
 #include "classlib/menus/Menus.h"
 #include "skin/adapters/AdapterServices.h"
 #include "skin/adapters/ButtonWnd.h"
@@ -22,6 +25,7 @@
 #include "skin/adapters/ToolBarWnd.h"
 #include "skin/adapters/TrackWnd.h"
 #include "skin/common/HotTracking.h"
+#include "skin/common/SkinCommandSend.h"
 #include "skin/controls/sPanel.h"
 #include "skin/forms/CtrlAdapter.h"
 #include "skin/forms/sSkinMenus.h"
@@ -130,6 +134,70 @@ TEST_F(ChildControlsTest, EachKindMakesItsAdapterClass) {
     adapter.reset();
     DestroyWindow(wnd);
   }
+}
+
+// Listed as a scroll control, an edit's adapter takes "PANEL_LOW" in place
+// of its own "EDIT" and gives the control that section's colour; a listed
+// scroll bar takes "CHECKBOX" in place of its track's section.
+TEST_F(ChildControlsTest, ScrollControlsAndScrollBarsTakeTheirListsSections) {
+  SetList(18, L"TEdit");
+  SetList(20, L"TScrollBar");
+  form_.reset(New<TForm>(Application));
+  form_->SetBounds(80, 80, 360, 240);
+  edit_ = New<TEdit>(form_.get());
+  edit_->SetParent(form_.get());
+  edit_->SetBounds(10, 10, 120, 24);
+  auto* bar = New<TScrollBar>(form_.get());
+  bar->SetParent(form_.get());
+  bar->SetBounds(10, 50, 150, 17);
+  form_->HandleNeeded();
+  provider_ = New<TsSkinProvider>(form_.get());
+  form_->Show();
+  Pump();
+  const int lowIndex = manager_->GetSkinIndex(L"PANEL_LOW"), editIndex = manager_->GetSkinIndex(L"EDIT");
+  ASSERT_GE(lowIndex, 0);
+  ASSERT_GE(editIndex, 0);
+  const TColor low = manager_->Skin()->Sections[static_cast<std::size_t>(lowIndex)].Props[0].Color;
+  ASSERT_NE(ColorToRGB(low), ColorToRGB(manager_->Skin()->Sections[static_cast<std::size_t>(editIndex)].Props[0].Color));
+  TacAdapterItem* editItem = ItemOf(edit_);
+  ASSERT_NE(editItem, nullptr);
+  ASSERT_NE(editItem->Wnd, nullptr);
+  EXPECT_EQ(typeid(*GetAdapter(edit_->Handle())), typeid(TacEditWnd));
+  EXPECT_EQ(editItem->SkinData->SkinSection(), L"PANEL_LOW");
+  EXPECT_EQ(ColorToRGB(edit_->Color()), ColorToRGB(low));
+  {
+    PrintedWindow printed(edit_->Handle());
+    EXPECT_EQ(printed.At(printed.Width() - 8, printed.Height() / 2), static_cast<COLORREF>(ColorToRGB(low)));
+  }
+  TacAdapterItem* barItem = ItemOf(bar);
+  ASSERT_NE(barItem, nullptr);
+  ASSERT_NE(barItem->Wnd, nullptr);
+  EXPECT_EQ(typeid(*GetAdapter(bar->Handle())), typeid(TacSBWnd));
+  EXPECT_EQ(barItem->SkinData->SkinSection(), L"CHECKBOX");
+  EXPECT_EQ(barItem->SkinData->SkinIndex, manager_->GetSkinIndex(L"CHECKBOX"));
+}
+
+// A form among the controls gets a provider of its own, with the form
+// section, and no adapter item.
+TEST_F(ChildControlsTest, AFormAmongTheControlsGetsItsOwnProviderWithTheFormSection) {
+  MakeForm();
+  auto* inner = New<TForm>(form_.get());
+  inner->SetParent(form_.get());
+  inner->SetBounds(150, 10, 180, 120);
+  inner->Show();
+  Pump();
+  const int items = provider_->Adapter()->Count();
+  provider_->Adapter()->AdaptChildControls(nullptr);
+  EXPECT_EQ(provider_->Adapter()->Count(), items);
+  TsSkinProvider* own = nullptr;
+  for (int i = 0; i < inner->ComponentCount(); ++i)
+    if (auto* p = dynamic_cast<TsSkinProvider*>(inner->Components(i))) own = p;
+  ASSERT_NE(own, nullptr);
+  EXPECT_EQ(own->SkinData()->SkinSection(), L"FORM");
+  // The form's window answers for it.
+  EXPECT_EQ(SendSkinCommandToWnd(inner->Handle(), scGetProvider, 0),
+            reinterpret_cast<LRESULT>(static_cast<TsSkinnedForm*>(own)));
+  EXPECT_EQ(SendSkinCommandToWnd(inner->Handle(), scIsSkinned, 0), 1);
 }
 
 TEST_F(ChildControlsTest, ListedButtonIsAdaptedOnceAndLabelTakesTheFontColour) {

@@ -1,5 +1,5 @@
-// Grids and virtual trees of other libraries, stood in for by test classes
-// that publish the properties those libraries have: the adapters set the
+// Grids, virtual trees and edits of other libraries, stood in for by test
+// classes that publish the properties those libraries have: the adapters set the
 // skin's colours by property name, put header handlers only on empty
 // events, and give everything back when the skin is removed.
 #include "classlib/controls/CustomControl.h"
@@ -170,6 +170,24 @@ class TTestTree : public TCustomControl {
   TTVCustomDrawEvent draw_;
 };
 
+// An edit of another library that paints itself in its FocusColor while it
+// has the focus, in its Color otherwise.
+class TTestFocusEdit : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  TColor FocusColor() const { return focus_; }
+  void SetFocusColor(TColor v) { focus_ = v; }
+
+ protected:
+  void Paint() override {
+    Canvas()->Brush()->SetColor(Focused() ? focus_ : Color());
+    Canvas()->FillRect(ClientRect());
+  }
+
+ private:
+  TColor focus_ = 0x0000C0FF;
+};
+
 class TTestColumn : public TPersistent {
  public:
   std::wstring Text() const { return L"Kaliber"; }
@@ -197,6 +215,8 @@ void RegisterTestClasses() {
                                                       &TTestVetColors::SetFile);
     Properties<TTestPaintInfoColumn, TPersistent>().Integer(L"Color", &TTestPaintInfoColumn::Color,
                                                             &TTestPaintInfoColumn::SetColor);
+    Properties<TTestFocusEdit, TCustomControl>().Integer(L"FocusColor", &TTestFocusEdit::FocusColor,
+                                                         &TTestFocusEdit::SetFocusColor);
     Properties<TTestColumn, TPersistent>().String(L"Text", &TTestColumn::Text, &TTestColumn::SetText);
     Properties<TTestDataGrid, TCustomControl>().Integer(L"DataSource", &TTestDataGrid::DataSource,
                                                         &TTestDataGrid::SetDataSource);
@@ -309,6 +329,33 @@ TEST_F(ForeignControlsTest, AGridEhLosesItsRaisedFixedCellsOnlyWhereTheSystemDra
   }
   GridEhFlatFixedCells() = saved;
   EXPECT_TRUE(raised_.empty());
+}
+
+// An edit adapter gives a control that publishes "FocusColor" the skin's
+// colour as both its colours, so that it shows the skin focused or not, and
+// gives both back when the skin is removed.
+TEST_F(ForeignControlsTest, AnEditWithAFocusColourTakesTheSkinsColourForBothAndGetsItsOwnBack) {
+  form_->Show();
+  TTestFocusEdit* edit = Place<TTestFocusEdit>();
+  const TColor own = 0x00203040, ownFocus = edit->FocusColor();
+  edit->SetColor(own);
+  Adapt<TacEditWnd>(edit);
+  adapter_->ApplySkinParams();
+  const COLORREF skinned = Marker(MarkerSection("EDIT").colour);
+  EXPECT_EQ(static_cast<COLORREF>(ColorToRGB(edit->Color())), skinned);
+  EXPECT_EQ(static_cast<COLORREF>(ColorToRGB(edit->FocusColor())), skinned);
+  // What the focused window paints.
+  auto focusedCentre = [&] {
+    edit->SetFocus();
+    EXPECT_TRUE(edit->Focused());
+    const PrintedWindow printed(edit->Handle());
+    return printed.At(printed.Width() / 2, printed.Height() / 2);
+  };
+  EXPECT_EQ(focusedCentre(), skinned);
+  RemoveSkin(edit);
+  EXPECT_EQ(edit->Color(), own);
+  EXPECT_EQ(edit->FocusColor(), ownFocus);
+  EXPECT_EQ(focusedCentre(), static_cast<COLORREF>(ownFocus));
 }
 
 TEST_F(ForeignControlsTest, AVirtualTreeGetsHeaderHandlersOnlyWhereItHasNone) {

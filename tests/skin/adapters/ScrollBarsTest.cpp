@@ -397,6 +397,32 @@ TEST_F(ScrollBarsTest, AnInactiveBarAnswersNoHitAndADisabledOneFadesToTheParent)
   EXPECT_EQ(BottomGlyph(list), Marker(expected));
 }
 
+// A press that reaches an inactive bar (its hit test gives no bar part,
+// but a press may be sent) starts nothing: no part is taken, the mouse is
+// not captured and no scroll code is sent, nor when the button goes up.
+TEST_F(ScrollBarsTest, APressOnAnInactiveBarTakesNoCaptureAndSendsNoCodes) {
+  HWND empty = Child(L"EDIT", WS_VSCROLL | ES_MULTILINE | ES_AUTOVSCROLL, 10, 10, 150, 100);
+  Adapt(empty);
+  ASSERT_FALSE(ScrollBarActive(adapter_->VertBar.get(), empty));
+  Record(empty);
+  struct Case {
+    const char* part;
+    POINT at;
+  };
+  const Case cases[] = {{"top arrow", TopArrow(empty)}, {"bottom arrow", BottomArrow(empty)}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.part);
+    scrollCalls.clear();
+    NcDown(empty, c.at);
+    EXPECT_NE(GetCapture(), empty);
+    EXPECT_EQ(ScrollTracking().ClickedPart, -1);
+    EXPECT_TRUE(timers_.empty());
+    MouseAt(empty, WM_LBUTTONUP, c.at);
+    EXPECT_EQ(Codes(), std::vector<int>{});
+    if (GetCapture() == empty) ReleaseCapture();
+  }
+}
+
 TEST_F(ScrollBarsTest, MasksWithoutFramesAddNothingAndDivideByNothing) {
   // Arrow masks whose frame sizes cannot be computed: no image count, no
   // mask rows.

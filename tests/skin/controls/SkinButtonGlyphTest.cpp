@@ -9,6 +9,7 @@
 
 #include "SkinnedControlFixture.h"
 #include "classlib/core/ComponentReader.h"
+#include "classlib/graphics/Icon.h"
 #include "skin/controls/ButtonGlyph.h"
 #include "skin/controls/sAlphaImageList.h"
 #include "skin/controls/sBitBtn.h"
@@ -177,6 +178,52 @@ TEST(SkinAlphaImageListRendering, DrawingWithNoGlyphCountDrawsTheWholeImage) {
     EXPECT_EQ(Argb(target, 8, 8) & 0xFFFFFF, 0x00FE00u) << numGlyphs;
     EXPECT_EQ(Argb(target, 9, 9) & 0xFFFFFF, 0u) << numGlyphs;
   }
+}
+
+// A 16 x 16 ICO file: opaque red with a one-pixel rim of red at half alpha.
+void WriteRimmedIconFile(TMemoryStream& file) {
+  TBitmap colour;
+  FillGlyph(colour, 16, 16, 0xFFFF0000u);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (x == 0 || y == 0 || x == 15 || y == 15) reinterpret_cast<uint32_t*>(colour.ScanLine(y))[x] = 0x80FF0000u;
+  TBitmap mask;
+  mask.SetPixelFormat(pf1bit);
+  mask.SetSize(16, 16);
+  for (int y = 0; y < 16; ++y) std::fill_n(mask.ScanLine(y), 2, uint8_t{0});  // the alpha decides
+  ICONINFO info{TRUE, 0, 0, mask.Handle(), colour.Handle()};
+  TIcon icon;
+  icon.SetHandle(CreateIconIndirect(&info));
+  icon.SaveToStream(file);
+  file.SetPosition(0);
+}
+
+// An icon item is drawn with its own straight colours: over white its half
+// transparent rim keeps full red and takes half the white,
+// ((s - d) x 128 + d x 256) shr 8 = 255, 127, 127, not the darker red of
+// colours weighed by their alpha twice.
+TEST(SkinAlphaImageListRendering, AnIconItemsHalfTransparentRimIsDrawnAsItIs) {
+  std::unique_ptr<TsAlphaImageList> list(New<TsAlphaImageList>(nullptr));
+  list->SetSize(16, 16);
+  TMemoryStream file;
+  WriteRimmedIconFile(file);
+  ASSERT_EQ(list->AddImageFile(file, ifICO), 0);
+  TBitmap image;
+  ASSERT_TRUE(list->GetBitmap32(0, &image));
+  EXPECT_EQ(Argb(image, 0, 8), 0x80FF0000u);
+  EXPECT_EQ(Argb(image, 8, 8), 0xFFFF0000u);
+  TBitmap target;
+  FillGlyph(target, 16, 16, 0xFFFFFFFFu);
+  DrawImageToBitmap(list.get(), 0, &target, 0, 0, false, 1, 0, clNone, 0);
+  EXPECT_EQ(Argb(target, 0, 8) & 0xFFFFFF, 0xFF7F7Fu);
+  EXPECT_EQ(Argb(target, 8, 0) & 0xFFFFFF, 0xFF7F7Fu);
+  EXPECT_EQ(Argb(target, 8, 8) & 0xFFFFFF, 0xFF0000u);
+  TBitmap listed;
+  FillGlyph(listed, 16, 16, 0xFFFFFFFFu);
+  list->Draw(*listed.Canvas(), 0, 0, 0, true);
+  GdiFlush();
+  EXPECT_EQ(Argb(listed, 0, 8) & 0xFFFFFF, 0xFF7F7Fu);
+  EXPECT_EQ(Argb(listed, 8, 8) & 0xFFFFFF, 0xFF0000u);
 }
 
 TEST(SkinAlphaImageListRendering, AlphaFixUpKeysTheBottomLeftColourOnlyWhenNoPixelHasAlpha) {

@@ -63,6 +63,13 @@ class MenuLineTest : public SkinnedFormFixture {
     }
     form->SetMenu(menu);
   }
+  // An opaque red 8 x 8 bitmap glyph for the item.
+  static void GiveRedGlyph(TMenuItem* item) {
+    item->Bitmap()->SetPixelFormat(pf24bit);
+    item->Bitmap()->SetSize(8, 8);
+    item->Bitmap()->Canvas()->Brush()->SetColor(static_cast<TColor>(RGB(0xFF, 0, 0)));
+    item->Bitmap()->Canvas()->FillRect(Rect(0, 0, 8, 8));
+  }
   void Rebuild() {
     provider_->SkinData()->BGChanged = true;
     provider_->PaintNonClientArea();
@@ -160,11 +167,7 @@ TEST_F(MenuLineTest, ARightToLeftFormsBarPutsGlyphsRightReadsRightToLeftInTheFor
   const auto previous = skin::SetMiddleEastLocaleSource([] { return true; });
   MakeForm(bsSizeable, false);
   AddMenu(form_.get());
-  TMenuItem* glyphed = form_->Menu()->Items()->Items(0);
-  glyphed->Bitmap()->SetPixelFormat(pf24bit);
-  glyphed->Bitmap()->SetSize(8, 8);
-  glyphed->Bitmap()->Canvas()->Brush()->SetColor(static_cast<TColor>(RGB(0xFF, 0, 0)));
-  glyphed->Bitmap()->Canvas()->FillRect(Rect(0, 0, 8, 8));
+  GiveRedGlyph(form_->Menu()->Items()->Items(0));
   TMenuItem* worded = form_->Menu()->Items()->Items(1);
   worded->SetCaption(L"W..........");
   form_->Font()->SetCharset(RUSSIAN_CHARSET);  // not the system menu font's own here
@@ -197,6 +200,36 @@ TEST_F(MenuLineTest, ARightToLeftFormsBarPutsGlyphsRightReadsRightToLeftInTheFor
   EXPECT_GT(share[1], 0.5);  // read right to left: the letter last
   ASSERT_FALSE(charsets.empty());
   for (int charset : charsets) EXPECT_EQ(charset, RUSSIAN_CHARSET);
+}
+
+// A disabled bar item shows its bitmap glyph at (3, 1), and keeps 102 of 256
+// of its pixels over the line: the red glyph over the line (0x30, 0x90,
+// 0xC0) becomes line + (red - line) x 102 shr 8 per channel: 130, 86, 115.
+TEST_F(MenuLineTest, ADisabledBarItemShowsItsGlyphAtThreeOneMixedIntoTheLine) {
+  MakeForm(bsSizeable, false);
+  AddMenu(form_.get());
+  TMenuItem* item = form_->Menu()->Items()->Items(0);
+  GiveRedGlyph(item);
+  Show();
+  struct Case {
+    bool enabled;
+    int glyphTop;
+    COLORREF glyph;
+  };
+  const RECT r0 = ItemRect(0);
+  const int centred = (r0.bottom - r0.top - 8) / 2;
+  ASSERT_GT(centred, 1);
+  for (const Case c : {Case{true, centred, RGB(0xFF, 0, 0)}, Case{false, 1, RGB(130, 86, 115)}}) {
+    SCOPED_TRACE(c.enabled ? "enabled" : "disabled");
+    item->SetEnabled(c.enabled);
+    Rebuild();
+    const RECT r = ItemRect(0);
+    EXPECT_EQ(ImagePixel(r.left + 3, r.top + c.glyphTop), c.glyph);
+    EXPECT_EQ(ImagePixel(r.left + 10, r.top + c.glyphTop + 7), c.glyph);
+    EXPECT_EQ(ImagePixel(r.left + 3, r.top + c.glyphTop - 1), kLineColor);
+    EXPECT_EQ(ImagePixel(r.left + 2, r.top + c.glyphTop), kLineColor);
+    EXPECT_EQ(ImagePixel(r.left + 3, r.top + c.glyphTop + 8), kLineColor);
+  }
 }
 
 TEST_F(MenuLineTest, ABarOfAFormWithoutAProviderTakesTheMdiFramesLine) {

@@ -359,6 +359,24 @@ TEST_F(OpenSkinnedMenu, PaintsEveryLayerOfARealPopup) {
   EXPECT_EQ(skin::MenuInfoBuilds(), builds + 1);
 }
 
+// A disabled item keeps 0.4 of its own pixels over the pop-up's background:
+// its check glyph (0x00A000) over the icon column (0x80C0F0) becomes
+// round(s - (s - d) x 0.4) per channel: 77, 179, 144.
+TEST_F(OpenSkinnedMenu, ADisabledItemKeepsFourTenthsOfItsPixelsOverTheBackground) {
+  disabled->SetChecked(true);
+  std::uint32_t check = 0, column = 0;
+  TOpenMenuScript script;
+  script.open = [&](HWND wnd) {
+    const RECT r = ItemRect(wnd, menu_.get(), 4);
+    const int midY = (r.top + r.bottom) / 2;
+    check = MenuPixel(wnd, r.left + 2 + 4, midY);
+    column = MenuPixel(wnd, r.left + 2 + 4, r.top);  // above the glyph
+  };
+  ASSERT_TRUE(ShowMenu(menu_.get(), script));
+  EXPECT_EQ(check, 0x4DB390u);
+  EXPECT_EQ(column, kIcoLine);
+}
+
 // A 32-bit item glyph keeps the item's background under its key-colour
 // pixels: its left half is the key, its right half blue.
 TEST_F(OpenSkinnedMenu, AThirtyTwoBitGlyphShowsTheBackgroundUnderItsKeyPixels) {
