@@ -213,8 +213,7 @@ void PlacePng(const png::TPNGObject& picture, TBitmap& image) {
   }
 }
 
-bool IconColourBits(HICON icon, TBitmap* bmp);
-bool HasAnyAlpha(TBitmap& bmp);
+bool IconPixels(HICON icon, TBitmap* bmp);
 
 // A 32-bit library PNG centred on a transparent image, its straight pixels
 // copied as they are.
@@ -245,10 +244,11 @@ int TsAlphaImageList::AddGraphic(TGraphic& graphic) {
   }
   if (auto* icon = dynamic_cast<TIcon*>(&graphic)) {
     // Drawn, an icon's colours would be weighed by its alpha once here and
-    // again wherever the image is drawn.
-    TBitmap bits;
-    if (icon->Handle() && IconColourBits(icon->Handle(), &bits) && HasAnyAlpha(bits)) {
-      PlaceAlphaBitmap(bits, image);
+    // again wherever the image is drawn, and a classic icon's mask would
+    // leave no alpha at all.
+    TBitmap pixels;
+    if (icon->Handle() && IconPixels(icon->Handle(), &pixels)) {
+      PlaceAlphaBitmap(pixels, image);
       return Add(&image, nullptr);
     }
   }
@@ -328,33 +328,70 @@ bool HasAnyAlpha(TBitmap& bmp) {
   return false;
 }
 
+// The bitmap's pixels as a 32-bit DIB reads them (a monochrome one black
+// and white), in a 32-bit bitmap.
+bool ReadBits32(HBITMAP source, TBitmap* bmp) {
+  BITMAP b{};
+  if (!source || !GetObjectW(source, sizeof b, &b) || b.bmWidth <= 0 || b.bmHeight <= 0) return false;
+  bmp->SetPixelFormat(pf32bit);
+  bmp->SetSize(b.bmWidth, b.bmHeight);
+  // The bitmap's bottom-up rows lie in one block from its last row on.
+  BITMAPINFO bi{};
+  bi.bmiHeader = BITMAPINFOHEADER{sizeof(BITMAPINFOHEADER), b.bmWidth, b.bmHeight, 1, 32, BI_RGB, 0, 0, 0, 0, 0};
+  HDC screen = GetDC(nullptr);
+  const bool done = GetDIBits(screen, source, 0, static_cast<UINT>(b.bmHeight), bmp->ScanLine(b.bmHeight - 1), &bi,
+                              DIB_RGB_COLORS) != 0;
+  ReleaseDC(nullptr, screen);
+  return done;
+}
+
+// An icon's colour and mask bitmaps, deleted with it.
+struct TIconParts {
+  explicit TIconParts(HICON icon) {
+    if (!GetIconInfo(icon, &info)) info = ICONINFO{};
+  }
+  ~TIconParts() {
+    if (info.hbmColor) DeleteObject(info.hbmColor);
+    if (info.hbmMask) DeleteObject(info.hbmMask);
+  }
+  TIconParts(const TIconParts&) = delete;
+  TIconParts& operator=(const TIconParts&) = delete;
+  ICONINFO info{};
+};
+
 // The icon's colour bits as they are, in a 32-bit bitmap.
 bool IconColourBits(HICON icon, TBitmap* bmp) {
-  ICONINFO info{};
-  const bool got = GetIconInfo(icon, &info) != 0;
-  bool done = false;
-  if (got && info.hbmColor) {
-    BITMAP b{};
-    GetObjectW(info.hbmColor, sizeof b, &b);
+  const TIconParts parts(icon);
+  return ReadBits32(parts.info.hbmColor, bmp);
+}
+
+// The icon as straight colours with their alpha. Colour bits that carry
+// alpha are the icon as they are; otherwise the AND mask gives the shape:
+// its set pixels clear (a pixel that would invert the screen among them),
+// the others opaque in their colour. A monochrome icon keeps its XOR half,
+// black and white, below the AND half of its mask.
+bool IconPixels(HICON icon, TBitmap* bmp) {
+  const TIconParts parts(icon);
+  TBitmap mask;
+  if (!ReadBits32(parts.info.hbmMask, &mask)) return false;
+  if (parts.info.hbmColor) {
+    if (!ReadBits32(parts.info.hbmColor, bmp)) return false;
+    if (HasAnyAlpha(*bmp)) return true;
+  } else {
+    const int height = mask.Height() / 2;
+    if (height == 0) return false;
     bmp->SetPixelFormat(pf32bit);
-    bmp->SetSize(b.bmWidth, b.bmHeight);
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = b.bmWidth;
-    bi.bmiHeader.biHeight = -b.bmHeight;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    HDC screen = GetDC(nullptr);
-    std::vector<uint8_t> bits(static_cast<size_t>(b.bmWidth) * b.bmHeight * 4);
-    done = GetDIBits(screen, info.hbmColor, 0, static_cast<UINT>(b.bmHeight), bits.data(), &bi, DIB_RGB_COLORS) != 0;
-    ReleaseDC(nullptr, screen);
-    for (int y = 0; done && y < b.bmHeight; ++y)
-      std::memcpy(bmp->ScanLine(y), bits.data() + static_cast<size_t>(y) * b.bmWidth * 4,
-                  static_cast<size_t>(b.bmWidth) * 4);
+    bmp->SetSize(mask.Width(), height);
+    for (int y = 0; y < height; ++y)
+      std::memcpy(bmp->ScanLine(y), mask.ScanLine(height + y), static_cast<size_t>(mask.Width()) * 4);
   }
-  if (info.hbmColor) DeleteObject(info.hbmColor);
-  if (info.hbmMask) DeleteObject(info.hbmMask);
-  return done;
+  if (mask.Width() < bmp->Width() || mask.Height() < bmp->Height()) return false;
+  for (int y = 0; y < bmp->Height(); ++y) {
+    auto* row = reinterpret_cast<uint32_t*>(bmp->ScanLine(y));
+    const auto* clear = reinterpret_cast<const uint32_t*>(mask.ScanLine(y));
+    for (int x = 0; x < bmp->Width(); ++x) row[x] = (clear[x] & 0xFFFFFF) ? 0 : row[x] | 0xFF000000u;
+  }
+  return true;
 }
 
 // The system list's image as a 32-bit bitmap of the icon's colour bits.

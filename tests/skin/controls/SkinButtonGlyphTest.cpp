@@ -3,6 +3,7 @@
 // cached; damaged items), which image and which frame a button shows in
 // each state, and blending only in the normal state.
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -224,6 +225,147 @@ TEST(SkinAlphaImageListRendering, AnIconItemsHalfTransparentRimIsDrawnAsItIs) {
   GdiFlush();
   EXPECT_EQ(Argb(listed, 0, 8) & 0xFFFFFF, 0xFF7F7Fu);
   EXPECT_EQ(Argb(listed, 8, 8) & 0xFFFFFF, 0xFF0000u);
+}
+
+// Classic icons keep their shape in the AND mask, not in alpha: 16 x 16,
+// a ring two pixels wide masked out (its colour bits black), inside the
+// left half kColourLeft and the right half kColourRight.
+constexpr uint32_t kColourLeft = 0x2060C0, kColourRight = 0xC04020;
+bool InRing(int x, int y) { return x < 2 || y < 2 || x > 13 || y > 13; }
+
+// The AND mask as a 1-bit bitmap (rows of two bytes, top-down).
+std::vector<uint8_t> RingMaskRows() {
+  std::vector<uint8_t> rows(16 * 2, 0);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x)
+      if (InRing(x, y)) rows[y * 2 + x / 8] |= static_cast<uint8_t>(0x80 >> (x % 8));
+  return rows;
+}
+
+// With 24-bit colour bits, made by CreateIconIndirect.
+HICON Classic24BitIcon() {
+  TBitmap colour;
+  colour.SetPixelFormat(pf24bit);
+  colour.SetSize(16, 16);
+  for (int y = 0; y < 16; ++y)
+    for (int x = 0; x < 16; ++x) {
+      const uint32_t rgb = InRing(x, y) ? 0 : x < 8 ? kColourLeft : kColourRight;
+      uint8_t* p = colour.ScanLine(y) + x * 3;
+      p[0] = static_cast<uint8_t>(rgb), p[1] = static_cast<uint8_t>(rgb >> 8), p[2] = static_cast<uint8_t>(rgb >> 16);
+    }
+  const std::vector<uint8_t> rows = RingMaskRows();
+  HBITMAP mask = CreateBitmap(16, 16, 1, 1, rows.data());
+  ICONINFO info{TRUE, 0, 0, mask, colour.Handle()};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  return icon;
+}
+
+// Without colour bits: the mask is twice as high, the AND half above the
+// XOR half, whose set bits are white. The inside: white left, black right.
+HICON MonochromeIcon() {
+  std::vector<uint8_t> rows = RingMaskRows();
+  for (int y = 0; y < 16; ++y) rows.insert(rows.end(), {static_cast<uint8_t>(InRing(8, y) ? 0 : 0x3F), 0});
+  HBITMAP mask = CreateBitmap(16, 32, 1, 1, rows.data());
+  ICONINFO info{TRUE, 0, 0, mask, nullptr};
+  HICON icon = CreateIconIndirect(&info);
+  DeleteObject(mask);
+  return icon;
+}
+
+// An ICO file of one 4-bit image (palette index 1 kColourLeft, 2
+// kColourRight, 0 black), rows bottom-up as the format keeps them.
+Bytes Classic4BitIcoFile() {
+  Bytes file;
+  const auto put = [&](uint32_t v, int bytes) {
+    for (int i = 0; i < bytes; ++i) file.push_back(static_cast<uint8_t>(v >> (8 * i)));
+  };
+  const uint32_t imageBytes = 40 + 16 * 4 + 16 * 8 + 16 * 4;
+  put(0, 2), put(1, 2), put(1, 2);                   // directory: one icon
+  put(16, 1), put(16, 1), put(16, 1), put(0, 1);     // 16 x 16, 16 colours
+  put(1, 2), put(4, 2), put(imageBytes, 4), put(22, 4);
+  put(40, 4), put(16, 4), put(32, 4), put(1, 2), put(4, 2);  // colour and mask halves
+  for (int i = 0; i < 6; ++i) put(0, 4);
+  for (int i = 0; i < 16; ++i) put(i == 1 ? kColourLeft : i == 2 ? kColourRight : 0, 4);  // 0x00RRGGBB as RGBQUAD
+  for (int y = 15; y >= 0; --y)
+    for (int x = 0; x < 16; x += 2) {
+      const auto index = [&](int px) { return InRing(px, y) ? 0 : px < 8 ? 1 : 2; };
+      put(static_cast<uint32_t>(index(x) << 4 | index(x + 1)), 1);
+    }
+  const std::vector<uint8_t> rows = RingMaskRows();
+  for (int y = 15; y >= 0; --y) put(rows[y * 2], 1), put(rows[y * 2 + 1], 1), put(0, 2);
+  return file;
+}
+
+// A classic icon in the list is transparent where its mask says so and
+// opaque in its own colours elsewhere: in the list's image, drawn by the
+// alpha drawing the buttons use, and drawn by the list itself.
+TEST(SkinAlphaImageListRendering, AClassicIconsMaskedPixelsShowTheBackground) {
+  constexpr uint32_t kBackground = 0xC0FFC0;  // neither black nor white
+  struct Case {
+    const char* name;
+    std::function<int(TsAlphaImageList&)> add;
+    uint32_t left, right;
+  } cases[] = {
+      {"24-bit colour bits",
+       [](TsAlphaImageList& list) {
+         TIcon icon;
+         icon.SetHandle(Classic24BitIcon());
+         return list.AddGraphic(icon);
+       },
+       kColourLeft, kColourRight},
+      {"24-bit, kept as an item",
+       [](TsAlphaImageList& list) {
+         TIcon icon;
+         icon.SetHandle(Classic24BitIcon());
+         TMemoryStream file;
+         icon.SaveToStream(file);  // 32-bit colour bits, every alpha 0
+         file.SetPosition(0);
+         return list.AddImageFile(file, ifICO);
+       },
+       kColourLeft, kColourRight},
+      {"4-bit ICO file",
+       [](TsAlphaImageList& list) {
+         TMemoryStream file;
+         FillStream(file, Classic4BitIcoFile());
+         return list.AddImageFile(file, ifICO);
+       },
+       kColourLeft, kColourRight},
+      {"monochrome",
+       [](TsAlphaImageList& list) {
+         TIcon icon;
+         icon.SetHandle(MonochromeIcon());
+         return list.AddGraphic(icon);
+       },
+       0xFFFFFF, 0x000000},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<TsAlphaImageList> list(New<TsAlphaImageList>(nullptr));
+    list->SetSize(16, 16);
+    ASSERT_EQ(c.add(*list), 0);
+    TBitmap image;
+    ASSERT_TRUE(list->GetBitmap32(0, &image));
+    EXPECT_EQ(Argb(image, 0, 0) >> 24, 0u);
+    EXPECT_EQ(Argb(image, 1, 8) >> 24, 0u);
+    EXPECT_EQ(Argb(image, 4, 8), 0xFF000000u | c.left);
+    EXPECT_EQ(Argb(image, 11, 8), 0xFF000000u | c.right);
+    TBitmap target;
+    FillGlyph(target, 16, 16, 0xFF000000u | kBackground);
+    DrawImageToBitmap(list.get(), 0, &target, 0, 0, false, 1, 0, clNone, 0);
+    TBitmap listed;
+    FillGlyph(listed, 16, 16, 0xFF000000u | kBackground);
+    list->Draw(*listed.Canvas(), 0, 0, 0, true);
+    GdiFlush();
+    for (TBitmap* drawn : {&target, &listed}) {
+      EXPECT_EQ(Argb(*drawn, 0, 0) & 0xFFFFFF, kBackground);
+      EXPECT_EQ(Argb(*drawn, 1, 8) & 0xFFFFFF, kBackground);
+      EXPECT_EQ(Argb(*drawn, 8, 14) & 0xFFFFFF, kBackground);
+      // The alpha copy weighs an opaque pixel 255/256: one less at most.
+      EXPECT_COLOUR_NEAR(Argb(*drawn, 4, 8) & 0xFFFFFF, c.left, 1);
+      EXPECT_COLOUR_NEAR(Argb(*drawn, 11, 8) & 0xFFFFFF, c.right, 1);
+    }
+  }
 }
 
 TEST(SkinAlphaImageListRendering, AlphaFixUpKeysTheBottomLeftColourOnlyWhenNoPixelHasAlpha) {
