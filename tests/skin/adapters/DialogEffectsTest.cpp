@@ -88,6 +88,33 @@ class DialogEffectsTest : public DialogFixture {
     manager_->AnimEffects()->BlendOnMoving()->SetBlendValue(200);
     return Make(WS_VISIBLE);
   }
+  // Wine looks for a tracked leave once every hover time (400 ms), not at
+  // the next move as Windows does.
+  static constexpr int kLeaveNoticed = 600;
+  // The close button's centre (window and cache coordinates alike: no
+  // border window) and a point straight above the dialog on the screen.
+  struct TCloseHover {
+    POINT Centre, Above;
+  };
+  // Brings the mouse down onto the shown dialog's close button from above
+  // the dialog, in steps as a hand moves it; its normal face showed before.
+  TCloseHover HoverClose(TacDialogWnd* adapter) {
+    EXPECT_EQ(adapter->BorderForm(), nullptr);
+    SetForegroundWindow(dialog_);
+    test_support::PumpFor(50);
+    const POINT centre = Centre(adapter->Buttons[2].Rect);
+    EXPECT_EQ(WindowPixel(dialog_, centre.x, centre.y), Marker(kClose)) << "the normal face";
+    const POINT screen = OnScreen(adapter, centre);
+    RECT wr;
+    GetWindowRect(dialog_, &wr);
+    const POINT above{screen.x, wr.top - 30};
+    for (int step = 0; step <= 6; ++step) {
+      SetCursorPos(screen.x, above.y + (screen.y - above.y) * step / 6);
+      test_support::PumpFor(15);
+    }
+    test_support::PumpFor(100);
+    return TCloseHover{centre, above};
+  }
   HWND dialog_ = nullptr;
 };
 
@@ -295,6 +322,28 @@ TEST_F(DialogEffectsTest, HotCloseFadesThroughItsStepsAndBack) {
   EXPECT_FALSE(fade->Enabled());
   const TPushedFrame& pressed = recorder.Frames.back();
   EXPECT_EQ(pressed.At(pressed.Width / 2, pressed.Height / 2), Opaque(kClose + 2));
+}
+
+// The mouse brought down onto the close button from above the dialog, then
+// taken off it in one jump straight up across the caption, out of the
+// window: no move lands on the caption, so only the caption's own leave can
+// end the hover. The face is read on the window.
+TEST_F(DialogEffectsTest, AHotCloseLeftStraightThroughTheCaptionShowsItsNormalFaceAgain) {
+  manager_->Effects()->SetAllowGlowing(false);
+  TacDialogWnd* adapter = Make(WS_VISIBLE);
+  ASSERT_NE(adapter, nullptr);
+  const TCloseHover hover = HoverClose(adapter);
+  ASSERT_EQ(adapter->HotButton, kHitClose) << "hot under the mouse";
+  EXPECT_EQ(WindowPixel(dialog_, hover.Centre.x, hover.Centre.y), Marker(kClose + 1)) << "the hot face";
+  // A leave that comes late, the mouse back on the button, leaves it hot.
+  SendMessageW(dialog_, WM_NCMOUSELEAVE, 0, 0);
+  EXPECT_EQ(adapter->HotButton, kHitClose) << "hot while the mouse rests on it";
+
+  SetCursorPos(hover.Above.x, hover.Above.y);
+  test_support::PumpFor(kLeaveNoticed);
+  EXPECT_EQ(adapter->HotButton, 0) << "not hot once the mouse has left";
+  EXPECT_EQ(adapter->Buttons[2].State, 0);
+  EXPECT_EQ(WindowPixel(dialog_, hover.Centre.x, hover.Centre.y), Marker(kClose)) << "the normal face";
 }
 
 // The closing command lays a copy over the dialog until it hides; the copy
