@@ -146,9 +146,10 @@ bool TacDialogWnd::FadeTitleButton(int hitCode, int maskIndex) {
   // The image goes over the title band under the button, as painted last.
   fade.Animation->Ground = TitleImage.get();
   fade.Animation->GroundAt = POINT{fade.Rect.left, fade.Rect.top};
-  // A hover fades in and out; a press shows at once, as on forms: its
-  // fade would start from nothing, taking the hot look away first.
-  fade.Animation->Steps = fade.State == 2 ? TitlePressSteps : TitleFadeSteps;
+  // A hover shows at once and its leave fades out; a press shows at once
+  // too, as on forms: its fade would start from nothing, taking the hot
+  // look away first.
+  fade.Animation->Steps = fade.State == 2 ? TitlePressSteps : fade.State == 1 ? DialogHoverSteps : TitleFadeSteps;
   fade.Animation->ChangeState(fade.State, fade.State != 0);
   // The normal look goes on the screen at once, the old one fades over it.
   return fade.State != 0;

@@ -28,6 +28,7 @@
 #include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinConst.h"
 #include "skin/core/SystemSettings.h"
+#include "skin/forms/CaptionLeave.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormAnimations.h"
 #include "skin/forms/FormMetrics.h"
@@ -532,8 +533,12 @@ void TacDialogWnd::SkinnedMessage(classlib::TMessage& m) {
     case WM_MOUSEMOVE:
       if (IsWindowEnabled(wnd)) SetActiveControl(nullptr);
       break;
+    case WM_NCMOUSEMOVE:
+      if (ButtonOf(static_cast<int>(m.WParam))) TrackCaptionLeave(wnd);
+      break;
     case WM_MOUSELEAVE:
-      SetHotTitleButton(0, true);
+    case WM_NCMOUSELEAVE:
+      MouseLeft();
       break;
     case WM_NCHITTEST:
       m.Result = HitTest(m);
@@ -608,6 +613,14 @@ void TacDialogWnd::SkinnedMessage(classlib::TMessage& m) {
       break;
   }
   TacScrollWnd::SkinnedMessage(m);
+}
+
+void TacDialogWnd::MouseLeft() {
+  // A leave that comes late, the mouse back on the hot button, keeps it hot.
+  // (The fade and glow windows over the button let the mouse through.)
+  const TacTitleButton* hot = ButtonOf(HotButton);
+  if (hot && WindowFromPoint(ScrollPlatform().CursorPos()) == CtrlHandle && CursorOver(*hot)) return;
+  SetHotTitleButton(0, true);
 }
 
 void TacDialogWnd::NewSkin(classlib::TMessage& m) {

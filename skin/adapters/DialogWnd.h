@@ -213,6 +213,9 @@ class TacDialogWnd : public TacScrollWnd {
   bool ButtonEnabled(int hitCode) const;
   // Whether the mouse is over the button now.
   bool CursorOver(const TacTitleButton& button) const;
+  // The mouse left the caption or the client: the hot button goes back to
+  // normal unless the mouse is on it.
+  void MouseLeft();
   std::map<COLORREF, HBRUSH> brushes_;
 };
 

@@ -24,6 +24,9 @@ inline constexpr unsigned TitleFadeTickMs = 12;
 // The fade lengths the caption asks for: hover and leave fade, a press shows at once.
 inline constexpr int TitleFadeSteps = 10;
 inline constexpr int TitlePressSteps = 1;
+// A skinned dialog's hover shows at once (no timer runs for it: the
+// caption's own leave ends it); its leave fades.
+inline constexpr int DialogHoverSteps = 1;
 
 class TacSBAnimation : public classlib::TTimer {
  public:

@@ -8,6 +8,7 @@
 #include "classlib/controls/Application.h"
 #include "classlib/controls/ProgramIcons.h"
 #include "skin/forms/BorderForm.h"
+#include "skin/forms/CaptionLeave.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/ProviderDC.h"
 #include "skin/forms/TitleButtonGlow.h"
@@ -145,10 +146,7 @@ void TsSkinProvider::NCMouseMove(TMessage& message) {
   message.Result = code;
   if (IsButtonCode(code)) {
     SetHotButton(code, true);
-    // The mouse may leave the window straight from the caption, where no
-    // client leave comes: the caption's own leave sets the button back.
-    TRACKMOUSEEVENT track{sizeof(track), TME_LEAVE | TME_NONCLIENT, FormHandle(), 0};
-    TrackMouseEvent(&track);
+    TrackCaptionLeave(FormHandle());
     return;
   }
   SetHotButton(0, true);

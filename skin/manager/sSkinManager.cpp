@@ -260,12 +260,10 @@ void TsSkinManager::SetSkinName(const std::wstring& value) {
       skinName_ = oldName;
       SkinManagerPlatform().ShowError(Utf8ToWide(e.what()));
     }
-    if (active_ && skin_) {
+    if (SkinStaysAfterLoad()) {
       if (!updateLock_) SendNewSkin(true);
       if (OnActivate && !ComponentState().Contains(csDesigning) && !ComponentState().Contains(csLoading))
         OnActivate(this);
-    } else if (!active_) {
-      SendRemoveSkin();
     }
   }
   // No new skin went out to thaw the forms: they drop their pictures.
@@ -286,11 +284,17 @@ void TsSkinManager::ReloadSkin() {
       SkinManagerPlatform().ShowError(Utf8ToWide(e.what()));
     }
   }
-  if (updateLock_) return;
+  if (!SkinStaysAfterLoad() || updateLock_) return;
   // The controls' section indexes belong to the skin just replaced: they
   // hear of the new one as after a change of SkinName, then repaint.
   SendNewSkin(false);
   RepaintForms();
+}
+
+bool TsSkinManager::SkinStaysAfterLoad() {
+  if (active_) return skin_ != nullptr;
+  SendRemoveSkin();
+  return false;
 }
 
 void TsSkinManager::LoadFromSources() {

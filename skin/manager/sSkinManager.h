@@ -177,8 +177,13 @@ class TsSkinManager : public classlib::TComponent {
   void LoadPackedSkin();
   void BuildSkin(const TsSkinOptions& options, const TsSkinFiles& images, const std::wstring& skinPath);
   // The whole skin again under the loading flag, then broadcast (unless
-  // locked) and every form repainted.
+  // locked) and every form repainted; a reload that switched the manager
+  // off takes the skin away instead.
   void ReloadSkin();
+  // After a load: whether a skin is active to be broadcast. A load that
+  // found no skin and switched the manager off has the windows drop the
+  // old one, which is freed.
+  bool SkinStaysAfterLoad();
   // ReloadSkin for a hue or saturation change.
   void ReloadColours();
   TsMaskData* ValidMask(int index);

@@ -88,6 +88,33 @@ class DialogEffectsTest : public DialogFixture {
     manager_->AnimEffects()->BlendOnMoving()->SetBlendValue(200);
     return Make(WS_VISIBLE);
   }
+  // Wine looks for a tracked leave once every hover time (400 ms), not at
+  // the next move as Windows does.
+  static constexpr int kLeaveNoticed = 600;
+  // The close button's centre (window and cache coordinates alike: no
+  // border window) and a point straight above the dialog on the screen.
+  struct TCloseHover {
+    POINT Centre, Above;
+  };
+  // Brings the mouse down onto the shown dialog's close button from above
+  // the dialog, in steps as a hand moves it; its normal face showed before.
+  TCloseHover HoverClose(TacDialogWnd* adapter) {
+    EXPECT_EQ(adapter->BorderForm(), nullptr);
+    SetForegroundWindow(dialog_);
+    test_support::PumpFor(50);
+    const POINT centre = Centre(adapter->Buttons[2].Rect);
+    EXPECT_EQ(WindowPixel(dialog_, centre.x, centre.y), Marker(kClose)) << "the normal face";
+    const POINT screen = OnScreen(adapter, centre);
+    RECT wr;
+    GetWindowRect(dialog_, &wr);
+    const POINT above{screen.x, wr.top - 30};
+    for (int step = 0; step <= 6; ++step) {
+      SetCursorPos(screen.x, above.y + (screen.y - above.y) * step / 6);
+      test_support::PumpFor(15);
+    }
+    test_support::PumpFor(100);
+    return TCloseHover{centre, above};
+  }
   HWND dialog_ = nullptr;
 };
 
@@ -236,11 +263,11 @@ TEST_F(DialogEffectsTest, ATopmostDialogsBorderIsTopmostAndTheActiveDialogComesF
   DestroyWindow(other);
 }
 
-// A hot close button fades in ten steps in its own layered window, its hot
-// look also in the cache; leaving it fades out and frees the window; a press
-// shows at once, in one step, as on forms.
-TEST_F(DialogEffectsTest, HotCloseFadesThroughItsStepsAndBack) {
-  constexpr int kHoverSteps = 10, kPressSteps = 1;
+// A hot close button shows at once in its own layered window, its hot look
+// also in the cache; leaving it fades out in ten steps and frees the window;
+// a press shows at once too, as on forms.
+TEST_F(DialogEffectsTest, HotCloseShowsAtOnceFadesOutAndShowsAPressAtOnce) {
+  constexpr int kLeaveSteps = 10, kPressSteps = 1;
   TacDialogWnd* adapter = Make(WS_VISIBLE);
   ASSERT_NE(adapter, nullptr);
   const RECT close = adapter->Buttons[2].Rect;
@@ -253,30 +280,29 @@ TEST_F(DialogEffectsTest, HotCloseFadesThroughItsStepsAndBack) {
   skin::TacSBAnimation* fade = adapter->Effects->Fades[2].Animation.get();
   ASSERT_NE(fade, nullptr);
   EXPECT_EQ(CachePixel(adapter, c.x, c.y), Marker(kClose + 1));
-  for (int tick = 0; tick < kHoverSteps + 2; ++tick) fade->Timer();
   const HWND fadeWnd = fade->GlowWindow();
   ASSERT_NE(fadeWnd, nullptr);
-  const std::vector<int> in = recorder.AlphasOf(fadeWnd);
-  ASSERT_EQ(in.size(), static_cast<size_t>(kHoverSteps));
-  EXPECT_EQ(in.front(), 255 / kHoverSteps);
-  EXPECT_TRUE(std::is_sorted(in.begin(), in.end()));
-  EXPECT_EQ(in.back(), 255);
+  EXPECT_EQ(recorder.AlphasOf(fadeWnd), std::vector<int>{255});
+  EXPECT_FALSE(fade->Enabled());
   const TPushedFrame* hot = nullptr;
   for (const TPushedFrame& f : recorder.Frames)
     if (f.Wnd == fadeWnd) hot = &f;
   ASSERT_NE(hot, nullptr);
   EXPECT_EQ(hot->At(hot->Width / 2, hot->Height / 2), Opaque(kClose + 1));
 
+  // The caption's leave, the mouse gone.
   SetCursorPos(screen.x, screen.y + 200);
   recorder.Frames.clear();
-  for (int tick = 0; tick < 3 * kHoverSteps && !fade->Finished(); ++tick) fade->Timer();
+  SendMessageW(dialog_, WM_NCMOUSELEAVE, 0, 0);
+  EXPECT_EQ(adapter->HotButton, 0);
+  for (int tick = 0; tick < 3 * kLeaveSteps && !fade->Finished(); ++tick) fade->Timer();
   EXPECT_TRUE(fade->Finished());
   EXPECT_EQ(fade->GlowWindow(), nullptr);
   EXPECT_FALSE(IsWindow(fadeWnd));
   const std::vector<int> out = recorder.AlphasOf(fadeWnd);
-  ASSERT_FALSE(out.empty());
+  ASSERT_EQ(out.size(), static_cast<size_t>(kLeaveSteps - 1)) << "from the step below full down to the first";
+  EXPECT_EQ(out.back(), 255 / kLeaveSteps);
   EXPECT_TRUE(std::is_sorted(out.rbegin(), out.rend()));
-  EXPECT_EQ(adapter->HotButton, 0);
   EXPECT_EQ(CachePixel(adapter, c.x, c.y), Marker(kClose));
 
   // Hot again, then pressed: the pressed look at full strength at once.
@@ -295,6 +321,55 @@ TEST_F(DialogEffectsTest, HotCloseFadesThroughItsStepsAndBack) {
   EXPECT_FALSE(fade->Enabled());
   const TPushedFrame& pressed = recorder.Frames.back();
   EXPECT_EQ(pressed.At(pressed.Width / 2, pressed.Height / 2), Opaque(kClose + 2));
+}
+
+// The mouse brought down onto the close button from above the dialog, then
+// taken off it in one jump straight up across the caption, out of the
+// window: no move lands on the caption, so only the caption's own leave can
+// end the hover. The face is read on the window.
+TEST_F(DialogEffectsTest, AHotCloseLeftStraightThroughTheCaptionShowsItsNormalFaceAgain) {
+  manager_->Effects()->SetAllowGlowing(false);
+  TacDialogWnd* adapter = Make(WS_VISIBLE);
+  ASSERT_NE(adapter, nullptr);
+  const TCloseHover hover = HoverClose(adapter);
+  ASSERT_EQ(adapter->HotButton, kHitClose) << "hot under the mouse";
+  EXPECT_EQ(WindowPixel(dialog_, hover.Centre.x, hover.Centre.y), Marker(kClose + 1)) << "the hot face";
+  // A leave that comes late, the mouse back on the button, leaves it hot.
+  SendMessageW(dialog_, WM_NCMOUSELEAVE, 0, 0);
+  EXPECT_EQ(adapter->HotButton, kHitClose) << "hot while the mouse rests on it";
+
+  SetCursorPos(hover.Above.x, hover.Above.y);
+  test_support::PumpFor(kLeaveNoticed);
+  EXPECT_EQ(adapter->HotButton, 0) << "not hot once the mouse has left";
+  EXPECT_EQ(adapter->Buttons[2].State, 0);
+  EXPECT_EQ(WindowPixel(dialog_, hover.Centre.x, hover.Centre.y), Marker(kClose)) << "the normal face";
+}
+
+// With glowing the hot face shows at once, in full, in its layered window
+// over the button (one step: no timer runs); the mouse leaving straight
+// through the caption fades it out and the button shows its normal face.
+TEST_F(DialogEffectsTest, WithGlowingAHotCloseShowsAtOnceAndGoesWhenTheMouseLeavesThroughTheCaption) {
+  manager_->Effects()->SetAllowGlowing(true);
+  TacDialogWnd* adapter = Make(WS_VISIBLE);
+  ASSERT_NE(adapter, nullptr);
+  TLayeredPushRecorder pushes;
+  const TCloseHover hover = HoverClose(adapter);
+  ASSERT_EQ(adapter->HotButton, kHitClose) << "hot under the mouse";
+  const skin::TacSBAnimation* fade = adapter->Effects->Fades[2].Animation.get();
+  ASSERT_NE(fade, nullptr);
+  const HWND face = fade->GlowWindow();
+  ASSERT_NE(face, nullptr);
+  EXPECT_EQ(pushes.AlphasOf(face), std::vector<int>{255}) << "the hot face at once, in full";
+  EXPECT_FALSE(fade->Enabled()) << "no timer runs for it";
+  for (const TPushedFrame& f : pushes.Frames)
+    if (f.Wnd == face) EXPECT_EQ(f.At(f.Width / 2, f.Height / 2), Opaque(kClose + 1));
+
+  SetCursorPos(hover.Above.x, hover.Above.y);
+  test_support::PumpFor(kLeaveNoticed + 300);  // and the fade out, to its end
+  EXPECT_EQ(adapter->HotButton, 0) << "not hot once the mouse has left";
+  EXPECT_EQ(adapter->Buttons[2].State, 0);
+  EXPECT_FALSE(IsWindow(face)) << "the hot face has faded out";
+  EXPECT_EQ(WindowPixel(dialog_, hover.Centre.x, hover.Centre.y), Marker(kClose)) << "the normal face";
 }
 
 // The closing command lays a copy over the dialog until it hides; the copy

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +14,7 @@
 
 #include "classlib/controls/Button.h"
 #include "classlib/controls/Forms.h"
+#include "classlib/core/FileUtilsPath.h"
 #include "classlib/core/Utf8.h"
 #include "classlib/graphics/Bitmap.h"
 #include "skin/controls/sBitBtn.h"
@@ -88,6 +91,16 @@ class LiveSkinOptionsTest : public FormAdapterFixture {
   void SetUp() override {
     FormAdapterFixture::SetUp();
     ASSERT_TRUE(AddStoredSkin(L"Textured", testfiles::TexturedSkinFile()));
+    BuildForm();
+  }
+  void TearDown() override {
+    form_.reset();
+    FormAdapterFixture::TearDown();
+  }
+
+  // The shown form with one control of each kind, the first button focused.
+  void BuildForm() {
+    controls_.clear();
     form_.reset(New<TForm>(Application));
     form_->SetBounds(60, 60, 560, 300);
     form_->SetCaption(L"Kolekcja");
@@ -129,10 +142,6 @@ class LiveSkinOptionsTest : public FormAdapterFixture {
     form_->Show();
     button->SetFocus();
     test_support::PumpFor(100);
-  }
-  void TearDown() override {
-    form_.reset();
-    FormAdapterFixture::TearDown();
   }
 
   template <class T>
@@ -215,6 +224,74 @@ TEST_F(LiveSkinOptionsTest, EveryControlKeepsItsSkinAndTakesTheNewColours) {
   manager_->SetSaturation(0);
   manager_->SetHueOffset(0);
   ExpectControlsShow(original, same);
+  EXPECT_TRUE(errors_.empty());
+}
+
+// A colour change reloads the skin; when its folder has gone meanwhile and
+// no internal skin stands in, the manager switches off: every control goes
+// back to the system's look, the same as its twin on a form made under no
+// skin, and the replaced skin's model is freed.
+TEST_F(LiveSkinOptionsTest, AReloadThatFindsNoSkinGivesEveryControlTheSystemLook) {
+  const std::filesystem::path folder =
+      std::filesystem::temp_directory_path() / ("tessarilo-reload-" + std::to_string(GetCurrentProcessId()));
+  std::filesystem::remove_all(folder);
+  std::filesystem::create_directories(folder / "Folder");
+  for (const char* name : {"Options.dat", "MASTER.BMP"}) {
+    std::ifstream in(std::filesystem::path(testfiles::InternalSkinDir()) / name, std::ios::binary);
+    std::ofstream(folder / "Folder" / name, std::ios::binary) << in.rdbuf();
+  }
+  manager_->SetSkinDirectory(FromFsPath(folder));
+  manager_->SetSkinName(L"Folder");
+  manager_->InternalSkins()->Clear();
+  ASSERT_TRUE(manager_->Active());
+  ASSERT_NE(manager_->Skin(), nullptr);
+  const FormPicture skinned(form_->Handle());
+  std::filesystem::remove_all(folder);
+
+  manager_->SetHueOffset(180);
+  test_support::PumpFor(100);
+  EXPECT_FALSE(manager_->Active());
+  EXPECT_EQ(manager_->Skin(), nullptr) << "the replaced skin's model is freed";
+  const FormPicture after(form_->Handle());
+  std::vector<RECT> places;
+  std::vector<std::string> names;
+  for (TControl* control : controls_) {
+    places.push_back(after.Place(control));
+    names.push_back(NameOf(control));
+    // The edit's face is the system's window colour right of its text.
+    if (dynamic_cast<TsEdit*>(control))
+      EXPECT_EQ(after.At(places.back().right - 6, (places.back().top + places.back().bottom) / 2),
+                GetSysColor(COLOR_WINDOW));
+  }
+
+  // The same form made while no skin is active.
+  form_.reset();
+  BuildForm();
+  const FormPicture system(form_->Handle());
+  ASSERT_EQ(controls_.size(), places.size());
+  for (size_t i = 0; i < places.size(); ++i) {
+    const RECT twin = system.Place(controls_[i]);
+    // A check box keeps the width it sized itself to under the skin (as
+    // after any removal of the skin): the twin's width is compared.
+    ASSERT_TRUE(twin.left == places[i].left && twin.top == places[i].top) << names[i];
+    RECT r{};
+    IntersectRect(&r, &places[i], &twin);
+    int wrong = 0, differs = 0;
+    COLORREF firstWrong = 0, firstWanted = 0;
+    for (int y = r.top; y < r.bottom; ++y)
+      for (int x = r.left; x < r.right; ++x) {
+        differs += skinned.At(x, y) != system.At(x, y);
+        if (after.At(x, y) == system.At(x, y)) continue;
+        if (wrong++ == 0) {
+          firstWrong = after.At(x, y);
+          firstWanted = system.At(x, y);
+        }
+      }
+    EXPECT_GT(differs, 0) << names[i] << ": the skinned look differs from the system's";
+    EXPECT_EQ(wrong, 0) << names[i] << ": " << wrong << " pixels off the system look, the first "
+                        << ColourText(static_cast<TColor>(firstWrong)) << " for "
+                        << ColourText(static_cast<TColor>(firstWanted));
+  }
   EXPECT_TRUE(errors_.empty());
 }
 
