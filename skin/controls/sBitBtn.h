@@ -63,7 +63,7 @@ class TsBitBtn : public TsButtonBase<classlib::TBitBtn, COC_TsBitBtn> {
   void PrepareCache() override;
   void DrawUnskinned(const DRAWITEMSTRUCT& item) override;
   bool RepaintsUnskinnedHover() const override { return false; }
-  bool SizeClosesChildGlows() const override { return false; }
+  bool SizeClosesGlows() const override { return false; }
   bool UnpressedReleaseStopsFade() const override { return true; }
   LRESULT UIStateAnswer() const override { return 0; }
   // Also takes the image list of the action's list and the action's image.

@@ -290,14 +290,6 @@ void TsButtonBase<Base, C>::DrawSystemFocus(const DRAWITEMSTRUCT& item, bool spl
 }
 
 template <class Base, int C>
-void TsButtonBase<Base, C>::CloseChildGlows() {
-  for (int i = 0; i < this->ControlCount(); ++i) {
-    auto* data = reinterpret_cast<TsCommonData*>(PerformSkinCommand(this->Controls(i), scGetSkinData, 0));
-    if (data) CloseGlowOf(data);
-  }
-}
-
-template <class Base, int C>
 void TsButtonBase<Base, C>::RepaintState() {
   TsCtrlSkinData* skinData = this->SkinData();
   stateChanged_ = true;
@@ -506,7 +498,7 @@ void TsButtonBase<Base, C>::WndProc(TMessage& m) {
       break;
     case WM_SIZE:
       stateChanged_ = true;
-      if (SizeClosesChildGlows()) CloseChildGlows();
+      if (SizeClosesGlows()) paint::CloseAllGlows(false);
       break;
     case WM_MOVE:
       if (const TsGeneralData* section = skinData->Section();

@@ -81,8 +81,8 @@ class TsButtonBase : public TsSkinnedControl<Base, ControlClassCode> {
   virtual void DrawUnskinned(const DRAWITEMSTRUCT& item) = 0;
   // An unskinned button repaints when the mouse enters or leaves it.
   virtual bool RepaintsUnskinnedHover() const { return true; }
-  // WM_SIZE also closes the glows of the button's child controls.
-  virtual bool SizeClosesChildGlows() const { return true; }
+  // WM_SIZE also closes every glow: one may lie round the old bounds.
+  virtual bool SizeClosesGlows() const { return true; }
   // A release without a press of its own frees a leftover fade.
   virtual bool UnpressedReleaseStopsFade() const { return false; }
   // The answer to WM_UPDATEUISTATE while skinned.
@@ -130,7 +130,6 @@ class TsButtonBase : public TsSkinnedControl<Base, ControlClassCode> {
   void SetRegion(HRGN region);
   void DrawBorder(const TacCacheInfo& ci, int skinState);
   void DropRegion();
-  void CloseChildGlows();
   // The state change of a press or release, after the system button has
   // taken it.
   void PressChanged(bool down);

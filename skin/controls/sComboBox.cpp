@@ -198,17 +198,16 @@ void TsComboBox::PrepareCache() {
                    cache, false);
   if (Style() != csSimple) {
     const TRect button = ButtonRect();
-    const int index = ItemIndex();
-    // Nothing to draw while no item of the list is chosen (an empty list
-    // at start): the box shows its background alone.
-    if (index >= 0 && index < Items()->Count()) {
-      TOwnerDrawState itemState = TOwnerDrawState{odComboBoxEdit};
-      if (Focused() && Style() != csDropDown) itemState.Include(odFocused).Include(odSelected);
-      const int right = button.Width() > 0 && !UseRightToLeftAlignment() ? button.Left : Width() - 3;
-      const int left = button.Width() > 0 && UseRightToLeftAlignment() ? button.Right : 3;
+    // Drawn also while nothing is chosen (no text then): a focused list
+    // shows its focus as the selection band where the skin has no focus mask.
+    TOwnerDrawState itemState = TOwnerDrawState{odComboBoxEdit};
+    if (Focused() && Style() != csDropDown) itemState.Include(odFocused).Include(odSelected);
+    const int right = button.Width() > 0 && !UseRightToLeftAlignment() ? button.Left : Width() - 3;
+    const int left = button.Width() > 0 && UseRightToLeftAlignment() ? button.Right : 3;
+    {
       TCanvasPaintScope scope(*Canvas(), cache->Canvas()->Handle());
       Canvas()->SetFont(Font());
-      DrawItem(index, TRect{left, 3, right, Height() - 3}, itemState);
+      DrawItem(ItemIndex(), TRect{left, 3, right, Height() - 3}, itemState);
     }
     if (button.Width() > 0) PaintButton(cache);
   }

@@ -303,7 +303,15 @@ void TsKind::SetColor(TColor value) {
 
 // --- TsLabelFX
 
-int ClampShadowBlur(int blur) { return std::clamp(blur, 0, kMaxShadowBlur); }
+int ClampShadowBlur(int blur, int width, int height) {
+  if (blur <= 0) return 0;
+  const std::int64_t w = std::max(width, 0), h = std::max(height, 0);
+  // Passes x grown area; checked as a quotient so that no product overflows.
+  const auto fits = [&](std::int64_t b) { return b * (w + 2 * b) <= kShadowBlurBudget / (h + 2 * b); };
+  int held = std::min(blur, 1024);  // 4 x 1024^3 is far past the budget
+  while (held > 1 && !fits(held)) --held;
+  return held;
+}
 
 void BlurShadowMask(std::vector<std::uint8_t>& mask, int width, int height, int passes) {
   if (width < 3 || height < 3 || mask.size() < static_cast<std::size_t>(width) * static_cast<std::size_t>(height))
@@ -343,7 +351,7 @@ TsLabelFX::TShadowParams TsLabelFX::ShadowParams() const {
       const TsSkinData& skin = manager->Skin()->SkinData;
       p = TShadowParams{skin.Shadow1Color, skin.Shadow1Blur, skin.Shadow1Offset};
     }
-  p.Blur = ClampShadowBlur(p.Blur);
+  p.Blur = ClampShadowBlur(p.Blur, Width(), Height());
   return p;
 }
 

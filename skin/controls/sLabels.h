@@ -147,10 +147,13 @@ class TsKind : public classlib::TPersistent {
   classlib::TColor color_ = 0xFFFFFF;
 };
 
-// The blur a shadow is drawn with: a skin or form value beyond this would
-// only cost memory and time; below 1 there is no shadow.
-inline constexpr int kMaxShadowBlur = 16;
-int ClampShadowBlur(int blur);
+// The blur count a Width x Height label's shadow is drawn with: as given
+// while its passes over the mask, grown by the blur on every side, stay
+// within kShadowBlurBudget bytes (a 1,000 x 100 label blurred 60 times
+// takes 14.8 million); a larger (damaged) count is held to the most that
+// fits, yet at least one pass. Below 1 there is no shadow.
+inline constexpr std::int64_t kShadowBlurBudget = std::int64_t{1} << 24;
+int ClampShadowBlur(int blur, int width, int height);
 
 // Softens a one-byte mask in place, Passes times: each inner byte (all but
 // the outer one-pixel rim) becomes the mean of its four neighbours, taken

@@ -327,13 +327,19 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
   // Nothing while the owner prints itself into another device context.
   if (!data || data->Updating() || data->PrintDC) return;
   const std::uint32_t state = owner_->StateBits();
-  // A hidden form keeps no picture; the border window hides with it, and
-  // with a minimized form (the system leaves owned windows on the screen;
-  // a minimize flight carries its own picture).
+  // The border window hides with a hidden form, and with a minimized one
+  // (the system leaves owned windows on the screen; a minimize flight
+  // carries its own picture).
   if ((!IsWindowVisible(wnd) || IsIconic(wnd)) && !(state & (kAnimationBits | kHidingBit))) {
     if (HWND border = BorderWindow(); border && IsWindowVisible(border))
       SetWindowPos(border, nullptr, 0, 0, 0, 0,
                    SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);
+    // A hidden form keeps no frame picture: what changes in its title
+    // meanwhile (repainting nothing) is drawn when it shows again.
+    if (!IsWindowVisible(wnd) && dynamic_cast<TsSkinProvider*>(owner_)) {
+      data->EmptyCache();
+      data->BGChanged = true;
+    }
     return;
   }
   CreateBorderWindow();

@@ -147,8 +147,13 @@ void TsSystemMenu::MakeItems() {
   AddCommand(L"acIC", SC_CLOSE, SkinText(SkinTextId::Close));
 }
 
+TsSkinManager* TsSystemMenu::SkinManager() const {
+  TsCommonData* data = provider_ ? provider_->SkinData() : nullptr;
+  return data ? data->SkinManager() : nullptr;
+}
+
 void TsSystemMenu::MakeSkinItems() {
-  TsSkinManager* manager = TsSkinManager::DefaultManager();
+  TsSkinManager* manager = SkinManager();
   if (!manager) return;
   TStringList names;
   manager->GetSkinNames(names);
@@ -167,11 +172,11 @@ void TsSystemMenu::MakeSkinItems() {
     item->SetRadioItem(true);
     item->SetChecked(names.Strings(i) == manager->SkinName());
     if (i > 0 && i % 20 == 0) item->SetBreak(mbBreak);
-    item->SetOnClick([item](TObject*) {
+    item->SetOnClick([this, item](TObject*) {
       std::wstring name = item->Caption();
       std::erase(name, L'&');
       if (const size_t at = name.find(L"(internal)"); at != std::wstring::npos) name.resize(at + 10);
-      if (TsSkinManager* current = TsSkinManager::DefaultManager()) current->SetSkinName(name);
+      if (TsSkinManager* current = SkinManager()) current->SetSkinName(name);
     });
     skins->Add(item);
   }

@@ -10,6 +10,7 @@
 
 namespace skin {
 
+class TsSkinManager;
 class TsSkinProvider;
 
 class TsCustomSysMenu : public classlib::TPopupMenu {
@@ -51,6 +52,8 @@ class TsSystemMenu : public TsCustomSysMenu {
   classlib::TCustomForm* Form() const { return form_; }
 
  private:
+  // The provider's manager, which lists and loads the skins.
+  TsSkinManager* SkinManager() const;
   bool HasSysMenu() const;
   bool IsIconicForm() const;
   bool IsMdiChild() const;

@@ -21,6 +21,7 @@
 #include "skin/controls/sLabels.h"
 #include "skin/controls/sPanel.h"
 #include "skin/core/SkinCommand.h"
+#include "skin/paint/GlowWindows_Gdi.h"
 #include "skin/paint/TextHelpers_Gdi.h"
 
 namespace skin_test {
@@ -143,14 +144,6 @@ TEST_F(ControlMessagesTest, PushButton) {
          button->Perform(CN_MEASUREITEM, 0, reinterpret_cast<LPARAM>(&item));
          EXPECT_EQ(item.itemWidth, 120u);
          EXPECT_EQ(item.itemHeight, 32u);
-       }},
-      {"WM_SIZE closes the glows of the button's child controls",
-       [&] {
-         auto* button = make();
-         auto* child = Add<skin::TsCheckBox>(button, 2, 2, 20, 20);
-         child->SkinData()->GlowID = 1000000;  // beyond the glow list: closing it does nothing else
-         button->SetWidth(140);
-         EXPECT_EQ(child->SkinData()->GlowID, -1);
        }},
   };
   SharedButtonRows<skin::TsButton>(rows, make);
@@ -314,6 +307,37 @@ class SimplePanelMessagesTest : public ControlMessagesTest {
  protected:
   const char* SkinFile() const override { return testfiles::MarkerSkinFile(); }
 };
+
+// A push button's WM_SIZE closes every glow, another control's too; a
+// bitmap button's leaves them (the marker skin has a glow mask to open).
+TEST_F(SimplePanelMessagesTest, ResizingAButtonClosesTheGlows) {
+  ShowForm();
+  const auto openGlow = [&] {
+    const std::int32_t id = skin::paint::OpenGlow(TRect{100, 100, 180, 130}, TRect{0, 0, 80, 30}, L"GLOBALINFO",
+                                                  nullptr, form_->Handle(), 0, 3, L"SICONCLOSEGLOW");
+    EXPECT_NE(skin::paint::GlowWindow(id), nullptr);
+    return id;
+  };
+  auto* push = Add<skin::TsButton>(nullptr, 20, 20, 120, 32);
+  auto* bitmap = Add<skin::TsBitBtn>(nullptr, 20, 60, 120, 32);
+  std::vector<Row> rows = {
+      {"a bitmap button keeps them",
+       [&] {
+         const std::int32_t glow = openGlow();
+         bitmap->SetWidth(bitmap->Width() + 20);
+         EXPECT_NE(skin::paint::GlowWindow(glow), nullptr);
+         skin::paint::CloseGlow(glow);
+       }},
+      {"a push button closes them all",
+       [&] {
+         const std::int32_t glow = openGlow(), second = openGlow();
+         push->SetWidth(push->Width() + 20);
+         EXPECT_EQ(skin::paint::GlowWindow(glow), nullptr);
+         EXPECT_EQ(skin::paint::GlowWindow(second), nullptr);
+       }},
+  };
+  RunTable(rows);
+}
 
 TEST_F(SimplePanelMessagesTest, Panel) {
   int next = 0;

@@ -5,6 +5,7 @@
 // web label's hover font and the effect label's shadow.
 #include "SkinnedControlFixture.h"
 
+#include <memory>
 #include <vector>
 
 #include "skin/controls/sEdit.h"
@@ -54,6 +55,16 @@ class Picture {
     for (int y = 0; y < h_; ++y)
       for (int x = 0; x < w_; ++x)
         if (ChannelDistance(At(x, y), c) <= tolerance) ++n;
+    return n;
+  }
+  // How many pixels differ from the other picture's by more than Tolerance.
+  int Differing(const Picture& other, int tolerance) const {
+    GdiFlush();
+    const auto* a = static_cast<const std::uint32_t*>(bits_);
+    const auto* b = static_cast<const std::uint32_t*>(other.bits_);
+    int n = 0;
+    for (int i = 0; i < w_ * h_; ++i)
+      if (ChannelDistance(PaletteColour(a[i] & 0xFFFFFF), PaletteColour(b[i] & 0xFFFFFF)) > tolerance) ++n;
     return n;
   }
 
@@ -196,11 +207,22 @@ TEST(ShadowMask, BlurPassesSpreadToTheFourNeighboursOnly) {
   EXPECT_EQ(one[3 * 7 + 3], (63 + 63) >> 2);
   EXPECT_EQ(one[2 * 7 + 4], 63 >> 2);  // its left neighbour was updated first
   EXPECT_EQ(one[0], 0);  // the rim stays
+}
+
+// The blur count is drawn as given while its passes over the grown mask
+// stay within about 16.8 million bytes; a damaged count is held there, and
+// a label larger than that still gets one pass.
+TEST(ShadowMask, ABlurCountIsHeldOnlyByWhatItsPassesCost) {
   struct Case {
-    int in, out;
-  } clamps[] = {{-5, 0}, {0, 0}, {1, 1}, {4, 4}, {skin::kMaxShadowBlur, skin::kMaxShadowBlur},
-                {1000000, skin::kMaxShadowBlur}};
-  for (const Case& c : clamps) EXPECT_EQ(skin::ClampShadowBlur(c.in), c.out) << c.in;
+    int blur, width, height, held;
+  } cases[] = {
+      {-5, 200, 40, 0},           {0, 200, 40, 0},        {1, 200, 40, 1},
+      {32, 300, 40, 32},          {60, 1000, 100, 60},    {61, 1000, 100, 61},
+      {200, 300, 40, 115},        {1000000, 100, 20, 142}, {1000000, 0, 0, 161},
+      {1 << 30, 1 << 30, 1 << 30, 1}, {5, 5000, 4000, 1},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(skin::ClampShadowBlur(c.blur, c.width, c.height), c.held) << c.blur << " " << c.width << "x" << c.height;
 }
 
 TEST_F(LabelTest, EffectLabelShadowFollowsItsBlur) {
@@ -228,10 +250,27 @@ TEST_F(LabelTest, EffectLabelShadowFollowsItsBlur) {
   };
   EXPECT_EQ(shadowPixels(0), 0);
   EXPECT_GT(shadowPixels(1), 0);
-  // A huge blur is clamped: painting stays small and still shows a shadow.
   EXPECT_EQ(label->ShadowParams().Blur, 1);
-  EXPECT_GT(shadowPixels(1 << 28), 0);
-  EXPECT_EQ(label->ShadowParams().Blur, skin::kMaxShadowBlur);
+  // A count well above 16 is drawn as given: 32 passes spread the shadow
+  // further and thinner than 16.
+  label->SetAutoSize(false);
+  label->SetBounds(10, 10, 300, 40);
+  const auto picture = [&](int blur) {
+    label->Shadow()->SetBlurCount(blur);
+    auto p = std::make_unique<Picture>(label->Width(), label->Height(), back);
+    label->Perform(WM_PAINT, reinterpret_cast<WPARAM>(p->DC()), 0);
+    return p;
+  };
+  const auto none = picture(0);
+  const auto sixteen = picture(16);
+  const auto thirtyTwo = picture(32);
+  EXPECT_EQ(label->ShadowParams().Blur, 32);
+  EXPECT_GT(none->Differing(*thirtyTwo, 8), 500);
+  EXPECT_GT(sixteen->Differing(*thirtyTwo, 8), 500);
+  // A huge count is held by its cost (so many passes leave the mask all
+  // but empty: the shadow fades away).
+  picture(1 << 28);
+  EXPECT_EQ(label->ShadowParams().Blur, 115);
 }
 
 }  // namespace skin_test

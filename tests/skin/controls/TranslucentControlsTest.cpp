@@ -67,9 +67,10 @@ class TranslucentControlsTest : public SkinnedControlFixture {
 TEST_F(TranslucentControlsTest, ComboAndGaugeShowThePanelUnderThemThroughFaceAndCorners) {
   const TPoint face{20, combo_->Height() / 2};
   const TColor under = Behind(combo_->Top() + face.Y);
-  // The box has the focus: hot, in its hot colour.
-  const unsigned hot = combo_->SkinData()->ShowsHot() ? 0x101010 : 0;
-  EXPECT_COLOUR_NEAR(WindowPixel(combo_, face), Half(SectionColour("COMBOBOX") + hot, under), 6);
+  // Without the focus (which lays the selection band over the face, below).
+  ::SetFocus(panel_->Handle());
+  ASSERT_FALSE(combo_->SkinData()->ShowsHot());
+  EXPECT_COLOUR_NEAR(WindowPixel(combo_, face), Half(SectionColour("COMBOBOX"), under), 6);
   EXPECT_COLOUR_NEAR(WindowPixel(combo_, TPoint{0, 0}), Behind(combo_->Top()), 4);
   EXPECT_COLOUR_NEAR(WindowPixel(combo_, TPoint{combo_->Width() - 1, combo_->Height() - 1}),
                      Behind(combo_->Top() + combo_->Height() - 1), 4);
@@ -81,6 +82,30 @@ TEST_F(TranslucentControlsTest, ComboAndGaugeShowThePanelUnderThemThroughFaceAnd
   const TPoint at{gauge_->Left() + 20, gauge_->Top() + 15};
   EXPECT_COLOUR_NEAR(PanelPixel(at), Half(SectionColour("GAUGE"), Behind(at.Y)), 6);
   EXPECT_COLOUR_NEAR(PanelPixel(TPoint{gauge_->Left(), gauge_->Top()}), Behind(gauge_->Top()), 4);
+}
+
+// The skin has SELECTION and no focus mask for the box: a focused drop-down
+// list shows its focus as the selection band over the item's place, also
+// with nothing chosen; without the focus the face shows alone.
+TEST_F(TranslucentControlsTest, AFocusedListWithNothingChosenShowsTheSelectionBand) {
+  ASSERT_EQ(combo_->ItemIndex(), -1);
+  ASSERT_EQ(combo_->SkinData()->FocusMask(), nullptr);
+  auto* other = Add<skin::TsPanel>(panel_, 300, 20, 60, 60);
+  const TPoint item{20, combo_->Height() / 2};
+  const TColor under = Behind(combo_->Top() + item.Y);
+  ::SetFocus(other->Handle());
+  ASSERT_FALSE(combo_->Focused());
+  const TColor face = Half(SectionColour("COMBOBOX"), under);
+  EXPECT_COLOUR_NEAR(WindowPixel(combo_, item), face, 6);
+  ::SetFocus(combo_->Handle());
+  ASSERT_TRUE(combo_->Focused());
+  // Half the selection's colour over the box's hot face.
+  const TColor band = Half(SectionColour("SELECTION"), Half(SectionColour("COMBOBOX") + 0x101010, under));
+  EXPECT_COLOUR_NEAR(WindowPixel(combo_, item), band, 6);
+  // Only the item's place: the frame and the button keep their own colours.
+  EXPECT_GT(ChannelDistance(WindowPixel(combo_, TPoint{1, item.Y}), band), 20);
+  ::SetFocus(other->Handle());
+  EXPECT_COLOUR_NEAR(WindowPixel(combo_, item), face, 6);
 }
 
 // A full bar reaches into the gauge's cut corners; they still show the

@@ -5,6 +5,8 @@
 // double-clicks and snapping.
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "classlib/menus/Menus.h"
 #include "skin/common/Composition.h"
@@ -123,6 +125,51 @@ TEST_F(BorderProviderTest, BorderWindowFollowsTheFormAndGoesWithTheSkin) {
   manager_->SetExtendedBorders(false);
   Pump();
   EXPECT_EQ(provider_->ExtBorder(), nullptr);
+}
+
+// A hidden form keeps no frame picture: what changed in its title while
+// it was hidden is in the border's picture once it shows again, hidden by
+// the class library or by the system (as when its owner goes) while
+// another window is active, so that no activation repaints it.
+TEST_F(BorderProviderTest, ATitleChangedWhileHiddenShowsWithTheForm) {
+  MakeForm();
+  ASSERT_NE(BorderWnd(), nullptr);
+  HWND active = CreateWindowExW(0, L"STATIC", L"", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50, nullptr, nullptr,
+                                GetModuleHandleW(nullptr), nullptr);
+  std::vector<std::uint32_t> previous = BorderPicture()->Pixels;
+  struct Change {
+    const char* name;
+    std::function<void()> make;
+    bool bySystem;
+  } changes[] = {
+      {"added title", [&] { provider_->AddedTitle()->SetText(L"Dodatkowy tytul"); }, false},
+      {"added title, hidden by the system", [&] { provider_->AddedTitle()->SetText(L"Inny"); }, true},
+      {"title icon hidden, hidden by the system", [&] { provider_->TitleIcon()->SetVisible(false); }, true},
+  };
+  for (const Change& change : changes) {
+    SCOPED_TRACE(change.name);
+    SetActiveWindow(active);
+    Pump();
+    if (change.bySystem) ShowWindow(Wnd(), SW_HIDE);
+    else form_->Hide();
+    Pump();
+    ASSERT_FALSE(IsWindowVisible(BorderWnd()));
+    change.make();
+    if (change.bySystem) ShowWindow(Wnd(), SW_SHOWNA);
+    else form_->Show();
+    Pump();
+    ASSERT_TRUE(IsWindowVisible(BorderWnd()));
+    ASSERT_FALSE(recorder_.Frames.empty());
+    const TPushedFrame shown = recorder_.Frames.back();
+    EXPECT_EQ(shown.Wnd, BorderWnd());
+    // What the form's picture made anew shows.
+    provider_->SkinData()->BGChanged = true;
+    const std::vector<std::uint32_t> rebuilt = BorderPicture()->Pixels;
+    EXPECT_TRUE(rebuilt != previous);
+    EXPECT_TRUE(shown.Pixels == rebuilt);
+    previous = rebuilt;
+  }
+  DestroyWindow(active);
 }
 
 TEST_F(BorderProviderTest, MaximizedFormGoesWithoutItWhileTheSwitchIsOn) {

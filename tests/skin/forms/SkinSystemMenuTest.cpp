@@ -291,5 +291,38 @@ TEST_F(SkinSystemMenuTest, SkinSubmenuListsTheSkinsTwentyToAColumn) {
   EXPECT_EQ(manager_->SkinName(), skins->Items(0)->Caption());
 }
 
+// A form skinned by another manager than the default one lists that
+// manager's skins and loads the one picked into it.
+TEST_F(SkinSystemMenuTest, TheSkinListIsTheProvidersManagers) {
+  const fs::path folder = root_ / "OtherSkins";
+  for (const char* name : {"Druga", "Trzecia"}) {
+    WriteFile(folder / name / "Options.dat", RoundedSkinDescription());
+    WriteFile(folder / name / "MASTER.BMP", RoundedSkinMaster());
+  }
+  std::unique_ptr<skin::TsSkinManager> other(New<skin::TsSkinManager>(nullptr));
+  ASSERT_FALSE(other->IsDefault());
+  other->SetSkinDirectory(FromFsPath(folder));
+  other->SetSkinName(L"Druga");
+  other->SetActive(true);
+  MakeForm(bsSizeable, false);
+  provider_->SkinData()->SetSkinManager(other.get());
+  Show();
+  skin::TsSystemMenu* menu = provider_->SystemMenu();
+  menu->MakeSkinItems();
+  TMenuItem* skins = menu->Items()->Items(0);
+  ASSERT_EQ(skins->Name(), L"SkinSelectItem");
+  std::vector<std::wstring> listed;
+  for (int i = 0; i < skins->Count(); ++i) {
+    listed.push_back(skins->Items(i)->Caption());
+    EXPECT_EQ(skins->Items(i)->Checked(), skins->Items(i)->Caption() == L"Druga") << i;
+  }
+  EXPECT_EQ(listed, (std::vector<std::wstring>{L"Druga", L"Trzecia"}));
+  ASSERT_EQ(skins->Count(), 2);
+  skins->Items(1)->Click();
+  EXPECT_EQ(other->SkinName(), L"Trzecia");
+  EXPECT_EQ(manager_->SkinName(), L"Rounded");
+  form_.reset();  // before the manager it is skinned by
+}
+
 }  // namespace
 }  // namespace skin_test
