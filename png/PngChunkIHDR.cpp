@@ -52,7 +52,7 @@ HPALETTE TChunkIHDR::MakeGreyRamp(int entries) const {
   log->palNumEntries = static_cast<WORD>(entries);
   const TGammaTable& gamma = Owner()->GammaTable();
   for (int i = 0; i < entries; ++i) {
-    const uint8_t g = gamma[entries > 1 ? i * 255 / (entries - 1) : 0];
+    const uint8_t g = gamma[GreyRampLevel(static_cast<unsigned>(i), static_cast<unsigned>(entries))];
     log->palPalEntry[i] = PALETTEENTRY{g, g, g, 0};
   }
   return CreatePalette(log);

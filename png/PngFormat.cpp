@@ -81,6 +81,10 @@ int StoredBitsPerPixel(uint8_t colorType, uint8_t bitDepth) {
   }
 }
 
+uint8_t GreyRampLevel(unsigned index, unsigned entries) {
+  return entries > 1 ? static_cast<uint8_t>(index * 255 / (entries - 1)) : 0;
+}
+
 bool HasStoredPalette(uint8_t colorType) {
   return colorType == COLOR_GRAYSCALE || colorType == COLOR_PALETTE || colorType == COLOR_GRAYSCALEALPHA;
 }

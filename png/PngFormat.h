@@ -48,6 +48,11 @@ int FilterOffset(uint8_t colorType, uint8_t bitDepth);
 // images (bit depth 2 is held as 4, 16 as 8), 24 for RGB.
 int StoredBitsPerPixel(uint8_t colorType, uint8_t bitDepth);
 bool HasStoredPalette(uint8_t colorType);
+// The 8-bit grey level (before gamma) of entry `index` of a ramp of
+// `entries` levels spread evenly from black to white: a grey image's stored
+// cells are drawn through the ramp over every value they can hold, and read
+// as what they show (a 2-bit sample s, held as the 4-bit cell 4s, as 68s).
+uint8_t GreyRampLevel(unsigned index, unsigned entries);
 bool HasAlphaBuffer(uint8_t colorType);
 // Stored rows are padded to 4 bytes.
 uint64_t StoredRowBytes(uint64_t width, int bitsPerPixel);

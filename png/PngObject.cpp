@@ -246,10 +246,8 @@ TColor TPNGObject::Pixels(int x, int y) const {
       const int depth = h->BitDepth();
       unsigned v = CellAt(row, x, h->BitmapInfo().Header.biBitCount);
       // Scaled to 8 bits; 2-bit samples are held as cells 4 x s.
-      if (depth == 1) v *= 255;
-      else if (depth == 2) v = (v >> 2) * 85;
-      else if (depth == 4) v *= 17;
-      return Grey(gammaTable_[v & 0xFF]);
+      // Read as the image shows it: the cell's entry in the ramp it is drawn through.
+      return Grey(gammaTable_[GreyRampLevel(v, 1u << StoredBitsPerPixel(COLOR_GRAYSCALE, static_cast<uint8_t>(depth)))]);
     }
     case COLOR_PALETTE: {
       const unsigned index = CellAt(row, x, h->BitmapInfo().Header.biBitCount);

@@ -17,9 +17,6 @@ using namespace classlib;
 
 namespace {
 
-constexpr TColor kClNone = 0x1FFFFFFF;
-constexpr TColor kClBtnFace = static_cast<TColor>(0xFF00000F);
-
 // Where each saved colour lives. Paths that apply only to grids with a
 // "ControlLook" say so; of two paths for one field the later present one
 // wins (as the grid libraries name them differently).
@@ -27,7 +24,7 @@ struct TColorPlace {
   TColor TacGridWnd::*Field;
   const wchar_t* Path;
   bool NeedsControlLook;
-  bool Gradient;  // clNone is kept as clBtnFace
+  bool Gradient;  // clNone is kept as clBtnFace, the system colour itself
 };
 
 const std::vector<TColorPlace>& Places() {
@@ -81,7 +78,7 @@ void TacGridWnd::SaveControlParams() {
   for (const TColorPlace& place : Places()) {
     if (!Applies(grid, place)) continue;
     const auto raw = static_cast<TColor>(GetIntProperty(grid, place.Path));
-    this->*place.Field = place.Gradient && raw == kClNone ? ColorToRGB(kClBtnFace) : ColorToRGB(raw);
+    this->*place.Field = place.Gradient && raw == clNone ? clBtnFace : ColorToRGB(raw);
   }
 }
 

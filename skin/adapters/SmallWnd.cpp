@@ -214,11 +214,11 @@ void TacPanelWnd::PaintFrame(HDC given) {
 bool TacPanelWnd::Painting() const { return TacMainWnd::Painting() && Active(); }
 
 void TacPanelWnd::AdapterWndProc(TMessage& message) {
-  const bool painting = Painting();
   const UINT msg = message.Msg;
   TacMainWnd::AdapterWndProc(message);
-  // A panel left to itself gets its frame after a move all the same.
-  if (!painting && msg == WM_WINDOWPOSCHANGING && !Destroyed) SendMessageW(CtrlHandle, WM_NCPAINT, 0, 0);
+  // The panel handles no position change itself: every one reaches the
+  // shared handling, and the frame follows it, also on a panel left to itself.
+  if (msg == WM_WINDOWPOSCHANGING && !Destroyed) SendMessageW(CtrlHandle, WM_NCPAINT, 0, 0);
 }
 
 void TacPanelWnd::SkinnedCommand(TMessage& message, std::uint16_t code) {

@@ -38,8 +38,8 @@ class TacPanelWnd : public TacMainWnd {
   ~TacPanelWnd() override;
   void Create(HWND handle, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,
               TsCommonData* skinData) override;
-  // Over the base's dispatch: a move the base left to the shared handling
-  // (the panel does not paint) is followed by the panel's frame all the same.
+  // Over the base's dispatch: every position change, which the panel leaves
+  // to the shared handling whether it paints or not, is followed by its frame.
   void AdapterWndProc(classlib::TMessage& message) override;
   virtual void PrepareCache();
   virtual void PaintClient(HDC given);

@@ -187,7 +187,7 @@ bool CommonMessage(TMessage& message, TsCommonData* skinData) {
       return true;
     case scGetApplication:
       message.Result = reinterpret_cast<LRESULT>(static_cast<TApplication*>(Application));
-      return true;
+      return false;
     default:
       return false;
   }

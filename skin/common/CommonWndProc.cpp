@@ -113,7 +113,11 @@ bool CommonWndProc(TMessage& message, TsCommonData* skinData) {
   auto* windowed = dynamic_cast<TWinControl*>(owner);
   switch (message.Msg) {
     case SkinCommandMessage:
-      return CommonMessage(message, skinData);
+      // The application object is answered but not handled by the shared
+      // receiver; a control's own procedure would hand it on to the system,
+      // whose 0 would replace the answer: the control's answer ends here.
+      return CommonMessage(message, skinData) ||
+             (SkinCommandCode(message.WParam) == scGetApplication && IsTrustedSkinCommand(message));
     case WM_UPDATEUISTATE:
       if (skinData->Skinned(false)) return true;
       if (windowed && windowed->HandleAllocated() && VisualThemesActive())

@@ -14,8 +14,4 @@ bool acDwmCompositionEnabled();
 // Replaces the question (empty: the system's answer); returns the one before.
 std::function<bool()> SetCompositionQuery(std::function<bool()> query);
 
-// Form skinning calls it around its minimize and restore animations; this
-// program shows no taskbar previews, so it does nothing.
-inline void acDwmSetIconic(HWND, bool) {}
-
 }  // namespace skin

@@ -115,7 +115,7 @@ void TsCommonData::SetSkinManager(TsSkinManager* value) {
 }
 
 void TsCommonData::SetSkinSection(const std::wstring& value) {
-  if (value == skinSection_ && !skinSection_.empty()) return;
+  if (value == skinSection_) return;
   skinSection_ = value.empty() ? std::wstring(L"UNKNOWN") : UpperCase(value);
   TsSkinManager* manager = SkinManager();
   if (!ManagerHasSections(manager)) ClearIndexes();

@@ -35,8 +35,9 @@ class TsCommonData : public classlib::TPersistent {
 
   // --- Published
   const std::wstring& SkinSection() const { return skinSection_; }
-  // Stored upper-cased, "UNKNOWN" for an empty value; resolves the section
-  // and tells a live owner (code 3 when the skin has it, else code 2).
+  // Nothing when the text is the same (an empty one over an empty one
+  // too). Stored upper-cased, "UNKNOWN" for an empty value; resolves the
+  // section and tells a live owner (code 3 when the skin has it, else code 2).
   void SetSkinSection(const std::wstring& value);
   // The own manager, or the default one when none is set.
   TsSkinManager* SkinManager() const;
@@ -162,10 +163,10 @@ bool ParentBGVaries(const TsCommonData* skinData);
 // Opens the glow of a hot control, or closes it when the control is not hot.
 void UpdateGlow(TsCommonData* skinData, bool force, HWND wnd);
 // The shared receiver of the skin command message: true for the codes it
-// answers and consumes.
+// answers and consumes (the application object, code 60, it answers only).
 bool CommonMessage(classlib::TMessage& message, TsCommonData* skinData);
 // Called by every skinned window procedure first: true when the message is
-// consumed.
+// consumed, and for the application object the shared receiver answered.
 bool CommonWndProc(classlib::TMessage& message, TsCommonData* skinData);
 
 // The section name code 13 repaints; nothing in this program sets it.

@@ -44,6 +44,9 @@ bool ModuleLoaded() {
   return module != nullptr;
 }
 
+// The desktop window manager exists here (Windows 6 and later, its library loaded).
+bool DwmAvailable() { return Windows6OrLater() && ModuleLoaded(); }
+
 template <class T>
 T Entry(const char* name) {
   return module ? reinterpret_cast<T>(reinterpret_cast<void*>(GetProcAddress(module, name))) : nullptr;
@@ -110,12 +113,20 @@ void acDwmEnableBlurBehind(HWND wnd, bool enable, HRGN region) {
 }
 
 void acDwmInvalidateIconicBitmaps(HWND wnd) {
-  if (!Windows6OrLater() || !ModuleLoaded()) return;
+  if (!DwmAvailable()) return;
   if (!invalidateResolved) {
     invalidateResolved = true;
     invalidateIconicBitmaps = Entry<TDwmInvalidateIconicBitmaps>("DwmInvalidateIconicBitmaps");
   }
   if (invalidateIconicBitmaps) invalidateIconicBitmaps(wnd);
+}
+
+void acDwmSetIconic(HWND wnd, bool value) {
+  if (!DwmAvailable()) return;
+  const BOOL flag = value ? TRUE : FALSE;
+  if (FAILED(acDwmSetWindowAttribute(wnd, 10 /* DWMWA_HAS_ICONIC_BITMAP */, &flag, sizeof flag)))
+    acDwmSetWindowAttribute(wnd, 7 /* DWMWA_FORCE_ICONIC_REPRESENTATION */, &flag, sizeof flag);
+  acDwmInvalidateIconicBitmaps(wnd);
 }
 
 HWND FindTaskbarWindow() { return FindWindowA("Shell_TrayWnd", nullptr); }

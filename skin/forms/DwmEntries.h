@@ -17,6 +17,11 @@ HRESULT acDwmSetWindowAttribute(HWND wnd, DWORD attribute, const void* value, DW
 void acDwmSetTransitions(HWND wnd, bool disable);
 void acDwmEnableBlurBehind(HWND wnd, bool enable, HRGN region);
 void acDwmInvalidateIconicBitmaps(HWND wnd);
+// Around the minimize and restore animations, where the library is present:
+// flags the window as showing iconic pictures of its own (the attribute
+// "has iconic bitmap", or "force iconic representation" where the system
+// refuses that one), then has the manager ask for its pictures anew.
+void acDwmSetIconic(HWND wnd, bool value);
 HWND FindTaskbarWindow();
 
 // The module name the wrappers load; tests point it at a missing file.

@@ -275,10 +275,7 @@ void TsSkinProvider::StartMinimizeAnimation() {
     SetLayeredAlpha(wnd, 0);
     timer.SetEnabled(true);
   }
-  if (wnd) {
-    acDwmSetIconic(wnd, true);
-    acDwmInvalidateIconicBitmaps(wnd);
-  }
+  if (wnd) acDwmSetIconic(wnd, true);
 }
 
 bool TsSkinProvider::StartRestoreAnimation() {

@@ -187,9 +187,9 @@ class TsSkinManager : public classlib::TComponent {
   // ReloadSkin for a hue or saturation change.
   void ReloadColours();
   TsMaskData* ValidMask(int index);
-  // A side's width, else the border width, else the frame's size (a mask
-  // without frames counts one).
-  int MaskBorder(int maskIndex, std::int16_t TsMaskData::*width, bool horizontal);
+  // A side's width, else the border width, else the frame's size (where
+  // countsOneFrame, a mask without frames is first given one).
+  int MaskBorder(int maskIndex, std::int16_t TsMaskData::*width, bool horizontal, bool countsOneFrame = false);
   const TsGeneralData* Section(std::wstring_view name) const;
 
   std::unique_ptr<TacSkinEffects> effects_;

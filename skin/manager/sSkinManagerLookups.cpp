@@ -51,17 +51,19 @@ TsMaskData* TsSkinManager::ValidMask(int index) {
   return IsValidImgIndex(index) ? &skin_->Masks[static_cast<std::size_t>(index)] : nullptr;
 }
 
-int TsSkinManager::MaskBorder(int maskIndex, std::int16_t TsMaskData::*width, bool horizontal) {
+int TsSkinManager::MaskBorder(int maskIndex, std::int16_t TsMaskData::*width, bool horizontal, bool countsOneFrame) {
   TsMaskData* m = ValidMask(maskIndex);
   if (!m) return 0;
   if (m->*width > 0) return m->*width;
   if (m->BorderWidth >= 1) return m->BorderWidth;
   if (!horizontal) return MaskFrameHeight(*m);
-  if (m->ImageCount == 0) m->ImageCount = 1;
+  if (countsOneFrame && m->ImageCount == 0) m->ImageCount = 1;
   return MaskFrameWidth(*m);
 }
 
-int TsSkinManager::MaskBorderLeft(int maskIndex) { return MaskBorder(maskIndex, &TsMaskData::WL, true); }
+// Only the left border takes a mask without a frame count as one frame, and
+// records that in the mask; the right one reads the frame width as it stands.
+int TsSkinManager::MaskBorderLeft(int maskIndex) { return MaskBorder(maskIndex, &TsMaskData::WL, true, true); }
 int TsSkinManager::MaskBorderRight(int maskIndex) { return MaskBorder(maskIndex, &TsMaskData::WR, true); }
 int TsSkinManager::MaskBorderTop(int maskIndex) { return MaskBorder(maskIndex, &TsMaskData::WT, false); }
 int TsSkinManager::MaskBorderBottom(int maskIndex) { return MaskBorder(maskIndex, &TsMaskData::WB, false); }

@@ -100,6 +100,27 @@ TEST(PngReaderTest, TwoBitRowsAreStoredAsFourBitCells) {
   }
 }
 
+// A grey pixel reads as the ramp shows its stored cell: the cell's entry in
+// the ramp over every value a cell of its size holds. 2-bit samples 0..3,
+// held as the 4-bit cells 0, 4, 8, 12, show as 0, 68, 136, 204, as the
+// image is drawn and as it is saved again (4-bit).
+TEST(PngReaderTest, GreyCellsShowAsTheirRampEntries) {
+  const auto grey = Decode(PngFile().Chunk("IHDR", Ihdr(4, 1, 2, 0)).Idat(Zlib({0, 0x1B})).End().bytes);
+  const int bits = StoredBitsPerPixel(grey.Header.ColorType, grey.Header.BitDepth);
+  const uint8_t* row = grey.Pixels->View().Row(0);
+  const int shown[4] = {0, 68, 136, 204};
+  for (unsigned x = 0; x < 4; ++x) {
+    const unsigned cell = (row[x / 2] >> (x % 2 ? 0 : 4)) & 15;
+    EXPECT_EQ(int{GreyRampLevel(cell, 1u << bits)}, shown[x]) << x;
+  }
+  struct Entry {
+    unsigned index, entries;
+    int level;
+  };
+  for (const Entry& e : {Entry{1, 2, 255}, Entry{15, 16, 255}, Entry{3, 16, 51}, Entry{200, 256, 200}, Entry{0, 1, 0}})
+    EXPECT_EQ(int{GreyRampLevel(e.index, e.entries)}, e.level) << e.index << " of " << e.entries;
+}
+
 TEST(PngReaderTest, InterlacedOnePixelWideImageDropsFillerBits) {
   // Every pass row of a 1-bit image 1 pixel wide is one byte: pixel in the top bit, filler below.
   const uint32_t h = 8;

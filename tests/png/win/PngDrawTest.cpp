@@ -188,6 +188,26 @@ TEST(PngDrawTest, PixelAccess) {
   EXPECT_EQ(grey.Pixels(1, 0), Rgb(255, 255, 255));
 }
 
+// A grey image reads at each pixel the grey it shows there, at every bit
+// depth and through its gamma (a 2-bit sample is held, drawn and saved as
+// a 4-bit cell).
+TEST(PngDrawTest, GreyPixelsReadAsTheyAreDrawn) {
+  for (const int depth : {1, 2, 4, 8, 16}) {
+    TPNGObject image;
+    Load(image, PngFile()
+                    .Chunk("IHDR", Ihdr(16, 4, uint8_t(depth), 0))
+                    .Chunk("gAMA", {0, 1, 0x86, 0xA0})
+                    .Idat(Zlib(RawImage(16, 4, depth, 0, false)))
+                    .End()
+                    .bytes);
+    auto target = Backdrop(16, 4, Rgb(1, 2, 3));
+    target->Canvas()->Draw(0, 0, &image);
+    for (int y = 0; y < 4; ++y)
+      for (int x = 0; x < 16; ++x)
+        ASSERT_EQ(image.Pixels(x, y), PixelOf(*target, x, y)) << "depth " << depth << " at " << x << "," << y;
+  }
+}
+
 // Grey and palette images below 8 bits: written values land in their own
 // cells and read back scaled (grey) or through the palette (palette), the
 // grey key colour comes from tRNS, the palette handle holds the file's

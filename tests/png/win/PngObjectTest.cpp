@@ -116,9 +116,9 @@ TEST(PngObjectTest, TwoBitGreyShowsThroughTheSixteenEntryRamp) {
   const TGammaTable& g = image.GammaTable();
   const auto& colors = image.Header()->BitmapInfo().Colors;
   for (int s = 0; s < 4; ++s) EXPECT_EQ(colors[4 * s].rgbRed, g[68 * s]) << s;
-  // Samples 0..3 read as 0, 85, 170, 255 through the gamma table, whatever
-  // cells they are held in.
-  for (int s = 0; s < 4; ++s) EXPECT_EQ(image.Pixels(s, 0), Rgb(g[85 * s], g[85 * s], g[85 * s])) << s;
+  // Samples 0..3 read as the ramp shows their cells: 0, 68, 136, 204
+  // through the gamma table.
+  for (int s = 0; s < 4; ++s) EXPECT_EQ(image.Pixels(s, 0), Rgb(g[68 * s], g[68 * s], g[68 * s])) << s;
   const Bytes saved = Save(image);
   const auto chunks = ListChunks(saved);
   ASSERT_EQ(chunks[0].type, "IHDR");

@@ -294,8 +294,9 @@ TEST_F(ForeignControlsTest, AGridTakesTheSkinColoursByNameAndGetsItsOwnBack) {
   EXPECT_EQ(grid->FixedColor(), fixed);
   EXPECT_EQ(grid->SelectionColor(), selection);
   EXPECT_EQ(grid->ControlLook()->To(), to);
-  // A gradient colour that was none comes back as the button face.
-  EXPECT_EQ(grid->ControlLook()->From(), ColorToRGB(clBtnFace));
+  // A gradient colour that was none comes back as the button face, the
+  // system colour itself (it follows the system's colours), not its value now.
+  EXPECT_EQ(grid->ControlLook()->From(), clBtnFace);
 }
 
 TEST_F(ForeignControlsTest, AGridWithoutThosePropertiesGetsOnlyTheEditColours) {

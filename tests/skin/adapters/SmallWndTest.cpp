@@ -10,6 +10,7 @@
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
 #include "tests/skin/adapters/AdapterFixture.h"
+#include "tests/skin/forms/MessageCounter.h"
 
 namespace skin_test {
 
@@ -144,6 +145,26 @@ TEST_F(SmallWndTest, AContainerThatIsNoPanelShowsItsCaptionCentred) {
   ASSERT_GE(last, first);
   EXPECT_NEAR((first + last) / 2, 100, 3);
   delete adapter;
+}
+
+// A position change the adapter lets through to the shared handling is
+// followed by the frame, whether the adapter paints the control (a
+// container) or leaves it to itself (a control that takes no controls).
+TEST_F(SmallWndTest, APanelGetsItsFrameAfterEveryPositionChange) {
+  std::unique_ptr<TForm> form(New<TForm>(nullptr));
+  for (const bool container : {true, false}) {
+    TCustomControl* control = container ? New<TTestBox>(form.get()) : New<TCustomControl>(form.get());
+    control->SetParent(form.get());
+    control->SetBounds(10, 10, 200, 60);
+    skin::TsCommonData data(control, true);
+    auto* adapter = MakeAdapter<TacPanelWnd>(control->Handle(), false, L"CHECKBOX", manager_.get(), &data);
+    WINDOWPOS pos{control->Handle(), nullptr, 20, 20, 200, 60, SWP_NOZORDER | SWP_NOACTIVATE};
+    TMessageCounter frames(control->Handle(), WM_NCPAINT);
+    SendMessageW(control->Handle(), WM_WINDOWPOSCHANGING, 0, reinterpret_cast<LPARAM>(&pos));
+    EXPECT_EQ(frames.Count(), 1) << (container ? "container" : "plain control");
+    delete adapter;
+    delete control;
+  }
 }
 
 // A new skin and a refresh reach the panel's children once, whichever

@@ -2,6 +2,7 @@
 // The per-control skin state on live controls: sections, the skin codes
 // 1 to 3, stale indexes between a load and its broadcast, update brackets.
 #include "SkinStateFixture.h"
+#include "classlib/controls/CustomControl.h"
 #include "skin/controls/sEdit.h"
 #include "skin/controls/sStandardControls.h"
 #include "skin/paint/GlowWindows_Gdi.h"
@@ -12,6 +13,41 @@ using namespace classlib;
 using namespace skin;
 
 using CommonDataTest = SkinStateFixture;
+
+namespace {
+
+// A control that hears the skin commands it gets: their codes, in order.
+class THearingControl : public TCustomControl {
+ public:
+  using TCustomControl::TCustomControl;
+  std::vector<int> Heard;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (m.Msg == SkinCommandMessage) Heard.push_back(SkinCommandCode(m.WParam));
+    TCustomControl::WndProc(m);
+  }
+};
+
+// A control whose procedure gives the skin commands to the shared receiver
+// alone and keeps its answer and whether it handled them.
+class TSharedReceiver : public TCustomControl {
+ public:
+  explicit TSharedReceiver(TComponent* owner) : TCustomControl(owner), Data(this, false) {}
+  TsCommonData Data;
+  bool Handled = false;
+
+ protected:
+  void WndProc(TMessage& m) override {
+    if (m.Msg == SkinCommandMessage) {
+      Handled = CommonMessage(m, &Data);
+      return;
+    }
+    TCustomControl::WndProc(m);
+  }
+};
+
+}  // namespace
 
 TEST_F(CommonDataTest, SectionNamesAreUpperCasedAndDefaultFromTheClassCode) {
   TsEdit* edit = Add<TsEdit>(nullptr);
@@ -30,6 +66,20 @@ TEST_F(CommonDataTest, SectionNamesAreUpperCasedAndDefaultFromTheClassCode) {
   edit->SkinData()->SetSkinManager(manager_.get());
   EXPECT_FALSE(edit->SkinData()->SkinManagerStored());
   EXPECT_EQ(edit->SkinData()->SkinManager(), manager_.get());
+}
+
+// An empty section over an empty one is no change: nothing is stored and
+// the owner hears nothing, so loading still gives the default section.
+TEST_F(CommonDataTest, AnEmptySectionOverAnEmptyOneChangesNothing) {
+  THearingControl* control = Add<THearingControl>(nullptr);
+  control->HandleNeeded();
+  TsCommonData data(control, false);
+  data.COC = 3;
+  data.SetSkinSection(L"");
+  EXPECT_EQ(data.SkinSection(), L"");
+  EXPECT_TRUE(control->Heard.empty());
+  data.Loaded();
+  EXPECT_EQ(data.SkinSection(), L"EDIT");
 }
 
 TEST_F(CommonDataTest, RemoveRefreshAndNewSkinOnALiveEdit) {
@@ -147,6 +197,17 @@ TEST_F(CommonDataTest, LockAndStateAnswers) {
   ReleaseDC(nullptr, dc);
   // Codes above the shared range are left to the window.
   EXPECT_EQ(SendSkinCommand(panel, scRepaintFrame, 0), 0);
+}
+
+// The shared receiver answers the application object but does not handle
+// the question: the control's own procedure goes on with it.
+TEST_F(CommonDataTest, TheApplicationIsAnsweredButNotHandled) {
+  TSharedReceiver* control = Add<TSharedReceiver>(nullptr);
+  EXPECT_EQ(PerformSkinCommand(control, scGetApplication, 0),
+            reinterpret_cast<LRESULT>(static_cast<TApplication*>(Application)));
+  EXPECT_FALSE(control->Handled);
+  EXPECT_EQ(PerformSkinCommand(control, scIsSkinned, 0), 1);
+  EXPECT_TRUE(control->Handled);
 }
 
 TEST_F(CommonDataTest, AGlowOpensAroundAWindowAndClosesWithItsSkinState) {

@@ -4,6 +4,7 @@
 #include <windows.h>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "tests/skin/forms/SkinnedFormFixture.h"
@@ -186,6 +187,46 @@ TEST_F(SkinProviderTest, DwmEntriesReachTheLibraryAndAMissingOneDoesNothing) {
   EXPECT_EQ(transitionsOff(Wnd()), 1);
   EXPECT_EQ(blurContains(Wnd(), 25, 25), 0);
   skin::SetCompositionQuery(composition);
+  skin::SetDwmModuleName("DWMAPI.DLL");
+  FreeLibrary(fake);
+}
+
+// Where the desktop window manager's library is present, a form is flagged
+// as showing iconic pictures of its own (attribute 10, or 7 where the system
+// refuses 10), and the manager is told to ask for them anew; without the
+// library nothing is tried.
+TEST_F(SkinProviderTest, IconicFlagTakesAttributeTenElseSevenThenRefreshes) {
+  MakeForm();
+  HMODULE fake = LoadLibraryW(L"fake_dwmapi.dll");
+  ASSERT_NE(fake, nullptr);
+  using TCount = int(WINAPI*)(HWND);
+  using TRefuse = void(WINAPI*)(DWORD);
+  using TClear = void(WINAPI*)();
+  const auto refreshes =
+      reinterpret_cast<TCount>(reinterpret_cast<void*>(GetProcAddress(fake, "FakeDwmIconicInvalidations")));
+  const auto refuse = reinterpret_cast<TRefuse>(reinterpret_cast<void*>(GetProcAddress(fake, "FakeDwmRefuseAttribute")));
+  const auto clear = reinterpret_cast<TClear>(reinterpret_cast<void*>(GetProcAddress(fake, "FakeDwmClear")));
+  using TSet = std::vector<std::pair<DWORD, BOOL>>;
+  TSet set;
+  const auto watcher = skin::SetDwmAttributeWatcher([&](HWND wnd, DWORD attribute, const void* value, DWORD size) {
+    if (wnd == Wnd() && size == sizeof(BOOL)) set.emplace_back(attribute, *static_cast<const BOOL*>(value));
+  });
+  skin::SetDwmModuleName("fake_dwmapi.dll");
+  clear();
+  skin::acDwmSetIconic(Wnd(), true);
+  EXPECT_EQ(set, (TSet{{10, TRUE}}));
+  EXPECT_EQ(refreshes(Wnd()), 1);
+  set.clear();
+  refuse(10);
+  skin::acDwmSetIconic(Wnd(), false);
+  EXPECT_EQ(set, (TSet{{10, FALSE}, {7, FALSE}}));
+  EXPECT_EQ(refreshes(Wnd()), 2);
+  set.clear();
+  skin::SetDwmModuleName("NO-SUCH-DWM.DLL");
+  skin::acDwmSetIconic(Wnd(), true);
+  EXPECT_TRUE(set.empty());
+  clear();
+  skin::SetDwmAttributeWatcher(watcher);
   skin::SetDwmModuleName("DWMAPI.DLL");
   FreeLibrary(fake);
 }

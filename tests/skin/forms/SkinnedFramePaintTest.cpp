@@ -105,6 +105,44 @@ TEST_F(SkinnedFrameTest, WindowShowsTheImagesFrameAndPrintsIt) {
   ReleaseDC(nullptr, screen);
 }
 
+// The size grip follows the client's corner when the form is resized: the
+// window shows it in the bottom-right corner of its client rectangle, and
+// nothing of it stays where the corner was.
+TEST_F(SkinnedFrameTest, TheSizeGripMovesWithTheClientCornerOnAResize) {
+  MakeForm();
+  provider_->SetGripMode(skin::gmRightBottom);
+  RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_UPDATENOW);
+  Pump();
+  // The grip's black pixels in the 16 x 16 square that ends at a client corner.
+  const auto gripPixels = [&](const RECT& client) {
+    HDC dc = GetDC(Wnd());
+    int n = 0;
+    for (int y = client.bottom - 16; y < client.bottom; ++y)
+      for (int x = client.right - 16; x < client.right; ++x) n += GetPixel(dc, x, y) == RGB(0, 0, 0) ? 1 : 0;
+    ReleaseDC(Wnd(), dc);
+    return n;
+  };
+  RECT before{};
+  GetClientRect(Wnd(), &before);
+  ASSERT_GT(gripPixels(before), 0);
+  struct Step {
+    int dw, dh;
+  };
+  for (const Step step : {Step{60, 40}, Step{-120, -80}}) {
+    RECT old{};
+    GetClientRect(Wnd(), &old);
+    form_->SetBounds(100, 100, form_->Width() + step.dw, form_->Height() + step.dh);
+    Pump();
+    RECT now{};
+    GetClientRect(Wnd(), &now);
+    ASSERT_NE(now.right, old.right);
+    EXPECT_GT(gripPixels(now), 0) << step.dw;
+    if (step.dw > 0) {
+      EXPECT_EQ(gripPixels(old), 0);
+    }
+  }
+}
+
 TEST_F(SkinnedFrameTest, CaptionStaysSkinnedAfterTextAndActivationChanges) {
   MakeForm();
   const int y = provider_->ClientOffsetY() / 2;

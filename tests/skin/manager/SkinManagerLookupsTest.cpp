@@ -13,7 +13,8 @@ TEST_F(SkinManagerLookups, ParentCyclesEndAndMaskBordersFallBack) {
   MakeFolderSkin("Lookups", SkinDescription(1,
                                             "[A]\r\nPARENTCLASS=B\r\n[B]\r\nPARENTCLASS=A\r\n"
                                             "[TWOSTATE]\r\nPARENTCLASS=BUTTON\r\n"
-                                            "GLYPHMASK=@0000,0000,0060,0019,3,1\r\n"));
+                                            "GLYPHMASK=@0000,0000,0060,0019,3,1\r\n"
+                                            "[UNCOUNTED]\r\nGLYPHMASK=@0000,0000,0060,0019,0,1\r\n"));
   manager->SetSkinName(L"Lookups");
   ASSERT_TRUE(errors_.empty());
   const int a = manager->GetSkinIndex(L"A");
@@ -35,6 +36,17 @@ TEST_F(SkinManagerLookups, ParentCyclesEndAndMaskBordersFallBack) {
   EXPECT_EQ(manager->MaskBorderTop(glyph), 9);
   EXPECT_EQ(manager->MaskBorderBottom(glyph), 9);
   EXPECT_EQ(manager->MaskBorderRight(border), 3);
+  // A mask without a frame count: only the left border takes it as one
+  // frame, and records that.
+  const int uncounted = manager->FindMaskIndex(L"UNCOUNTED", L"GLYPHMASK");
+  ASSERT_TRUE(manager->IsValidImgIndex(uncounted));
+  const skin::TsMaskData& mask = manager->Skin()->Masks[static_cast<std::size_t>(uncounted)];
+  ASSERT_EQ(mask.ImageCount, 0);
+  EXPECT_EQ(manager->MaskBorderRight(uncounted), 0);
+  EXPECT_EQ(mask.ImageCount, 0);
+  EXPECT_EQ(manager->MaskBorderLeft(uncounted), 60);
+  EXPECT_EQ(mask.ImageCount, 1);
+  EXPECT_EQ(manager->MaskBorderRight(uncounted), 60);
   // Invalid indexes (a skin without a section's borders) give 0.
   for (const int index : {-1, static_cast<int>(manager->Skin()->Masks.size())}) {
     EXPECT_FALSE(manager->IsValidImgIndex(index));
