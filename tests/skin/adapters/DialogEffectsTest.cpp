@@ -361,8 +361,9 @@ TEST_F(DialogEffectsTest, WithGlowingAHotCloseShowsAtOnceAndGoesWhenTheMouseLeav
   ASSERT_NE(face, nullptr);
   EXPECT_EQ(pushes.AlphasOf(face), std::vector<int>{255}) << "the hot face at once, in full";
   EXPECT_FALSE(fade->Enabled()) << "no timer runs for it";
-  for (const TPushedFrame& f : pushes.Frames)
+  for (const TPushedFrame& f : pushes.Frames) {
     if (f.Wnd == face) EXPECT_EQ(f.At(f.Width / 2, f.Height / 2), Opaque(kClose + 1));
+  }
 
   SetCursorPos(hover.Above.x, hover.Above.y);
   test_support::PumpFor(kLeaveNoticed + 300);  // and the fade out, to its end
