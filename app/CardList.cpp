@@ -73,6 +73,19 @@ void TForm1::sComboBox1Change(TObject*) {
   sPanel1->SetVisible(true);
 }
 
+void TForm1::sComboBox1KeyDown(TObject*, WORD& key, TShiftState shift) {
+  // A closed drop-down list with nothing chosen answers End with its last
+  // item on Windows, but with its caret item (the first) on Wine: the list
+  // answers both ends itself, as a change of selection would.
+  const int count = sComboBox1->Items()->Count();
+  if ((key != VK_HOME && key != VK_END) || shift.Contains(ssAlt) || sComboBox1->ItemIndex() != -1 || count == 0 ||
+      sComboBox1->DroppedDown())
+    return;
+  sComboBox1->SetItemIndex(key == VK_HOME ? 0 : count - 1);
+  key = 0;
+  sComboBox1Change(sComboBox1);
+}
+
 void TForm1::sBitBtn7Click(TObject*) {
   sComboBox1->SetItemIndex(0);
   LoadCard();

@@ -182,6 +182,7 @@ void TForm1::RegisterEvents() {
   FORM1_EVENT(sComboBox1CloseUp);
   FORM1_EVENT(sComboBox1Change);
   FORM1_EVENT(sComboBox1ContextPopup);
+  FORM1_EVENT(sComboBox1KeyDown);
   FORM1_EVENT(Otwrzkatalogkarty1Click);
   FORM1_EVENT(sBitBtn7Click);
   FORM1_EVENT(sBitBtn8Click);

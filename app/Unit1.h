@@ -136,6 +136,8 @@ class TForm1 : public classlib::TForm {
   void sComboBox1CloseUp(classlib::TObject* sender);
   void sComboBox1Change(classlib::TObject* sender);
   void sComboBox1ContextPopup(classlib::TObject* sender, classlib::TPoint mousePos, bool& handled);
+  // Home and End in the closed list with no card chosen.
+  void sComboBox1KeyDown(classlib::TObject* sender, WORD& key, classlib::TShiftState shift);
   void Otwrzkatalogkarty1Click(classlib::TObject* sender);
   // Navigation: first, previous, next, last card.
   void sBitBtn7Click(classlib::TObject* sender);

@@ -111,3 +111,16 @@ function(tessarilo_add_gtest target)
     endif()
   endforeach()
 endfunction()
+
+# tessarilo_add_screen_test(target)
+# The target's cases that read what the screen shows (TESSARILO_SCREEN_F)
+# run as <target>.screen on a private Xvfb screen, in a Wine prefix of
+# their own that such runs share one at a time.
+function(tessarilo_add_screen_test target)
+  if(NOT TESSARILO_WINDOWS)
+    return()
+  endif()
+  add_test(NAME ${target}.screen
+    COMMAND ${CMAKE_SOURCE_DIR}/scripts/screen-tests.sh ${CMAKE_BINARY_DIR}/wineprefix-screen $<TARGET_FILE:${target}>)
+  set_tests_properties(${target}.screen PROPERTIES TIMEOUT 900 RESOURCE_LOCK screen)
+endfunction()

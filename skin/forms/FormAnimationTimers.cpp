@@ -3,6 +3,7 @@
 #include "classlib/controls/Forms.h"
 #include "skin/common/SkinnedFormState.h"
 #include "skin/forms/FormAnimations.h"
+#include "skin/forms/FormMetrics.h"
 #include "skin/paint/LayeredPush_Gdi.h"
 #include "skin/paint/LayeredWindows_Gdi.h"
 #include "skin/paint/PixelCopies_Gdi.h"
@@ -143,6 +144,10 @@ void TacMinTimer::TimeHandler() {
   }
   if (TsExtBorder* border = provider_.ExtBorder()) border->SetSuspended(true);
   if (!restoring) {
+    // The system may leave the minimized window standing where it was,
+    // unpainted under the frames (Wine with no window manager): once it is
+    // minimized out of sight its region hides it.
+    if (MinimizedOutOfSight(wnd_) && !RegionShowsNothing(wnd_)) provider_.ApplyWindowRegion(false);
     StepShrink(Current, Plan);
     CurrentAlpha = AlphaDown(CurrentAlpha, Plan.AlphaStep);
     PushFrame();
@@ -162,6 +167,16 @@ void TacMinTimer::TimeHandler() {
 void TacMinTimer::EndMinimize() {
   SetEnabled(false);
   provider_.ExcludeState(sfsMinimizing);
+  // The last frame is unseen at alpha 0 where a compositor blends it; a
+  // display without one shows its pixels whatever the alpha. The flying
+  // window goes until the restore shows it again; a border window hides
+  // with its minimized form, and is free to come back with it by any road.
+  if (snapshot_) {
+    ShowWindow(snapshot_->Handle(), SW_HIDE);
+  } else if (TsExtBorder* border = provider_.ExtBorder()) {
+    border->SetSuspended(false);
+    border->UpdateExBorders(true, 255);
+  }
   if (wnd_ && IsWindow(wnd_))
     SetWindowLongW(wnd_, GWL_EXSTYLE, GetWindowLongW(wnd_, GWL_EXSTYLE) & ~WS_EX_LAYERED);
   if (OnMinimized) OnMinimized();

@@ -91,6 +91,18 @@ bool IsSingleImageMask(int maskIndex, const TsSkinManager* manager) {
   return manager->Skin()->Masks[static_cast<size_t>(maskIndex)].ImageCount == 1;
 }
 
+bool MinimizedOutOfSight(HWND wnd) {
+  RECT r{};
+  return wnd && IsIconic(wnd) && GetWindowRect(wnd, &r) && !MonitorFromRect(&r, MONITOR_DEFAULTTONULL);
+}
+
+bool RegionShowsNothing(HWND wnd) {
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const bool empty = wnd && region && GetWindowRgn(wnd, region) == NULLREGION;
+  if (region) DeleteObject(region);
+  return empty;
+}
+
 void SnapToEdge(int& pos, int edge, int buffer, int size) {
   if (buffer > std::abs(pos + size - edge)) pos = edge - size;
 }

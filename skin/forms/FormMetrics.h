@@ -33,6 +33,11 @@ int WndHeight(HWND wnd);
 int WndClientWidth(HWND wnd);
 int WndClientHeight(HWND wnd);
 bool IsSizableWnd(HWND wnd);
+// Minimized and lying on no monitor, as the system keeps a window its
+// taskbar holds (a shell-less system arranges minimized windows in sight).
+bool MinimizedOutOfSight(HWND wnd);
+// The window's region is empty: nothing of it shows.
+bool RegionShowsNothing(HWND wnd);
 // A negative index, or a mask of one image.
 bool IsSingleImageMask(int maskIndex, const TsSkinManager* manager);
 

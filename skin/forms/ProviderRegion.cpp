@@ -72,7 +72,12 @@ void TsSkinProvider::ApplyWindowRegion(bool repaint) {
     ~Flag() { flag = false; }
   } setting(settingRegion_);
   HRGN region = nullptr;
-  if (ExtBorder()) {
+  if (MinimizedOutOfSight(wnd)) {
+    // Nothing of it shows. A system without a window manager (Wine on a
+    // bare X display) leaves the window standing where it was, unpainted,
+    // and the minimize flight's frames would stay on it.
+    region = CreateRectRgn(0, 0, 0, 0);
+  } else if (ExtBorder()) {
     // The border window draws the frame and the caption around the form:
     // the form keeps only what lies inside its system frame and caption.
     const int f = FrameWidthOf(wnd, nullptr, false);
@@ -92,6 +97,12 @@ void TsSkinProvider::ApplyWindowRegion(bool repaint) {
   if (!region) return;
   // A region the system refuses stays ours.
   if (!SetWindowRgn(wnd, region, repaint ? TRUE : FALSE)) DeleteObject(region);
+}
+
+void TsSkinProvider::ShapeBackFromIcon() {
+  if (!RegionShowsNothing(FormHandle())) return;
+  InitRegionRects();
+  ApplyWindowRegion(true);
 }
 
 void TsSkinProvider::RepaintFrame() {

@@ -553,6 +553,10 @@ void TsSkinProvider::SkinnedMessage(TMessage& message) {
       menuRows_ = -1;
       const int stateBefore = windowStateSeen_;
       windowStateSeen_ = message.WParam == SIZE_MINIMIZED ? 2 : message.WParam == SIZE_MAXIMIZED ? 3 : 1;
+      // Back from its icon without the restore flight, the form gives up
+      // the empty region that hid it while minimized: that region leaves
+      // nothing to paint, so no frame paint would.
+      if (stateBefore == 2 && windowStateSeen_ != 2) ShapeBackFromIcon();
       const auto alive = alive_;
       OnSize(message);
       // However the form came back from its icon, its caption shows whether it is active now.

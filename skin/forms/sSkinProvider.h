@@ -436,6 +436,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // The caption shows whether the form is the foreground window now, when
   // no activation message told it (a form activated while minimized).
   void FollowRealActivation();
+  // A form back from its icon whose region still hides it takes its own.
+  void ShapeBackFromIcon();
   void OnSetText(classlib::TMessage& message);
   void OnWindowPosChanging(classlib::TMessage& message);
   void OnWindowPosChanged(classlib::TMessage& message);

@@ -326,5 +326,31 @@ TEST_F(CardListTest, ANavigationButtonDisabledUnderTheFocusHandsItToTheList) {
   }
 }
 
+// Right after the start nothing is chosen and the card list holds the
+// keyboard: Home loads the first card and End the last, as a closed
+// drop-down list answers on Windows; pressed again they stay there.
+TEST_F(CardListTest, HomeAndEndWithNothingChosenLoadTheListsEnds) {
+  MakeThreeCards();
+  const struct {
+    const char* name;
+    WORD key;
+    const wchar_t* card;
+  } keys[] = {{"End", VK_END, L"C"}, {"Home", VK_HOME, L"A"}};
+  for (const auto& k : keys) {
+    SCOPED_TRACE(k.name);
+    TForm1& form = FormInFront();
+    PumpFor(50);
+    ASSERT_EQ(form.sComboBox1->ItemIndex(), -1);
+    ASSERT_EQ(GetFocus(), form.sComboBox1->Handle());
+    PressKey(k.key);
+    EXPECT_EQ(form.sComboBox1->Text(), k.card);
+    EXPECT_EQ(form.sEdit1->Text(), k.card);  // the card loaded
+    EXPECT_TRUE(form.sPanel1->Visible());
+    EXPECT_FALSE(form.sComboBox1->DroppedDown());
+    PressKey(k.key);
+    EXPECT_EQ(form.sEdit1->Text(), k.card);
+  }
+}
+
 }  // namespace app_test
 #endif

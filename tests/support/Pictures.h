@@ -29,24 +29,30 @@ inline void SavePng(classlib::TBitmap* bmp, const std::wstring& file) {
   image.SaveToFile(file);
 }
 
-template <class Fixture, class Picture>
-bool RegisterPicture(const char* suite, const char* name, const char* file, int line) {
-  if (PicturesDir().empty()) return false;
-  ::testing::RegisterTest(suite, name, nullptr, nullptr, file, line, []() -> Fixture* { return new Picture; });
+// Registers a case of the fixture only when it is wanted in this run.
+template <class Fixture, class Case>
+bool RegisterCaseWhen(bool wanted, const char* suite, const char* name, const char* file, int line) {
+  if (!wanted) return false;
+  ::testing::RegisterTest(suite, name, nullptr, nullptr, file, line, []() -> Fixture* { return new Case; });
   return true;
 }
 
 }  // namespace test_support
 
+// A case over a test fixture, registered as "<Kind><Fixture>.<Name>" only
+// when WANTED holds: TESSARILO_CASE_F_WHEN(wanted, Kind, Fixture, Name) { body }.
+#define TESSARILO_CASE_F_WHEN(wanted, kind, fixture, name)                                               \
+  class fixture##_##name##_##kind : public fixture {                                                     \
+    void TestBody() override;                                                                            \
+  };                                                                                                     \
+  [[maybe_unused]] static const bool fixture##_##name##_##kind##_registered =                            \
+      ::test_support::RegisterCaseWhen<fixture, fixture##_##name##_##kind>((wanted), #kind #fixture, #name, \
+                                                                          __FILE__, __LINE__);          \
+  void fixture##_##name##_##kind::TestBody()
+
 // A picture over a test fixture: TESSARILO_PICTURE_F(Fixture, Name) { body },
 // registered as "PictureFixture.Name" when a pictures folder is given.
-#define TESSARILO_PICTURE_F(fixture, name)                                                                   \
-  class fixture##_##name##_Picture : public fixture {                                                        \
-    void TestBody() override;                                                                                \
-  };                                                                                                         \
-  [[maybe_unused]] static const bool fixture##_##name##_picture =                                            \
-      ::test_support::RegisterPicture<fixture, fixture##_##name##_Picture>("Picture" #fixture, #name, __FILE__, \
-                                                                           __LINE__);                        \
-  void fixture##_##name##_Picture::TestBody()
+#define TESSARILO_PICTURE_F(fixture, name) \
+  TESSARILO_CASE_F_WHEN(!::test_support::PicturesDir().empty(), Picture, fixture, name)
 
 #endif

@@ -134,6 +134,8 @@ TEST_F(FormAnimations, ASecondFormFliesToTheTaskbarAndBack) {
   EXPECT_NEAR(last.left, 300, 2);  // the form's centre, over the bottom taskbar's top edge
   EXPECT_NEAR(last.top, 984, 2);
   EXPECT_FALSE(provider_->HasState(sfsMinimizing));
+  // Its last frame is unseen at alpha 0 only where a compositor blends it.
+  EXPECT_FALSE(IsWindowVisible(flying)) << "the flying window stays out of sight until the restore";
 
   const std::wstring dir = test_support::PicturesDir();
   if (!dir.empty())
