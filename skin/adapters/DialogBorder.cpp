@@ -32,6 +32,13 @@ POINT TacDialogWnd::ImageOrigin() const {
   return border ? POINT{border->LeftOffset(), border->TopOffset()} : POINT{0, 0};
 }
 
+POINT TacDialogWnd::ImagePointOf(POINT screen) const {
+  RECT wr{};
+  GetWindowRect(CtrlHandle, &wr);
+  const POINT o = ImageOrigin();
+  return POINT{screen.x - wr.left + o.x, screen.y - wr.top + o.y};
+}
+
 void TacDialogWnd::UpdateExtBorderForm(bool enable) {
   if (!Effects) return;
   const bool wanted = enable && SkinManager && SkinManager->Skin() && SkinData && CaptionHeight(false) != 0;

@@ -285,7 +285,8 @@ LRESULT TacDialogWnd::HitTest(const classlib::TMessage& m) {
   // In the cache's coordinates, where the button rectangles lie.
   const POINT o = ImageOrigin();
   const RECT margins = GetExBorderMargins();
-  const int x = GET_X_LPARAM(m.LParam) - wr.left + o.x, y = GET_Y_LPARAM(m.LParam) - wr.top + o.y;
+  const POINT at = ImagePointOf(POINT{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)});
+  const int x = at.x, y = at.y;
   const int frame = FrameWidthOf(CtrlHandle, BorderForm(), true) + margins.left;
   const int closeHeight = TitleButtonHeight(Buttons[2].ImageIndex);
   // The buttons' band, where they are painted: where the close button was
@@ -388,11 +389,7 @@ void TacDialogWnd::NCLButtonDown(classlib::TMessage& m) {
 }
 
 bool TacDialogWnd::CursorOver(const TacTitleButton& button) const {
-  RECT wr;
-  GetWindowRect(CtrlHandle, &wr);
-  POINT p = ScrollPlatform().CursorPos();
-  p.x -= wr.left;
-  p.y -= wr.top;
+  const POINT p = ImagePointOf(ScrollPlatform().CursorPos());
   return PtInRect(&button.Rect, p) != FALSE;
 }
 

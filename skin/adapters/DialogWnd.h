@@ -116,6 +116,9 @@ class TacDialogWnd : public TacScrollWnd {
   TacBorderForm* BorderForm() const;
   RECT GetExBorderMargins() const;
   POINT ImageOrigin() const;
+  // A screen point in the cache's coordinates (the border window's, when
+  // there is one), where the title buttons lie.
+  POINT ImagePointOf(POINT screen) const;
   // Creates the border (Enable, a caption and the skin allow it) or frees it.
   void UpdateExtBorderForm(bool enable);
   // Lays the skin's extended-border mask over the whole of Target (the
