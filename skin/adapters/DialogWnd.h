@@ -173,6 +173,10 @@ class TacDialogWnd : public TacScrollWnd {
   // The glyph of a zoomed (or iconic) button: "BICONNORM" of the skin, else
   // of the dialog's own section, else FALLBACK.
   int RestoreMask(int fallback) const;
+  // What the title band answers at a point of the cache: a button's hit
+  // code, HTSYSMENU over the icon, HTCAPTION elsewhere in the band and over
+  // a button that can do nothing; 0 outside the band.
+  int TitleHitAt(POINT p) const;
   LRESULT HitTest(const classlib::TMessage& message);
   void NCLButtonDown(classlib::TMessage& message);
   void NCLButtonUp(classlib::TMessage& message);
