@@ -4,6 +4,8 @@
 // shows the frame, title and buttons from the dialog's cache, in which the
 // window's top-left lies at the border's left and top offsets.
 
+#include <algorithm>
+
 #include "skin/adapters/AdapterSupport.h"
 #include "skin/adapters/DialogEffects.h"
 #include "skin/adapters/DialogWnd.h"
@@ -32,6 +34,13 @@ POINT TacDialogWnd::ImageOrigin() const {
   return border ? POINT{border->LeftOffset(), border->TopOffset()} : POINT{0, 0};
 }
 
+POINT TacDialogWnd::ImagePointOf(POINT screen) const {
+  RECT wr{};
+  GetWindowRect(CtrlHandle, &wr);
+  const POINT o = ImageOrigin();
+  return POINT{screen.x - wr.left + o.x, screen.y - wr.top + o.y};
+}
+
 void TacDialogWnd::UpdateExtBorderForm(bool enable) {
   if (!Effects) return;
   const bool wanted = enable && SkinManager && SkinManager->Skin() && SkinData && CaptionHeight(false) != 0;
@@ -42,12 +51,16 @@ void TacDialogWnd::UpdateExtBorderForm(bool enable) {
     border->OwnerWnd = CtrlHandle;
     const TsExtBorderMargins m = SkinManager->ExtBorderMargins();
     border->Values.Margins = TBorderMargins{m.Left, m.Top, m.Right, m.Bottom};
-    // The border image and the cache share their coordinates.
+    // The border image and the cache share their coordinates: a button
+    // answers there as on the dialog itself.
     border->ButtonAt = [this](POINT p) {
       for (const TacTitleButton& b : Buttons)
-        if (b.Rect.right > b.Rect.left && PtInRect(&b.Rect, p)) return b.HitCode;
+        if (b.Rect.right > b.Rect.left && PtInRect(&b.Rect, p)) return TitleHitAt(p);
       return 0;
     };
+    // The border window lies over the caption: it sees the mouse there and
+    // names the button under it (-1 over the shadow: none).
+    border->OnHotButton = [this](int code) { SetHotTitleButton(std::max(code, 0), true); };
     border->ClientHole = [this] {
       const int x = ClientOffsetX(), y = ClientOffsetY();
       return RECT{x, y, x + WndClientWidth(CtrlHandle), y + WndClientHeight(CtrlHandle)};

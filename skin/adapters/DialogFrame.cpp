@@ -279,13 +279,8 @@ int TacDialogWnd::ButtonIndexAt(int x) const {
   return 0;
 }
 
-LRESULT TacDialogWnd::HitTest(const classlib::TMessage& m) {
-  RECT wr;
-  GetWindowRect(CtrlHandle, &wr);
-  // In the cache's coordinates, where the button rectangles lie.
-  const POINT o = ImageOrigin();
+int TacDialogWnd::TitleHitAt(POINT p) const {
   const RECT margins = GetExBorderMargins();
-  const int x = GET_X_LPARAM(m.LParam) - wr.left + o.x, y = GET_Y_LPARAM(m.LParam) - wr.top + o.y;
   const int frame = FrameWidthOf(CtrlHandle, BorderForm(), true) + margins.left;
   const int closeHeight = TitleButtonHeight(Buttons[2].ImageIndex);
   // The buttons' band, where they are painted: where the close button was
@@ -295,36 +290,37 @@ LRESULT TacDialogWnd::HitTest(const classlib::TMessage& m) {
                       ? close.top
                       : (CaptionHeight(true) - closeHeight + InnerFrameWidth(CtrlHandle, BorderForm(), true)) / 2 +
                             margins.top + TitleCentreOffset();
-  if (CaptionHeight(true) && y >= top && y < top + closeHeight) {
-    if (x >= frame && x < frame + GetSystemMetrics(SM_CXSMICON)) {
-      SetHotTitleButton(0, true);
-      return HTSYSMENU;
-    }
-    const bool minBox = HasMinBox() || IsIconic(CtrlHandle);
-    const int n = (HasSysMenu() ? 1 : 0) + (HasMaxBox() ? 1 : 0) + (minBox ? 1 : 0) + (HasContextHelp() ? 1 : 0);
-    const int i = ButtonIndexAt(x);
-    if (i < 1 || i > n) return HTCAPTION;
-    auto hot = [this](int code) -> LRESULT {
-      SetHotTitleButton(code, true);
-      return code;
-    };
-    if (i == 1 && HasSysMenu()) return hot(kHitClose);
-    if (i == 2) {
-      if (HasMaxBox()) {
-        if (CanMaximize() || CanRestore()) return hot(kHitMax);
-        SetHotTitleButton(0, true);
-        return HTCAPTION;
-      }
-      if (minBox) return CanMinimize() ? hot(kHitMin) : HTCAPTION;
-      if (HasContextHelp()) return hot(kHitHelp);
-    }
-    if (i == 3) {
-      if (minBox) return (IsIconic(CtrlHandle) || CanMinimize()) ? hot(kHitMin) : HTCAPTION;
-      if (HasContextHelp()) return hot(kHitHelp);
-    }
-    if (i == 4 && HasContextHelp() && HasMaxBox()) return hot(kHitHelp);
+  if (!CaptionHeight(true) || p.y < top || p.y >= top + closeHeight) return 0;
+  if (p.x >= frame && p.x < frame + GetSystemMetrics(SM_CXSMICON)) return HTSYSMENU;
+  const bool minBox = HasMinBox() || IsIconic(CtrlHandle);
+  const int n = (HasSysMenu() ? 1 : 0) + (HasMaxBox() ? 1 : 0) + (minBox ? 1 : 0) + (HasContextHelp() ? 1 : 0);
+  const int i = ButtonIndexAt(p.x);
+  if (i < 1 || i > n) return HTCAPTION;
+  if (i == 1 && HasSysMenu()) return kHitClose;
+  if (i == 2) {
+    if (HasMaxBox()) return CanMaximize() || CanRestore() ? kHitMax : HTCAPTION;
+    if (minBox) return CanMinimize() ? kHitMin : HTCAPTION;
+    if (HasContextHelp()) return kHitHelp;
   }
-  const int wx = x - o.x, wy = y - o.y;
+  if (i == 3) {
+    if (minBox) return IsIconic(CtrlHandle) || CanMinimize() ? kHitMin : HTCAPTION;
+    if (HasContextHelp()) return kHitHelp;
+  }
+  if (i == 4 && HasContextHelp() && HasMaxBox()) return kHitHelp;
+  return 0;
+}
+
+LRESULT TacDialogWnd::HitTest(const classlib::TMessage& m) {
+  const POINT p = ImagePointOf(POINT{GET_X_LPARAM(m.LParam), GET_Y_LPARAM(m.LParam)});
+  if (const int hit = TitleHitAt(p)) {
+    // The button under the mouse is hot, none is elsewhere in the band.
+    SetHotTitleButton(ButtonOf(hit) ? hit : 0, true);
+    return hit;
+  }
+  RECT wr;
+  GetWindowRect(CtrlHandle, &wr);
+  const POINT o = ImageOrigin();
+  const int wx = p.x - o.x, wy = p.y - o.y;
   if (IsZoomed(CtrlHandle) && (wx < 2 || wy < 2 || wx >= wr.right - wr.left - 4 || wy >= wr.bottom - wr.top - 4)) {
     SetHotTitleButton(0, true);
     return -1;
@@ -388,11 +384,7 @@ void TacDialogWnd::NCLButtonDown(classlib::TMessage& m) {
 }
 
 bool TacDialogWnd::CursorOver(const TacTitleButton& button) const {
-  RECT wr;
-  GetWindowRect(CtrlHandle, &wr);
-  POINT p = ScrollPlatform().CursorPos();
-  p.x -= wr.left;
-  p.y -= wr.top;
+  const POINT p = ImagePointOf(ScrollPlatform().CursorPos());
   return PtInRect(&button.Rect, p) != FALSE;
 }
 

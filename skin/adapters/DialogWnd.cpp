@@ -617,9 +617,11 @@ void TacDialogWnd::SkinnedMessage(classlib::TMessage& m) {
 
 void TacDialogWnd::MouseLeft() {
   // A leave that comes late, the mouse back on the hot button, keeps it hot.
-  // (The fade and glow windows over the button let the mouse through.)
   const TacTitleButton* hot = ButtonOf(HotButton);
-  if (hot && WindowFromPoint(ScrollPlatform().CursorPos()) == CtrlHandle && CursorOver(*hot)) return;
+  const TacBorderForm* border = BorderForm();
+  if (hot && OverWindowOrBorder(ScrollPlatform().CursorPos(), CtrlHandle, border ? border->BorderWindow() : nullptr) &&
+      CursorOver(*hot))
+    return;
   SetHotTitleButton(0, true);
 }
 

@@ -116,6 +116,9 @@ class TacDialogWnd : public TacScrollWnd {
   TacBorderForm* BorderForm() const;
   RECT GetExBorderMargins() const;
   POINT ImageOrigin() const;
+  // A screen point in the cache's coordinates (the border window's, when
+  // there is one), where the title buttons lie.
+  POINT ImagePointOf(POINT screen) const;
   // Creates the border (Enable, a caption and the skin allow it) or frees it.
   void UpdateExtBorderForm(bool enable);
   // Lays the skin's extended-border mask over the whole of Target (the
@@ -170,6 +173,10 @@ class TacDialogWnd : public TacScrollWnd {
   // The glyph of a zoomed (or iconic) button: "BICONNORM" of the skin, else
   // of the dialog's own section, else FALLBACK.
   int RestoreMask(int fallback) const;
+  // What the title band answers at a point of the cache: a button's hit
+  // code, HTSYSMENU over the icon, HTCAPTION elsewhere in the band and over
+  // a button that can do nothing; 0 outside the band.
+  int TitleHitAt(POINT p) const;
   LRESULT HitTest(const classlib::TMessage& message);
   void NCLButtonDown(classlib::TMessage& message);
   void NCLButtonUp(classlib::TMessage& message);

@@ -9,6 +9,7 @@
 #include "skin/common/sCommonData.h"
 #include "skin/core/ExtBorderValues.h"
 #include "skin/core/MaskFrameSize.h"
+#include "skin/forms/CaptionLeave.h"
 #include "skin/forms/DwmEntries.h"
 #include "skin/forms/FormMetrics.h"
 #include "skin/forms/sSkinProvider.h"
@@ -721,8 +722,15 @@ void TacBorderForm::BorderWndProc(TMessage& message) {
       const bool button = hit == HTMINBUTTON || hit == HTMAXBUTTON || hit == HTCLOSE || hit == HTHELP ||
                           (hit >= htUserButton && hit < htTitleItem);
       SetHotButton(button ? hit : 0);
+      // The mouse may leave the border window straight from the button,
+      // where no other move of the border's comes: its leave ends the hover.
+      if (button) TrackCaptionLeave(BorderWindow());
       return;
     }
+    case WM_NCMOUSELEAVE:
+      // The owner's hot button goes back, unless the mouse is on it again.
+      if (wnd) SendMessageW(wnd, WM_NCMOUSELEAVE, 0, 0);
+      return;
     case WM_NCLBUTTONDBLCLK:
       if (dynamic_cast<TsSkinProvider*>(owner_)) {
         DoubleClick(HitTest(screen));

@@ -7,4 +7,9 @@ void TrackCaptionLeave(HWND wnd) {
   TrackMouseEvent(&track);
 }
 
+bool OverWindowOrBorder(POINT screen, HWND wnd, HWND border) {
+  const HWND under = WindowFromPoint(screen);
+  return under && (under == wnd || under == border);
+}
+
 }  // namespace skin

@@ -11,4 +11,10 @@ namespace skin {
 // (a leave, once sent, ends the request).
 void TrackCaptionLeave(HWND wnd);
 
+// Whether the window under a screen point is WND or its extended border
+// window (null: none), the one that lies over the caption when there is
+// one. The fade and glow windows over a hot button let the mouse through:
+// this holds while the mouse is on the caption.
+bool OverWindowOrBorder(POINT screen, HWND wnd, HWND border);
+
 }  // namespace skin

@@ -119,12 +119,8 @@ void TsSkinProvider::ResetHoverState() {
 bool TsSkinProvider::CursorOnHotButton() {
   POINT cursor{};
   if (currentButton_ <= 0 || !GetCursorPos(&cursor)) return false;
-  // The fade and glow windows let the mouse through: the window under the
-  // cursor is the form's (or its border window's) while it is on the caption.
-  const HWND under = WindowFromPoint(cursor);
   const HWND border = borderForm_ ? borderForm_->BorderWindow() : nullptr;
-  if (!under || (under != FormHandle() && under != border)) return false;
-  return FrameHitTest(cursor) == currentButton_;
+  return OverWindowOrBorder(cursor, FormHandle(), border) && HitCodeAt(cursor) == currentButton_;
 }
 
 void TsSkinProvider::MouseLeft() {

@@ -1,15 +1,11 @@
 // A system dialog under the generated extended-border skins, framed and
 // plain: CENTEROFFSET moves its caption only in the plain border mode, and
 // its close button answers where it is drawn either way.
-#include <filesystem>
-#include <random>
 #include <vector>
 
-#include "classlib/core/FileUtilsPath.h"
 #include "skin/adapters/DialogWnd.h"
 #include "skin/forms/BorderForm.h"
-#include "tests/skin/adapters/DialogFixture.h"
-#include "tests/skin/forms/ExBorderSkinFiles.h"
+#include "tests/skin/adapters/ExBorderDialogFixture.h"
 
 namespace skin_test {
 
@@ -27,24 +23,11 @@ struct TitleSeen {
   LRESULT hit = 0;
 };
 
-// The parameter: the plain border mode (else the framed one).
-class DialogCentreOffsetTest : public DialogFixture, public ::testing::WithParamInterface<bool> {
+class DialogCentreOffsetTest : public ExBorderDialogFixture {
  protected:
   void SetUp() override {
-    DialogFixture::SetUp();
-    folder_ = std::filesystem::temp_directory_path() / ("tessarilo-centreoffset-" + std::to_string(std::random_device()()));
-    CopyExBorderSkin(folder_ / "ExBorder", GetParam());
-    manager_->SetSkinDirectory(FromFsPath(folder_));
-    manager_->SetExtendedBorders(true);
-    manager_->SetSkinName(L"ExBorder");
-    ASSERT_EQ(manager_->SkinData().BorderMode, GetParam() ? 1 : 0);
+    ExBorderDialogFixture::SetUp();
     ASSERT_EQ(manager_->SkinData().CenterOffset, exb::kCenterOffset);
-  }
-  void TearDown() override {
-    DestroySomeWindow();
-    DialogFixture::TearDown();
-    std::error_code ignored;
-    std::filesystem::remove_all(folder_, ignored);
   }
   // The dialog's picture with the skin's centre offset set to Offset.
   TitleSeen Seen(int offset) {
@@ -87,12 +70,9 @@ class DialogCentreOffsetTest : public DialogFixture, public ::testing::WithParam
     DestroySomeWindow();
     return seen;
   }
-
-  std::filesystem::path folder_;
 };
 
-INSTANTIATE_TEST_SUITE_P(Modes, DialogCentreOffsetTest, ::testing::Bool(),
-                         [](const ::testing::TestParamInfo<bool>& info) { return info.param ? "Plain" : "Framed"; });
+INSTANTIATE_TEST_SUITE_P(Modes, DialogCentreOffsetTest, ::testing::Bool(), BorderModeName);
 
 TEST_P(DialogCentreOffsetTest, TheOffsetMovesTheTitleOnlyInThePlainMode) {
   const TitleSeen with = Seen(exb::kCenterOffset), without = Seen(0);

@@ -88,9 +88,6 @@ class DialogEffectsTest : public DialogFixture {
     manager_->AnimEffects()->BlendOnMoving()->SetBlendValue(200);
     return Make(WS_VISIBLE);
   }
-  // Wine looks for a tracked leave once every hover time (400 ms), not at
-  // the next move as Windows does.
-  static constexpr int kLeaveNoticed = 600;
   // The close button's centre (window and cache coordinates alike: no
   // border window) and a point straight above the dialog on the screen.
   struct TCloseHover {
@@ -108,11 +105,7 @@ class DialogEffectsTest : public DialogFixture {
     RECT wr;
     GetWindowRect(dialog_, &wr);
     const POINT above{screen.x, wr.top - 30};
-    for (int step = 0; step <= 6; ++step) {
-      SetCursorPos(screen.x, above.y + (screen.y - above.y) * step / 6);
-      test_support::PumpFor(15);
-    }
-    test_support::PumpFor(100);
+    MoveMouse(above, screen);
     return TCloseHover{centre, above};
   }
   HWND dialog_ = nullptr;

@@ -127,6 +127,18 @@ class DialogFixture : public AdapterFixture {
     return CreateWindowExW(exStyle, MAKEINTATOM(32770), L"Okno karty", WS_POPUP | WS_CAPTION | style, 60, 60, width,
                            height, nullptr, nullptr, nullptr, nullptr);
   }
+  // Wine looks for a tracked leave once every hover time (400 ms), not at
+  // the next move as Windows does.
+  static constexpr int kLeaveNoticed = 600;
+  // The mouse brought from one screen point to another in steps, as a hand
+  // moves it, each step's messages handled.
+  static void MoveMouse(POINT from, POINT to) {
+    for (int step = 0; step <= 6; ++step) {
+      SetCursorPos(from.x + (to.x - from.x) * step / 6, from.y + (to.y - from.y) * step / 6);
+      test_support::PumpFor(15);
+    }
+    test_support::PumpFor(100);
+  }
   // A window destroyed after the dialog lets the hook free its binder.
   static void DestroySomeWindow() {
     DestroyWindow(CreateWindowExW(0, L"STATIC", L"", WS_POPUP, 0, 0, 1, 1, nullptr, nullptr, nullptr, nullptr));

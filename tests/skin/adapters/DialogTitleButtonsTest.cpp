@@ -3,6 +3,7 @@
 // their place on a maximized dialog with an extended border, the inactive
 // look in every state, and a maximize button that can do nothing answering
 // as caption.
+#include "skin/forms/BorderForm.h"
 #include "tests/skin/adapters/DialogFixture.h"
 
 namespace skin_test {

@@ -26,11 +26,6 @@ namespace skin_test {
 using test_support::ClickAt;
 using test_support::PumpFor;
 
-// Glyph colours of the test skins' caption buttons (any of their three frames).
-inline bool CloseGlyph(std::uint32_t p) { return (p >> 16) == 0xE0 && ((p >> 8) & 0xFF) == 0x20; }
-inline bool MaxGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 0xFF) == 0xA0; }
-inline bool MinGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 0xFF) == 0x20 && (p & 0xFF) >= 0xA0; }
-
 class ExBorderFixture : public SkinnedFormFixture {
  protected:
   // The skin, MAXHEIGHT set to maxHeight (0: the skin's own).
@@ -94,19 +89,7 @@ class ExBorderFixture : public SkinnedFormFixture {
   }
   // The bounding box (screen) of the picture's pixels that match.
   static RECT Find(const TPushedFrame& f, const std::function<bool(std::uint32_t)>& match, RECT within = {0, 0, -1, -1}) {
-    if (within.right < 0) within = RECT{0, 0, f.Width, f.Height};
-    RECT box{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
-    for (int y = std::max<LONG>(0, within.top); y < std::min<LONG>(f.Height, within.bottom); ++y)
-      for (int x = std::max<LONG>(0, within.left); x < std::min<LONG>(f.Width, within.right); ++x)
-        if (match(f.At(x, y) & 0xFFFFFF)) {
-          box.left = std::min<LONG>(box.left, x);
-          box.top = std::min<LONG>(box.top, y);
-          box.right = std::max<LONG>(box.right, x + 1);
-          box.bottom = std::max<LONG>(box.bottom, y + 1);
-        }
-    if (box.left > box.right) return RECT{0, 0, 0, 0};
-    OffsetRect(&box, f.Rect.left, f.Rect.top);
-    return box;
+    return ScreenBoxOf(f, match, within);
   }
   // The centre of a box found; far off the screen for none, where a click reaches nothing.
   static POINT Centre(const RECT& r) {

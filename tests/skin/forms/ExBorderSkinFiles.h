@@ -1,6 +1,7 @@
 #pragma once
 // The generated extended-border skins' files, copied where a test's skin
 // manager reads its skins.
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string_view>
@@ -11,6 +12,11 @@
 namespace skin_test {
 
 namespace exb = skingen::exborder;
+
+// Glyph colours of the test skins' caption buttons (any of their three frames).
+inline bool CloseGlyph(std::uint32_t p) { return (p >> 16) == 0xE0 && ((p >> 8) & 0xFF) == 0x20; }
+inline bool MaxGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 0xFF) == 0xA0; }
+inline bool MinGlyph(std::uint32_t p) { return (p >> 16) == 0x20 && ((p >> 8) & 0xFF) == 0x20 && (p & 0xFF) >= 0xA0; }
 
 // The skin's files copied into Folder (the plain mode's or the framed one's);
 // without the picture file the skin has no "EXBORDER" mask.

@@ -172,6 +172,28 @@ TEST_P(ExtBorderFormsTest, TheShadowClearsTheHotButton) {
   EXPECT_NE(provider_->CurrentButton(), HTCLOSE);
 }
 
+// The mouse on the close button where the border window shows it makes it
+// hot; a leave of the border window that comes late, the mouse resting on
+// the button, keeps it hot; the mouse taken straight up out of the border
+// window leaves it normal.
+TEST_P(ExtBorderFormsTest, AHotButtonOutlivesALateLeaveAndGoesWhenTheMouseLeaves) {
+  MakeKind(kKinds[1]);
+  const POINT close = Centre(Find(*BorderPicture(), CloseGlyph));
+  ASSERT_EQ(WindowFromPoint(close), BorderWnd());
+  const POINT above{close.x, RectOf(BorderWnd()).top - 20};
+  SetCursorPos(above.x, above.y);
+  PumpFor(50);
+  SetCursorPos(close.x, close.y);
+  PumpFor(100);
+  ASSERT_EQ(provider_->CurrentButton(), HTCLOSE);
+  SendMessageW(BorderWnd(), WM_NCMOUSELEAVE, 0, 0);
+  EXPECT_EQ(provider_->SystemButton(HTCLOSE).State, 1) << "hot while the mouse rests on it";
+  SetCursorPos(above.x, above.y);
+  PumpFor(900);  // Wine looks for a leave every hover time (400 ms)
+  EXPECT_EQ(provider_->SystemButton(HTCLOSE).State, 0);
+  EXPECT_NE(provider_->CurrentButton(), HTCLOSE);
+}
+
 // Maximized, the title's line moves with the part of the title MAXHEIGHT
 // takes off its top: the big glyphs stand 4 rows below what is left, the
 // text comes down by half the part, the other buttons (a user button) by

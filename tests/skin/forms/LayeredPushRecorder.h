@@ -5,7 +5,10 @@
 // checkerboard for a picture to look at.
 #include <windows.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -57,6 +60,26 @@ class TLayeredPushRecorder {
   }
   skin::paint::TLayeredPushHandler old_;
 };
+
+// The bounding box (screen) of the frame's pixels whose colour (0xRRGGBB)
+// matches, within a rectangle of the frame (all of it by default); empty
+// when none does.
+inline RECT ScreenBoxOf(const TPushedFrame& f, const std::function<bool(std::uint32_t)>& match,
+                        RECT within = {0, 0, -1, -1}) {
+  if (within.right < 0) within = RECT{0, 0, f.Width, f.Height};
+  RECT box{LONG_MAX, LONG_MAX, LONG_MIN, LONG_MIN};
+  for (int y = std::max<LONG>(0, within.top); y < std::min<LONG>(f.Height, within.bottom); ++y)
+    for (int x = std::max<LONG>(0, within.left); x < std::min<LONG>(f.Width, within.right); ++x)
+      if (match(f.At(x, y) & 0xFFFFFF)) {
+        box.left = std::min<LONG>(box.left, x);
+        box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+  if (box.left > box.right) return RECT{0, 0, 0, 0};
+  OffsetRect(&box, f.Rect.left, f.Rect.top);
+  return box;
+}
 
 // Frames side by side, each over a checkerboard, blended as the screen
 // would (per-pixel alpha premultiplied, times the frame's alpha).
