@@ -233,25 +233,24 @@ void TPNGObject::SetPixels(int x, int y, TColor value) {
   TChunkIHDR* h = Header();
   uint8_t* row = Scanline(y);
   const auto r = static_cast<uint8_t>(value), g = static_cast<uint8_t>(value >> 8), b = static_cast<uint8_t>(value >> 16);
-  const int bits = h->BitmapInfo().Header.biBitCount;
-  const auto column = static_cast<size_t>(x);
   switch (h->ColorType()) {
     case COLOR_RGB:
     case COLOR_RGBALPHA:
       row[3 * x] = b, row[3 * x + 1] = g, row[3 * x + 2] = r;
       break;
-    case COLOR_GRAYSCALEALPHA: row[x] = r; break;
-    case COLOR_GRAYSCALE: {
-      const int depth = h->BitDepth();
-      uint8_t v = depth >= 8 ? r : static_cast<uint8_t>(r >> (8 - depth));
-      if (depth == 2) v = static_cast<uint8_t>(v << 2);
-      PutCell(row, column, bits, v);
+    case COLOR_GRAYSCALE:
+    case COLOR_GRAYSCALEALPHA:
+    case COLOR_PALETTE: {
+      // The cell whose colour shows nearest: a colour read from the image
+      // is written back as it is, through the gamma it was read through.
+      // Grey images take the red component as the grey.
+      const bool grey = h->ColorType() != COLOR_PALETTE;
+      const UINT index = h->PaletteHandle() ? GetNearestPaletteIndex(h->PaletteHandle(), grey ? RGB(r, r, r) : RGB(r, g, b))
+                                            : CLR_INVALID;
+      if (index < static_cast<UINT>(h->PaletteSize()))
+        PutCell(row, static_cast<size_t>(x), h->BitmapInfo().Header.biBitCount, static_cast<uint8_t>(index));
       break;
     }
-    case COLOR_PALETTE:
-      if (h->PaletteHandle())
-        PutCell(row, column, bits, static_cast<uint8_t>(GetNearestPaletteIndex(h->PaletteHandle(), RGB(r, g, b))));
-      break;
     default: break;
   }
   Changed();

@@ -296,7 +296,9 @@ void ExpectPixelsAsDrawn(TPNGObject& image, const std::string& name) {
 
 // Pixels reads at each pixel what the image shows there, for every colour
 // type, depth, gamma and transparency (a 2-bit grey sample is held, drawn
-// and saved as a 4-bit cell).
+// and saved as a 4-bit cell). A colour the image shows, written to another
+// pixel, reads back and draws as that colour; white written to a grey image
+// shows as white.
 TEST(PngDrawTest, PixelsReadAsTheyAreDrawn) {
   const uint32_t w = 16, h = 4;
   for (const PixelCase& c : EveryPixelCase()) {
@@ -304,11 +306,24 @@ TEST(PngDrawTest, PixelsReadAsTheyAreDrawn) {
     TPNGObject image;
     Load(image, CaseFile(c, w, h));
     ExpectPixelsAsDrawn(image, name);
+
+    // The bottom line, read, is written reversed over the top one.
+    std::vector<classlib::TColor> bottom;
+    for (int x = 0; x < int(w); ++x) bottom.push_back(image.Pixels(x, int(h) - 1));
+    int changed = 0;
+    for (int x = 0; x < int(w); ++x) image.SetPixels(x, 0, bottom[w - 1 - x]);
+    for (int x = 0; x < int(w); ++x) changed += image.Pixels(x, 0) != bottom[w - 1 - x];
+    EXPECT_EQ(changed, 0) << name << ": written colours that read back otherwise";
+    if (c.colorType == 0 || c.colorType == 4) {
+      image.SetPixels(1, 1, Rgb(255, 255, 255));
+      EXPECT_EQ(image.Pixels(1, 1), Rgb(255, 255, 255)) << name;
+    }
+    ExpectPixelsAsDrawn(image, name + " written");
   }
 }
 
 // Grey and palette images below 8 bits: written values land in their own
-// cells and read back scaled (grey) or through the palette (palette), the
+// cells, the grey ramp's or the palette's entry nearest to them, the
 // grey key colour comes from tRNS, the palette handle holds the file's
 // colours, and a bitmap copy keeps a palette's depth (1 and 4 bits), a grey
 // image's pixels in 24 bits.
@@ -325,7 +340,9 @@ TEST(PngDrawTest, GreyAndPaletteImagesBelowEightBits) {
   EXPECT_EQ(grey.Pixels(1, 0), Rgb(136, 136, 136));
   EXPECT_EQ(grey.Pixels(2, 0), Rgb(255, 255, 255));
   EXPECT_EQ(grey.TransparentColor(), Rgb(136, 136, 136));
-  grey.SetPixels(1, 0, Rgb(0x33, 0x99, 0xFF));  // the red component, as a 4-bit sample
+  grey.SetPixels(1, 0, Rgb(0x33, 0x99, 0xFF));  // the red component, as a grey
+  EXPECT_EQ(grey.Pixels(1, 0), Rgb(0x33, 0x33, 0x33));
+  grey.SetPixels(1, 0, Rgb(0x2F, 0, 0));  // between 0x22 and 0x33, nearer 0x33
   EXPECT_EQ(grey.Pixels(1, 0), Rgb(0x33, 0x33, 0x33));
   EXPECT_EQ(grey.Pixels(0, 0), Rgb(17, 17, 17));  // its neighbour in the byte kept
   EXPECT_EQ(grey.Pixels(2, 0), Rgb(255, 255, 255));
