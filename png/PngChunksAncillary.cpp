@@ -73,7 +73,13 @@ void TChunkgAMA::Assign(const TChunk* source) { SetGamma(SameClass<TChunkgAMA>(s
 
 bool TChunkgAMA::LoadFromStream(classlib::TStream& stream, const std::string& chunkName, uint32_t size) {
   const bool crcOk = TChunk::LoadFromStream(stream, chunkName, size);
-  BuildGammaTables(Gamma(), Owner()->GammaTable(), Owner()->InverseGamma());
+  // Too late for image data or a palette already read through the tables:
+  // they stay as they were, so that the key colour and the writer take
+  // back only the gamma that was applied.
+  const TPNGList& chunks = Owner()->Chunks();
+  const bool paletteRead = GetHeader()->ColorType() == COLOR_PALETTE && chunks.FindChunk<TChunkPLTE>();
+  if (!chunks.FindChunk<TChunkIDAT>() && !paletteRead)
+    BuildGammaTables(Gamma(), Owner()->GammaTable(), Owner()->InverseGamma());
   return crcOk;
 }
 

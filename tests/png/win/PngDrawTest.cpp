@@ -191,9 +191,9 @@ TEST(PngDrawTest, PixelAccess) {
 }
 
 // Images of every colour type and depth, without gamma, with a gAMA chunk
-// before the image data and with one after it (which leaves what was
-// decoded alone), plain and with tRNS.
-enum class Gamma { None, Before, After };
+// before the image data and with one after it or after the palette (which
+// leaves what was decoded alone), plain and with tRNS.
+enum class Gamma { None, Before, After, AfterPalette };
 enum class Trns { None, Key, Blend };
 struct PixelCase {
   int colorType, depth;
@@ -201,11 +201,11 @@ struct PixelCase {
   Trns trns;
 };
 
-// tRNS data: the colour of pixel (0, 0) keyed; palette entry 1 keyed, or
-// entries 0 and 1 blended.
+// tRNS data: the colour of pixel (0, 0) keyed (for palette images entry 0,
+// its index), or palette entries 0 and 1 blended.
 Bytes TrnsOf(const PixelCase& c) {
   if (c.trns == Trns::None) return {};
-  if (c.colorType == 3) return c.trns == Trns::Key ? Bytes{255, 0} : Bytes{128, 0};
+  if (c.colorType == 3) return c.trns == Trns::Key ? Bytes{0} : Bytes{128, 0};
   Bytes data;
   for (int ch = 0; ch < Channels(c.colorType); ++ch) {
     const uint32_t s = Sample(0, 0, ch, c.depth);
@@ -233,6 +233,7 @@ Bytes CaseFile(const PixelCase& c, uint32_t w, uint32_t h) {
     Bytes plte;  // distinct entries, also through the gamma table
     for (int i = 0; i < 1 << c.depth; ++i) plte.insert(plte.end(), {uint8_t(i), uint8_t(255 - i), uint8_t(i * 7)});
     f.Chunk("PLTE", plte);
+    if (c.gamma == Gamma::AfterPalette) f.Chunk("gAMA", gama);
   }
   if (c.trns != Trns::None) f.Chunk("tRNS", TrnsOf(c));
   Bytes raw = RawImage(w, h, c.depth, c.colorType, false, 1 << std::min(c.depth, 8));
@@ -244,14 +245,16 @@ Bytes CaseFile(const PixelCase& c, uint32_t w, uint32_t h) {
 
 std::vector<PixelCase> EveryPixelCase() {
   std::vector<PixelCase> cases;
-  for (const Gamma g : {Gamma::None, Gamma::Before, Gamma::After}) {
+  for (const Gamma g : {Gamma::None, Gamma::Before, Gamma::After, Gamma::AfterPalette}) {
     for (const int d : {1, 2, 4, 8, 16}) {
-      for (const Trns t : {Trns::None, Trns::Key}) cases.push_back({0, d, g, t});
+      if (g != Gamma::AfterPalette)
+        for (const Trns t : {Trns::None, Trns::Key}) cases.push_back({0, d, g, t});
       if (d <= 8)
         for (const Trns t : {Trns::None, Trns::Key, Trns::Blend})
           if (d > 1 || t != Trns::Blend) cases.push_back({3, d, g, t});  // two blended entries leave 1 bit nothing opaque
     }
     for (const int d : {8, 16}) {
+      if (g == Gamma::AfterPalette) continue;
       for (const Trns t : {Trns::None, Trns::Key}) cases.push_back({2, d, g, t});
       cases.push_back({4, d, g, Trns::None});
       cases.push_back({6, d, g, Trns::None});
@@ -261,15 +264,16 @@ std::vector<PixelCase> EveryPixelCase() {
 }
 
 std::string Named(const PixelCase& c) {
-  static const char* const gamma[] = {"no gAMA", "gAMA", "gAMA after the data"};
+  static const char* const gamma[] = {"no gAMA", "gAMA", "gAMA after the data", "gAMA after the palette"};
   static const char* const trns[] = {"", ", tRNS key", ", tRNS alpha"};
   return "colour type " + std::to_string(c.colorType) + ", depth " + std::to_string(c.depth) + ", " +
          gamma[int(c.gamma)] + trns[int(c.trns)];
 }
 
 // Compares Pixels with the image drawn over two backdrops at every pixel the
-// image covers (drawn alike over both), one failure per image.
-void ExpectPixelsAsDrawn(TPNGObject& image, const std::string& name) {
+// image covers (drawn alike over both), one failure per image; returns how
+// many pixels it covers.
+int ExpectPixelsAsDrawn(TPNGObject& image, const std::string& name) {
   const int w = image.Width(), h = image.Height();
   auto dark = Backdrop(w, h, Rgb(1, 2, 3)), light = Backdrop(w, h, Rgb(250, 251, 252));
   dark->Canvas()->Draw(0, 0, &image);
@@ -292,6 +296,7 @@ void ExpectPixelsAsDrawn(TPNGObject& image, const std::string& name) {
     EXPECT_EQ(covered, w * h) << name;
   }
   EXPECT_GT(covered, 0) << name;
+  return covered;
 }
 
 // Pixels reads at each pixel what the image shows there, for every colour
@@ -305,7 +310,10 @@ TEST(PngDrawTest, PixelsReadAsTheyAreDrawn) {
     const std::string name = Named(c);
     TPNGObject image;
     Load(image, CaseFile(c, w, h));
-    ExpectPixelsAsDrawn(image, name);
+    const int covered = ExpectPixelsAsDrawn(image, name);
+    if (c.trns != Trns::None) {
+      EXPECT_LT(covered, int(w * h)) << name << ": nothing drawn transparent";
+    }
 
     // The bottom line, read, is written reversed over the top one.
     std::vector<classlib::TColor> bottom;
@@ -319,6 +327,23 @@ TEST(PngDrawTest, PixelsReadAsTheyAreDrawn) {
       EXPECT_EQ(image.Pixels(1, 1), Rgb(255, 255, 255)) << name;
     }
     ExpectPixelsAsDrawn(image, name + " written");
+  }
+}
+
+// Saved and loaded again, every image of the table reads (and so shows)
+// the same at every pixel: the writer takes back the gamma the reader
+// applied, and only that: a gAMA chunk after the image data or the palette
+// was applied to neither, so neither is written back through it.
+TEST(PngDrawTest, SavedImagesReadTheSameWhenLoadedAgain) {
+  const uint32_t w = 16, h = 4;
+  for (const PixelCase& c : EveryPixelCase()) {
+    TPNGObject image, again;
+    Load(image, CaseFile(c, w, h));
+    Load(again, Save(image));
+    int changed = 0;
+    for (int y = 0; y < int(h); ++y)
+      for (int x = 0; x < int(w); ++x) changed += again.Pixels(x, y) != image.Pixels(x, y);
+    EXPECT_EQ(changed, 0) << Named(c) << ": pixels that read otherwise once saved";
   }
 }
 
