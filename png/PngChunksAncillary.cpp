@@ -29,7 +29,10 @@ HPALETTE MakePalette(const PALETTEENTRY* entries, int count) {
 
 // PLTE
 
-void TChunkPLTE::Assign(const TChunk* source) { count_ = SameClass<TChunkPLTE>(source).count_; }
+void TChunkPLTE::Assign(const TChunk* source) {
+  count_ = SameClass<TChunkPLTE>(source).count_;
+  TChunk::Assign(source);  // the bytes of a palette without a palette bitmap
+}
 
 bool TChunkPLTE::LoadFromStream(classlib::TStream& stream, const std::string& chunkName, uint32_t size) {
   const bool crcOk = TChunk::LoadFromStream(stream, chunkName, size);
@@ -45,6 +48,8 @@ bool TChunkPLTE::LoadFromStream(classlib::TStream& stream, const std::string& ch
 
 bool TChunkPLTE::SaveToStream(classlib::TStream& stream) {
   TChunkIHDR* header = GetHeader();
+  // A colour image's suggested palette was kept as read: nothing held it.
+  if (!header->HasPalette()) return WriteData(stream);
   if (count_ == 0) count_ = header->PaletteSize();
   PALETTEENTRY entries[256] = {};
   if (header->PaletteHandle()) GetPaletteEntries(header->PaletteHandle(), 0, static_cast<UINT>(count_), entries);
