@@ -47,6 +47,20 @@ class TChunkIHDR : public TChunk {
   const TPngBitmapInfo& BitmapInfo() const { return info_; }
   uint32_t BytesPerRow() const { return bytesPerRow_; }
   uint8_t* ImageData() const { return imageData_; }
+  // Image line y (0 = top) of the bitmap, which is stored bottom-up.
+  uint8_t* Row(uint32_t y) const { return imageData_ + size_t{Values.Height - 1 - y} * bytesPerRow_; }
+  // The cell of pixel (x, y) of a palette bitmap.
+  uint8_t CellAt(uint32_t x, uint32_t y) const { return GetCell(Row(y), x, info_.Header.biBitCount); }
+  // The colour (0x00BBGGRR) pixel (x, y) is drawn in: its stored colour,
+  // or its cell's entry in the colour table.
+  uint32_t ShownColor(uint32_t x, uint32_t y) const {
+    if (!hasPalette_) {
+      const uint8_t* p = Row(y) + size_t{3} * x;
+      return p[2] | (p[1] << 8) | (uint32_t{p[0]} << 16);
+    }
+    const RGBQUAD& c = info_.Colors[CellAt(x, y)];
+    return c.rgbRed | (c.rgbGreen << 8) | (uint32_t{c.rgbBlue} << 16);
+  }
   uint8_t* ImageAlpha() { return alpha_.empty() ? nullptr : alpha_.data(); }
   uint8_t* ExtraImageData() { return extra_.empty() ? nullptr : extra_.data(); }
   // The buffers as the portable row code sees them.

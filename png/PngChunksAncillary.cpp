@@ -29,7 +29,10 @@ HPALETTE MakePalette(const PALETTEENTRY* entries, int count) {
 
 // PLTE
 
-void TChunkPLTE::Assign(const TChunk* source) { count_ = SameClass<TChunkPLTE>(source).count_; }
+void TChunkPLTE::Assign(const TChunk* source) {
+  count_ = SameClass<TChunkPLTE>(source).count_;
+  TChunk::Assign(source);  // the bytes of a palette without a palette bitmap
+}
 
 bool TChunkPLTE::LoadFromStream(classlib::TStream& stream, const std::string& chunkName, uint32_t size) {
   const bool crcOk = TChunk::LoadFromStream(stream, chunkName, size);
@@ -45,6 +48,8 @@ bool TChunkPLTE::LoadFromStream(classlib::TStream& stream, const std::string& ch
 
 bool TChunkPLTE::SaveToStream(classlib::TStream& stream) {
   TChunkIHDR* header = GetHeader();
+  // A colour image's suggested palette was kept as read: nothing held it.
+  if (!header->HasPalette()) return WriteData(stream);
   if (count_ == 0) count_ = header->PaletteSize();
   PALETTEENTRY entries[256] = {};
   if (header->PaletteHandle()) GetPaletteEntries(header->PaletteHandle(), 0, static_cast<UINT>(count_), entries);
@@ -73,7 +78,13 @@ void TChunkgAMA::Assign(const TChunk* source) { SetGamma(SameClass<TChunkgAMA>(s
 
 bool TChunkgAMA::LoadFromStream(classlib::TStream& stream, const std::string& chunkName, uint32_t size) {
   const bool crcOk = TChunk::LoadFromStream(stream, chunkName, size);
-  BuildGammaTables(Gamma(), Owner()->GammaTable(), Owner()->InverseGamma());
+  // Too late for image data or a palette already read through the tables:
+  // they stay as they were, so that the key colour and the writer take
+  // back only the gamma that was applied.
+  const TPNGList& chunks = Owner()->Chunks();
+  const bool paletteRead = GetHeader()->ColorType() == COLOR_PALETTE && chunks.FindChunk<TChunkPLTE>();
+  if (!chunks.FindChunk<TChunkIDAT>() && !paletteRead)
+    BuildGammaTables(Gamma(), Owner()->GammaTable(), Owner()->InverseGamma());
   return crcOk;
 }
 

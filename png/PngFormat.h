@@ -54,6 +54,19 @@ bool HasStoredPalette(uint8_t colorType);
 // as what they show (a 2-bit sample s, held as the 4-bit cell 4s, as 68s).
 uint8_t GreyRampLevel(unsigned index, unsigned entries);
 bool HasAlphaBuffer(uint8_t colorType);
+// Cell `index` of a row of `bits` (1, 2, 4 or 8) bits per cell; sub-byte
+// cells are packed from the most significant bits.
+inline uint8_t GetCell(const uint8_t* row, size_t index, int bits) {
+  const size_t bit = index * static_cast<size_t>(bits);
+  const int shift = 8 - bits - static_cast<int>(bit % 8);
+  return static_cast<uint8_t>((row[bit / 8] >> shift) & ((1u << bits) - 1));
+}
+inline void PutCell(uint8_t* row, size_t index, int bits, uint8_t value) {
+  const size_t bit = index * static_cast<size_t>(bits);
+  const int shift = 8 - bits - static_cast<int>(bit % 8);
+  const auto mask = static_cast<uint8_t>(((1u << bits) - 1) << shift);
+  row[bit / 8] = static_cast<uint8_t>((row[bit / 8] & ~mask) | ((value << shift) & mask));
+}
 // Stored rows are padded to 4 bytes.
 uint64_t StoredRowBytes(uint64_t width, int bitsPerPixel);
 

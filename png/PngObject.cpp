@@ -13,25 +13,6 @@ using classlib::TColor;
 namespace {
 
 TColor RgbOf(const RGBQUAD& q) { return q.rgbRed | (q.rgbGreen << 8) | (q.rgbBlue << 16); }
-TColor Grey(uint8_t g) { return g | (g << 8) | (g << 16); }
-
-// Cell x of a stored row of `bits` bits per pixel.
-uint8_t CellAt(const uint8_t* row, int x, int bits) {
-  if (bits >= 8) return row[x];
-  const size_t bit = static_cast<size_t>(x) * static_cast<size_t>(bits);
-  return static_cast<uint8_t>((row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1));
-}
-
-void SetCell(uint8_t* row, int x, int bits, uint8_t value) {
-  if (bits >= 8) {
-    row[x] = value;
-    return;
-  }
-  const size_t bit = static_cast<size_t>(x) * static_cast<size_t>(bits);
-  const int shift = 8 - bits - static_cast<int>(bit % 8);
-  const auto mask = static_cast<uint8_t>(((1u << bits) - 1) << shift);
-  row[bit / 8] = static_cast<uint8_t>((row[bit / 8] & ~mask) | ((value << shift) & mask));
-}
 
 class TObjectChunkHandler : public TPngChunkHandler {
  public:
@@ -220,10 +201,7 @@ void TPNGObject::GetPixelInfo(uint32_t& lineSize, uint32_t& offset) const {
   offset = static_cast<uint32_t>(FilterOffset(h->ColorType(), h->BitDepth()));
 }
 
-uint8_t* TPNGObject::Scanline(int y) const {
-  const TChunkIHDR* h = Header();
-  return h->ImageData() + static_cast<size_t>(h->Height() - 1 - y) * h->BytesPerRow();
-}
+uint8_t* TPNGObject::Scanline(int y) const { return Header()->Row(static_cast<uint32_t>(y)); }
 
 uint8_t* TPNGObject::ExtraScanline(int y) const {
   TChunkIHDR* h = Header();
@@ -240,27 +218,14 @@ uint8_t* TPNGObject::AlphaScanline(int y) const {
 TColor TPNGObject::Pixels(int x, int y) const {
   if (!HeaderPresent() || x < 0 || y < 0 || x >= Width() || y >= Height() || !Header()->ImageData()) return 0;
   const TChunkIHDR* h = Header();
-  const uint8_t* row = Scanline(y);
-  switch (h->ColorType()) {
-    case COLOR_GRAYSCALE: {
-      const int depth = h->BitDepth();
-      unsigned v = CellAt(row, x, h->BitmapInfo().Header.biBitCount);
-      // Scaled to 8 bits; 2-bit samples are held as cells 4 x s.
-      // Read as the image shows it: the cell's entry in the ramp it is drawn through.
-      return Grey(gammaTable_[GreyRampLevel(v, 1u << StoredBitsPerPixel(COLOR_GRAYSCALE, static_cast<uint8_t>(depth)))]);
-    }
-    case COLOR_PALETTE: {
-      const unsigned index = CellAt(row, x, h->BitmapInfo().Header.biBitCount);
-      const TChunkPLTE* plte = chunks_.FindChunk<TChunkPLTE>();
-      if (!plte || index >= static_cast<unsigned>(plte->Count())) RaiseError<EPngError>(PngText(PngTextId::NoSuchPaletteEntry));
-      const RGBQUAD& c = h->BitmapInfo().Colors[index];
-      return gammaTable_[c.rgbRed] | (gammaTable_[c.rgbGreen] << 8) | (gammaTable_[c.rgbBlue] << 16);
-    }
-    case COLOR_RGB:
-    case COLOR_RGBALPHA: return row[3 * x + 2] | (row[3 * x + 1] << 8) | (row[3 * x] << 16);
-    case COLOR_GRAYSCALEALPHA: return Grey(row[x]);
-    default: return 0;
+  const auto column = static_cast<uint32_t>(x), line = static_cast<uint32_t>(y);
+  if (h->ColorType() == COLOR_PALETTE) {
+    const TChunkPLTE* plte = chunks_.FindChunk<TChunkPLTE>();
+    if (!plte || h->CellAt(column, line) >= plte->Count()) RaiseError<EPngError>(PngText(PngTextId::NoSuchPaletteEntry));
   }
+  // The colour drawn: the gamma table was applied once, to the colour
+  // table or to the colour samples, as the image was read.
+  return static_cast<TColor>(h->ShownColor(column, line));
 }
 
 void TPNGObject::SetPixels(int x, int y, TColor value) {
@@ -268,24 +233,24 @@ void TPNGObject::SetPixels(int x, int y, TColor value) {
   TChunkIHDR* h = Header();
   uint8_t* row = Scanline(y);
   const auto r = static_cast<uint8_t>(value), g = static_cast<uint8_t>(value >> 8), b = static_cast<uint8_t>(value >> 16);
-  const int bits = h->BitmapInfo().Header.biBitCount;
   switch (h->ColorType()) {
     case COLOR_RGB:
     case COLOR_RGBALPHA:
       row[3 * x] = b, row[3 * x + 1] = g, row[3 * x + 2] = r;
       break;
-    case COLOR_GRAYSCALEALPHA: row[x] = r; break;
-    case COLOR_GRAYSCALE: {
-      const int depth = h->BitDepth();
-      uint8_t v = depth >= 8 ? r : static_cast<uint8_t>(r >> (8 - depth));
-      if (depth == 2) v = static_cast<uint8_t>(v << 2);
-      SetCell(row, x, bits, v);
+    case COLOR_GRAYSCALE:
+    case COLOR_GRAYSCALEALPHA:
+    case COLOR_PALETTE: {
+      // The cell whose colour shows nearest: a colour read from the image
+      // is written back as it is, through the gamma it was read through.
+      // Grey images take the red component as the grey.
+      const bool grey = h->ColorType() != COLOR_PALETTE;
+      const UINT index = h->PaletteHandle() ? GetNearestPaletteIndex(h->PaletteHandle(), grey ? RGB(r, r, r) : RGB(r, g, b))
+                                            : CLR_INVALID;
+      if (index < static_cast<UINT>(h->PaletteSize()))
+        PutCell(row, static_cast<size_t>(x), h->BitmapInfo().Header.biBitCount, static_cast<uint8_t>(index));
       break;
     }
-    case COLOR_PALETTE:
-      if (h->PaletteHandle())
-        SetCell(row, x, bits, static_cast<uint8_t>(GetNearestPaletteIndex(h->PaletteHandle(), RGB(r, g, b))));
-      break;
     default: break;
   }
   Changed();

@@ -106,8 +106,6 @@ class TPNGObject : public classlib::TGraphic {
   void DrawOpaque(HDC dc, const classlib::TRect& rect);
   void DrawKeyed(HDC dc, const classlib::TRect& rect);
   void DrawAlpha(HDC dc, const classlib::TRect& rect);
-  // The RGB colour (0x00BBGGRR) of stored pixel (x, y).
-  classlib::TColor StoredColor(const TChunkIHDR& header, int x, int y) const;
 
   TGammaTable inverseGamma_ = IdentityGamma();
   std::unique_ptr<classlib::TCanvas> canvas_;

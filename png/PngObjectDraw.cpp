@@ -7,7 +7,6 @@
 
 namespace png {
 
-using classlib::TColor;
 using classlib::TRect;
 
 namespace {
@@ -29,12 +28,6 @@ struct TScratch {
   TScratch(const TScratch&) = delete;
   TScratch& operator=(const TScratch&) = delete;
 };
-
-uint8_t CellAt(const uint8_t* row, uint32_t x, int bits) {
-  if (bits >= 8) return row[x];
-  const size_t bit = size_t{x} * static_cast<size_t>(bits);
-  return static_cast<uint8_t>((row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1));
-}
 
 }  // namespace
 
@@ -103,14 +96,6 @@ void TPNGObject::DrawKeyed(HDC dc, const TRect& rect) {
   BitBlt(dc, rect.Left, rect.Top, w, hgt, work.dc, 0, 0, SRCCOPY);
 }
 
-TColor TPNGObject::StoredColor(const TChunkIHDR& h, int x, int y) const {
-  const uint8_t* row = h.ImageData() + static_cast<size_t>(h.Height() - 1 - static_cast<uint32_t>(y)) * h.BytesPerRow();
-  if (h.ColorType() == COLOR_RGB || h.ColorType() == COLOR_RGBALPHA)
-    return row[3 * x + 2] | (row[3 * x + 1] << 8) | (row[3 * x] << 16);
-  const RGBQUAD& c = h.BitmapInfo().Colors[CellAt(row, static_cast<uint32_t>(x), h.BitmapInfo().Header.biBitCount)];
-  return c.rgbRed | (c.rgbGreen << 8) | (c.rgbBlue << 16);
-}
-
 void TPNGObject::DrawAlpha(HDC dc, const TRect& r) {
   TRect rect{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right), std::max(r.Top, r.Bottom)};
   const int w = rect.Width(), hgt = rect.Height();
@@ -135,19 +120,17 @@ void TPNGObject::DrawAlpha(HDC dc, const TRect& r) {
   const uint8_t ct = h->ColorType();
   const uint8_t* alphaBuffer = h->ImageAlpha();
   const TChunktRNS* trns = chunks_.FindChunk<TChunktRNS>();
-  const int bits = h->BitmapInfo().Header.biBitCount;
   auto* pixels = static_cast<uint8_t*>(bitsPointer);
   for (int y = 0; y < hgt; ++y) {
     const int sy = hgt == ih ? y : static_cast<int>(static_cast<int64_t>(y) * ih / hgt);
-    const uint8_t* row = h->ImageData() + static_cast<size_t>(ih - 1 - sy) * h->BytesPerRow();
     uint8_t* d = pixels + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
     for (int x = 0; x < w; ++x, d += 4) {
       const int sx = w == iw ? x : static_cast<int>(static_cast<int64_t>(x) * iw / w);
       unsigned a = 255;
       if (alphaBuffer) a = alphaBuffer[static_cast<size_t>(sy) * static_cast<size_t>(iw) + static_cast<size_t>(sx)];
-      else if (ct == COLOR_PALETTE && trns) a = trns->PaletteValues()[CellAt(row, static_cast<uint32_t>(sx), bits)];
+      else if (ct == COLOR_PALETTE && trns) a = trns->PaletteValues()[h->CellAt(static_cast<uint32_t>(sx), static_cast<uint32_t>(sy))];
       if (ct == COLOR_RGBALPHA && a == 0) continue;
-      const TColor c = StoredColor(*h, sx, sy);
+      const uint32_t c = h->ShownColor(static_cast<uint32_t>(sx), static_cast<uint32_t>(sy));
       const unsigned src[3] = {static_cast<unsigned>(c >> 16) & 0xFF, static_cast<unsigned>(c >> 8) & 0xFF,
                                static_cast<unsigned>(c) & 0xFF};
       for (int i = 0; i < 3; ++i) {

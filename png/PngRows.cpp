@@ -8,20 +8,6 @@
 namespace png {
 namespace {
 
-// Sub-byte cells are packed from the most significant bits.
-uint8_t GetCell(const uint8_t* row, size_t index, int bits) {
-  const size_t bit = index * static_cast<size_t>(bits);
-  const int shift = 8 - bits - static_cast<int>(bit % 8);
-  return static_cast<uint8_t>((row[bit / 8] >> shift) & ((1u << bits) - 1));
-}
-
-void PutCell(uint8_t* row, size_t index, int bits, uint8_t value) {
-  const size_t bit = index * static_cast<size_t>(bits);
-  const int shift = 8 - bits - static_cast<int>(bit % 8);
-  const auto mask = static_cast<uint8_t>(((1u << bits) - 1) << shift);
-  row[bit / 8] = static_cast<uint8_t>((row[bit / 8] & ~mask) | ((value << shift) & mask));
-}
-
 bool IsWholeRow(const TRowPlacement& place) { return place.ColumnStart == 0 && place.ColumnIncrement == 1; }
 
 // Without a gAMA chunk the tables are the identity; the colour loops then

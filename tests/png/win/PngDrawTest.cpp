@@ -2,7 +2,9 @@
 // registration.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "classlib/graphics/Picture.h"
 #include "png/PngObject.h"
@@ -188,28 +190,165 @@ TEST(PngDrawTest, PixelAccess) {
   EXPECT_EQ(grey.Pixels(1, 0), Rgb(255, 255, 255));
 }
 
-// A grey image reads at each pixel the grey it shows there, at every bit
-// depth and through its gamma (a 2-bit sample is held, drawn and saved as
-// a 4-bit cell).
-TEST(PngDrawTest, GreyPixelsReadAsTheyAreDrawn) {
-  for (const int depth : {1, 2, 4, 8, 16}) {
+// Images of every colour type and depth, without gamma, with a gAMA chunk
+// before the image data and with one after it or after the palette (which
+// leaves what was decoded alone), plain and with tRNS.
+enum class Gamma { None, Before, After, AfterPalette };
+enum class Trns { None, Key, Blend };
+struct PixelCase {
+  int colorType, depth;
+  Gamma gamma;
+  Trns trns;
+};
+
+// tRNS data: the colour of pixel (0, 0) keyed (for palette images entry 0,
+// its index), or palette entries 0 and 1 blended.
+Bytes TrnsOf(const PixelCase& c) {
+  if (c.trns == Trns::None) return {};
+  if (c.colorType == 3) return c.trns == Trns::Key ? Bytes{0} : Bytes{128, 0};
+  Bytes data;
+  for (int ch = 0; ch < Channels(c.colorType); ++ch) {
+    const uint32_t s = Sample(0, 0, ch, c.depth);
+    data.insert(data.end(), {uint8_t(s >> 8), uint8_t(s)});
+  }
+  return data;
+}
+
+// Alpha samples of grey+alpha and RGBA rows set to 0, 128 or 255 by column,
+// so that a pixel is clearly covered, blended or clear.
+Bytes WithClearAndHalfAlpha(Bytes raw, const PixelCase& c, uint32_t w) {
+  const size_t bytes = c.depth / 8, pixel = size_t(Channels(c.colorType)) * bytes, row = 1 + w * pixel;
+  for (size_t at = 0; at < raw.size(); at += row)
+    for (uint32_t x = 0; x < w; ++x)
+      for (size_t b = 0; b < bytes; ++b) raw[at + 1 + x * pixel + pixel - bytes + b] = x % 4 == 0 ? 0 : x % 4 == 1 ? 128 : 255;
+  return raw;
+}
+
+Bytes CaseFile(const PixelCase& c, uint32_t w, uint32_t h) {
+  const Bytes gama{0, 1, 0x86, 0xA0};
+  PngFile f;
+  f.Chunk("IHDR", Ihdr(w, h, uint8_t(c.depth), uint8_t(c.colorType)));
+  if (c.gamma == Gamma::Before) f.Chunk("gAMA", gama);
+  if (c.colorType == 3) {
+    Bytes plte;  // distinct entries, also through the gamma table
+    for (int i = 0; i < 1 << c.depth; ++i) plte.insert(plte.end(), {uint8_t(i), uint8_t(255 - i), uint8_t(i * 7)});
+    f.Chunk("PLTE", plte);
+    if (c.gamma == Gamma::AfterPalette) f.Chunk("gAMA", gama);
+  }
+  if (c.trns != Trns::None) f.Chunk("tRNS", TrnsOf(c));
+  Bytes raw = RawImage(w, h, c.depth, c.colorType, false, 1 << std::min(c.depth, 8));
+  if (c.colorType == 4 || c.colorType == 6) raw = WithClearAndHalfAlpha(raw, c, w);
+  f.Idat(Zlib(raw));
+  if (c.gamma == Gamma::After) f.Chunk("gAMA", gama);
+  return f.End().bytes;
+}
+
+std::vector<PixelCase> EveryPixelCase() {
+  std::vector<PixelCase> cases;
+  for (const Gamma g : {Gamma::None, Gamma::Before, Gamma::After, Gamma::AfterPalette}) {
+    for (const int d : {1, 2, 4, 8, 16}) {
+      if (g != Gamma::AfterPalette)
+        for (const Trns t : {Trns::None, Trns::Key}) cases.push_back({0, d, g, t});
+      if (d <= 8)
+        for (const Trns t : {Trns::None, Trns::Key, Trns::Blend})
+          if (d > 1 || t != Trns::Blend) cases.push_back({3, d, g, t});  // two blended entries leave 1 bit nothing opaque
+    }
+    for (const int d : {8, 16}) {
+      if (g == Gamma::AfterPalette) continue;
+      for (const Trns t : {Trns::None, Trns::Key}) cases.push_back({2, d, g, t});
+      cases.push_back({4, d, g, Trns::None});
+      cases.push_back({6, d, g, Trns::None});
+    }
+  }
+  return cases;
+}
+
+std::string Named(const PixelCase& c) {
+  static const char* const gamma[] = {"no gAMA", "gAMA", "gAMA after the data", "gAMA after the palette"};
+  static const char* const trns[] = {"", ", tRNS key", ", tRNS alpha"};
+  return "colour type " + std::to_string(c.colorType) + ", depth " + std::to_string(c.depth) + ", " +
+         gamma[int(c.gamma)] + trns[int(c.trns)];
+}
+
+// Compares Pixels with the image drawn over two backdrops at every pixel the
+// image covers (drawn alike over both), one failure per image; returns how
+// many pixels it covers.
+int ExpectPixelsAsDrawn(TPNGObject& image, const std::string& name) {
+  const int w = image.Width(), h = image.Height();
+  auto dark = Backdrop(w, h, Rgb(1, 2, 3)), light = Backdrop(w, h, Rgb(250, 251, 252));
+  dark->Canvas()->Draw(0, 0, &image);
+  light->Canvas()->Draw(0, 0, &image);
+  int covered = 0, differ = 0;
+  std::string first;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const classlib::TColor shown = PixelOf(*dark, x, y);
+      if (shown != PixelOf(*light, x, y)) continue;
+      ++covered;
+      if (image.Pixels(x, y) == shown || differ++) continue;
+      char text[96];
+      std::snprintf(text, sizeof text, "first at %d,%d: reads %06lX, drawn %06lX", x, y,
+                    static_cast<unsigned long>(image.Pixels(x, y)), static_cast<unsigned long>(shown));
+      first = text;
+    }
+  EXPECT_EQ(differ, 0) << name << ": " << differ << " of " << covered << " drawn pixels read otherwise, " << first;
+  if (image.TransparencyMode() == 0) {
+    EXPECT_EQ(covered, w * h) << name;
+  }
+  EXPECT_GT(covered, 0) << name;
+  return covered;
+}
+
+// Pixels reads at each pixel what the image shows there, for every colour
+// type, depth, gamma and transparency (a 2-bit grey sample is held, drawn
+// and saved as a 4-bit cell). A colour the image shows, written to another
+// pixel, reads back and draws as that colour; white written to a grey image
+// shows as white.
+TEST(PngDrawTest, PixelsReadAsTheyAreDrawn) {
+  const uint32_t w = 16, h = 4;
+  for (const PixelCase& c : EveryPixelCase()) {
+    const std::string name = Named(c);
     TPNGObject image;
-    Load(image, PngFile()
-                    .Chunk("IHDR", Ihdr(16, 4, uint8_t(depth), 0))
-                    .Chunk("gAMA", {0, 1, 0x86, 0xA0})
-                    .Idat(Zlib(RawImage(16, 4, depth, 0, false)))
-                    .End()
-                    .bytes);
-    auto target = Backdrop(16, 4, Rgb(1, 2, 3));
-    target->Canvas()->Draw(0, 0, &image);
-    for (int y = 0; y < 4; ++y)
-      for (int x = 0; x < 16; ++x)
-        ASSERT_EQ(image.Pixels(x, y), PixelOf(*target, x, y)) << "depth " << depth << " at " << x << "," << y;
+    Load(image, CaseFile(c, w, h));
+    const int covered = ExpectPixelsAsDrawn(image, name);
+    if (c.trns != Trns::None) {
+      EXPECT_LT(covered, int(w * h)) << name << ": nothing drawn transparent";
+    }
+
+    // The bottom line, read, is written reversed over the top one.
+    std::vector<classlib::TColor> bottom;
+    for (int x = 0; x < int(w); ++x) bottom.push_back(image.Pixels(x, int(h) - 1));
+    int changed = 0;
+    for (int x = 0; x < int(w); ++x) image.SetPixels(x, 0, bottom[w - 1 - x]);
+    for (int x = 0; x < int(w); ++x) changed += image.Pixels(x, 0) != bottom[w - 1 - x];
+    EXPECT_EQ(changed, 0) << name << ": written colours that read back otherwise";
+    if (c.colorType == 0 || c.colorType == 4) {
+      image.SetPixels(1, 1, Rgb(255, 255, 255));
+      EXPECT_EQ(image.Pixels(1, 1), Rgb(255, 255, 255)) << name;
+    }
+    ExpectPixelsAsDrawn(image, name + " written");
+  }
+}
+
+// Saved and loaded again, every image of the table reads (and so shows)
+// the same at every pixel: the writer takes back the gamma the reader
+// applied, and only that: a gAMA chunk after the image data or the palette
+// was applied to neither, so neither is written back through it.
+TEST(PngDrawTest, SavedImagesReadTheSameWhenLoadedAgain) {
+  const uint32_t w = 16, h = 4;
+  for (const PixelCase& c : EveryPixelCase()) {
+    TPNGObject image, again;
+    Load(image, CaseFile(c, w, h));
+    Load(again, Save(image));
+    int changed = 0;
+    for (int y = 0; y < int(h); ++y)
+      for (int x = 0; x < int(w); ++x) changed += again.Pixels(x, y) != image.Pixels(x, y);
+    EXPECT_EQ(changed, 0) << Named(c) << ": pixels that read otherwise once saved";
   }
 }
 
 // Grey and palette images below 8 bits: written values land in their own
-// cells and read back scaled (grey) or through the palette (palette), the
+// cells, the grey ramp's or the palette's entry nearest to them, the
 // grey key colour comes from tRNS, the palette handle holds the file's
 // colours, and a bitmap copy keeps a palette's depth (1 and 4 bits), a grey
 // image's pixels in 24 bits.
@@ -226,7 +365,9 @@ TEST(PngDrawTest, GreyAndPaletteImagesBelowEightBits) {
   EXPECT_EQ(grey.Pixels(1, 0), Rgb(136, 136, 136));
   EXPECT_EQ(grey.Pixels(2, 0), Rgb(255, 255, 255));
   EXPECT_EQ(grey.TransparentColor(), Rgb(136, 136, 136));
-  grey.SetPixels(1, 0, Rgb(0x33, 0x99, 0xFF));  // the red component, as a 4-bit sample
+  grey.SetPixels(1, 0, Rgb(0x33, 0x99, 0xFF));  // the red component, as a grey
+  EXPECT_EQ(grey.Pixels(1, 0), Rgb(0x33, 0x33, 0x33));
+  grey.SetPixels(1, 0, Rgb(0x2F, 0, 0));  // between 0x22 and 0x33, nearer 0x33
   EXPECT_EQ(grey.Pixels(1, 0), Rgb(0x33, 0x33, 0x33));
   EXPECT_EQ(grey.Pixels(0, 0), Rgb(17, 17, 17));  // its neighbour in the byte kept
   EXPECT_EQ(grey.Pixels(2, 0), Rgb(255, 255, 255));

@@ -169,6 +169,22 @@ TEST(PngObjectTest, DropsChrmAndKeepsPrivateChunksByteForByte) {
   EXPECT_EQ(ListChunks(saved)[1].data, (Bytes{9, 8, 7, 0, 255}));
 }
 
+// The palette an RGB or RGBA image may suggest has no palette bitmap to
+// live in: it is written back as it was read, also from a copy.
+TEST(PngObjectTest, SuggestedPaletteOfAColourImageIsWrittenBackAsRead) {
+  const Bytes plte{10, 20, 30, 200, 100, 50};
+  for (const uint8_t ct : {uint8_t{2}, uint8_t{6}}) {
+    TPNGObject image, copy;
+    Load(image, PngFile().Chunk("IHDR", Ihdr(2, 1, 8, ct)).Chunk("PLTE", plte).Idat(Zlib(RawImage(2, 1, 8, ct, false))).End().bytes);
+    copy.Assign(&image);
+    for (TPNGObject* saved : {&image, &copy}) {
+      const auto chunks = ListChunks(Save(*saved));
+      ASSERT_EQ(chunks[1].type, "PLTE");
+      EXPECT_EQ(chunks[1].data, plte) << int(ct) << (saved == &copy ? " copy" : "");
+    }
+  }
+}
+
 TEST(PngObjectTest, AncillaryChunksLoadSaveAndAssign) {
   Bytes phys, time;
   PutBE32(phys, 2835), PutBE32(phys, 1000), phys.push_back(1);
