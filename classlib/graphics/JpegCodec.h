@@ -98,6 +98,22 @@ struct JpegImageInfo {
 void DecodeJpegInto(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
                     const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor);
 
+// Where DecodeJpegRows puts the rows, top row first, one at a time.
+class JpegRowTarget {
+ public:
+  virtual ~JpegRowTarget() = default;
+  // The header is read and checked; no row has been asked for yet.
+  virtual void Start(const JpegImageInfo& info) = 0;
+  // Room for the next row: width x JpegBytesPerPixel(format) bytes.
+  virtual std::uint8_t* NextRow() = 0;
+  // The row from NextRow is written.
+  virtual void RowWritten() {}
+};
+
+// Decodes as DecodeJpegInto does, a row at a time, so the caller may hold
+// less than the whole picture. When this raises, rows may be partly written.
+void DecodeJpegRows(std::span<const std::uint8_t> bytes, JpegPixelFormat format, JpegRowTarget& target);
+
 // Encodes colour pixels as a JFIF file at `quality` 0..100 (libjpeg's scale;
 // 0 acts as 1; colour at half resolution both ways, libjpeg's default),
 // baseline unless `progressive`.
