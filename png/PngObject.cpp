@@ -4,6 +4,7 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "classlib/graphics/DibRows.h"
 #include "png/PngChunkLoop.h"
 
 namespace png {
@@ -15,12 +16,6 @@ namespace {
 TColor RgbOf(const RGBQUAD& q) { return q.rgbRed | (q.rgbGreen << 8) | (q.rgbBlue << 16); }
 TColor Grey(uint8_t g) { return g | (g << 8) | (g << 16); }
 
-// Cell x of a stored row of `bits` bits per pixel.
-uint8_t CellAt(const uint8_t* row, int x, int bits) {
-  if (bits >= 8) return row[x];
-  const size_t bit = static_cast<size_t>(x) * static_cast<size_t>(bits);
-  return static_cast<uint8_t>((row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1));
-}
 
 void SetCell(uint8_t* row, int x, int bits, uint8_t value) {
   if (bits >= 8) {
@@ -244,7 +239,7 @@ TColor TPNGObject::Pixels(int x, int y) const {
   switch (h->ColorType()) {
     case COLOR_GRAYSCALE: {
       const int depth = h->BitDepth();
-      unsigned v = CellAt(row, x, h->BitmapInfo().Header.biBitCount);
+      unsigned v = classlib::DibCell(row, x, h->BitmapInfo().Header.biBitCount);
       // Scaled to 8 bits; 2-bit samples are held as cells 4 x s.
       if (depth == 1) v *= 255;
       else if (depth == 2) v = (v >> 2) * 85;
@@ -252,7 +247,7 @@ TColor TPNGObject::Pixels(int x, int y) const {
       return Grey(gammaTable_[v & 0xFF]);
     }
     case COLOR_PALETTE: {
-      const unsigned index = CellAt(row, x, h->BitmapInfo().Header.biBitCount);
+      const unsigned index = classlib::DibCell(row, x, h->BitmapInfo().Header.biBitCount);
       const TChunkPLTE* plte = chunks_.FindChunk<TChunkPLTE>();
       if (!plte || index >= static_cast<unsigned>(plte->Count())) RaiseError<EPngError>(PngText(PngTextId::NoSuchPaletteEntry));
       const RGBQUAD& c = h->BitmapInfo().Colors[index];

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "classlib/graphics/DibRows.h"
 #include "png/PngObject.h"
 
 namespace png {
@@ -29,12 +30,6 @@ struct TScratch {
   TScratch(const TScratch&) = delete;
   TScratch& operator=(const TScratch&) = delete;
 };
-
-uint8_t CellAt(const uint8_t* row, uint32_t x, int bits) {
-  if (bits >= 8) return row[x];
-  const size_t bit = size_t{x} * static_cast<size_t>(bits);
-  return static_cast<uint8_t>((row[bit / 8] >> (8 - bits - bit % 8)) & ((1u << bits) - 1));
-}
 
 }  // namespace
 
@@ -107,8 +102,33 @@ TColor TPNGObject::StoredColor(const TChunkIHDR& h, int x, int y) const {
   const uint8_t* row = h.ImageData() + static_cast<size_t>(h.Height() - 1 - static_cast<uint32_t>(y)) * h.BytesPerRow();
   if (h.ColorType() == COLOR_RGB || h.ColorType() == COLOR_RGBALPHA)
     return row[3 * x + 2] | (row[3 * x + 1] << 8) | (row[3 * x] << 16);
-  const RGBQUAD& c = h.BitmapInfo().Colors[CellAt(row, static_cast<uint32_t>(x), h.BitmapInfo().Header.biBitCount)];
+  const RGBQUAD& c = h.BitmapInfo().Colors[classlib::DibCell(row, static_cast<uint32_t>(x), h.BitmapInfo().Header.biBitCount)];
   return c.rgbRed | (c.rgbGreen << 8) | (c.rgbBlue << 16);
+}
+
+template <class Column>
+void TPNGObject::BlendRow(int sy, uint8_t* d, int count, Column column) const {
+  TChunkIHDR* h = Header();
+  const size_t iw = h->Width();
+  const uint8_t ct = h->ColorType();
+  const uint8_t* alphaBuffer = h->ImageAlpha();
+  const TChunktRNS* trns = chunks_.FindChunk<TChunktRNS>();
+  const int bits = h->BitmapInfo().Header.biBitCount;
+  const uint8_t* row = Scanline(sy);
+  for (int x = 0; x < count; ++x, d += 4) {
+    const int sx = column(x);
+    unsigned a = 255;
+    if (alphaBuffer) a = alphaBuffer[static_cast<size_t>(sy) * iw + static_cast<size_t>(sx)];
+    else if (ct == COLOR_PALETTE && trns) a = trns->PaletteValues()[classlib::DibCell(row, static_cast<uint32_t>(sx), bits)];
+    if (ct == COLOR_RGBALPHA && a == 0) continue;
+    const TColor c = StoredColor(*h, sx, sy);
+    const unsigned src[3] = {static_cast<unsigned>(c >> 16) & 0xFF, static_cast<unsigned>(c >> 8) & 0xFF,
+                             static_cast<unsigned>(c) & 0xFF};
+    for (int i = 0; i < 3; ++i) {
+      if (ct == COLOR_RGBALPHA && a == 255) d[i] = static_cast<uint8_t>(src[i]);
+      else d[i] = static_cast<uint8_t>((src[i] * a + 255 + (255 - a) * d[i]) >> 8);
+    }
+  }
 }
 
 void TPNGObject::DrawAlpha(HDC dc, const TRect& r) {
@@ -132,31 +152,42 @@ void TPNGObject::DrawAlpha(HDC dc, const TRect& r) {
   BitBlt(memory, 0, 0, w, hgt, dc, rect.Left, rect.Top, SRCCOPY);
   GdiFlush();
 
-  const uint8_t ct = h->ColorType();
-  const uint8_t* alphaBuffer = h->ImageAlpha();
-  const TChunktRNS* trns = chunks_.FindChunk<TChunktRNS>();
-  const int bits = h->BitmapInfo().Header.biBitCount;
   auto* pixels = static_cast<uint8_t*>(bitsPointer);
   for (int y = 0; y < hgt; ++y) {
     const int sy = hgt == ih ? y : static_cast<int>(static_cast<int64_t>(y) * ih / hgt);
-    const uint8_t* row = h->ImageData() + static_cast<size_t>(ih - 1 - sy) * h->BytesPerRow();
-    uint8_t* d = pixels + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
-    for (int x = 0; x < w; ++x, d += 4) {
-      const int sx = w == iw ? x : static_cast<int>(static_cast<int64_t>(x) * iw / w);
-      unsigned a = 255;
-      if (alphaBuffer) a = alphaBuffer[static_cast<size_t>(sy) * static_cast<size_t>(iw) + static_cast<size_t>(sx)];
-      else if (ct == COLOR_PALETTE && trns) a = trns->PaletteValues()[CellAt(row, static_cast<uint32_t>(sx), bits)];
-      if (ct == COLOR_RGBALPHA && a == 0) continue;
-      const TColor c = StoredColor(*h, sx, sy);
-      const unsigned src[3] = {static_cast<unsigned>(c >> 16) & 0xFF, static_cast<unsigned>(c >> 8) & 0xFF,
-                               static_cast<unsigned>(c) & 0xFF};
-      for (int i = 0; i < 3; ++i) {
-        if (ct == COLOR_RGBALPHA && a == 255) d[i] = static_cast<uint8_t>(src[i]);
-        else d[i] = static_cast<uint8_t>((src[i] * a + 255 + (255 - a) * d[i]) >> 8);
-      }
-    }
+    BlendRow(sy, pixels + static_cast<size_t>(y) * static_cast<size_t>(w) * 4, w,
+             [&](int x) { return w == iw ? x : static_cast<int>(static_cast<int64_t>(x) * iw / w); });
   }
   BitBlt(dc, rect.Left, rect.Top, w, hgt, memory, 0, 0, SRCCOPY);
+}
+
+void TPNGObject::RowOverWhite(int y, uint8_t* pixels) const {
+  const TChunkIHDR* h = Header();
+  const int width = static_cast<int>(h->Width());
+  if (!h->ImageData()) {
+    std::memset(pixels, 255, static_cast<size_t>(width) * 4);  // Draw draws nothing
+    return;
+  }
+  const int bits = h->BitmapInfo().Header.biBitCount;
+  const auto* colors = reinterpret_cast<const uint8_t*>(h->BitmapInfo().Colors);
+  switch (TransparencyMode()) {
+    case 1: {
+      // Where the key colour is, the white below shows, as through Draw's mask.
+      classlib::DibRowToBgra(Scanline(y), bits, colors, width, pixels);
+      const TColor key = TransparentColor();
+      const uint32_t keyPixel = ((key & 0xFF) << 16) | (key & 0xFF00) | ((key >> 16) & 0xFF);
+      for (int x = 0; x < width; ++x) {
+        uint8_t* p = pixels + 4 * static_cast<size_t>(x);
+        if ((p[0] | (p[1] << 8u) | (static_cast<uint32_t>(p[2]) << 16)) == keyPixel) std::memset(p, 255, 3);
+      }
+      return;
+    }
+    case 2:
+      std::memset(pixels, 255, static_cast<size_t>(width) * 4);
+      BlendRow(y, pixels, width, [](int x) { return x; });
+      return;
+    default: classlib::DibRowToBgra(Scanline(y), bits, colors, width, pixels);
+  }
 }
 
 void TPNGObject::AssignTo(classlib::TPersistent* dest) const {
