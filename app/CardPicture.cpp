@@ -1,6 +1,7 @@
 // The card picture: choosing a file, scaling it to cover the picture box,
 // its menu, crop mode, and its steps in the card's save and load.
 #include "app/Unit1.h"
+#include "app/ChosenPicture.h"
 #include "app/picture/CardPictureFile.h"
 #include "app/picture/CardPictureFit.h"
 #include "app/picture/PictureProblem.h"
@@ -22,9 +23,7 @@ bool CropModeOn(const TsBitBtn& okButton) { return okButton.Tag() == 1; }
 }  // namespace
 
 void TForm1::LoadImageFitted(const std::wstring& fileName, int size) {
-  bmp32::TBitmap32 source;
-  source.LoadFromFile(fileName);
-  const TFittedPicture fitted = FitPicture(source, size);
+  const TFittedPicture fitted = ReadFittedPicture(fileName, size);
   TBitmap plain;
   plain.Assign(fitted.Bitmap.get());
   Image1->Picture()->SetBitmap(&plain);
