@@ -6,6 +6,7 @@
 #include "app/picture/CardPictureFit.h"
 #include "app/picture/PictureProblem.h"
 #include "bitmap/Bmp32_Gdi.h"
+#include "classlib/controls/Screen.h"
 #include "classlib/core/FileUtils.h"
 #include "classlib/menus/MessageBox.h"
 
@@ -39,6 +40,10 @@ void TForm1::Image1Click(TObject*) {
 
 void TForm1::ShowNewPicture(const std::wstring& fileName) {
   try {
+    // A large photo takes a while: the wait cursor shows until it is done,
+    // and what the dialog covered, or was typed, is painted before it starts.
+    const TScreenCursor wait(crHourGlass);
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     LoadImageFitted(fileName, kPictureBoxSize);
   } catch (const EPictureFit& refused) {
     ShowMessageBox(Handle(), refused.Message(), MB_ICONWARNING);
