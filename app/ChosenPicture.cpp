@@ -32,15 +32,19 @@ bool StartsAsBmp(classlib::TStream& file) {
   return bmp;
 }
 
-// Held in the file's own pixel format, as the system would blit it.
+// Row by row from the file, which holds the pixels already. Cells past the
+// colour table are black, as in the system's bitmap of the file.
 TFittedPicture FitBmp(classlib::TStream& file, std::int32_t box) {
-  classlib::TBitmap bitmap;
-  bitmap.LoadFromStream(file);
-  const int bits = classlib::BitsPerPixelOf(bitmap.PixelFormat());
-  const std::vector<RGBQUAD> colors = bitmap.ColorTable();
-  return FitRows(bitmap.Width(), bitmap.Height(), box, [&](std::int32_t y, std::uint8_t* pixels) {
-    classlib::DibRowToBgra(bitmap.ScanLine(y), bits, reinterpret_cast<const std::uint8_t*>(colors.data()),
-                           bitmap.Width(), pixels);
+  const classlib::TBmpLayout layout = classlib::ReadBmpLayout(file);
+  std::vector<RGBQUAD> colors = layout.Colors;
+  if (layout.BitsPerPixel <= 8) colors.resize(std::size_t{1} << layout.BitsPerPixel, RGBQUAD{0, 0, 0, 0});
+  std::vector<std::uint8_t> stored(layout.RowBytes);
+  return FitRows(layout.Width, layout.Height, box, [&](std::int32_t y, std::uint8_t* pixels) {
+    const std::int32_t row = layout.TopDown ? y : layout.Height - 1 - y;
+    file.SetPosition(layout.PixelStart + static_cast<std::int64_t>(layout.RowBytes) * row);
+    file.ReadBuffer(stored.data(), static_cast<std::int64_t>(stored.size()));
+    classlib::DibRowToBgra(stored.data(), layout.BitsPerPixel, reinterpret_cast<const std::uint8_t*>(colors.data()),
+                           layout.Width, pixels);
   });
 }
 

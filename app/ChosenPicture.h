@@ -1,9 +1,9 @@
 #pragma once
 // A picture file the user chose, read straight into its fit to the picture
-// box. The common kinds go a row at a time from their reader into the fit,
-// so nothing but the reader's own form of the picture is held whole (none
-// for JPEG); any other kind the picture class knows takes the general road
-// through a whole 32-bit copy.
+// box. The common kinds go a row at a time from their reader into the fit:
+// JPEG and BMP hold no whole picture at all, PNG only the reader's own
+// decoded form of it; any other kind the picture class knows takes the
+// general road through a whole 32-bit copy.
 #include <cstdint>
 #include <string>
 

@@ -332,7 +332,8 @@ std::vector<bmp32::TColor32> Shown(TForm1& form) {
 
 // Each kind of file is read straight into the fit, and shows what the
 // bitmap library's loading of the whole file drawn through the kernel
-// resampler shows: BMP of every depth (32 bits keep their alpha), PNG
+// resampler shows: BMP of every depth (32 bits keep their alpha, cells past
+// a short colour table are black) and row order, PNG
 // opaque, of a palette and blended over white, JPEG, a box-sized picture
 // used as it is and a small one enlarged.
 TEST_F(CardPictureTest, EveryKindOfFileShowsTheKernelResamplersFit) {
@@ -394,11 +395,22 @@ TEST_F(CardPictureTest, EveryKindOfFileShowsTheKernelResamplersFit) {
                            .End()
                            .bytes);
   };
+  // 4 bits a pixel with two colours in the table (the other cells are
+  // black), rows stored top row first.
+  const auto shortTable = [&](const std::wstring& name) {
+    std::vector<uint8_t> bytes(54);
+    const auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&bytes[at], &v, 4); };
+    bytes[0] = 'B', bytes[1] = 'M';
+    put32(10, 62), put32(14, 40), put32(18, 6), put32(22, static_cast<uint32_t>(-2)), bytes[26] = 1, bytes[28] = 4, put32(46, 2);
+    bytes.insert(bytes.end(), {10, 20, 30, 0, 200, 100, 50, 0, 0x01, 0x23, 0x45, 0, 0x54, 0x32, 0x10, 0});
+    return write(name, bytes);
+  };
   const std::wstring bmp24 = bmp(L"zdjecie.bmp", classlib::pf24bit, 900, 600);
   const std::wstring files[] = {
       bmp24,
       bmp(L"paleta.bmp", classlib::pf8bit, 300, 200),
       bmp(L"alfa.bmp", classlib::pf32bit, 200, 300),
+      shortTable(L"dwa-kolory.bmp"),
       jpeg(L"zdjecie.jpg", 900, 600),
       jpeg(L"kwadrat.jpeg", 298, 298),
       png(L"zdjecie.png", bmp24),
