@@ -88,6 +88,18 @@ void WritePhoto(const fs::path& folder, const std::wstring& stem, int width, int
   png.SaveToFile((folder / (stem + L".png")).wstring());
 }
 
+// What a page of memory touched for the first time costs now: the decodes'
+// whole buffers pay it for every page, so it says how busy the machine is.
+double FirstTouchMicroseconds() {
+  constexpr std::size_t kBytes = std::size_t{64} << 20, kPage = 4096;
+  auto* block = static_cast<volatile char*>(VirtualAlloc(nullptr, kBytes, MEM_COMMIT | MEM_RESERVE, PAGE_READWRITE));
+  const auto start = Clock::now();
+  for (std::size_t at = 0; at < kBytes; at += kPage) block[at] = 1;
+  const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  VirtualFree(const_cast<char*>(block), 0, MEM_RELEASE);
+  return us / (kBytes / kPage);
+}
+
 std::vector<std::wstring> Split(const std::wstring& text) {
   std::vector<std::wstring> parts(1);
   for (wchar_t c : text) {
@@ -156,6 +168,7 @@ TEST(PictureRoadWineBench, PhotosOfEveryKindAgainstLibjpeg) {
               "ms: medians; time: median of the rounds' ratios; MiB: peak working set added (median);\n"
               "goals: JPEG time at most 1.3, added at most the 32-bit copy\n",
               rounds);
+  std::printf("a page touched for the first time: %.1f us\n", FirstTouchMicroseconds());
   std::printf("%-14s %8s %9s %9s %6s %9s %9s %9s\n", "picture", "file MiB", "road ms", "libjpeg", "time",
               "road MiB", "libj MiB", "32-bit");
   for (const TSize& size : kSizes) {
@@ -181,6 +194,7 @@ TEST(PictureRoadWineBench, PhotosOfEveryKindAgainstLibjpeg) {
     }
     for (const wchar_t* kind : kKinds) fs::remove(folder / (stem + L"." + kind));
   }
+  std::printf("a page touched for the first time: %.1f us\n", FirstTouchMicroseconds());
   std::error_code ignored;
   fs::remove_all(folder, ignored);
 }
