@@ -16,7 +16,6 @@ namespace {
 TColor RgbOf(const RGBQUAD& q) { return q.rgbRed | (q.rgbGreen << 8) | (q.rgbBlue << 16); }
 TColor Grey(uint8_t g) { return g | (g << 8) | (g << 16); }
 
-
 void SetCell(uint8_t* row, int x, int bits, uint8_t value) {
   if (bits >= 8) {
     row[x] = value;

@@ -55,6 +55,16 @@ bool FinishGuarded(jpeg_decompress_struct* info, JpegErrorTrap* trap) {
   return true;
 }
 
+// Raises EGraphicTooLarge when rows of the picture at `bytesPerPixel`,
+// padded as a DIB's, come to more than kMaxJpegPixelBytes.
+void CheckPixelBytes(std::uint64_t width, std::uint64_t height, int bytesPerPixel) {
+  const std::uint64_t stride = (width * static_cast<std::uint64_t>(bytesPerPixel) + 3) & ~std::uint64_t{3};
+  if (stride * height > kMaxJpegPixelBytes) {
+    throw EGraphicTooLarge(std::wstring(kReadContext) + L": " + std::to_wstring(width) + L" x " +
+                           std::to_wstring(height) + L" pixels need more than the 256 MiB allowed for a picture");
+  }
+}
+
 void RefuseUnsupportedColours(J_COLOR_SPACE space) {
   switch (space) {
     case JCS_GRAYSCALE:
@@ -84,18 +94,9 @@ void DecodeJpegRows(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
   if (!ReadHeaderGuarded(&info, &decompressor.trap, bytes.data(), static_cast<unsigned long>(bytes.size()))) fail();
   RefuseUnsupportedColours(info.jpeg_color_space);
 
-  // Checked in 64 bits before libjpeg sizes its own buffers (at most twice
-  // this for a progressive file) and before the caller's are allocated.
-  const int bytesPerPixel = JpegBytesPerPixel(format);
-  const std::uint64_t stride =
-      (std::uint64_t{info.image_width} * bytesPerPixel + 3) & ~std::uint64_t{3};
-  const std::uint64_t bufferBytes = stride * info.image_height;
-  if (bufferBytes > kMaxJpegPixelBytes) {
-    throw EGraphicTooLarge(std::wstring(kReadContext) + L": " +
-                           std::to_wstring(info.image_width) + L" x " +
-                           std::to_wstring(info.image_height) +
-                           L" pixels need more than the 256 MiB allowed for a picture");
-  }
+  // The picture's own samples, 24 bits a pixel, checked in 64 bits before
+  // libjpeg sizes its buffers (at most twice this for a progressive file).
+  CheckPixelBytes(info.image_width, info.image_height, JpegBytesPerPixel(JpegPixelFormat::Bgr24));
 
   target.Start(
       JpegImageInfo{static_cast<int>(info.image_width), static_cast<int>(info.image_height), info.num_components});
@@ -110,17 +111,24 @@ void DecodeJpegRows(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
 
 void DecodeJpegInto(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
                     const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor) {
+  using RowsFor = std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>;
   class Rows : public JpegRowTarget {
    public:
-    explicit Rows(const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor) : rowsFor_(rowsFor) {}
-    void Start(const JpegImageInfo& info) override { rows_ = rowsFor_(info); }
+    Rows(const RowsFor& rowsFor, JpegPixelFormat format) : rowsFor_(rowsFor), format_(format) {}
+    // The whole picture in the caller's format, checked before it is allocated.
+    void Start(const JpegImageInfo& info) override {
+      CheckPixelBytes(static_cast<std::uint64_t>(info.width), static_cast<std::uint64_t>(info.height),
+                      JpegBytesPerPixel(format_));
+      rows_ = rowsFor_(info);
+    }
     std::uint8_t* NextRow() override { return rows_[next_++]; }
 
    private:
-    const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor_;
+    const RowsFor& rowsFor_;
+    JpegPixelFormat format_;
     std::vector<std::uint8_t*> rows_;
     std::size_t next_ = 0;
-  } rows(rowsFor);
+  } rows(rowsFor, format);
   DecodeJpegRows(bytes, format, rows);
 }
 
