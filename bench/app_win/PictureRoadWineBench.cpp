@@ -125,11 +125,16 @@ bench_support::TColdRun RunChild(const std::wstring& task, const fs::path& resul
   startup.dwFlags = STARTF_USESTDHANDLES;
   startup.hStdOutput = startup.hStdError = nowhere;
   PROCESS_INFORMATION info{};
-  const BOOL started = CreateProcessW(self, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info);
+  // A machine busy with other builds now and then refuses a new process.
+  BOOL started = FALSE;
+  for (int attempt = 0; attempt < 5 && !started; ++attempt) {
+    if (attempt > 0) Sleep(1000);
+    started = CreateProcessW(self, commandLine.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info);
+  }
   SetEnvironmentVariableW(kChildTask, nullptr);
   CloseHandle(nowhere);
   if (!started) {
-    ADD_FAILURE() << "cannot start a child";
+    ADD_FAILURE() << "cannot start a child: error " << GetLastError();
     return {};
   }
   WaitForSingleObject(info.hProcess, INFINITE);
@@ -187,7 +192,7 @@ TEST(PictureRoadWineBench, PhotosOfEveryKindAgainstLibjpeg) {
         ours = RunChild(L"road" + tail, result);
         if (jpeg && round % 2 == 0) peer = RunChild(L"libjpeg" + tail, result);
         if (!jpeg) peer = ours;
-        runs.Add(ours, peer);
+        if (ours.Milliseconds > 0 && peer.Milliseconds > 0) runs.Add(ours, peer);  // a failed run is told above
       }
       const std::string name = std::string(size.Name) + " " + fs::path(kind).string();
       PrintRow(name, static_cast<double>(fs::file_size(picture)) / (1024.0 * 1024.0), runs, jpeg, copyMiB);
