@@ -365,11 +365,11 @@ TEST_F(CardPictureTest, EveryKindOfFileShowsTheKernelResamplersFit) {
     return (root_ / name).wstring();
   };
   const auto jpeg = [&](const std::wstring& name, int width, int height) {
-    bmp32::TCustomBitmap32 part;
-    test_support::PaintPhoto(part, width, height);
+    bmp32::TCustomBitmap32 pixels;
+    test_support::PaintPhoto(pixels, width, height);
     const size_t stride = static_cast<size_t>(width) * 4;
     return write(name, classlib::EncodeJpeg({width, height, classlib::JpegPixelFormat::Bgra32, stride,
-                                             {reinterpret_cast<const uint8_t*>(part.Bits()), stride * height}},
+                                             {reinterpret_cast<const uint8_t*>(pixels.Bits()), stride * height}},
                                             90));
   };
   const auto png = [&](const std::wstring& name, const std::wstring& from) {
