@@ -1,10 +1,12 @@
 // The card picture: choosing a file, scaling it to cover the picture box,
 // its menu, crop mode, and its steps in the card's save and load.
 #include "app/Unit1.h"
+#include "app/ChosenPicture.h"
 #include "app/picture/CardPictureFile.h"
 #include "app/picture/CardPictureFit.h"
 #include "app/picture/PictureProblem.h"
 #include "bitmap/Bmp32_Gdi.h"
+#include "classlib/controls/Screen.h"
 #include "classlib/core/FileUtils.h"
 #include "classlib/menus/MessageBox.h"
 
@@ -22,9 +24,7 @@ bool CropModeOn(const TsBitBtn& okButton) { return okButton.Tag() == 1; }
 }  // namespace
 
 void TForm1::LoadImageFitted(const std::wstring& fileName, int size) {
-  bmp32::TBitmap32 source;
-  source.LoadFromFile(fileName);
-  const TFittedPicture fitted = FitPicture(source, size);
+  const TFittedPicture fitted = ReadFittedPicture(fileName, size);
   TBitmap plain;
   plain.Assign(fitted.Bitmap.get());
   Image1->Picture()->SetBitmap(&plain);
@@ -40,6 +40,10 @@ void TForm1::Image1Click(TObject*) {
 
 void TForm1::ShowNewPicture(const std::wstring& fileName) {
   try {
+    // A large photo takes a while: the wait cursor shows until it is done,
+    // and what the dialog covered, or was typed, is painted before it starts.
+    const TScreenCursor wait(crHourGlass);
+    RedrawWindow(Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     LoadImageFitted(fileName, kPictureBoxSize);
   } catch (const EPictureFit& refused) {
     ShowMessageBox(Handle(), refused.Message(), MB_ICONWARNING);

@@ -102,23 +102,14 @@ void Resample(TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip, 
   const std::int32_t clipW = dstClip.Right - dstClip.Left;
   TRowResampler rows(mapX, xLo, xHi - xLo + 1, mapY.HasNegativeWeights() || mapX.HasNegativeWeights());
   std::vector<TColor32> line(store.Mode() == dmOpaque ? 0 : clipW);
-  std::vector<const TColor32*> sourceRows;
 
-  TCluster previous;
   for (std::int32_t j = dstClip.Top; j < dstClip.Bottom; ++j) {
-    const TCluster cy = mapY[j - dstClip.Top];
     TColor32* target = dst.PixelPtr(dstClip.Left, j);
-    // Enlarged rows often repeat the cluster above, and so its pixels.
-    const bool repeated = !previous.empty() && std::equal(cy.begin(), cy.end(), previous.begin(), previous.end());
+    const bool repeated = rows.SumCluster(mapY[j - dstClip.Top], [&](std::int32_t y) { return src.PixelPtr(xLo, y); });
+    // A repeated cluster repeats the pixels above.
     if (repeated && store.Mode() == dmOpaque) {
       MovePixels(target - dst.Width(), target, clipW);
       continue;
-    }
-    if (!repeated) {
-      sourceRows.clear();
-      for (const TPointRec& e : cy) sourceRows.push_back(src.PixelPtr(xLo, e.Pos));
-      rows.SumColumns(sourceRows.data(), cy);
-      previous = cy;
     }
     if (store.Mode() == dmOpaque) {
       rows.SumRow(target);

@@ -3,6 +3,7 @@
 // per column (8 fraction bits); the horizontal pass sums those per
 // destination pixel (16 fraction bits) and drops the fraction. Both give the
 // exact integer sums, in whatever order the processor prefers.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -20,6 +21,19 @@ class TRowResampler {
 
   // rows[k] points at column xLo of the source row of cluster entry k.
   void SumColumns(const TColor32* const* rows, TCluster cluster);
+  // The vertical pass of `cluster` over the rows rowAt(position) gives (at
+  // column xLo), unless it repeats the cluster of the pass before, whose
+  // sums are still here (enlarged rows often do). Returns whether it did.
+  template <class RowAt>
+  bool SumCluster(TCluster cluster, RowAt rowAt) {
+    if (!previous_.empty() && std::equal(cluster.begin(), cluster.end(), previous_.begin(), previous_.end()))
+      return true;
+    sourceRows_.clear();
+    for (const TPointRec& e : cluster) sourceRows_.push_back(rowAt(e.Pos));
+    SumColumns(sourceRows_.data(), cluster);
+    previous_ = cluster;
+    return false;
+  }
   // One pixel per cluster of mapX.
   void SumRow(TColor32* dst) const;
 
@@ -39,6 +53,8 @@ class TRowResampler {
   std::vector<float> tapWeights_;
   std::vector<std::int32_t> tapStarts_;
   std::vector<std::int16_t> partial_;  // 16-bit column sums of a strip
+  TCluster previous_;                  // the cluster of the last vertical pass
+  std::vector<const TColor32*> sourceRows_;
 };
 
 }  // namespace bmp32

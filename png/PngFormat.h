@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "classlib/graphics/DibRows.h"
+
 namespace png {
 
 inline constexpr std::array<uint8_t, 8> kSignature = {0x89, 0x50, 0x4E, 0x47, 0x0D, 0x0A, 0x1A, 0x0A};
@@ -56,11 +58,7 @@ uint8_t GreyRampLevel(unsigned index, unsigned entries);
 bool HasAlphaBuffer(uint8_t colorType);
 // Cell `index` of a row of `bits` (1, 2, 4 or 8) bits per cell; sub-byte
 // cells are packed from the most significant bits.
-inline uint8_t GetCell(const uint8_t* row, size_t index, int bits) {
-  const size_t bit = index * static_cast<size_t>(bits);
-  const int shift = 8 - bits - static_cast<int>(bit % 8);
-  return static_cast<uint8_t>((row[bit / 8] >> shift) & ((1u << bits) - 1));
-}
+inline uint8_t GetCell(const uint8_t* row, size_t index, int bits) { return classlib::DibCell(row, index, bits); }
 inline void PutCell(uint8_t* row, size_t index, int bits, uint8_t value) {
   const size_t bit = index * static_cast<size_t>(bits);
   const int shift = 8 - bits - static_cast<int>(bit % 8);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <typeinfo>
 
+#include "classlib/graphics/DibRows.h"
 #include "png/PngChunkLoop.h"
 
 namespace png {

@@ -37,6 +37,10 @@ class TPNGObject : public classlib::TGraphic {
   void SetPalette(HPALETTE palette) override;
 
   void Draw(classlib::TCanvas& canvas, const classlib::TRect& rect) override;
+  // Image line y (0 = top) as Draw gives it at the image's own size over
+  // white: Width() pixels of blue, green, red and alpha (255) bytes. Lets a
+  // caller take the picture a row at a time, without a second whole copy.
+  void RowOverWhite(int y, uint8_t* pixels) const;
   void LoadFromStream(classlib::TStream& stream) override;
   void SaveToStream(classlib::TStream& stream) override;
   // Null clears; another PNG image is copied chunk by chunk; a bitmap is
@@ -106,6 +110,10 @@ class TPNGObject : public classlib::TGraphic {
   void DrawOpaque(HDC dc, const classlib::TRect& rect);
   void DrawKeyed(HDC dc, const classlib::TRect& rect);
   void DrawAlpha(HDC dc, const classlib::TRect& rect);
+  // Image line sy blended by its alpha over `count` pixels of blue, green,
+  // red and alpha bytes, pixel x showing column column(x) of the line.
+  template <class Column>
+  void BlendRow(int sy, uint8_t* pixels, int count, Column column) const;
 
   TGammaTable inverseGamma_ = IdentityGamma();
   std::unique_ptr<classlib::TCanvas> canvas_;

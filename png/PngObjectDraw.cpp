@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "classlib/graphics/DibRows.h"
 #include "png/PngObject.h"
 
 namespace png {
@@ -96,6 +97,29 @@ void TPNGObject::DrawKeyed(HDC dc, const TRect& rect) {
   BitBlt(dc, rect.Left, rect.Top, w, hgt, work.dc, 0, 0, SRCCOPY);
 }
 
+template <class Column>
+void TPNGObject::BlendRow(int sy, uint8_t* d, int count, Column column) const {
+  TChunkIHDR* h = Header();
+  const size_t iw = h->Width();
+  const uint8_t ct = h->ColorType();
+  const uint8_t* alphaBuffer = h->ImageAlpha();
+  const TChunktRNS* trns = chunks_.FindChunk<TChunktRNS>();
+  for (int x = 0; x < count; ++x, d += 4) {
+    const int sx = column(x);
+    unsigned a = 255;
+    if (alphaBuffer) a = alphaBuffer[static_cast<size_t>(sy) * iw + static_cast<size_t>(sx)];
+    else if (ct == COLOR_PALETTE && trns) a = trns->PaletteValues()[h->CellAt(static_cast<uint32_t>(sx), static_cast<uint32_t>(sy))];
+    if (ct == COLOR_RGBALPHA && a == 0) continue;
+    const uint32_t c = h->ShownColor(static_cast<uint32_t>(sx), static_cast<uint32_t>(sy));
+    const unsigned src[3] = {static_cast<unsigned>(c >> 16) & 0xFF, static_cast<unsigned>(c >> 8) & 0xFF,
+                             static_cast<unsigned>(c) & 0xFF};
+    for (int i = 0; i < 3; ++i) {
+      if (ct == COLOR_RGBALPHA && a == 255) d[i] = static_cast<uint8_t>(src[i]);
+      else d[i] = static_cast<uint8_t>((src[i] * a + 255 + (255 - a) * d[i]) >> 8);
+    }
+  }
+}
+
 void TPNGObject::DrawAlpha(HDC dc, const TRect& r) {
   TRect rect{std::min(r.Left, r.Right), std::min(r.Top, r.Bottom), std::max(r.Left, r.Right), std::max(r.Top, r.Bottom)};
   const int w = rect.Width(), hgt = rect.Height();
@@ -117,29 +141,42 @@ void TPNGObject::DrawAlpha(HDC dc, const TRect& r) {
   BitBlt(memory, 0, 0, w, hgt, dc, rect.Left, rect.Top, SRCCOPY);
   GdiFlush();
 
-  const uint8_t ct = h->ColorType();
-  const uint8_t* alphaBuffer = h->ImageAlpha();
-  const TChunktRNS* trns = chunks_.FindChunk<TChunktRNS>();
   auto* pixels = static_cast<uint8_t*>(bitsPointer);
   for (int y = 0; y < hgt; ++y) {
     const int sy = hgt == ih ? y : static_cast<int>(static_cast<int64_t>(y) * ih / hgt);
-    uint8_t* d = pixels + static_cast<size_t>(y) * static_cast<size_t>(w) * 4;
-    for (int x = 0; x < w; ++x, d += 4) {
-      const int sx = w == iw ? x : static_cast<int>(static_cast<int64_t>(x) * iw / w);
-      unsigned a = 255;
-      if (alphaBuffer) a = alphaBuffer[static_cast<size_t>(sy) * static_cast<size_t>(iw) + static_cast<size_t>(sx)];
-      else if (ct == COLOR_PALETTE && trns) a = trns->PaletteValues()[h->CellAt(static_cast<uint32_t>(sx), static_cast<uint32_t>(sy))];
-      if (ct == COLOR_RGBALPHA && a == 0) continue;
-      const uint32_t c = h->ShownColor(static_cast<uint32_t>(sx), static_cast<uint32_t>(sy));
-      const unsigned src[3] = {static_cast<unsigned>(c >> 16) & 0xFF, static_cast<unsigned>(c >> 8) & 0xFF,
-                               static_cast<unsigned>(c) & 0xFF};
-      for (int i = 0; i < 3; ++i) {
-        if (ct == COLOR_RGBALPHA && a == 255) d[i] = static_cast<uint8_t>(src[i]);
-        else d[i] = static_cast<uint8_t>((src[i] * a + 255 + (255 - a) * d[i]) >> 8);
-      }
-    }
+    BlendRow(sy, pixels + static_cast<size_t>(y) * static_cast<size_t>(w) * 4, w,
+             [&](int x) { return w == iw ? x : static_cast<int>(static_cast<int64_t>(x) * iw / w); });
   }
   BitBlt(dc, rect.Left, rect.Top, w, hgt, memory, 0, 0, SRCCOPY);
+}
+
+void TPNGObject::RowOverWhite(int y, uint8_t* pixels) const {
+  const TChunkIHDR* h = Header();
+  const int width = static_cast<int>(h->Width());
+  if (!h->ImageData()) {
+    std::memset(pixels, 255, static_cast<size_t>(width) * 4);  // Draw draws nothing
+    return;
+  }
+  const int bits = h->BitmapInfo().Header.biBitCount;
+  const auto* colors = reinterpret_cast<const uint8_t*>(h->BitmapInfo().Colors);
+  switch (TransparencyMode()) {
+    case 1: {
+      // Where the key colour is, the white below shows, as through Draw's mask.
+      classlib::DibRowToBgra(Scanline(y), bits, colors, width, pixels);
+      const classlib::TColor key = TransparentColor();
+      const uint32_t keyPixel = ((key & 0xFF) << 16) | (key & 0xFF00) | ((key >> 16) & 0xFF);
+      for (int x = 0; x < width; ++x) {
+        uint8_t* p = pixels + 4 * static_cast<size_t>(x);
+        if ((p[0] | (p[1] << 8u) | (static_cast<uint32_t>(p[2]) << 16)) == keyPixel) std::memset(p, 255, 3);
+      }
+      return;
+    }
+    case 2:
+      std::memset(pixels, 255, static_cast<size_t>(width) * 4);
+      BlendRow(y, pixels, width, [](int x) { return x; });
+      return;
+    default: classlib::DibRowToBgra(Scanline(y), bits, colors, width, pixels);
+  }
 }
 
 void TPNGObject::AssignTo(classlib::TPersistent* dest) const {

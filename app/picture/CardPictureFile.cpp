@@ -1,5 +1,6 @@
 #include "app/picture/CardPictureFile.h"
 
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -35,6 +36,23 @@ TLoadedPicture LoadPictureJpeg(const std::wstring& fileName, std::int32_t stored
   loaded.Left = StoredOffset(storedLeft, loaded.Bitmap->Width(), box);
   loaded.Top = StoredOffset(storedTop, loaded.Bitmap->Height(), box);
   return loaded;
+}
+
+TFittedPicture FitPictureJpeg(std::span<const std::uint8_t> file, std::int32_t box) {
+  class Rows : public classlib::JpegRowTarget {
+   public:
+    explicit Rows(std::int32_t box) : box_(box) {}
+    void Start(const classlib::JpegImageInfo& info) override { fitter_.emplace(info.width, info.height, box_); }
+    std::uint8_t* NextRow() override { return reinterpret_cast<std::uint8_t*>(fitter_->NextRow()); }
+    void RowWritten() override { fitter_->RowWritten(); }
+    TFittedPicture Result() { return fitter_->Result(); }
+
+   private:
+    std::int32_t box_;
+    std::optional<TPictureFitter> fitter_;
+  } rows(box);
+  classlib::DecodeJpegRows(file, classlib::JpegPixelFormat::Bgra32, rows);
+  return rows.Result();
 }
 
 }  // namespace app

@@ -4,6 +4,7 @@
 // comes back through StoredOffset.
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <string>
 
 #include "app/picture/CardPictureFit.h"
@@ -28,5 +29,10 @@ struct TLoadedPicture {
 // within the places its own axis allows. Raises the file or JPEG error.
 TLoadedPicture LoadPictureJpeg(const std::wstring& fileName, std::int32_t storedLeft, std::int32_t storedTop,
                                std::int32_t box = kPictureBoxSize);
+
+// A chosen JPEG file's picture fitted to the box, decoded a row at a time
+// straight into the fit: no copy of the whole picture is ever made. Raises
+// the JPEG error or EPictureFit (once the header is read).
+TFittedPicture FitPictureJpeg(std::span<const std::uint8_t> file, std::int32_t box = kPictureBoxSize);
 
 }  // namespace app

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
+
+#include "bitmap/Bmp32_Error.h"
 
 namespace app {
 
@@ -36,16 +39,39 @@ TPictureFit CoverFit(std::int32_t width, std::int32_t height, std::int32_t box) 
   return fit;
 }
 
-TFittedPicture FitPicture(bmp32::TCustomBitmap32& source, std::int32_t box) {
-  TFittedPicture result{std::make_unique<bmp32::TCustomBitmap32>(), CoverFit(source.Width(), source.Height(), box)};
-  if (!result.Fit.Scaled) {
-    result.Bitmap->Assign(&source);
-    return result;
+TPictureFitter::TPictureFitter(std::int32_t width, std::int32_t height, std::int32_t box)
+    : height_(height), fitted_{std::make_unique<bmp32::TCustomBitmap32>(), CoverFit(width, height, box)} {
+  fitted_.Bitmap->SetSize(fitted_.Fit.Width, fitted_.Fit.Height);
+  // The kernel resampler's own kernel.
+  if (fitted_.Fit.Scaled)
+    resample_ = std::make_unique<bmp32::TStreamedResample>(*fitted_.Bitmap, width, height, bmp32::TBoxKernel());
+}
+
+TPictureFitter::~TPictureFitter() = default;
+
+bmp32::TColor32* TPictureFitter::NextRow() {
+  if (written_ == height_) throw bmp32::EBmp32Error(L"Every row of the picture is written");
+  return resample_ ? resample_->NextRow() : fitted_.Bitmap->ScanLine(written_);
+}
+
+void TPictureFitter::RowWritten() {
+  if (resample_) resample_->RowWritten();
+  ++written_;
+}
+
+TFittedPicture TPictureFitter::Result() {
+  if (written_ != height_) throw bmp32::EBmp32Error(L"The picture's rows are not all written");
+  return std::move(fitted_);
+}
+
+TFittedPicture FitPicture(const bmp32::TCustomBitmap32& source, std::int32_t box) {
+  TPictureFitter fitter(source.Width(), source.Height(), box);
+  const std::size_t rowBytes = static_cast<std::size_t>(source.Width()) * sizeof(bmp32::TColor32);
+  for (std::int32_t y = 0; y < source.Height(); ++y) {
+    std::memcpy(fitter.NextRow(), source.ScanLine(y), rowBytes);
+    fitter.RowWritten();
   }
-  result.Bitmap->SetSize(result.Fit.Width, result.Fit.Height);
-  source.SetResamplerClassName(L"TKernelResampler");
-  result.Bitmap->Draw(result.Bitmap->BoundsRect(), source.BoundsRect(), &source);
-  return result;
+  return fitter.Result();
 }
 
 TCropAxis CropAxis(std::int32_t width, std::int32_t height) {

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "bitmap/Bmp32.h"
+#include "bitmap/Bmp32_StreamedResample.h"
 #include "classlib/core/Exception.h"
 
 namespace app {
@@ -41,13 +42,39 @@ struct TPictureFit {
 TPictureFit CoverFit(std::int32_t width, std::int32_t height, std::int32_t box = kPictureBoxSize);
 
 // The picture drawn at its fitted size through the kernel resampler (box
-// kernel), or a copy when it already has the box's size. The source gets
-// that resampler. Raises EPictureFit before allocating anything.
+// kernel), or a copy when it already has the box's size.
 struct TFittedPicture {
   std::unique_ptr<bmp32::TCustomBitmap32> Bitmap;
   TPictureFit Fit;
 };
-TFittedPicture FitPicture(bmp32::TCustomBitmap32& source, std::int32_t box = kPictureBoxSize);
+
+// The same made while the picture's rows arrive one at a time, top row
+// first, as a decoder hands them out: only the rows the box kernel still
+// reaches are held, never the whole picture.
+class TPictureFitter {
+ public:
+  // Raises EPictureFit before allocating anything.
+  TPictureFitter(std::int32_t width, std::int32_t height, std::int32_t box = kPictureBoxSize);
+  ~TPictureFitter();
+  TPictureFitter(const TPictureFitter&) = delete;
+  TPictureFitter& operator=(const TPictureFitter&) = delete;
+
+  // Room for the next row (width pixels), valid until RowWritten.
+  bmp32::TColor32* NextRow();
+  void RowWritten();
+  // The fitted picture, once every row has been written.
+  TFittedPicture Result();
+
+ private:
+  std::int32_t height_;
+  TFittedPicture fitted_;
+  std::unique_ptr<bmp32::TStreamedResample> resample_;  // null: the rows are the picture's own
+  std::int32_t written_ = 0;
+};
+
+// A whole picture through the fitter. Raises EPictureFit before allocating
+// anything.
+TFittedPicture FitPicture(const bmp32::TCustomBitmap32& source, std::int32_t box = kPictureBoxSize);
 
 // Crop mode moves a picture wider than high sideways, one higher than wide
 // up and down, and a square one not at all.

@@ -20,16 +20,15 @@ bool IsOneOf(const classlib::Exception& error) {
   return (... || (dynamic_cast<const E*>(&error) != nullptr));
 }
 
-// The format a file's name promises, as the reader chose by it.
-std::wstring KindNamed(const std::wstring& fileName) {
+}  // namespace
+
+std::wstring PictureKindNamed(const std::wstring& fileName) {
   const std::wstring extension = classlib::LowerCase(classlib::ExtractFileExt(fileName));
   if (extension == L".jpg" || extension == L".jpeg") return L"JPEG";
   if (extension == L".png") return L"PNG";
   if (extension == L".bmp") return L"BMP";
   return L"";
 }
-
-}  // namespace
 
 std::wstring PictureReadProblem(const std::wstring& fileName, const classlib::Exception& error) {
   std::error_code failed;
@@ -41,7 +40,7 @@ std::wstring PictureReadProblem(const std::wstring& fileName, const classlib::Ex
   // Whatever each reader makes of it, an empty file is empty.
   if (std::filesystem::file_size(path, failed) == 0 && !failed) return L"Plik jest pusty.";
   if (IsOneOf<classlib::EGraphicFormatError, png::EPNGInvalidFileHeader>(error)) {
-    const std::wstring kind = KindNamed(fileName);
+    const std::wstring kind = PictureKindNamed(fileName);
     return kind.empty() ? L"Plik nie jest obrazem w formacie BMP, PNG ani JPEG."
                         : L"Plik nie jest obrazem " + kind + L".";
   }

@@ -9,6 +9,10 @@
 
 namespace app {
 
+// The format a file's name promises, as the readers choose by it: "JPEG",
+// "PNG", "BMP", or "" for any other name.
+std::wstring PictureKindNamed(const std::wstring& fileName);
+
 // One sentence on why `error` stopped reading the picture in `fileName`.
 std::wstring PictureReadProblem(const std::wstring& fileName, const classlib::Exception& error);
 

@@ -4,6 +4,11 @@
 // iteration, writing to /dev/null: once as PPM, which streams rows and never
 // holds the image, and once as BMP, which holds the whole image as we do.
 // All are timed by the wall clock; ours should be within 10 % of djpeg.
+// Besides: a chosen picture's road (the file decoded row by row straight
+// into the card picture's fit) against libjpeg-turbo decoding the same file
+// through its own API into a buffer touched before, so that what a fresh
+// buffer's pages cost (under Wine on a busy machine, most of a decode) is
+// left out of both; the road's goal is 1.3 times libjpeg-turbo.
 #include <benchmark/benchmark.h>
 
 #include <spawn.h>
@@ -16,7 +21,9 @@
 #include <string>
 #include <vector>
 
+#include "app/picture/CardPictureFile.h"
 #include "bench/jpeg/JpegBenchPhoto.h"
+#include "bench/jpeg/LibjpegHarness.h"
 #include "classlib/graphics/JpegCodec.h"
 
 namespace {
@@ -64,6 +71,22 @@ void BM_DecodeJpegOurs(benchmark::State& state) {
   state.counters["file_bytes"] = double(photo.Size());
 }
 
+void BM_ChosenPictureRoad(benchmark::State& state) {
+  const PhotoFile& photo = Photo();
+  for (auto _ : state) {
+    const app::TFittedPicture fitted = app::FitPictureJpeg(ReadWholeFile(photo.Path()));
+    benchmark::DoNotOptimize(fitted.Bitmap->Bits());
+  }
+}
+
+void BM_DecodeLibjpegIntoTouchedBuffer(benchmark::State& state) {
+  std::vector<std::uint8_t> pixels(std::size_t{jpegbench::kWidth} * 3 * jpegbench::kHeight, 1);
+  for (auto _ : state) {
+    jpegbench::DecodeWithLibjpegInto(ReadWholeFile(Photo().Path()), pixels.data());
+    benchmark::DoNotOptimize(pixels.data());
+  }
+}
+
 // What a fresh buffer of the decoded image's size costs by itself: the part
 // of our time that djpeg's streamed output does not pay.
 void BM_FreshOutputBuffer(benchmark::State& state) {
@@ -96,6 +119,8 @@ void BM_DecodeJpegDjpeg(benchmark::State& state, const char* outputFormat) {
 
 BENCHMARK(BM_DecodeJpegOurs)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_FreshOutputBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_ChosenPictureRoad)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DecodeLibjpegIntoTouchedBuffer)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(BM_DecodeJpegDjpeg, ppm_streamed, "-pnm")
     ->Unit(benchmark::kMillisecond)
     ->UseRealTime();

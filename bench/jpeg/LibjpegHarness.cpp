@@ -8,7 +8,11 @@
 
 namespace jpegbench {
 
-std::unique_ptr<std::uint8_t[], TFree> DecodeWithLibjpeg(const std::vector<std::uint8_t>& file) {
+namespace {
+
+// Reads the header; `decode(info, stride)` then starts and ends the decode.
+template <class Decode>
+void WithDecompressor(const std::vector<std::uint8_t>& file, Decode decode) {
   jpeg_decompress_struct info{};
   jpeg_error_mgr errors{};
   info.err = jpeg_std_error(&errors);
@@ -17,17 +21,33 @@ std::unique_ptr<std::uint8_t[], TFree> DecodeWithLibjpeg(const std::vector<std::
   jpeg_read_header(&info, TRUE);
   info.out_color_space = JCS_EXT_BGR;
   jpeg_start_decompress(&info);
-  const std::size_t stride = (std::size_t{info.output_width} * 3 + 3) & ~std::size_t{3};
-  std::unique_ptr<std::uint8_t[], TFree> pixels(static_cast<std::uint8_t*>(std::malloc(stride * info.output_height)));
+  decode(info, (std::size_t{info.output_width} * 3 + 3) & ~std::size_t{3});
+  jpeg_finish_decompress(&info);
+  jpeg_destroy_decompress(&info);
+}
+
+void ReadRows(jpeg_decompress_struct& info, std::uint8_t* pixels, std::size_t stride) {
   while (info.output_scanline < info.output_height) {
     JSAMPROW rows[16];
     const JDIMENSION count = std::min<JDIMENSION>(16, info.output_height - info.output_scanline);
-    for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels.get() + (info.output_scanline + i) * stride;
+    for (JDIMENSION i = 0; i < count; ++i) rows[i] = pixels + (info.output_scanline + i) * stride;
     jpeg_read_scanlines(&info, rows, count);
   }
-  jpeg_finish_decompress(&info);
-  jpeg_destroy_decompress(&info);
+}
+
+}  // namespace
+
+std::unique_ptr<std::uint8_t[], TFree> DecodeWithLibjpeg(const std::vector<std::uint8_t>& file) {
+  std::unique_ptr<std::uint8_t[], TFree> pixels;
+  WithDecompressor(file, [&](jpeg_decompress_struct& info, std::size_t stride) {
+    pixels.reset(static_cast<std::uint8_t*>(std::malloc(stride * info.output_height)));
+    ReadRows(info, pixels.get(), stride);
+  });
   return pixels;
+}
+
+void DecodeWithLibjpegInto(const std::vector<std::uint8_t>& file, std::uint8_t* pixels) {
+  WithDecompressor(file, [&](jpeg_decompress_struct& info, std::size_t stride) { ReadRows(info, pixels, stride); });
 }
 
 }  // namespace jpegbench

@@ -15,5 +15,7 @@ struct TFree {
 
 // libjpeg's default error handler ends the program on a failure.
 std::unique_ptr<std::uint8_t[], TFree> DecodeWithLibjpeg(const std::vector<std::uint8_t>& file);
+// The same into `pixels`, which has room for the whole image.
+void DecodeWithLibjpegInto(const std::vector<std::uint8_t>& file, std::uint8_t* pixels);
 
 }  // namespace jpegbench

@@ -26,6 +26,10 @@ void TScreen::SetCursor(TCursor value) {
   }
 }
 
+TScreenCursor::TScreenCursor(TCursor cursor) : previous_(Screen->Cursor()) { Screen->SetCursor(cursor); }
+
+TScreenCursor::~TScreenCursor() { Screen->SetCursor(previous_); }
+
 static std::unique_ptr<TFont> FontFromNonClientMetrics(LOGFONTW NONCLIENTMETRICSW::*member) {
   auto font = std::make_unique<TFont>();
   NONCLIENTMETRICSW metrics{};

@@ -51,6 +51,19 @@ class TScreen : public TComponent {
   std::unique_ptr<TFont> menuFont_, messageFont_;
 };
 
+// The screen cursor set to `cursor` for the object's lifetime, then the one
+// before, also when an exception ends it.
+class TScreenCursor {
+ public:
+  explicit TScreenCursor(TCursor cursor);
+  ~TScreenCursor();
+  TScreenCursor(const TScreenCursor&) = delete;
+  TScreenCursor& operator=(const TScreenCursor&) = delete;
+
+ private:
+  TCursor previous_;
+};
+
 // The process's screen object, made on first use: Screen->ActiveForm().
 struct TScreenRef {
   TScreen* operator->() const { return Get(); }

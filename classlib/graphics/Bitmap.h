@@ -26,6 +26,20 @@ enum TTransparentMode { tmAuto, tmFixed };
 // Bits per pixel of a fixed format; 0 for pfDevice and pfCustom.
 int BitsPerPixelOf(TPixelFormat format);
 
+// Where a BMP file's pixels are and how they are laid out.
+struct TBmpLayout {
+  int Width = 0, Height = 0;
+  int BitsPerPixel = 0;  // 1, 4, 8, 24 or 32
+  bool TopDown = false;  // rows stored top row first (else bottom row first)
+  size_t RowBytes = 0;   // a stored row, padded to 32 bits
+  int64_t PixelStart = 0;
+  std::vector<RGBQUAD> Colors;  // the colour table, up to 8 bits a pixel
+};
+// Reads and checks a BMP file's headers and colour table from the stream's
+// position, leaving it at the first stored row; the stream is known to hold
+// every row. Raises what TBitmap::LoadFromStream raises for them.
+TBmpLayout ReadBmpLayout(TStream& stream);
+
 class TBitmap : public TGraphic {
  public:
   TBitmap();

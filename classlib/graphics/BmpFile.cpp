@@ -36,7 +36,7 @@ void Put32(std::vector<uint8_t>& out, uint32_t v) {
 
 }  // namespace
 
-void TBitmap::LoadFromStream(TStream& stream) {
+TBmpLayout ReadBmpLayout(TStream& stream) {
   const int64_t start = stream.Position();
   uint8_t file[kFileHeaderSize];
   ReadExact(stream, file, kFileHeaderSize);
@@ -87,11 +87,15 @@ void TBitmap::LoadFromStream(TStream& stream) {
   if (compression != BI_RGB && !(compression == BI_BITFIELDS && bits == 32 && standardMasks))
     Invalid<EGraphicUnsupported>(L"compressed or bit-field pixels are not supported");
   if (width <= 0 || height == 0) Invalid(L"empty or negative size");
-  const bool topDown = height < 0;
-  if (topDown) height = -height;
+  TBmpLayout layout;
+  layout.TopDown = height < 0;
+  if (layout.TopDown) height = -height;
   CheckImageSize(width, height, bits);
+  layout.Width = static_cast<int>(width);
+  layout.Height = static_cast<int>(height);
+  layout.BitsPerPixel = bits;
+  layout.RowBytes = static_cast<size_t>((width * bits + 31) / 32) * 4;
 
-  std::vector<RGBQUAD> colors;
   if (bits <= 8) {
     const uint32_t maxColors = 1u << bits;
     const uint32_t count = colorsUsed == 0 ? maxColors : colorsUsed;
@@ -101,23 +105,28 @@ void TBitmap::LoadFromStream(TStream& stream) {
     consumed += static_cast<int64_t>(raw.size());
     for (uint32_t i = 0; i < count; ++i) {
       const uint8_t* e = raw.data() + static_cast<size_t>(i) * entrySize;
-      colors.push_back(RGBQUAD{e[0], e[1], e[2], 0});
+      layout.Colors.push_back(RGBQUAD{e[0], e[1], e[2], 0});
     }
   }
   // Pixels start at the file header's offset; writers that leave it 0 or
   // point into the headers mean "right after the colour table".
   if (offBits >= consumed) stream.SetPosition(start + offBits);
+  layout.PixelStart = stream.Position();
 
-  const auto w = static_cast<int>(width);
-  const auto h = static_cast<int>(height);
   // Refuse a short file before allocating its pixels.
-  const int64_t pixelBytes = ((width * bits + 31) / 32) * 4 * height;
-  if (stream.Size() - stream.Position() < pixelBytes) Invalid(L"the data is truncated");
+  if (stream.Size() - layout.PixelStart < static_cast<int64_t>(layout.RowBytes) * height)
+    Invalid(L"the data is truncated");
+  return layout;
+}
+
+void TBitmap::LoadFromStream(TStream& stream) {
+  const TBmpLayout layout = ReadBmpLayout(stream);
+  const int bits = layout.BitsPerPixel, h = layout.Height;
   const TPixelFormat format = bits == 1 ? pf1bit : bits == 4 ? pf4bit : bits == 8 ? pf8bit : bits == 24 ? pf24bit : pf32bit;
-  TImage image = MakeImage(format, w, h, &colors);
+  TImage image = MakeImage(format, layout.Width, h, &layout.Colors);
   try {
     const size_t stride = static_cast<size_t>(image.stride);
-    if (!topDown) {
+    if (!layout.TopDown) {
       ReadExact(stream, image.bits, static_cast<int64_t>(stride * h));
     } else {
       for (int y = 0; y < h; ++y) ReadExact(stream, image.bits + stride * (h - 1 - y), static_cast<int64_t>(stride));
@@ -126,8 +135,8 @@ void TBitmap::LoadFromStream(TStream& stream) {
     DeleteObject(image.handle);
     throw;
   }
-  Replace(image, format, w, h);
-  colors_ = colors;
+  Replace(image, format, layout.Width, h);
+  colors_ = layout.Colors;
   Changed();
 }
 

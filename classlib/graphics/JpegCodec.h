@@ -26,7 +26,8 @@ constexpr int JpegBytesPerPixel(JpegPixelFormat format) {
   return format == JpegPixelFormat::Bgra32 ? 4 : 3;
 }
 
-// The largest pixel buffer the decoder allocates (256 MiB).
+// The largest pixel buffer the decoder allocates (256 MiB), and the largest
+// picture at 24 bits a pixel it decodes row by row.
 inline constexpr std::uint64_t kMaxJpegPixelBytes = std::uint64_t{256} << 20;
 
 // Pixel rows to encode, top row first. Row y starts at bytes[y * stride]; the
@@ -97,6 +98,24 @@ struct JpegImageInfo {
 // bytes. When this raises, rows may be partly written: the caller drops them.
 void DecodeJpegInto(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
                     const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor);
+
+// Where DecodeJpegRows puts the rows, top row first, one at a time.
+class JpegRowTarget {
+ public:
+  virtual ~JpegRowTarget() = default;
+  // The header is read and checked; no row has been asked for yet.
+  virtual void Start(const JpegImageInfo& info) = 0;
+  // Room for the next row: width x JpegBytesPerPixel(format) bytes.
+  virtual std::uint8_t* NextRow() = 0;
+  // The row from NextRow is written.
+  virtual void RowWritten() {}
+};
+
+// Decodes as DecodeJpegInto does, a row at a time, so the caller may hold
+// less than the whole picture: the size allowed is that of the picture at 24
+// bits a pixel, whatever the format. When this raises, rows may be partly
+// written.
+void DecodeJpegRows(std::span<const std::uint8_t> bytes, JpegPixelFormat format, JpegRowTarget& target);
 
 // Encodes colour pixels as a JFIF file at `quality` 0..100 (libjpeg's scale;
 // 0 acts as 1; colour at half resolution both ways, libjpeg's default),

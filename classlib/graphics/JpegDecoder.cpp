@@ -35,16 +35,34 @@ bool ReadHeaderGuarded(jpeg_decompress_struct* info, JpegErrorTrap* trap,
   return true;
 }
 
-// `rows` holds every output row; libjpeg fills at most its MCU row height a call.
-bool DecompressGuarded(jpeg_decompress_struct* info, JpegErrorTrap* trap, JSAMPROW* rows) {
+bool StartGuarded(jpeg_decompress_struct* info, JpegErrorTrap* trap) {
   if (setjmp(trap->jump) != 0) return false;
   jpeg_start_decompress(info);
-  while (info->output_scanline < info->output_height) {
-    jpeg_read_scanlines(info, rows + info->output_scanline, info->output_height - info->output_scanline);
+  return true;
+}
+
+bool ReadRowGuarded(jpeg_decompress_struct* info, JpegErrorTrap* trap, JSAMPROW row) {
+  if (setjmp(trap->jump) != 0) return false;
+  while (jpeg_read_scanlines(info, &row, 1) == 0) {
   }
-  // Reads up to the end marker, so a file cut after its last row still fails.
+  return true;
+}
+
+// Reads up to the end marker, so a file cut after its last row still fails.
+bool FinishGuarded(jpeg_decompress_struct* info, JpegErrorTrap* trap) {
+  if (setjmp(trap->jump) != 0) return false;
   jpeg_finish_decompress(info);
   return true;
+}
+
+// Raises EGraphicTooLarge when rows of the picture at `bytesPerPixel`,
+// padded as a DIB's, come to more than kMaxJpegPixelBytes.
+void CheckPixelBytes(std::uint64_t width, std::uint64_t height, int bytesPerPixel) {
+  const std::uint64_t stride = (width * static_cast<std::uint64_t>(bytesPerPixel) + 3) & ~std::uint64_t{3};
+  if (stride * height > kMaxJpegPixelBytes) {
+    throw EGraphicTooLarge(std::wstring(kReadContext) + L": " + std::to_wstring(width) + L" x " +
+                           std::to_wstring(height) + L" pixels need more than the 256 MiB allowed for a picture");
+  }
 }
 
 void RefuseUnsupportedColours(J_COLOR_SPACE space) {
@@ -65,39 +83,53 @@ void RefuseUnsupportedColours(J_COLOR_SPACE space) {
 
 }  // namespace
 
-void DecodeJpegInto(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
-                    const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor) {
+void DecodeJpegRows(std::span<const std::uint8_t> bytes, JpegPixelFormat format, JpegRowTarget& target) {
   // libjpeg counts input bytes in an unsigned long, 32 bits on Windows.
   if (bytes.size() > ULONG_MAX) {
     throw EGraphicTooLarge(std::wstring(kReadContext) + L": the file is too large");
   }
   Decompressor decompressor;
   jpeg_decompress_struct& info = decompressor.info;
-  if (!ReadHeaderGuarded(&info, &decompressor.trap, bytes.data(),
-                         static_cast<unsigned long>(bytes.size()))) {
-    jpeg_detail::ThrowTrappedError(decompressor.trap, kReadContext);
-  }
+  const auto fail = [&] { jpeg_detail::ThrowTrappedError(decompressor.trap, kReadContext); };
+  if (!ReadHeaderGuarded(&info, &decompressor.trap, bytes.data(), static_cast<unsigned long>(bytes.size()))) fail();
   RefuseUnsupportedColours(info.jpeg_color_space);
 
-  // Checked in 64 bits before libjpeg sizes its own buffers (at most twice
-  // this for a progressive file) and before ours is allocated.
-  const int bytesPerPixel = JpegBytesPerPixel(format);
-  const std::uint64_t stride =
-      (std::uint64_t{info.image_width} * bytesPerPixel + 3) & ~std::uint64_t{3};
-  const std::uint64_t bufferBytes = stride * info.image_height;
-  if (bufferBytes > kMaxJpegPixelBytes) {
-    throw EGraphicTooLarge(std::wstring(kReadContext) + L": " +
-                           std::to_wstring(info.image_width) + L" x " +
-                           std::to_wstring(info.image_height) +
-                           L" pixels need more than the 256 MiB allowed for a picture");
-  }
+  // The picture's own samples, 24 bits a pixel, checked in 64 bits before
+  // libjpeg sizes its buffers (at most twice this for a progressive file).
+  CheckPixelBytes(info.image_width, info.image_height, JpegBytesPerPixel(JpegPixelFormat::Bgr24));
 
-  std::vector<std::uint8_t*> rows = rowsFor(
+  target.Start(
       JpegImageInfo{static_cast<int>(info.image_width), static_cast<int>(info.image_height), info.num_components});
   info.out_color_space = format == JpegPixelFormat::Bgra32 ? JCS_EXT_BGRA : JCS_EXT_BGR;
-  if (!DecompressGuarded(&info, &decompressor.trap, rows.data())) {
-    jpeg_detail::ThrowTrappedError(decompressor.trap, kReadContext);
+  if (!StartGuarded(&info, &decompressor.trap)) fail();
+  while (info.output_scanline < info.output_height) {
+    if (!ReadRowGuarded(&info, &decompressor.trap, target.NextRow())) fail();
+    target.RowWritten();
   }
+  if (!FinishGuarded(&info, &decompressor.trap)) fail();
+}
+
+void DecodeJpegInto(std::span<const std::uint8_t> bytes, JpegPixelFormat format,
+                    const std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>& rowsFor) {
+  using RowsFor = std::function<std::vector<std::uint8_t*>(const JpegImageInfo&)>;
+  class Rows : public JpegRowTarget {
+   public:
+    Rows(const RowsFor& rowsFor, JpegPixelFormat format) : rowsFor_(rowsFor), format_(format) {}
+    // The whole picture in the caller's format, checked before it is allocated.
+    void Start(const JpegImageInfo& info) override {
+      CheckPixelBytes(static_cast<std::uint64_t>(info.width), static_cast<std::uint64_t>(info.height),
+                      JpegBytesPerPixel(format_));
+      rows_ = rowsFor_(info);
+    }
+    std::uint8_t* NextRow() override { return rows_[next_++]; }
+
+   private:
+    const RowsFor& rowsFor_;
+    JpegPixelFormat format_;
+    std::vector<std::uint8_t*> rows_;
+    std::size_t next_ = 0;
+  } rows(rowsFor, format);
+  DecodeJpegRows(bytes, format, rows);
 }
 
 JpegImageData DecodeJpeg(std::span<const std::uint8_t> bytes, JpegPixelFormat format) {

@@ -1,10 +1,21 @@
 #ifdef _WIN32
 // The card picture in the main window: choosing a file, cover-fit, crop mode,
 // the picture's menu, and its file in the card.
+#include <cstring>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "AppTestFolder.h"
+#include "RealInput.h"
 #include "bitmap/Bmp32_Gdi.h"
+#include "classlib/controls/Screen.h"
+#include "classlib/graphics/JpegCodec.h"
+#include "classlib/graphics/Picture.h"
+#include "png/PngObject.h"
+#include "tests/picture/KernelResamplerDraw.h"
+#include "tests/png/core/PngTestFiles.h"
+#include "tests/support/TestPhotos.h"
 
 namespace app_test {
 
@@ -308,6 +319,238 @@ TEST_F(CardPictureTest, RefusedOrCancelledChoiceKeepsThePicture) {
   EXPECT_EQ(form.Image1->Left(), -84);
   EXPECT_EQ(form.Image1->Tag(), 1);
   EXPECT_EQ(form.sBitBtn12->Tag(), 0);
+}
+
+// The pixels Image1 shows, row by row as 32-bit pixels.
+std::vector<bmp32::TColor32> Shown(TForm1& form) {
+  classlib::TBitmap* shown = form.Image1->Picture()->Bitmap();
+  std::vector<bmp32::TColor32> pixels(static_cast<size_t>(shown->Width()) * shown->Height());
+  for (int y = 0; y < shown->Height(); ++y)
+    std::memcpy(&pixels[static_cast<size_t>(y) * shown->Width()], shown->ScanLine(y), shown->Width() * 4u);
+  return pixels;
+}
+
+// Each kind of file is read straight into the fit, and shows what the
+// bitmap library's loading of the whole file drawn through the kernel
+// resampler shows: BMP of every depth (32 bits keep their alpha, cells past
+// a short colour table are black) and row order, PNG
+// opaque, of a palette and blended over white, JPEG, a box-sized picture
+// used as it is and a small one enlarged.
+TEST_F(CardPictureTest, EveryKindOfFileShowsTheKernelResamplersFit) {
+  bmp32::TCustomBitmap32 photo;
+  test_support::PaintPhoto(photo, 900, 600);
+  const auto bmp = [&](const std::wstring& name, classlib::TPixelFormat format, int width, int height) {
+    classlib::TBitmap bitmap;
+    bitmap.SetPixelFormat(format);
+    if (format == classlib::pf8bit) {
+      std::vector<RGBQUAD> ramp(256);
+      for (int i = 0; i < 256; ++i) ramp[i] = RGBQUAD{BYTE(i), BYTE(255 - i), BYTE(i / 2), 0};
+      bitmap.SetColorTable(ramp);
+    }
+    bitmap.SetSize(width, height);
+    for (int y = 0; y < height; ++y)
+      for (int x = 0; x < width; ++x) {
+        const bmp32::TColor32 c = photo.Pixel(x, y);
+        uint8_t* p = bitmap.ScanLine(y);
+        if (format == classlib::pf8bit) p[x] = static_cast<uint8_t>(c);
+        else if (format == classlib::pf24bit) std::memcpy(p + 3 * x, &c, 3);
+        else reinterpret_cast<bmp32::TColor32*>(p)[x] = (c & 0x00FFFFFF) | ((x * 255 / width) << 24);
+      }
+    const std::wstring file = (root_ / name).wstring();
+    bitmap.SaveToFile(file);
+    return file;
+  };
+  const auto write = [&](const std::wstring& name, const std::vector<uint8_t>& bytes) {
+    std::ofstream(root_ / name, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    return (root_ / name).wstring();
+  };
+  const auto jpeg = [&](const std::wstring& name, int width, int height) {
+    bmp32::TCustomBitmap32 pixels;
+    test_support::PaintPhoto(pixels, width, height);
+    const size_t stride = static_cast<size_t>(width) * 4;
+    return write(name, classlib::EncodeJpeg({width, height, classlib::JpegPixelFormat::Bgra32, stride,
+                                             {reinterpret_cast<const uint8_t*>(pixels.Bits()), stride * height}},
+                                            90));
+  };
+  const auto png = [&](const std::wstring& name, const std::wstring& from) {
+    classlib::TBitmap bitmap;
+    bitmap.LoadFromFile(from);
+    png::TPNGObject image;
+    image.Assign(&bitmap);
+    image.SaveToFile((root_ / name).wstring());
+    return (root_ / name).wstring();
+  };
+  const auto pngWithAlpha = [&](const std::wstring& name, int width, int height) {
+    pngtest::Bytes rows;
+    for (int y = 0; y < height; ++y) {
+      rows.push_back(0);
+      for (int x = 0; x < width; ++x) {
+        const bmp32::TColor32 c = photo.Pixel(x, y);
+        rows.insert(rows.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), uint8_t((x + 2 * y) % 256)});
+      }
+    }
+    return write(name, pngtest::PngFile()
+                           .Chunk("IHDR", pngtest::Ihdr(width, height, 8, 6))
+                           .Idat(pngtest::Zlib(rows))
+                           .End()
+                           .bytes);
+  };
+  // 4 bits a pixel with two colours in the table (the other cells are
+  // black), rows stored top row first.
+  const auto shortTable = [&](const std::wstring& name) {
+    std::vector<uint8_t> bytes(54);
+    const auto put32 = [&](size_t at, uint32_t v) { std::memcpy(&bytes[at], &v, 4); };
+    bytes[0] = 'B', bytes[1] = 'M';
+    put32(10, 62), put32(14, 40), put32(18, 6), put32(22, static_cast<uint32_t>(-2)), bytes[26] = 1, bytes[28] = 4, put32(46, 2);
+    bytes.insert(bytes.end(), {10, 20, 30, 0, 200, 100, 50, 0, 0x01, 0x23, 0x45, 0, 0x54, 0x32, 0x10, 0});
+    return write(name, bytes);
+  };
+  const std::wstring bmp24 = bmp(L"zdjecie.bmp", classlib::pf24bit, 900, 600);
+  const std::wstring files[] = {
+      bmp24,
+      bmp(L"paleta.bmp", classlib::pf8bit, 300, 200),
+      bmp(L"alfa.bmp", classlib::pf32bit, 200, 300),
+      shortTable(L"dwa-kolory.bmp"),
+      jpeg(L"zdjecie.jpg", 900, 600),
+      jpeg(L"kwadrat.jpeg", 298, 298),
+      png(L"zdjecie.png", bmp24),
+      png(L"paleta.png", bmp(L"paleta2.bmp", classlib::pf8bit, 120, 200)),
+      pngWithAlpha(L"alfa.png", 400, 300),
+      png(L"male.png", bmp(L"male.bmp", classlib::pf24bit, 100, 60)),
+  };
+  MakeCard(L"Karta");
+  TForm1& form = Form();
+  Pick(L"Karta");
+  for (const std::wstring& file : files) {
+    SCOPED_TRACE(fs::path(file).filename().string());
+    Choose(form, file);
+    ASSERT_TRUE(boxes_.empty());
+    bmp32::TBitmap32 source;
+    source.LoadFromFile(file);
+    const auto drawn = app::DrawnThroughTheKernelResampler(source);
+    ASSERT_EQ(form.Image1->Width(), drawn->Width());
+    ASSERT_EQ(form.Image1->Height(), drawn->Height());
+    EXPECT_TRUE(Shown(form) == std::vector<bmp32::TColor32>(drawn->Bits(), drawn->Bits() + drawn->Width() * drawn->Height()));
+    if (form.sBitBtn12->Tag() == 1) form.sBitBtn12->Click();
+  }
+}
+
+// A picture kind of the tests' own: reading it is the moment decoding
+// starts, when `OnRead` looks at the window and the cursor. A wide picture,
+// or a file that cannot be read when Refuse is set.
+class TObservedPicture : public classlib::TBitmap {
+ public:
+  static inline std::function<void()> OnRead;
+  static inline bool Refuse = false;
+  void LoadFromStream(classlib::TStream&) override {
+    if (OnRead) OnRead();
+    if (Refuse) throw classlib::EInvalidGraphic(L"refused");
+    SetPixelFormat(classlib::pf24bit);
+    SetSize(600, 400);
+  }
+};
+
+class PictureWhileItLoads : public CardPictureTest {
+ protected:
+  void SetUp() override {
+    CardPictureTest::SetUp();
+    classlib::TPicture::RegisterFileFormat<TObservedPicture>(L"obserwowany", L"Observed");
+    file_ = (root_ / L"zdjecie.obserwowany").wstring();
+    std::ofstream(fs::path(file_), std::ios::binary) << std::string(100, 'x');
+  }
+  void TearDown() override {
+    classlib::TPicture::UnregisterGraphicClass<TObservedPicture>();
+    TObservedPicture::OnRead = nullptr;
+    TObservedPicture::Refuse = false;
+    CardPictureTest::TearDown();
+  }
+  // The main window in front with a card picked, painted, the mouse over
+  // the picture box as after a click there.
+  TForm1& Window() {
+    MakeCard(L"Karta");
+    TForm1& form = FormInFront();
+    Pick(L"Karta");
+    RedrawWindow(form.Handle(), nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
+    SetCursorPos(CentreOf(form.sPanel22).x, CentreOf(form.sPanel22).y);
+    PumpFor(30);
+    return form;
+  }
+  // What the window's surface shows in `area` (client coordinates of the
+  // form), children included.
+  static int PixelsOf(TForm1& form, const RECT& area, COLORREF colour) {
+    HDC dc = GetDCEx(form.Handle(), nullptr, DCX_CACHE);
+    int count = 0;
+    for (int y = area.top; y < area.bottom; y += 3)
+      for (int x = area.left; x < area.right; x += 3) count += GetPixel(dc, x, y) == colour;
+    ReleaseDC(form.Handle(), dc);
+    return count;
+  }
+  std::wstring file_;
+};
+
+// The open dialog closes over the model's name and the picture box: what it
+// covered keeps its stale pixels until the window paints it, and that must
+// happen before the long read begins; meanwhile the wait cursor shows, and
+// afterwards the cursor that was there before.
+TEST_F(PictureWhileItLoads, TheDialogsAreaIsPaintedAndTheWaitCursorShows) {
+  TForm1& form = Window();
+  const HCURSOR before = GetCursor();
+  const HCURSOR wait = LoadCursorW(nullptr, IDC_WAIT);
+  ASSERT_NE(before, wait);
+  // The dialog's area: the model's field, the picture box and the form between them.
+  POINT corner{form.sEdit3->Width(), 0};
+  ClientToScreen(form.sEdit3->Handle(), &corner);
+  ScreenToClient(form.Handle(), &corner);
+  const RECT area{corner.x - 700, corner.y, corner.x, corner.y + 300};
+  constexpr COLORREF kStale = RGB(255, 0, 255);
+  int staleAtClose = 0;
+  classlib::SetOpenDialogHandler([&](OPENFILENAMEW& request) {
+    HDC dc = GetDCEx(form.Handle(), nullptr, DCX_CACHE);
+    HBRUSH stale = CreateSolidBrush(kStale);
+    FillRect(dc, &area, stale);
+    DeleteObject(stale);
+    ReleaseDC(form.Handle(), dc);
+    RedrawWindow(form.Handle(), &area, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    staleAtClose = PixelsOf(form, area, kStale);
+    file_.copy(request.lpstrFile, file_.size());
+    request.lpstrFile[file_.size()] = L'\0';
+    return true;
+  });
+  int staleAtRead = -1;
+  classlib::TCursor screenAtRead = classlib::crDefault;
+  HCURSOR shownAtRead = nullptr;
+  TObservedPicture::OnRead = [&] {
+    staleAtRead = PixelsOf(form, area, kStale);
+    screenAtRead = classlib::Screen->Cursor();
+    shownAtRead = GetCursor();
+  };
+  form.Image1Click(form.Image1);
+  EXPECT_GT(staleAtClose, 1000);  // not painted yet when the dialog closes
+  EXPECT_EQ(staleAtRead, 0);
+  EXPECT_EQ(screenAtRead, classlib::crHourGlass);
+  EXPECT_EQ(shownAtRead, wait);
+  EXPECT_EQ(classlib::Screen->Cursor(), classlib::crDefault);
+  EXPECT_EQ(GetCursor(), before);
+  EXPECT_EQ(form.Image1->Width(), 447);  // the picture was read
+}
+
+TEST_F(PictureWhileItLoads, TheCursorComesBackWhenThePictureCannotBeRead) {
+  TForm1& form = Window();
+  const HCURSOR before = GetCursor();
+  classlib::TCursor screenAtRead = classlib::crDefault, screenAtMessage = classlib::crHourGlass;
+  TObservedPicture::OnRead = [&] { screenAtRead = classlib::Screen->Cursor(); };
+  TObservedPicture::Refuse = true;
+  classlib::SetMessageBoxHandler([&](const classlib::TMessageBoxRequest& request) {
+    boxes_.push_back(request);
+    screenAtMessage = classlib::Screen->Cursor();
+    return IDOK;
+  });
+  Choose(form, file_);
+  ASSERT_EQ(boxes_.size(), 1u);
+  EXPECT_EQ(screenAtRead, classlib::crHourGlass);
+  EXPECT_EQ(screenAtMessage, classlib::crDefault);  // the message comes with the usual cursor
+  EXPECT_EQ(classlib::Screen->Cursor(), classlib::crDefault);
+  EXPECT_EQ(GetCursor(), before);
 }
 
 }  // namespace app_test

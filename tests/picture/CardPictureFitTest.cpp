@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <string>
+
 #include "app/picture/CardPictureFit.h"
+#include "bitmap/Bmp32_Error.h"
+#include "tests/picture/KernelResamplerDraw.h"
+#include "tests/support/TestPhotos.h"
 
 namespace app {
 namespace {
@@ -50,22 +56,47 @@ TEST(CoverFit, LimitIsOnTheFittedSide) {
   }
 }
 
-TEST(FitPicture, ScalesThroughTheKernelResampler) {
-  bmp32::TCustomBitmap32 source;
-  source.SetSize(600, 400);
-  source.Clear(0xFF123456);
-  const TFittedPicture fitted = FitPicture(source);
-  EXPECT_EQ(fitted.Fit, (TPictureFit{447, 298, -74, 0, true}));
-  EXPECT_EQ(source.ResamplerClassName(), L"TKernelResampler");
-  ASSERT_EQ(fitted.Bitmap->Width(), 447);
-  ASSERT_EQ(fitted.Bitmap->Height(), 298);
-  for (std::int32_t i = 0; i < 447 * 298; ++i) ASSERT_EQ(fitted.Bitmap->Bits()[i], 0xFF123456u);
+TEST(FitPicture, GivesThePixelsOfTheKernelResamplersDraw) {
+  struct Case {
+    std::int32_t width, height;
+    bool hard;
+  };
+  const Case cases[] = {{1340, 893, false}, {1340, 893, true}, {893, 1340, true}, {600, 400, false},
+                        {1000, 1000, true}, {100, 50, true},   {300, 299, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height) + (c.hard ? " hard" : " photo"));
+    bmp32::TCustomBitmap32 source;
+    if (c.hard) test_support::PaintHardCase(source, c.width, c.height);
+    else test_support::PaintPhoto(source, c.width, c.height);
+    const TFittedPicture fitted = FitPicture(source);
+    EXPECT_EQ(fitted.Fit, CoverFit(c.width, c.height));
+    const auto drawn = DrawnThroughTheKernelResampler(source);
+    ASSERT_EQ(fitted.Bitmap->Width(), drawn->Width());
+    ASSERT_EQ(fitted.Bitmap->Height(), drawn->Height());
+    EXPECT_EQ(std::memcmp(fitted.Bitmap->Bits(), drawn->Bits(), std::size_t{4} * drawn->Width() * drawn->Height()), 0);
+  }
 
-  source.SetSize(298, 298);
-  source.SetPixel(5, 7, 0xFFABCDEF);
-  const TFittedPicture same = FitPicture(source);
+  bmp32::TCustomBitmap32 square;
+  test_support::PaintPhoto(square, 298, 298);
+  const TFittedPicture same = FitPicture(square);
   EXPECT_FALSE(same.Fit.Scaled);
-  EXPECT_EQ(same.Bitmap->Pixel(5, 7), 0xFFABCDEFu);
+  EXPECT_EQ(std::memcmp(same.Bitmap->Bits(), square.Bits(), std::size_t{4} * 298 * 298), 0);
+}
+
+// Rows come one at a time; the result is there once the last has come.
+TEST(PictureFitter, TakesTheRowsOneByOne) {
+  bmp32::TCustomBitmap32 source;
+  test_support::PaintPhoto(source, 600, 400);
+  TPictureFitter fitter(600, 400);
+  for (std::int32_t y = 0; y < 400; ++y) {
+    EXPECT_THROW(fitter.Result(), bmp32::EBmp32Error);
+    std::memcpy(fitter.NextRow(), source.ScanLine(y), 600 * 4);
+    fitter.RowWritten();
+  }
+  EXPECT_THROW(fitter.NextRow(), bmp32::EBmp32Error);
+  const TFittedPicture fitted = fitter.Result();
+  EXPECT_EQ(std::memcmp(fitted.Bitmap->Bits(), FitPicture(source).Bitmap->Bits(), 447 * 298 * 4), 0);
+  EXPECT_THROW(TPictureFitter(3000, 1), EPictureFit);
 }
 
 TEST(FitPicture, RefusalLeavesTheSourceAlone) {

@@ -217,6 +217,38 @@ TEST(JpegDecode, HugeDimensionsAreRefusedBeforeAllocating) {
   }
 }
 
+// 9000 x 8000: 216 MB at 24 bits a pixel, 288 MB at 32. A whole 32-bit
+// buffer is refused; rows taken one at a time are not (the file then fails
+// for its missing data).
+TEST(JpegDecode, RowsOneAtATimeAreAllowedThePicturesOwnSize) {
+  Bytes jpeg = SmallJpeg();
+  const std::size_t sof = FindSegment(jpeg, 0xC0);
+  const std::uint8_t size[] = {8000 >> 8, 8000 & 0xFF, 9000 >> 8, 9000 & 0xFF};
+  std::memcpy(&jpeg[sof + 5], size, 4);
+  try {
+    DecodeJpeg(jpeg, JpegPixelFormat::Bgra32);
+    ADD_FAILURE() << "decoded";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_EQ(graphics_test::FailureKind(e), "too large");
+  }
+  struct Counted : classlib::JpegRowTarget {
+    void Start(const classlib::JpegImageInfo& info) override { width = info.width; }
+    std::uint8_t* NextRow() override {
+      row.resize(static_cast<std::size_t>(width) * 4);
+      return row.data();
+    }
+    int width = 0;
+    Bytes row;
+  } rows;
+  try {
+    classlib::DecodeJpegRows(jpeg, JpegPixelFormat::Bgra32, rows);
+    ADD_FAILURE() << "decoded";
+  } catch (const EInvalidGraphic& e) {
+    EXPECT_EQ(graphics_test::FailureKind(e), "damaged");
+  }
+  EXPECT_EQ(rows.width, 9000);
+}
+
 TEST(JpegDecode, EveryTruncationRaisesAndLeavesTheTargetAlone) {
   for (const bool progressive : {false, true}) {
     const Bytes jpeg = SmallJpeg(progressive);

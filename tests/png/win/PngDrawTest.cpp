@@ -158,6 +158,60 @@ TEST(PngDrawTest, AlphaImagesBlendOverTheDestination) {
   EXPECT_EQ(PixelOf(*under, 1, 0), Rgb(blend(1, 10), blend(2, 20), blend(3, 30)));
 }
 
+// A row at a time over white is what Draw gives over white, for every kind
+// of image: opaque, keyed and blended, below eight bits and at sixteen.
+TEST(PngDrawTest, RowsOverWhiteAreWhatDrawGivesOverWhite) {
+  const auto file = [](uint8_t depth, uint8_t ct, const Bytes& rows, const Bytes& plte = {}, const Bytes& trns = {}) {
+    PngFile f;
+    f.Chunk("IHDR", Ihdr(3, 2, depth, ct));
+    if (!plte.empty()) f.Chunk("PLTE", plte);
+    if (!trns.empty()) f.Chunk("tRNS", trns);
+    return f.Idat(Zlib(rows)).End().bytes;
+  };
+  const Bytes plte{200, 100, 50, 1, 2, 3, 90, 180, 240};
+  const struct {
+    const char* what;
+    Bytes png;
+    int mode;
+  } cases[] = {
+      {"RGB", file(8, 2, {0, 1, 2, 3, 40, 50, 60, 255, 254, 253, 0, 9, 8, 7, 6, 5, 4, 3, 2, 1}), 0},
+      {"RGB keyed", file(8, 2, {0, 1, 2, 3, 40, 50, 60, 1, 2, 3, 0, 9, 8, 7, 1, 2, 3, 3, 2, 1}, {}, {0, 1, 0, 2, 0, 3}), 1},
+      {"RGB 16 bits", file(16, 2, {0, 1, 9, 2, 9, 3, 9, 40, 9, 50, 9, 60, 9, 255, 9, 254, 9, 253, 9,
+                                   0, 9, 1, 8, 1, 7, 1, 6, 1, 5, 1, 4, 1, 3, 1, 2, 1, 1, 1}), 0},
+      {"RGBA", file(8, 6, {0, 1, 2, 3, 0, 40, 50, 60, 128, 255, 254, 253, 255,
+                           0, 9, 8, 7, 1, 6, 5, 4, 254, 3, 2, 1, 77}), 2},
+      {"grey and alpha", file(8, 4, {0, 10, 0, 100, 128, 200, 255, 0, 30, 1, 60, 254, 90, 77}), 2},
+      {"palette", file(8, 3, {0, 0, 1, 2, 0, 2, 2, 1}, plte), 0},
+      {"palette keyed", file(8, 3, {0, 0, 1, 2, 0, 2, 2, 1}, plte, {255, 0, 255}), 1},
+      {"palette blended", file(8, 3, {0, 0, 1, 2, 0, 2, 2, 1}, plte, {0, 128, 255}), 2},
+      {"palette 4 bits", file(4, 3, {0, 0x21, 0x00, 0, 0x02, 0x10}, plte), 0},
+      {"grey 2 bits", file(2, 0, {0, 0x6C, 0, 0xB0}), 0},
+      {"grey 4 bits keyed", file(4, 0, {0, 0x18, 0xF0, 0, 0x88, 0x30}, {}, {0, 8}), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TPNGObject image;
+    Load(image, c.png);
+    ASSERT_EQ(image.TransparencyMode(), c.mode);
+    TBitmap drawn;
+    drawn.SetPixelFormat(classlib::pf32bit);
+    drawn.SetSize(3, 2);
+    for (int y = 0; y < 2; ++y) std::memset(drawn.ScanLine(y), 255, 12);
+    drawn.Canvas()->Draw(0, 0, &image);
+    for (int y = 0; y < 2; ++y) {
+      uint8_t row[12];
+      image.RowOverWhite(y, row);
+      const uint8_t* expected = drawn.ScanLine(y);
+      for (int x = 0; x < 3; ++x) {
+        EXPECT_EQ(Rgb(row[4 * x + 2], row[4 * x + 1], row[4 * x]),
+                  Rgb(expected[4 * x + 2], expected[4 * x + 1], expected[4 * x]))
+            << x << ", " << y;
+        EXPECT_EQ(row[4 * x + 3], 255);
+      }
+    }
+  }
+}
+
 TEST(PngDrawTest, PixelAccess) {
   TPNGObject image;
   Load(image, RgbFile(2, 1, {0, 1, 2, 3, 4, 5, 6}));
