@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "bitmap/Bmp32.h"
+#include "bitmap/Bmp32_Gamma.h"
 #include "bitmap/Bmp32_Kernels.h"
 #include "bitmap/Bmp32_Resamplers.h"
 
@@ -350,10 +351,20 @@ TEST(LinearSampling, TransparentEdge) {
   linear->SetPixelAccessMode(pamTransparentEdge);
   linear->BeginSampling();
   EXPECT_EQ(linear->SampleFixed(0x18000, 0x18000), 0xFF204060u);
-  const TColor32 half = linear->SampleFixed(-0x8000, 0x18000);
-  EXPECT_EQ(half & 0x00FFFFFF, 0x00204060u);
-  EXPECT_GT(half >> 24, 0u);
-  EXPECT_LT(half >> 24, 255u);
+  // Half a pixel left of the clip rectangle (X = L shl 16 - 0x8000, so
+  // XI = L - 1) the left column is the edge column made transparent, mixed
+  // with the edge column by GammaTable[127] = Round((127 / 255)^0.7 x 255)
+  // = 157. The bound CombinePixel (SSE2, on every x86-64) weighs the
+  // transparent pixel by 157: alpha (255 x 256 + 128 - 255 x 157) shr 8 = 99.
+  // The colour bytes are the edge's.
+  EXPECT_EQ(GammaTable[127], 157);
+  EXPECT_EQ(linear->SampleFixed(-0x8000, 0x18000), 0x63204060u);
+  // GammaTable[128] is 157 too; at gamma 2 the two differ: GammaTable[127] =
+  // Round(63.25) = 63 gives alpha (255 x 193 + 128) shr 8 = 192.
+  SetGamma(2.0);
+  EXPECT_EQ(GammaTable[127], 63);
+  EXPECT_EQ(linear->SampleFixed(-0x8000, 0x18000), 0xC0204060u);
+  SetGamma(0.7);
   EXPECT_EQ(linear->SampleFixed(-0x28000, 0x18000), 0u);
   linear->EndSampling();
 }
