@@ -52,5 +52,7 @@ bool IntersectRect(TRect& dst, const TRect& r1, const TRect& r2);
 inline bool EqualRect(const TRect& a, const TRect& b) { return a == b; }
 TFloatRect InflateRect(const TFloatRect& rect, float dx, float dy);
 constexpr bool IsRectEmpty(const TRect& r) { return r.Right <= r.Left || r.Bottom <= r.Top; }
+// to - from in 64 bits: a rectangle may span more than 32 bits hold.
+constexpr std::int64_t SpanOf(std::int32_t from, std::int32_t to) { return std::int64_t{to} - from; }
 
 }  // namespace bmp32

@@ -4,6 +4,7 @@
 #include "bitmap/Bmp32_Registration.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace bmp32 {
@@ -99,8 +100,7 @@ float TWindowedSincKernel::Filter(float value) const {
   return Sinc(value) * Window(value);
 }
 
-// Point sampling holds at most 16 weights each side of the sample point.
-void TWindowedSincKernel::SetWidth(float value) { Set(width_, value > 16.0f ? 16.0f : value); }
+void TWindowedSincKernel::SetWidth(float value) { Set(width_, HeldKernelWidth(value)); }
 
 float TLanczosKernel::Window(float value) const { return Sinc(value / Width()); }
 
@@ -174,6 +174,18 @@ float TAlbrechtKernel::Window(float value) const {
 }
 
 void TAlbrechtKernel::SetTerms(std::int32_t value) { Set(terms_, value < 2 ? 2 : (value > 11 ? 11 : value)); }
+
+float HeldKernelWidth(float width) {
+  if (!(width > 0.0f)) return 0.0f;  // negative, or not a number
+  return width < kMaxKernelWidth ? width : kMaxKernelWidth;
+}
+
+std::int32_t KernelWeight(float value) {
+  constexpr std::int32_t kMax = std::numeric_limits<std::int16_t>::max();
+  if (std::isnan(value)) return 0;
+  if (!(std::fabs(value) <= float(kMax))) return value > 0 ? kMax : -kMax;
+  return static_cast<std::int32_t>(std::nearbyint(value));
+}
 
 namespace {
 

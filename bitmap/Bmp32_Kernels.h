@@ -110,7 +110,7 @@ class TSinshKernel : public TCustomKernel {
   float coeff_ = 0.5f;
 };
 
-// sinc(x) times a window, within Width (at most 16).
+// sinc(x) times a window, within Width (held by HeldKernelWidth).
 class TWindowedSincKernel : public TCustomKernel {
  public:
   bool NeedsClamping() const override { return true; }
@@ -164,6 +164,22 @@ class TAlbrechtKernel : public TWindowedSincKernel {
  private:
   std::int32_t terms_ = 7;
 };
+
+// The widest support the resamplers build, in source pixels either side of
+// a sample: point sampling holds its weights for it on the stack.
+inline constexpr float kMaxKernelWidth = 16.0f;
+
+// A kernel width held to 0..kMaxKernelWidth, 0 for what is not a number.
+float HeldKernelWidth(float width);
+// A kernel's width as the resamplers build it, whatever the kernel reports.
+inline float BuildableWidth(const TCustomKernel& kernel) { return HeldKernelWidth(kernel.GetWidth()); }
+
+// A weight in 1/256 (a filter value times 256, or a share of one), rounded
+// to nearest with ties to even as the float unit rounds. A kernel setting
+// that makes its filter not a number (a Sinsh coefficient of 0) weighs
+// nothing; a huge value is held to the 16-bit range the resampling passes
+// multiply in.
+std::int32_t KernelWeight(float value);
 
 // A kernel class: its name and how to make one.
 struct TKernelClass {

@@ -18,13 +18,6 @@ void TMappingTable::Append(std::span<const TPointRec> cluster) {
   starts_.push_back(static_cast<std::int32_t>(entries_.size()));
 }
 
-namespace {
-
-// Round to nearest, ties to even, as the float unit does by default.
-std::int32_t RoundWeight(float value) { return static_cast<std::int32_t>(std::nearbyint(value)); }
-
-}  // namespace
-
 // Every step is single precision on purpose: which source pixels fall inside
 // a box depends on how the centre rounds.
 TMappingTable BuildMapping(std::int32_t dstLo, std::int32_t dstHi, std::int32_t clipLo, std::int32_t clipHi,
@@ -39,7 +32,8 @@ TMappingTable BuildMapping(std::int32_t dstLo, std::int32_t dstHi, std::int32_t 
     return table;
   }
 
-  const float scale = EdgeCentred ? float(dstHi - dstLo) / float(srcW) : float(dstHi - dstLo - 1) / float(srcW - 1);
+  const std::int64_t dstW = SpanOf(dstLo, dstHi);
+  const float scale = EdgeCentred ? float(dstW) / float(srcW) : float(dstW - 1) / float(srcW - 1);
   if (scale == 0.0f) {
     const TPointRec middle[] = {{(srcLo + srcHi) / 2, 256}};
     for (std::int32_t i = 0; i < clipW; ++i) table.Append(middle);
@@ -48,10 +42,10 @@ TMappingTable BuildMapping(std::int32_t dstLo, std::int32_t dstHi, std::int32_t 
 
   const float oldScale = 1.0f / scale;
   const bool enlarging = scale >= 1.0f;
-  const float width = enlarging ? kernel.GetWidth() : kernel.GetWidth() * oldScale;
+  const float width = enlarging ? BuildableWidth(kernel) : BuildableWidth(kernel) * oldScale;
   std::vector<TPointRec> cluster;
   for (std::int32_t i = 0; i < clipW; ++i) {
-    const std::int32_t column = i - dstLo + clipLo;
+    const std::int64_t column = std::int64_t{i} + clipLo - dstLo;
     float center;
     if (EdgeCentred) {
       center = (float(column) + 0.5f) * oldScale;
@@ -62,13 +56,13 @@ TMappingTable BuildMapping(std::int32_t dstLo, std::int32_t dstHi, std::int32_t 
       center = center + float(srcLo);
     }
     cluster.clear();
-    std::int32_t sum = 0;
+    std::int64_t sum = 0;
     const auto first = static_cast<std::int32_t>(std::floor(center - width));
     const auto last = static_cast<std::int32_t>(std::ceil(center + width));
     for (std::int32_t j = first; j <= last; ++j) {
       const float distance = center - float(j);
-      const std::int32_t weight = enlarging ? RoundWeight(kernel.Filter(distance) * 256.0f)
-                                            : RoundWeight(kernel.Filter(distance * scale) * 256.0f * scale);
+      const std::int32_t weight = enlarging ? KernelWeight(kernel.Filter(distance) * 256.0f)
+                                            : KernelWeight(kernel.Filter(distance * scale) * 256.0f * scale);
       if (weight == 0) continue;
       cluster.push_back({std::clamp(j, srcLo, srcHi - 1), weight});
       sum += weight;
@@ -78,7 +72,7 @@ TMappingTable BuildMapping(std::int32_t dstLo, std::int32_t dstHi, std::int32_t 
       const auto nearest = static_cast<std::int32_t>(std::floor(center));
       cluster.push_back({std::clamp(nearest, srcLo, srcHi - 1), 256});
     } else if (sum != 256) {
-      cluster[(cluster.size() - 1) / 2].Weight -= sum - 256;
+      cluster[(cluster.size() - 1) / 2].Weight -= static_cast<std::int32_t>(sum - 256);
     }
     table.Append(cluster);
   }

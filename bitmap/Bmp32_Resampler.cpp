@@ -27,6 +27,12 @@ void TCustomResampler::BeginSampling() {
   if (bitmap_) clipRect_ = bitmap_->ClipRect();
 }
 
+TRect TCustomResampler::ClipRect() const {
+  TRect readable;
+  if (bitmap_) IntersectRect(readable, clipRect_, bitmap_->BoundsRect());
+  return readable;
+}
+
 TFloatRect TCustomResampler::SampleBounds() const {
   const TFloatRect clip = bitmap_ ? MakeFloatRect(bitmap_->ClipRect()) : TFloatRect{};
   return pixelAccessMode_ == pamTransparentEdge ? InflateRect(clip, 1.0f, 1.0f) : clip;

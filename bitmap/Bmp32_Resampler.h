@@ -36,8 +36,10 @@ class TCustomResampler : public TCustomSampler {
   TCustomBitmap32* Bitmap() const { return bitmap_; }
   TPixelAccessMode PixelAccessMode() const { return pixelAccessMode_; }
   void SetPixelAccessMode(TPixelAccessMode mode);
-  // The bitmap's clip rectangle as BeginSampling found it.
-  const TRect& ClipRect() const { return clipRect_; }
+  // The bitmap's clip rectangle as BeginSampling found it, within the pixels
+  // the bitmap has now (a resize inside the sampling bracket may have taken
+  // some away); empty without a bitmap.
+  TRect ClipRect() const;
 
   // The half-width of the support, in source pixels.
   virtual float GetWidth() const { return 0.0f; }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "bitmap/Bmp32.h"
 #include "bitmap/Bmp32_Gamma.h"
@@ -60,26 +61,20 @@ TFunctionRegistry& BuildResamplersRegistry() {
 
 std::int32_t RoundToInt(float v) { return static_cast<std::int32_t>(std::nearbyint(v)); }
 
-// A float coordinate that is not finite or lies past the 16.16 range is far
-// outside any bitmap, and converting it to a whole or fixed coordinate would
-// overflow. Such a point samples what the access mode gives far outside:
-// nothing at a transparent edge, the outer colour otherwise (wrapping a
-// coordinate that has lost its fraction means nothing).
-constexpr float kFarCoordinate = 32767.0f;
+// A float coordinate converts to a whole (or 16.16) one when it lies within
+// 32 bits; one that is not finite or lies past them is far outside any
+// bitmap and samples what the access mode gives far outside.
+bool FitsInt32(float v) { return v >= -2147483648.0f && v < 2147483648.0f; }
 
-bool FarOutside(float x, float y) { return !(std::fabs(x) < kFarCoordinate && std::fabs(y) < kFarCoordinate); }
-
+// Far outside, and wherever a checked read has no pixel to read: nothing at
+// a transparent edge, the outer colour otherwise.
 TColor32 FarOutsideColour(TPixelAccessMode mode, TColor32 outerColor) {
   return mode == pamTransparentEdge ? 0 : outerColor;
 }
 
-bool InsideSource(const TRect& r, const TCustomBitmap32& src) {
-  return r.Left >= 0 && r.Top >= 0 && r.Right <= src.Width() && r.Bottom <= src.Height();
-}
-
 // The source coordinate (16.16) of the centre of destination pixel d.
-TFixed SourceCentre(std::int32_t d, std::int32_t dstLo, std::int32_t dstW, std::int32_t srcLo, std::int32_t srcW) {
-  const double s = (d - dstLo + 0.5) * srcW / dstW - 0.5;
+TFixed SourceCentre(std::int32_t d, std::int32_t dstLo, std::int64_t dstW, std::int32_t srcLo, std::int32_t srcW) {
+  const double s = (double(d) - dstLo + 0.5) * srcW / double(dstW) - 0.5;
   const double clamped = std::clamp(s, 0.0, double(srcW - 1));
   return static_cast<TFixed>(std::lround((clamped + srcLo) * 65536.0));
 }
@@ -89,19 +84,22 @@ TFixed SourceCentre(std::int32_t d, std::int32_t dstLo, std::int32_t dstW, std::
 // --- Nearest
 
 TColor32 TNearestResampler::SampleInt(std::int32_t x, std::int32_t y) {
-  const TCustomBitmap32& b = *Bitmap();
+  const TCustomBitmap32* b = Bitmap();
+  if (!b) return 0;
   switch (PixelAccessMode()) {
     case pamUnsafe:
-      return b.Pixel(x, y);
+      return b->Pixel(x, y);
     case pamSafe:
-      return b.PixelSafe(x, y);
+      return b->PixelSafe(x, y);
     case pamWrap:
-      return b.PixelWrap(x, y);
+      return b->PixelWrap(x, y);
     case pamTransparentEdge: {
-      const TRect& c = b.ClipRect();
+      // Clamping is the clamp wrap mode: it too needs a pixel to land on.
+      const TRect& c = b->ClipRect();
+      if (!HasPixelToWrapOnto(c)) return 0;
       const std::int32_t cx = std::clamp(x, c.Left, c.Right - 1);
       const std::int32_t cy = std::clamp(y, c.Top, c.Bottom - 1);
-      const TColor32 p = b.Pixel(cx, cy);
+      const TColor32 p = b->Pixel(cx, cy);
       return cx != x || cy != y ? p & 0x00FFFFFF : p;
     }
   }
@@ -111,22 +109,24 @@ TColor32 TNearestResampler::SampleInt(std::int32_t x, std::int32_t y) {
 TColor32 TNearestResampler::SampleFixed(TFixed x, TFixed y) { return SampleInt(FixedRound(x), FixedRound(y)); }
 
 TColor32 TNearestResampler::SampleFloat(float x, float y) {
-  if (FarOutside(x, y)) return FarOutsideColour(PixelAccessMode(), Bitmap()->OuterColor());
+  if (!Bitmap()) return 0;
+  if (!FitsInt32(x) || !FitsInt32(y)) return FarOutsideColour(PixelAccessMode(), Bitmap()->OuterColor());
   return SampleInt(RoundToInt(x), RoundToInt(y));
 }
 
 void TNearestResampler::Transfer(TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip,
                                  const TCustomBitmap32& src, const TRect& srcRect, TDrawMode combineOp,
                                  const TPixelCombineEvent& combineCallBack) {
-  if (!InsideSource(srcRect, src)) throw classlib::Exception(L"Invalid SrcRect");
+  const TRect clip = TransferClip(dst, dstRect, dstClip, src, srcRect);
+  if (IsRectEmpty(clip)) return;
   const TPixelStore store(src, combineOp, combineCallBack);
   const std::int64_t srcW = srcRect.Right - srcRect.Left, srcH = srcRect.Bottom - srcRect.Top;
-  const std::int64_t dstW = dstRect.Right - dstRect.Left, dstH = dstRect.Bottom - dstRect.Top;
-  for (std::int32_t y = dstClip.Top; y < dstClip.Bottom; ++y) {
-    const auto sy = static_cast<std::int32_t>(srcRect.Top + (2 * (y - dstRect.Top) + 1) * srcH / (2 * dstH));
+  const std::int64_t dstW = SpanOf(dstRect.Left, dstRect.Right), dstH = SpanOf(dstRect.Top, dstRect.Bottom);
+  for (std::int32_t y = clip.Top; y < clip.Bottom; ++y) {
+    const auto sy = static_cast<std::int32_t>(srcRect.Top + (2 * SpanOf(dstRect.Top, y) + 1) * srcH / (2 * dstH));
     TColor32* row = dst.PixelPtr(0, y);
-    for (std::int32_t x = dstClip.Left; x < dstClip.Right; ++x) {
-      const auto sx = static_cast<std::int32_t>(srcRect.Left + (2 * (x - dstRect.Left) + 1) * srcW / (2 * dstW));
+    for (std::int32_t x = clip.Left; x < clip.Right; ++x) {
+      const auto sx = static_cast<std::int32_t>(srcRect.Left + (2 * SpanOf(dstRect.Left, x) + 1) * srcW / (2 * dstW));
       store.Put(src.Pixel(sx, sy), row[x]);
     }
   }
@@ -139,64 +139,58 @@ TLinearResampler::TLinearResampler(TCustomBitmap32* bitmap)
 
 TLinearResampler::~TLinearResampler() = default;
 
-void TLinearResampler::BeginSampling() {
-  TCustomResampler::BeginSampling();
+TColor32 TLinearResampler::SampleFixed(TFixed x, TFixed y) {
+  const TCustomBitmap32* b = Bitmap();
+  if (!b) return 0;
   switch (PixelAccessMode()) {
     case pamUnsafe:
-      sample_ = &TLinearResampler::SampleUnsafe;
-      break;
+      return b->InterpolatedPixelFixed(x, y);
     case pamSafe:
-      sample_ = &TLinearResampler::SampleSafe;
-      break;
+      return b->InterpolatedPixelFixedSafe(x, y);
     case pamWrap:
-      sample_ = &TLinearResampler::SampleWrap;
-      break;
+      return b->InterpolatedPixelFixedWrap(x, y);
     case pamTransparentEdge:
-      sample_ = &TLinearResampler::SampleTransparentEdge;
-      break;
+      return SampleTransparentEdge(x, y);
   }
-}
-
-TColor32 TLinearResampler::SampleUnsafe(TFixed x, TFixed y) const { return Bitmap()->InterpolatedPixelFixed(x, y); }
-TColor32 TLinearResampler::SampleSafe(TFixed x, TFixed y) const {
-  return Bitmap()->InterpolatedPixelFixedSafe(x, y);
-}
-TColor32 TLinearResampler::SampleWrap(TFixed x, TFixed y) const {
-  return Bitmap()->InterpolatedPixelFixedWrap(x, y);
-}
-
-TColor32 TLinearResampler::SampleFixed(TFixed x, TFixed y) {
-  if (!sample_) BeginSampling();
-  return (this->*sample_)(x, y);
+  return 0;
 }
 
 TColor32 TLinearResampler::SampleFloat(float x, float y) {
-  if (FarOutside(x, y)) return FarOutsideColour(PixelAccessMode(), Bitmap()->OuterColor());
-  return SampleFixed(RoundToInt(x * 65536.0f), RoundToInt(y * 65536.0f));
+  if (!Bitmap()) return 0;
+  const float fx = x * 65536.0f, fy = y * 65536.0f;
+  if (!FitsInt32(fx) || !FitsInt32(fy)) return FarOutsideColour(PixelAccessMode(), Bitmap()->OuterColor());
+  return SampleFixed(RoundToInt(fx), RoundToInt(fy));
 }
 
 TColor32 TLinearResampler::SampleTransparentEdge(TFixed x, TFixed y) const {
-  const TCustomBitmap32& b = *Bitmap();
-  const TRect& c = b.ClipRect();
+  const TCustomBitmap32* b = Bitmap();
+  if (!b || !HasPixelToWrapOnto(b->ClipRect())) return 0;
+  const TRect& c = b->ClipRect();
   const std::int32_t r1 = c.Right - 1, b1 = c.Bottom - 1;
   const std::int32_t xi = x >> 16, yi = y >> 16;
   if (xi >= c.Left && xi < r1 && yi >= c.Top && yi < b1) {
-    const TColor32 result = b.InterpolatedPixel256(x >> 8, y >> 8);
+    const TColor32 result = b->InterpolatedPixel256(x >> 8, y >> 8);
     ResetMultimediaState();
     return result;
   }
   if (xi < c.Left - 1 || xi > r1 || yi < c.Top - 1 || yi > b1) return 0;
+  // The pixels are clamped to the clip rectangle, not merely to the bitmap:
+  // the column or row outside it takes the edge's colour bytes, so no pixel
+  // the clip rectangle leaves out shows through.
   const auto sign = [](TFixed v) { return v > 0 ? 1 : (v < 0 ? -1 : 0); };
-  const std::int32_t x0 = ClampMax(xi, r1), x1 = ClampMax(xi + sign(x), r1);
-  const std::int32_t y0 = ClampMax(yi, b1), y1 = ClampMax(yi + sign(y), b1);
-  TColor32 c00 = b.Pixel(x0, y0), c10 = b.Pixel(x1, y0), c01 = b.Pixel(x0, y1), c11 = b.Pixel(x1, y1);
+  const std::int32_t x0 = Constrain(xi, c.Left, r1), x1 = Constrain(xi + sign(x), c.Left, r1);
+  const std::int32_t y0 = Constrain(yi, c.Top, b1), y1 = Constrain(yi + sign(y), c.Top, b1);
+  TColor32 c00 = b->Pixel(x0, y0), c10 = b->Pixel(x1, y0), c01 = b->Pixel(x0, y1), c11 = b->Pixel(x1, y1);
+  // Transparent beyond the edge: left of the left column and above the top
+  // row (a point on the edge pixel itself is that pixel), right of the right
+  // column and below the bottom row.
   constexpr TColor32 kColour = 0x00FFFFFF;
-  if (x <= ToFixed(c.Left)) {
+  if (xi < c.Left) {
     c00 &= kColour, c01 &= kColour;
   } else if (xi == r1) {
     c10 &= kColour, c11 &= kColour;
   }
-  if (y <= ToFixed(c.Top)) {
+  if (yi < c.Top) {
     c00 &= kColour, c10 &= kColour;
   } else if (yi == b1) {
     c01 &= kColour, c11 &= kColour;
@@ -211,13 +205,15 @@ TColor32 TLinearResampler::SampleTransparentEdge(TFixed x, TFixed y) const {
 void TLinearResampler::Transfer(TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip,
                                 const TCustomBitmap32& src, const TRect& srcRect, TDrawMode combineOp,
                                 const TPixelCombineEvent& combineCallBack) {
+  const TRect clip = TransferClip(dst, dstRect, dstClip, src, srcRect);
+  if (IsRectEmpty(clip)) return;
   const TPixelStore store(src, combineOp, combineCallBack);
   const std::int32_t srcW = srcRect.Right - srcRect.Left, srcH = srcRect.Bottom - srcRect.Top;
-  const std::int32_t dstW = dstRect.Right - dstRect.Left, dstH = dstRect.Bottom - dstRect.Top;
-  for (std::int32_t y = dstClip.Top; y < dstClip.Bottom; ++y) {
+  const std::int64_t dstW = SpanOf(dstRect.Left, dstRect.Right), dstH = SpanOf(dstRect.Top, dstRect.Bottom);
+  for (std::int32_t y = clip.Top; y < clip.Bottom; ++y) {
     const TFixed sy = SourceCentre(y, dstRect.Top, dstH, srcRect.Top, srcH);
     TColor32* row = dst.PixelPtr(0, y);
-    for (std::int32_t x = dstClip.Left; x < dstClip.Right; ++x)
+    for (std::int32_t x = clip.Left; x < clip.Right; ++x)
       store.Put(src.InterpolatedPixelFixedSafe(SourceCentre(x, dstRect.Left, dstW, srcRect.Left, srcW), sy), row[x]);
   }
 }
@@ -228,19 +224,21 @@ void TDraftResampler::Transfer(TCustomBitmap32& dst, const TRect& dstRect, const
                                const TCustomBitmap32& src, const TRect& srcRect, TDrawMode combineOp,
                                const TPixelCombineEvent& combineCallBack) {
   const std::int64_t srcW = srcRect.Right - srcRect.Left, srcH = srcRect.Bottom - srcRect.Top;
-  const std::int64_t dstW = dstRect.Right - dstRect.Left, dstH = dstRect.Bottom - dstRect.Top;
+  const std::int64_t dstW = SpanOf(dstRect.Left, dstRect.Right), dstH = SpanOf(dstRect.Top, dstRect.Bottom);
   if (dstW > srcW || dstH > srcH) {
     TLinearResampler::Transfer(dst, dstRect, dstClip, src, srcRect, combineOp, combineCallBack);
     return;
   }
+  const TRect clip = TransferClip(dst, dstRect, dstClip, src, srcRect);
+  if (IsRectEmpty(clip)) return;
   const TPixelStore store(src, combineOp, combineCallBack);
-  for (std::int32_t y = dstClip.Top; y < dstClip.Bottom; ++y) {
-    const auto y0 = static_cast<std::int32_t>(srcRect.Top + (y - dstRect.Top) * srcH / dstH);
-    const auto y1 = static_cast<std::int32_t>(srcRect.Top + (y - dstRect.Top + 1) * srcH / dstH);
+  for (std::int32_t y = clip.Top; y < clip.Bottom; ++y) {
+    const auto y0 = static_cast<std::int32_t>(srcRect.Top + SpanOf(dstRect.Top, y) * srcH / dstH);
+    const auto y1 = static_cast<std::int32_t>(srcRect.Top + (SpanOf(dstRect.Top, y) + 1) * srcH / dstH);
     TColor32* row = dst.PixelPtr(0, y);
-    for (std::int32_t x = dstClip.Left; x < dstClip.Right; ++x) {
-      const auto x0 = static_cast<std::int32_t>(srcRect.Left + (x - dstRect.Left) * srcW / dstW);
-      const auto x1 = static_cast<std::int32_t>(srcRect.Left + (x - dstRect.Left + 1) * srcW / dstW);
+    for (std::int32_t x = clip.Left; x < clip.Right; ++x) {
+      const auto x0 = static_cast<std::int32_t>(srcRect.Left + SpanOf(dstRect.Left, x) * srcW / dstW);
+      const auto x1 = static_cast<std::int32_t>(srcRect.Left + (SpanOf(dstRect.Left, x) + 1) * srcW / dstW);
       store.Put(BlockAverage(x1 - x0, y1 - y0, src.PixelPtr(x0, y0), src.Width()), row[x]);
     }
   }
@@ -269,7 +267,7 @@ void TKernelResampler::SetKernelMode(TKernelMode mode) {
 }
 
 void TKernelResampler::SetTableSize(std::int32_t size) {
-  size = std::max(size, 2);
+  size = std::clamp(size, 2, kMaxTableSize);
   if (size == tableSize_) return;
   tableSize_ = size;
   SettingChanged();
@@ -283,15 +281,22 @@ void TKernelResampler::SettingChanged() {
 void TKernelResampler::Transfer(TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip,
                                 const TCustomBitmap32& src, const TRect& srcRect, TDrawMode combineOp,
                                 const TPixelCombineEvent& combineCallBack) {
-  Resample(dst, dstRect, dstClip, src, srcRect, *kernel_, combineOp, combineCallBack);
+  const TRect clip = TransferClip(dst, dstRect, dstClip, src, srcRect);
+  if (!IsRectEmpty(clip)) Resample(dst, dstRect, clip, src, srcRect, *kernel_, combineOp, combineCallBack);
 }
 
 namespace {
 
-constexpr std::int32_t kMaxSupport = 16;
+constexpr auto kMaxSupport = static_cast<std::int32_t>(kMaxKernelWidth);
 
+// The pixels either side of a sample: 0..kMaxSupport.
 std::int32_t SupportOf(const TCustomKernel& kernel) {
-  return static_cast<std::int32_t>(std::ceil(kernel.GetWidth()));
+  return static_cast<std::int32_t>(std::ceil(BuildableWidth(kernel)));
+}
+
+// The pixels c - w .. c + w have whole coordinates.
+bool SupportFitsInt32(std::int32_t c, std::int32_t w) {
+  return c >= std::numeric_limits<std::int32_t>::min() + w && c <= std::numeric_limits<std::int32_t>::max() - w;
 }
 
 // Makes the weights -w..w (index w + i) sum to 256 through the centre one.
@@ -318,7 +323,7 @@ void TKernelResampler::BuildWeightTable(std::int32_t w) {
   for (std::int32_t row = 0; row <= tableSize_; ++row) {
     const float fraction = float(row) / float(tableSize_ - 1);
     std::int32_t* weights = weightTable_.ValPtr(0, row);
-    for (std::int32_t j = -w; j <= w; ++j) weights[w + j] = RoundToInt(kernel_->Filter(float(j) + fraction) * 256.0f);
+    for (std::int32_t j = -w; j <= w; ++j) weights[w + j] = KernelWeight(kernel_->Filter(float(j) + fraction) * 256.0f);
     CorrectCentre(weights, w);
   }
 }
@@ -334,7 +339,7 @@ const std::int32_t* TKernelResampler::TableRow(std::int32_t row) const {
 void TKernelResampler::Weights(float d, std::int32_t w, std::int32_t* weights) const {
   switch (kernelMode_) {
     case kmDynamic:
-      for (std::int32_t i = -w; i <= w; ++i) weights[w + i] = RoundToInt(kernel_->Filter(float(i) + d) * 256.0f);
+      for (std::int32_t i = -w; i <= w; ++i) weights[w + i] = KernelWeight(kernel_->Filter(float(i) + d) * 256.0f);
       CorrectCentre(weights, w);
       break;
     case kmTableNearest: {
@@ -388,22 +393,28 @@ TColor32 Unpremultiply(const TSums& sums, bool clamping) {
 }  // namespace
 
 TColor32 TKernelResampler::SampleFloat(float x, float y) {
+  if (!FitsInt32(x) || !FitsInt32(y)) return Bitmap() ? FarOutsideColour(PixelAccessMode(), outerColor_) : 0;
+  const auto cx = static_cast<std::int32_t>(std::ceil(x));
+  const auto cy = static_cast<std::int32_t>(std::ceil(y));
+  return SampleNear(cx, cy, float(cx) - x, float(cy) - y);
+}
+
+TColor32 TKernelResampler::SampleInt(std::int32_t x, std::int32_t y) { return SampleNear(x, y, 0.0f, 0.0f); }
+
+TColor32 TKernelResampler::SampleNear(std::int32_t cx, std::int32_t cy, float dx, float dy) {
   const TCustomBitmap32* bitmap = Bitmap();
-  const std::int32_t w = SupportOf(*kernel_);
-  if (!bitmap || w > kMaxSupport) return 0;
+  if (!bitmap) return 0;
   const TPixelAccessMode mode = PixelAccessMode();
-  if (mode == pamWrap && !HasPixelToWrapOnto(ClipRect())) return outerColor_;
-  if (FarOutside(x, y)) return FarOutsideColour(mode, outerColor_);
+  const TRect c = ClipRect();
+  const std::int32_t w = SupportOf(*kernel_);
+  if (mode != pamUnsafe && !HasPixelToWrapOnto(c)) return FarOutsideColour(mode, outerColor_);
+  if (!SupportFitsInt32(cx, w) || !SupportFitsInt32(cy, w)) return FarOutsideColour(mode, outerColor_);
   // Sampling outside the bracket, or after a setting or the kernel's width
   // changed inside it, finds the table missing or of another size.
   if (kernelMode_ != kmDynamic && !WeightTableFits(w)) BuildWeightTable(w);
-  const auto cx = static_cast<std::int32_t>(std::ceil(x));
-  const auto cy = static_cast<std::int32_t>(std::ceil(y));
-  const float dx = float(cx) - x, dy = float(cy) - y;
   std::int32_t lx = -w, hx = w, ly = -w, hy = w;
   bool touchesEdge = false;
   if (mode == pamSafe || mode == pamTransparentEdge) {
-    const TRect& c = ClipRect();
     if (cx < c.Left || cx > c.Right || cy < c.Top || cy > c.Bottom) return mode == pamSafe ? outerColor_ : 0;
     if (c.Left > cx - w) lx = c.Left - cx;
     if (c.Right <= cx + w) hx = c.Right - cx - 1;
@@ -418,7 +429,6 @@ TColor32 TKernelResampler::SampleFloat(float x, float y) {
 
   TSums sums;
   TWrapProc wrapX = nullptr, wrapY = nullptr;
-  const TRect& c = ClipRect();
   if (mode == pamWrap) {
     wrapX = WrapProcFor(bitmap->WrapMode(), c.Left, c.Right - 1);
     wrapY = WrapProcFor(bitmap->WrapMode(), c.Top, c.Bottom - 1);

@@ -25,6 +25,8 @@ class TNearestResampler : public TCustomResampler {
                 const TRect& srcRect, TDrawMode combineOp, const TPixelCombineEvent& combineCallBack) override;
 };
 
+// Reads by the access mode in force at each sample (16.16 coordinates: a
+// float one past +-32768 is far outside).
 class TLinearResampler : public TCustomResampler {
  public:
   explicit TLinearResampler(TCustomBitmap32* bitmap = nullptr);
@@ -32,7 +34,6 @@ class TLinearResampler : public TCustomResampler {
   TColor32 SampleFixed(TFixed x, TFixed y) override;
   TColor32 SampleFloat(float x, float y) override;
   float GetWidth() const override { return 1.0f; }
-  void BeginSampling() override;
   void Transfer(TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip, const TCustomBitmap32& src,
                 const TRect& srcRect, TDrawMode combineOp, const TPixelCombineEvent& combineCallBack) override;
   // Bilinear read that fades to transparent across the clip edge.
@@ -40,10 +41,6 @@ class TLinearResampler : public TCustomResampler {
 
  private:
   std::unique_ptr<TLinearKernel> kernel_;
-  TColor32 (TLinearResampler::*sample_)(TFixed, TFixed) const = nullptr;
-  TColor32 SampleUnsafe(TFixed x, TFixed y) const;
-  TColor32 SampleSafe(TFixed x, TFixed y) const;
-  TColor32 SampleWrap(TFixed x, TFixed y) const;
 };
 
 // Reductions average whole source blocks; enlargements are linear.
@@ -70,22 +67,28 @@ class TKernelResampler : public TCustomResampler {
   TKernelMode KernelMode() const { return kernelMode_; }
   void SetKernelMode(TKernelMode mode);
   std::int32_t TableSize() const { return tableSize_; }
-  // At least 2.
+  // Held to 2..kMaxTableSize.
   void SetTableSize(std::int32_t size);
+  // The finest table whose rows the linear table mode can address in 16.16.
+  static constexpr std::int32_t kMaxTableSize = 32768;
 
-  float GetWidth() const override { return kernel_->GetWidth(); }
+  // The kernel's width as it is built (BuildableWidth).
+  float GetWidth() const override { return BuildableWidth(*kernel_); }
   void Transfer(TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip, const TCustomBitmap32& src,
                 const TRect& srcRect, TDrawMode combineOp, const TPixelCombineEvent& combineCallBack) override;
 
-  // Point sampling, between BeginSampling and EndSampling. Kernels wider
-  // than 16 pixels sample nothing (transparent black); wrapping onto an
-  // empty clip rectangle samples the outer colour. The table modes build
-  // their table at the first sample that finds it missing or out of date.
+  // Point sampling, between BeginSampling and EndSampling, at whole
+  // coordinates exactly (SampleInt) or at float ones up to 2^31. The table
+  // modes build their table at the first sample that finds it missing or out
+  // of date.
   void BeginSampling() override;
   void EndSampling() override;
+  TColor32 SampleInt(std::int32_t x, std::int32_t y) override;
   TColor32 SampleFloat(float x, float y) override;
 
  private:
+  // The sample dx left of and dy above pixel (cx, cy), each in [0, 1].
+  TColor32 SampleNear(std::int32_t cx, std::int32_t cy, float dx, float dy);
   // Weights for the pixels -W..W (index W + i) at the fraction d in [0, 1).
   void Weights(float d, std::int32_t w, std::int32_t* weights) const;
   const std::int32_t* TableRow(std::int32_t row) const;

@@ -1,6 +1,8 @@
 #include "bitmap/Bmp32_Transfer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace bmp32 {
 
@@ -44,6 +46,21 @@ void TPixelStore::PutRow(const TColor32* row, TColor32* dst, std::int32_t count,
   }
 }
 
+TRect ClipToDestination(const TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip) {
+  TRect clip;
+  IntersectRect(clip, dstClip, dst.BoundsRect());
+  IntersectRect(clip, clip, dstRect);
+  return clip;
+}
+
+TRect TransferClip(const TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip,
+                   const TCustomBitmap32& src, const TRect& srcRect) {
+  if (IsRectEmpty(srcRect)) return {};
+  if (srcRect.Left < 0 || srcRect.Top < 0 || srcRect.Right > src.Width() || srcRect.Bottom > src.Height())
+    throw classlib::Exception(L"Invalid SrcRect");
+  return ClipToDestination(dst, dstRect, dstClip);
+}
+
 void BlockTransfer(TCustomBitmap32& dst, TRect dstClip, const TCustomBitmap32& src, std::int32_t srcX,
                    std::int32_t srcY, TDrawMode combineOp, const TPixelCombineEvent& combineCallBack) {
   // The part of the block that lies inside the source.
@@ -58,6 +75,16 @@ void BlockTransfer(TCustomBitmap32& dst, TRect dstClip, const TCustomBitmap32& s
     store.PutRow(src.PixelPtr(srcX, srcY + y - dstClip.Top), dst.PixelPtr(dstClip.Left, y), count);
 }
 
+namespace {
+
+// A destination edge moved by a whole number of pixels, held to 32 bits.
+std::int32_t MovedEdge(std::int32_t edge, double by) {
+  return static_cast<std::int32_t>(std::clamp(edge + by, double(std::numeric_limits<std::int32_t>::min()),
+                                              double(std::numeric_limits<std::int32_t>::max())));
+}
+
+}  // namespace
+
 void StretchTransfer(TCustomBitmap32* dst, TRect dstRect, TRect dstClip, const TCustomBitmap32* src,
                      TRect srcRect, TCustomResampler* resampler, TDrawMode combineOp,
                      const TPixelCombineEvent& combineCallBack) {
@@ -66,22 +93,22 @@ void StretchTransfer(TCustomBitmap32* dst, TRect dstRect, TRect dstClip, const T
   // Before the scales below divide by the source size.
   if (IsRectEmpty(srcRect)) return;
 
-  const double scaleX = double(dstRect.Right - dstRect.Left) / double(srcRect.Right - srcRect.Left);
-  const double scaleY = double(dstRect.Bottom - dstRect.Top) / double(srcRect.Bottom - srcRect.Top);
+  const double scaleX = double(SpanOf(dstRect.Left, dstRect.Right)) / double(SpanOf(srcRect.Left, srcRect.Right));
+  const double scaleY = double(SpanOf(dstRect.Top, dstRect.Bottom)) / double(SpanOf(srcRect.Top, srcRect.Bottom));
   if (srcRect.Left < 0) {
-    dstRect.Left += static_cast<std::int32_t>(std::ceil(-srcRect.Left * scaleX));
+    dstRect.Left = MovedEdge(dstRect.Left, std::ceil(-double(srcRect.Left) * scaleX));
     srcRect.Left = 0;
   }
   if (srcRect.Top < 0) {
-    dstRect.Top += static_cast<std::int32_t>(std::ceil(-srcRect.Top * scaleY));
+    dstRect.Top = MovedEdge(dstRect.Top, std::ceil(-double(srcRect.Top) * scaleY));
     srcRect.Top = 0;
   }
   if (srcRect.Right > src->Width()) {
-    dstRect.Right -= static_cast<std::int32_t>(std::floor((srcRect.Right - src->Width()) * scaleX));
+    dstRect.Right = MovedEdge(dstRect.Right, -std::floor((double(srcRect.Right) - src->Width()) * scaleX));
     srcRect.Right = src->Width();
   }
   if (srcRect.Bottom > src->Height()) {
-    dstRect.Bottom -= static_cast<std::int32_t>(std::floor((srcRect.Bottom - src->Height()) * scaleY));
+    dstRect.Bottom = MovedEdge(dstRect.Bottom, -std::floor((double(srcRect.Bottom) - src->Height()) * scaleY));
     srcRect.Bottom = src->Height();
   }
 
@@ -89,14 +116,11 @@ void StretchTransfer(TCustomBitmap32* dst, TRect dstRect, TRect dstClip, const T
     return;
 
   if (!dst->Measuring()) {
-    TRect clip;
-    IntersectRect(clip, dstClip, dst->BoundsRect());
-    IntersectRect(clip, clip, dstRect);
-    if (IsRectEmpty(clip)) return;
-    dstClip = clip;
+    dstClip = ClipToDestination(*dst, dstRect, dstClip);
+    if (IsRectEmpty(dstClip)) return;
     if (combineOp == dmCustom && !combineCallBack) combineOp = dmOpaque;
-    const bool sameSize = dstRect.Right - dstRect.Left == srcRect.Right - srcRect.Left &&
-                          dstRect.Bottom - dstRect.Top == srcRect.Bottom - srcRect.Top;
+    const bool sameSize = SpanOf(dstRect.Left, dstRect.Right) == SpanOf(srcRect.Left, srcRect.Right) &&
+                          SpanOf(dstRect.Top, dstRect.Bottom) == SpanOf(srcRect.Top, srcRect.Bottom);
     if (!sameSize) {
       if (resampler) resampler->Transfer(*dst, dstRect, dstClip, *src, srcRect, combineOp, combineCallBack);
     } else {

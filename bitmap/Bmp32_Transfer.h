@@ -35,6 +35,15 @@ class TPixelStore {
   const TPixelCombineEvent& callBack_;
 };
 
+// The pixels of Dst a scaled copy may write: DstClip within Dst and DstRect.
+TRect ClipToDestination(const TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip);
+
+// The same for a resampler's Transfer, which any caller may call: empty when
+// there is nothing to copy. Raises classlib::Exception "Invalid SrcRect" for
+// a source rectangle that leaves the source.
+TRect TransferClip(const TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip,
+                   const TCustomBitmap32& src, const TRect& srcRect);
+
 // Fills DstClip of Dst from the source block at (SrcX, SrcY), clipped to the
 // source.
 void BlockTransfer(TCustomBitmap32& dst, TRect dstClip, const TCustomBitmap32& src, std::int32_t srcX,

@@ -7,13 +7,27 @@ if(TESSARILO_WINDOWS)
   add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
 else()
   option(TESSARILO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
+  # Every report stops the program: a fuzz run leaves a crash file and a test
+  # fails, where a recovered report would only be printed. gcc leaves the
+  # float-to-integer overflow check out of "undefined"; clang has it there.
+  set(tessarilo_sanitizers address,undefined)
+  include(CheckCXXSourceCompiles)
+  set(CMAKE_REQUIRED_FLAGS -fsanitize=float-cast-overflow)
+  set(CMAKE_REQUIRED_LINK_OPTIONS -fsanitize=float-cast-overflow)
+  check_cxx_source_compiles("int main() { return 0; }" TESSARILO_HAS_FLOAT_CAST_OVERFLOW_CHECK)
+  unset(CMAKE_REQUIRED_FLAGS)
+  unset(CMAKE_REQUIRED_LINK_OPTIONS)
+  if(TESSARILO_HAS_FLOAT_CAST_OVERFLOW_CHECK)
+    string(APPEND tessarilo_sanitizers ,float-cast-overflow)
+  endif()
   if(TESSARILO_FUZZ)
     # Libraries get coverage instrumentation; fuzz targets link the fuzzer.
-    add_compile_options(-fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=fuzzer-no-link,${tessarilo_sanitizers} -fno-omit-frame-pointer
+                        -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${tessarilo_sanitizers})
   elseif(TESSARILO_SANITIZE)
-    add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
-    add_link_options(-fsanitize=address,undefined)
+    add_compile_options(-fsanitize=${tessarilo_sanitizers} -fno-omit-frame-pointer -fno-sanitize-recover=all)
+    add_link_options(-fsanitize=${tessarilo_sanitizers})
   endif()
 endif()
 

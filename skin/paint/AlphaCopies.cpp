@@ -19,8 +19,7 @@ namespace {
 enum class TParentReach { Inside, SkipPixel, EndRow };
 
 TParentReach ParentReach(const TCacheView& ci, std::int32_t x, std::int32_t y) {
-  const std::int64_t px = std::int64_t{ci.X} + x;
-  const std::int64_t py = std::int64_t{ci.Y} + y;
+  const std::int64_t px = ParentX(ci, x), py = ParentY(ci, y);
   if (py < 0 || px >= ci.Bmp.Width) return TParentReach::EndRow;
   if (py >= ci.Bmp.Height || px < 0) return TParentReach::SkipPixel;
   return TParentReach::Inside;

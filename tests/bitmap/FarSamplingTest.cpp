@@ -67,5 +67,55 @@ TEST(FarSampling, LargeFiniteCoordinatesStillWrap) {
   }
 }
 
+// The nearest and kernel resamplers take whole coordinates up to 2^31, so
+// wrapping holds there too, on the float and the whole-coordinate roads.
+TEST(FarSampling, NearestAndKernelWrapUpTo2To31) {
+  const std::pair<float, float> points[] = {
+      {100000.0f, 1.0f}, {-100000.0f, 0.0f}, {2e9f, -2e9f}, {-2147483520.0f, 2147483520.0f}, {32768.0f, 40001.0f},
+  };
+  for (const wchar_t* resamplerName : {L"TNearestResampler", L"TKernelResampler"})
+    for (const TKernelMode kernelMode : {kmDynamic, kmTableNearest, kmTableLinear})
+      for (const TWrapMode wrap : {wmRepeat, wmMirror}) {
+        TCustomBitmap32 bitmap;
+        bitmap.SetSize(3, 2);
+        for (std::int32_t i = 0; i < 6; ++i) bitmap.Bits()[i] = 0xFF000000u | static_cast<TColor32>(i + 1) * 0x102030;
+        bitmap.SetWrapMode(wrap);
+        bitmap.SetResamplerClassName(resamplerName);
+        TCustomResampler& resampler = *bitmap.Resampler();
+        resampler.SetPixelAccessMode(pamWrap);
+        if (auto* kernel = dynamic_cast<TKernelResampler*>(&resampler)) kernel->SetKernelMode(kernelMode);
+        resampler.BeginSampling();
+        for (auto [x, y] : points) {
+          const auto ix = static_cast<std::int32_t>(x), iy = static_cast<std::int32_t>(y);
+          const TColor32 expected = bitmap.Pixel(WrapProcFor(wrap)(ix, 0, 2), WrapProcFor(wrap)(iy, 0, 1));
+          EXPECT_EQ(resampler.SampleFloat(x, y), expected)
+              << resamplerName << ", kernel mode " << kernelMode << ", wrap " << wrap << " at " << x << ", " << y;
+          EXPECT_EQ(resampler.SampleInt(ix, iy), expected)
+              << resamplerName << ", kernel mode " << kernelMode << ", wrap " << wrap << " at " << ix << ", " << iy;
+        }
+        resampler.EndSampling();
+      }
+}
+
+// A bitmap wider than the 16.16 range is read at its far columns by the
+// checked modes of the nearest and kernel resamplers.
+TEST(FarSampling, AWideBitmapIsReadPastTheFixedPointRange) {
+  for (const wchar_t* resamplerName : {L"TNearestResampler", L"TKernelResampler"})
+    for (const TPixelAccessMode access : {pamSafe, pamTransparentEdge}) {
+      TCustomBitmap32 bitmap;
+      bitmap.SetSize(100002, 1);
+      bitmap.SetPixel(100000, 0, 0xFFABCDEF);
+      bitmap.SetResamplerClassName(resamplerName);
+      TCustomResampler& resampler = *bitmap.Resampler();
+      resampler.SetPixelAccessMode(access);
+      resampler.BeginSampling();
+      EXPECT_EQ(resampler.SampleFloat(100000.0f, 0.0f), 0xFFABCDEFu) << resamplerName << ", access " << access;
+      EXPECT_EQ(resampler.SampleInt(100000, 0), 0xFFABCDEFu) << resamplerName << ", access " << access;
+      // Past the right edge: transparent, or the outer colour.
+      EXPECT_EQ(resampler.SampleFloat(2e9f, 0.0f) >> 24, 0u) << resamplerName << ", access " << access;
+      resampler.EndSampling();
+    }
+}
+
 }  // namespace
 }  // namespace bmp32

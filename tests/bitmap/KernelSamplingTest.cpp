@@ -2,10 +2,12 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <numbers>
 #include <vector>
 
 #include "bitmap/Bmp32.h"
+#include "bitmap/Bmp32_Gamma.h"
 #include "bitmap/Bmp32_Kernels.h"
 #include "bitmap/Bmp32_Resamplers.h"
 
@@ -253,6 +255,93 @@ TEST(KernelSampling, TheWeightTableFollowsTheSettingsInForce) {
   }
 }
 
+// Red 20 per column, green 20 per row.
+void FillGradient(TCustomBitmap32& b, std::int32_t size) {
+  b.SetSize(size, size);
+  for (std::int32_t y = 0; y < size; ++y)
+    for (std::int32_t x = 0; x < size; ++x) b.SetPixel(x, y, 0xFF000000u | (x * 20u) << 16 | (y * 20u) << 8);
+}
+
+// TableSize is published and streamed: a size no table can have is held to
+// the finest table the linear table mode can index, 32768 rows, which gives
+// what the kernel itself gives.
+TEST(KernelSampling, ATableSizeIsHeldToWhatATableCanHold) {
+  Sampler s;
+  FillGradient(s.bitmap, 6);
+  s.resampler->SetKernelClassName(L"TCosineKernel");
+  const TColor32 exact = s.At(2.3f, 2.6f);
+  s.resampler->SetTableSize(INT32_MAX);
+  EXPECT_EQ(s.resampler->TableSize(), 32768);
+  for (TKernelMode mode : {kmTableNearest, kmTableLinear}) {
+    s.resampler->SetKernelMode(mode);
+    EXPECT_EQ(s.At(2.3f, 2.6f), exact) << mode;
+  }
+}
+
+// A kernel's width, whatever it is set to, is held to what the resampler can
+// build: 0 to 16 pixels either side, 0 for what is not a number. Neither the
+// weight table nor the weights leave that.
+TEST(KernelSampling, AKernelWidthIsHeldToWhatCanBeBuilt) {
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  const struct {
+    const wchar_t* kernel;
+    float width, held;
+  } cases[] = {
+      {L"TSinshKernel", 1e8f, 16.0f},         {L"TSinshKernel", kInf, 16.0f},
+      {L"TSinshKernel", -2.5f, 0.0f},         {L"TSinshKernel", std::nanf(""), 0.0f},
+      {L"TLanczosKernel", -1.0f, 0.0f},       {L"TLanczosKernel", std::nanf(""), 0.0f},
+      {L"TSinshKernel", 16.5f, 16.0f},        {L"TSinshKernel", 0.4f, 0.4f},
+  };
+  for (const auto& c : cases)
+    for (TKernelMode mode : {kmDynamic, kmTableNearest, kmTableLinear}) {
+      Sampler s;
+      FillGradient(s.bitmap, 6);
+      s.resampler->SetKernelClassName(c.kernel);
+      s.resampler->SetKernelMode(mode);
+      if (auto* sinsh = dynamic_cast<TSinshKernel*>(&s.resampler->Kernel())) sinsh->SetWidth(c.width);
+      if (auto* sinc = dynamic_cast<TWindowedSincKernel*>(&s.resampler->Kernel())) sinc->SetWidth(c.width);
+      EXPECT_EQ(s.resampler->GetWidth(), c.held) << c.width;
+      // Whole coordinates give the pixel; with no support either side the
+      // pixel at the ceiling of a fraction.
+      EXPECT_EQ(s.At(2.0f, 3.0f), s.bitmap.Pixel(2, 3)) << c.width << ", mode " << mode;
+      if (c.held == 0.0f) {
+        EXPECT_EQ(s.At(1.3f, 2.6f), s.bitmap.Pixel(2, 3)) << c.width << ", mode " << mode;
+      }
+    }
+}
+
+// Settings that leave a kernel's filter not a number (a Sinsh coefficient
+// or a Gaussian sigma of 0) or huge (a cubic coefficient of 1e30) give
+// weights the sums can take, whose total is still 256: a uniform picture
+// stays uniform, sampled or scaled.
+TEST(KernelSampling, FilterValuesThatAreNoNumberOrHugeStillWeighTheWhole) {
+  const std::function<TCustomKernel*()> kernels[] = {
+      [] { auto* k = new TSinshKernel; k->SetCoeff(0.0f); return k; },
+      [] { auto* k = new TGaussianKernel; k->SetSigma(0.0f); return k; },
+      [] { auto* k = new TCubicKernel; k->SetCoeff(1e30f); return k; },
+  };
+  constexpr TColor32 kUniform = 0xFF336699;
+  for (const auto& make : kernels) {
+    Sampler s;
+    s.bitmap.SetSize(8, 8);
+    s.bitmap.Clear(kUniform);
+    s.resampler->SetKernel(make());
+    const std::wstring name = s.resampler->KernelClassName();
+    for (TKernelMode mode : {kmDynamic, kmTableNearest, kmTableLinear}) {
+      s.resampler->SetKernelMode(mode);
+      EXPECT_EQ(s.At(3.3f, 4.6f), kUniform) << std::string(name.begin(), name.end()) << ", mode " << mode;
+    }
+    for (const TRect& to : {TRect{0, 0, 17, 13}, TRect{0, 0, 3, 2}}) {
+      TCustomBitmap32 dst;
+      dst.SetSize(17, 13);
+      dst.Draw(to, s.bitmap.BoundsRect(), &s.bitmap);
+      for (std::int32_t y = to.Top; y < to.Bottom; ++y)
+        for (std::int32_t x = to.Left; x < to.Right; ++x)
+          ASSERT_EQ(dst.Pixel(x, y), kUniform) << std::string(name.begin(), name.end()) << " at " << x << ", " << y;
+    }
+  }
+}
+
 TEST(LinearSampling, TransparentEdge) {
   TCustomBitmap32 b;
   b.SetSize(4, 4);
@@ -262,10 +351,20 @@ TEST(LinearSampling, TransparentEdge) {
   linear->SetPixelAccessMode(pamTransparentEdge);
   linear->BeginSampling();
   EXPECT_EQ(linear->SampleFixed(0x18000, 0x18000), 0xFF204060u);
-  const TColor32 half = linear->SampleFixed(-0x8000, 0x18000);
-  EXPECT_EQ(half & 0x00FFFFFF, 0x00204060u);
-  EXPECT_GT(half >> 24, 0u);
-  EXPECT_LT(half >> 24, 255u);
+  // Half a pixel left of the clip rectangle (X = L shl 16 - 0x8000, so
+  // XI = L - 1) the left column is the edge column made transparent, mixed
+  // with the edge column by GammaTable[127] = Round((127 / 255)^0.7 x 255)
+  // = 157. The bound CombinePixel (SSE2, on every x86-64) weighs the
+  // transparent pixel by 157: alpha (255 x 256 + 128 - 255 x 157) shr 8 = 99.
+  // The colour bytes are the edge's.
+  EXPECT_EQ(GammaTable[127], 157);
+  EXPECT_EQ(linear->SampleFixed(-0x8000, 0x18000), 0x63204060u);
+  // GammaTable[128] is 157 too; at gamma 2 the two differ: GammaTable[127] =
+  // Round(63.25) = 63 gives alpha (255 x 193 + 128) shr 8 = 192.
+  SetGamma(2.0);
+  EXPECT_EQ(GammaTable[127], 63);
+  EXPECT_EQ(linear->SampleFixed(-0x8000, 0x18000), 0xC0204060u);
+  SetGamma(0.7);
   EXPECT_EQ(linear->SampleFixed(-0x28000, 0x18000), 0u);
   linear->EndSampling();
 }

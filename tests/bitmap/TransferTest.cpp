@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "bitmap/Bmp32.h"
@@ -161,6 +162,110 @@ TEST(ResamplerList, EveryResamplerStretches) {
       Target t(13, 11);
       t.bitmap.Draw(to, src.BoundsRect(), &src);
       EXPECT_EQ(t.bitmap.Pixel(to.Right - 1, to.Bottom - 1), 0xFF336699u) << ResamplerList()[i]->ClassName();
+    }
+  }
+}
+
+// Every resampler's scaled copy, from odd rectangles and one-pixel sources,
+// writes the source's colour inside the destination's clip rectangle and
+// its destination rectangle only, and reads only the source (the sanitizers
+// watch).
+TEST(ResamplerList, OddRectanglesWriteOnlyInsideTheClippedDestination) {
+  constexpr TColor32 kSource = 0xFF336699, kBackground = 0xFF000000;
+  const struct {
+    std::int32_t srcW, srcH;
+    TRect srcRect, dstRect, dstClip;
+  } cases[] = {
+      {1, 1, {0, 0, 1, 1}, {0, 0, 5, 7}, {0, 0, 8, 8}},                       // one pixel enlarged
+      {1, 1, {0, 0, 1, 1}, {3, 3, 4, 5}, {0, 0, 8, 8}},                       // one pixel to a column
+      {7, 5, {-3, -2, 9, 8}, {1, 1, 20, 13}, {0, 0, 8, 8}},                   // leaving the source on every side
+      {7, 5, {0, 0, 7, 5}, {-5, -6, 3, 2}, {0, 0, 8, 8}},                     // leaving the destination
+      {7, 5, {0, 0, 7, 5}, {0, 0, 1, 1}, {0, 0, 8, 8}},                       // reduced to one pixel
+      {7, 5, {0, 0, 7, 5}, {2, 0, 4, 1}, {0, 0, 8, 8}},                       // reduced to one row
+      {7, 5, {6, 4, 7, 5}, {2, 2, 9, 9}, {0, 0, 8, 8}},                       // the last pixel enlarged
+      {7, 5, {3, 2, 4, 3}, {0, 0, 8, 8}, {2, 3, 5, 6}},                       // clipped destination
+      {7, 5, {0, 0, 7, 5}, {0, 0, 100000, 3}, {0, 0, 8, 8}},                  // enlarged far past the destination
+      {300, 2, {0, 0, 300, 2}, {1, 1, 4, 3}, {0, 0, 8, 8}},                   // a wide source reduced
+      {7, 5, {5, 4, 2, 1}, {0, 0, 8, 8}, {0, 0, 8, 8}},                       // inverted source rectangle
+      {7, 5, {0, 0, 7, 5}, {6, 6, 1, 1}, {0, 0, 8, 8}},                       // inverted destination rectangle
+      {7, 5, {100, 100, 200, 200}, {0, 0, 8, 8}, {0, 0, 8, 8}},               // source rectangle outside the source
+      {7, 5, {0, 0, 7, 5}, {0, 0, 8, 8}, {8, 0, 12, 8}},                      // clip outside the destination
+      {7, 5, {0, 0, 7, 5}, {INT32_MIN + 1, -5, INT32_MAX, 5}, {0, 0, 8, 8}},  // wider than 32 bits
+      {7, 5, {0, 0, 7, 5}, {INT32_MIN, INT32_MIN, 4, 4}, {0, 0, 8, 8}},
+      {7, 5, {0, 0, 7, 5}, {-2000000000, 0, 8, 8}, {0, 0, 8, 8}},
+      {7, 5, {INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX}, {0, 0, 8, 8}, {0, 0, 8, 8}},
+      {7, 5, {-2000000000, 0, 7, 5}, {0, 0, 8, 8}, {0, 0, 8, 8}},
+  };
+  for (std::int32_t r = 0; r < 4; ++r)
+    for (const auto& c : cases) {
+      const std::wstring name = ResamplerList()[r]->ClassName();
+      TCustomBitmap32 src;
+      src.SetSize(c.srcW, c.srcH);
+      src.Clear(kSource);
+      src.SetResamplerClassName(name);
+      Target t;
+      t.bitmap.Clear(kBackground);
+      t.bitmap.SetClipRect(c.dstClip);
+      t.bitmap.Draw(c.dstRect, c.srcRect, &src);
+      TRect allowed;
+      IntersectRect(allowed, t.bitmap.ClipRect(), c.dstRect);
+      for (std::int32_t y = 0; y < 8; ++y)
+        for (std::int32_t x = 0; x < 8; ++x) {
+          const bool inside = x >= allowed.Left && x < allowed.Right && y >= allowed.Top && y < allowed.Bottom;
+          const TColor32 p = t.bitmap.Pixel(x, y);
+          ASSERT_TRUE(p == kBackground || (inside && p == kSource))
+              << std::hex << p << std::dec << " at " << x << ", " << y << ", source rectangle " << c.srcRect.Left
+              << ", " << c.srcRect.Top << ", " << c.srcRect.Right << ", " << c.srcRect.Bottom << " of "
+              << std::string(name.begin(), name.end());
+        }
+    }
+}
+
+// A resampler's Transfer called directly, with rectangles its caller got
+// wrong: a source rectangle that leaves the source is refused by every
+// resampler, as the nearest one always refused it; a clip rectangle reaching
+// past the destination or its rectangle writes only inside both; an empty
+// rectangle copies nothing.
+TEST(ResamplerList, ADirectTransferKeepsToBothBitmaps) {
+  constexpr TColor32 kSource = 0xFF336699, kBackground = 0xFF000000;
+  const struct {
+    TRect dstRect, dstClip, srcRect;
+  } cases[] = {
+      {{0, 0, 8, 8}, {0, 0, 12, 12}, {0, 0, 7, 5}},        // clip past the destination
+      {{0, 0, 4, 3}, {0, 0, 8, 8}, {0, 0, 7, 5}},          // clip past the destination rectangle
+      {{-3, -4, 20, 10}, {-5, -5, 30, 30}, {0, 0, 7, 5}},  // both past the destination
+      {{2, 2, 2, 2}, {0, 0, 8, 8}, {0, 0, 7, 5}},          // empty destination rectangle
+      {{0, 0, 8, 8}, {0, 0, 8, 8}, {3, 3, 3, 3}},          // empty source rectangle
+      {{0, 0, 8, 8}, {0, 0, 8, 8}, {6, 4, 7, 5}},          // the last source pixel
+  };
+  for (std::int32_t r = 0; r < 4; ++r) {
+    const std::wstring name = ResamplerList()[r]->ClassName();
+    TCustomBitmap32 src;
+    src.SetSize(7, 5);
+    src.Clear(kSource);
+    src.SetResamplerClassName(name);
+    TCustomResampler& resampler = *src.Resampler();
+    Target t;
+    try {
+      resampler.Transfer(t.bitmap, {0, 0, 8, 8}, {0, 0, 8, 8}, src, {-2, -1, 9, 5}, dmOpaque, {});
+      ADD_FAILURE() << "no exception from " << std::string(name.begin(), name.end());
+    } catch (const classlib::Exception& e) {
+      EXPECT_EQ(e.Message(), L"Invalid SrcRect");
+    }
+    for (const auto& c : cases) {
+      t.bitmap.Clear(kBackground);
+      resampler.Transfer(t.bitmap, c.dstRect, c.dstClip, src, c.srcRect, dmOpaque, {});
+      TRect written;
+      IntersectRect(written, c.dstRect, c.dstClip);
+      IntersectRect(written, written, t.bitmap.BoundsRect());
+      if (IsRectEmpty(c.srcRect)) written = {};
+      for (std::int32_t y = 0; y < 8; ++y)
+        for (std::int32_t x = 0; x < 8; ++x) {
+          const bool inside = x >= written.Left && x < written.Right && y >= written.Top && y < written.Bottom;
+          ASSERT_EQ(t.bitmap.Pixel(x, y), inside ? kSource : kBackground)
+              << "at " << x << ", " << y << ", destination rectangle " << c.dstRect.Left << ", " << c.dstRect.Top
+              << ", " << c.dstRect.Right << ", " << c.dstRect.Bottom << " of " << std::string(name.begin(), name.end());
+        }
     }
   }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <utility>
+
 #include "PixelGrid.h"
 #include "skin/paint/PixelRows.h"
 
@@ -93,6 +96,20 @@ TEST(CopyTransparentRect, ParentPixelsOutsideTheParentImageAreNotRead) {
   EXPECT_EQ(dst.At(1, 0), Blue);  // parent column 2: outside
   EXPECT_EQ(dst.At(0, 1), Blue);
   EXPECT_TRUE(dst.GuardsIntact());
+}
+
+// A parent origin at the 32-bit limits puts the parent image far from every
+// destination pixel: no parent pixel is read, and finding that out
+// overflows nothing.
+TEST(CopyTransparentRect, AParentOriginAtTheIntegerLimitsHasNoPixelsBehind) {
+  for (const auto& [x, y] : {std::pair{INT32_MAX, 0}, {0, INT32_MAX}, {INT32_MAX, INT32_MAX}, {INT32_MIN, 0}}) {
+    TPixelGrid src(4, 4, KeyPixel);
+    TPixelGrid dst(4, 4, Blue);
+    TPixelGrid parent(2, 2, Red);
+    CopyTransparentRect(dst.View(), src.View(), 0, 0, TRect{0, 0, 3, 3}, 0xFF00FF,
+                        TCacheView{parent.View(), x, y, 0, true}, true);
+    for (std::int32_t i = 0; i < 16; ++i) EXPECT_EQ(dst.At(i % 4, i / 4), Blue) << x << ", " << y;
+  }
 }
 
 // A 2-row frame: image row 0 and mask row 1 (mask height 2 div 2 = 1 below).
