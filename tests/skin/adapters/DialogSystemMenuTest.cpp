@@ -4,6 +4,7 @@
 #include "skin/adapters/DialogSystemMenu.h"
 #include "skin/core/SkinTexts.h"
 #include "tests/skin/adapters/DialogFixture.h"
+#include "tests/support/WhenReady.h"
 
 namespace skin_test {
 
@@ -27,25 +28,23 @@ void Key(WORD vk, bool up) {
 
 // The keys pressed in the open menu, in order (a modifier stays down until
 // the keys after it are up).
-std::vector<WORD> menuKeys;
-void CALLBACK PressMenuKeys(HWND, UINT, UINT_PTR id, DWORD) {
-  KillTimer(nullptr, id);
-  if (menuKeys.size() == 2 && menuKeys[0] == VK_MENU) {
+void PressMenuKeys(const std::vector<WORD>& keys) {
+  if (keys.size() == 2 && keys[0] == VK_MENU) {
     Key(VK_MENU, false);
-    Key(menuKeys[1], false);
-    Key(menuKeys[1], true);
+    Key(keys[1], false);
+    Key(keys[1], true);
     Key(VK_MENU, true);
   } else {
-    for (WORD vk : menuKeys) {
+    for (WORD vk : keys) {
       Key(vk, false);
       Key(vk, true);
     }
   }
-  // Never leave the menu open.
-  SetTimer(nullptr, 0, 300, [](HWND, UINT, UINT_PTR t, DWORD) {
-    KillTimer(nullptr, t);
-    EndMenu();
-  });
+}
+
+bool MenuOpen() {
+  const HWND menu = FindWindowW(L"#32768", nullptr);
+  return menu && IsWindowVisible(menu);
 }
 
 class DialogSystemMenuTest : public DialogFixture {
@@ -134,12 +133,21 @@ TEST_F(DialogSystemMenuTest, CloseChosenInTheOpenMenuOrAltF4ClosesTheDialog) {
     dialogNext = reinterpret_cast<WNDPROC>(
         SetWindowLongPtrW(wnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SysCommandRecorder)));
     sysCommands.clear();
-    menuKeys = c.keys;
-    SetTimer(nullptr, 0, 50, PressMenuKeys);
+    bool pressedInMenu = false;
     RECT wr{};
     GetWindowRect(wnd_, &wr);
-    adapter->ShowSystemMenu(wr.left + 10, wr.top + 30);
+    {
+      // Both steps end with the case: a timer left running would end the
+      // menu a later test opens.
+      test_support::TWhenReady press(MenuOpen, [&] {
+        pressedInMenu = MenuOpen();
+        PressMenuKeys(c.keys);
+      });
+      test_support::TWhenReady neverLeftOpen([] { return false; }, [] { EndMenu(); });
+      adapter->ShowSystemMenu(wr.left + 10, wr.top + 30);
+    }
     Pump();
+    EXPECT_TRUE(pressedInMenu) << c.what;
     EXPECT_NE(std::find(sysCommands.begin(), sysCommands.end(), SC_CLOSE), sysCommands.end()) << c.what;
     SetWindowLongPtrW(wnd_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(dialogNext));
     DestroyWindow(wnd_);
