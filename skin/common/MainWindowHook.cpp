@@ -1,6 +1,7 @@
 #include "skin/common/MainWindowHook.h"
 
 #include "classlib/controls/Application.h"
+#include "classlib/controls/Screen.h"
 #include "skin/common/Composition.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/common/SkinnedFormState.h"
@@ -68,12 +69,13 @@ bool SetAlphaHidden(HWND wnd) {
   return true;
 }
 
+// Every form on the screen, owned by the application or not. A form
+// without a window has nothing to lock and gets none made for it.
 void SendActivationToForms() {
-  TApplication* application = Application;
-  for (int i = application->ComponentCount() - 1; i >= 0; --i) {
-    if (i >= application->ComponentCount()) continue;
-    auto* form = dynamic_cast<TCustomForm*>(application->Components(i));
-    if (form && form->HandleAllocated()) SendSkinCommandToWnd(form->Handle(), scLockRedraw, 0);
+  for (int i = Screen->FormCount() - 1; i >= 0; --i) {
+    if (i >= Screen->FormCount()) continue;
+    TCustomForm* form = Screen->Forms(i);
+    if (form->HandleAllocated()) SendSkinCommandToWnd(form->Handle(), scLockRedraw, 0);
   }
 }
 

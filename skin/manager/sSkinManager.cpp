@@ -316,9 +316,11 @@ void TsSkinManager::LoadSkin() {
               skinPath);
     return;
   }
-  std::string bytes;
-  if (FileExists(SkinFileName(optionsFile)) && TryReadFileBytes(SkinFileName(optionsFile), bytes)) {
-    BuildSkin(TsSkinOptions::FromBytes(optionsFile, bytes), TsSkinFolderFiles(SkinFileName(skinPath)), skinPath);
+  // A description that is there but cannot be read (another program holds
+  // it) fails the load: the stored skins are only for a folder without one.
+  if (FileExists(SkinFileName(optionsFile))) {
+    BuildSkin(TsSkinOptions::FromBytes(optionsFile, ReadFileBytes(SkinFileName(optionsFile))),
+              TsSkinFolderFiles(SkinFileName(skinPath)), skinPath);
     return;
   }
   int index = internalSkins_->IndexOf(skinName_);

@@ -4,8 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <string>
+#include <utility>
 #include <vector>
 
+#include "classlib/controls/Messages.h"
+#include "classlib/controls/Screen.h"
 #include "skin/common/Composition.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/common/MainWindowHook.h"
@@ -193,6 +197,34 @@ TEST_F(MainWindowHook, TheMainFormFadesOutOnlyWhenTheApplicationHidesAtShutDown)
   message = PositionChanged(hidden);
   manager_->MainWindowHook(message);
   EXPECT_FALSE(main_->HasState(sfsRestorePending));
+}
+
+// The application's activation notice locks the drawing of every form on
+// the screen (not only those the application owns), from the last to the
+// first, and is left to the others; a theme change is taken here and goes
+// no further.
+TEST_F(MainWindowHook, ActivationLocksEveryScreenFormFromTheLastAndAThemeChangeIsTaken) {
+  using CountingForm = CountingControl<classlib::TForm>;
+  std::unique_ptr<CountingForm> first(classlib::New<CountingForm>(classlib::Application));
+  std::unique_ptr<CountingForm> unowned(classlib::New<CountingForm>(nullptr));
+  std::unique_ptr<CountingForm> last(classlib::New<CountingForm>(classlib::Application));
+  std::vector<std::string> received;
+  const std::pair<CountingForm*, const char*> forms[] = {
+      {first.get(), "first"}, {unowned.get(), "unowned"}, {last.get(), "last"}};
+  for (auto [form, name] : forms) {
+    form->HandleNeeded();
+    form->onCommand = [&received, name](int code) { received.push_back(std::string(name) + " " + std::to_string(code)); };
+  }
+  // Activated, a form leads the screen's list.
+  classlib::Screen->SetActiveForm(unowned.get());
+
+  TsHookMessage theme{WM_THEMECHANGED, 0, 0, 0};
+  EXPECT_TRUE(manager_->MainWindowHook(theme));
+  EXPECT_TRUE(received.empty());
+
+  TsHookMessage activation{classlib::CM_ACTIVATE, 0, 0, 0};
+  EXPECT_FALSE(manager_->MainWindowHook(activation));
+  EXPECT_EQ(received, (std::vector<std::string>{"last 18", "first 18", "unowned 18"}));
 }
 
 TEST_F(MainWindowHook, AMenuItemNotRegisteredOrAWindowNotAMenuIsLeftAlone) {

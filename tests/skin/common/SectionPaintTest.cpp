@@ -86,6 +86,8 @@ TEST_F(SectionPaintTest, TransparencyDecidesHowMuchOfTheParentShows) {
   TacCacheInfo none;  // not ready, no colour
   TacCacheInfo blue;
   blue.FillColor = 0x00FF0000;
+  TacCacheInfo filled;
+  filled.FillColor = kParentColour;
   struct Case {
     const wchar_t* section;
     TacCacheInfo ci;
@@ -100,6 +102,11 @@ TEST_F(SectionPaintTest, TransparencyDecidesHowMuchOfTheParentShows) {
       {L"CLEAR", none, 0xFF0000},   // no parent information: the section's colour
       {L"HALF", none, 0xFFFFFF},    // and never a mix with the "no colour" value
       {L"CLEAR", blue, 0x0000FF},   // a fill colour stands for the parent
+      // and shows through by the transparency: each channel rounded (halves
+      // to even) from fill x T/100 + colour x (1 - T/100)
+      {L"TENTH", filled, 0xECEFF2},
+      {L"HALF", filled, 0xA0B0C0},
+      {L"NINETENTHS", filled, 0x53708D},
   };
   for (const Case& c : cases) {
     FillRect32(item_.get(), TRect{0, 0, 20, 10}, 0x00123456, 255);

@@ -3,6 +3,10 @@
 
 #include <functional>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "classlib/core/Strings.h"
 #include "skin/manager/SkinDirectory.h"
 #include "tests/skin/manager/SkinManagerFixture.h"
@@ -266,6 +270,35 @@ TEST_F(SkinManagerLoad, CommonSectionsReloadTheSkinAlsoAfterAFailedLoad) {
 }
 
 #ifdef _WIN32
+// A description another program holds open without sharing fails the load
+// with the reader's message: the stored skins stand in only for a folder
+// that has none, and the manager keeps its skin and name.
+TEST_F(SkinManagerLoad, ADescriptionThatCannotBeReadFailsTheLoad) {
+  MakeFolderSkin("Good", SkinDescription(1));
+  MakeFolderSkin("Held", SkinDescription(2));
+  const std::wstring options = classlib::FromFsPath(Skins() / "Held" / "Options.dat");
+  for (const bool stored : {true, false}) {
+    SCOPED_TRACE(stored ? "with stored skins" : "without stored skins");
+    auto manager = Manager();
+    if (stored) AddInternalSkin(*manager, L"First", SkinDescription(5));
+    manager->SetSkinName(L"Good");
+    errors_.clear();
+    newSkins_ = removals_ = 0;
+    HANDLE held = CreateFileW(options.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(held, INVALID_HANDLE_VALUE);
+    manager->SetSkinName(L"Held");
+    CloseHandle(held);
+    EXPECT_EQ(manager->SkinName(), L"Good");
+    EXPECT_TRUE(manager->Active());
+    EXPECT_EQ(errors_, std::vector<std::wstring>{L"Cannot open file \"" + options + L"\""});
+    EXPECT_EQ(GlobalColor(*manager), 1);
+    EXPECT_EQ(removals_, 0);
+    // Released, it loads.
+    manager->SetSkinName(L"Held");
+    EXPECT_EQ(GlobalColor(*manager), 2);
+  }
+}
+
 // Common image names are upper-cased as they are read: file names of any case
 // are a Windows matter.
 TEST_F(SkinManagerLoad, AnInternalSkinTakesTheCommonSectionsImagesByTheNamesAsWritten) {
