@@ -1,4 +1,6 @@
 // The three commands that change the card store: save, new card, delete.
+#include <algorithm>
+
 #include "app/CardNames.h"
 #include "app/Unit1.h"
 #include "classlib/controls/Memo.h"
@@ -70,8 +72,14 @@ bool TForm1::CreateOrRenameCardFolder(const std::wstring& name) {
         MB_ICONERROR);
     return false;
   }
-  // The next save writes the creation time.
-  if (current.empty()) Memo2->SetTag(1);
+  // The creation time waits for this card's first save that succeeds and
+  // follows a rename. A wait left under the name by a folder removed outside
+  // the program is no wait of the card that takes the name now.
+  std::erase(cardsAwaitingCreation_, name);
+  if (current.empty())
+    cardsAwaitingCreation_.push_back(name);
+  else
+    std::ranges::replace(cardsAwaitingCreation_, current, name);
   return true;
 }
 
@@ -169,6 +177,7 @@ void TForm1::sBitBtn2Click(TObject*) {
   }
   Timer1->SetEnabled(true);
   const bool deleted = DeleteFolderTree(CardsDir + card);
+  if (deleted) std::erase(cardsAwaitingCreation_, card);
   RefreshCardList();
   shownCard_.clear();
   unreadCardFiles_.clear();

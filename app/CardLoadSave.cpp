@@ -80,6 +80,9 @@ void TForm1::SaveCard() {
   const std::wstring folder = SelectedCardFolder();
   if (folder.empty()) return;
   shownCard_ = sComboBox1->Text();
+  // Only the card whose folder this run made takes the creation time: never
+  // a card picked after that card's first save failed.
+  Memo2->SetTag(std::ranges::find(cardsAwaitingCreation_, shownCard_) != cardsAwaitingCreation_.end() ? 1 : 0);
   TFileSetUpdate files;
   bool newPicture = false, newDocument = false;
   try {
@@ -103,6 +106,7 @@ void TForm1::SaveCard() {
   if (newPicture) Image1->SetTag(1);
   if (newDocument) SetDocumentLook(TDocumentEvent::Saved);
   // The creation time is in the file now.
+  if (Memo2->Tag() == 1) std::erase(cardsAwaitingCreation_, shownCard_);
   Memo2->SetTag(0);
   CreateFolderWhenMissing(folder + L"Galeria");
   sBitBtn4->SetEnabled(true);

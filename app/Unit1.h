@@ -357,6 +357,10 @@ class TForm1 : public classlib::TForm {
   bool steppingAntireflex_ = false;
   // The card the editor shows: set by a load and a save, "" for a new card.
   std::wstring shownCard_;
+  // The card folders this run made whose first save has not succeeded yet
+  // (a full disk, a file held): each waits for its creation time, which no
+  // other card's save may take. Gone with the run: such a card then has none.
+  std::vector<std::wstring> cardsAwaitingCreation_;
   // The files of the card shown that its load could not read (held open by
   // another program): no save replaces them until the card is read again.
   std::vector<std::wstring> unreadCardFiles_;

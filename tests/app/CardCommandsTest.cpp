@@ -1,6 +1,7 @@
 #ifdef _WIN32
 // The save, new-card and delete commands, their warnings and their guards.
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -373,6 +374,95 @@ TEST_F(CardCommandsTest, NotesThatCannotBeWrittenLeaveEveryFileOfTheCard) {
   for (const auto& entry : fs::directory_iterator(Card(L"Karta"))) names.push_back(entry.path().filename().wstring());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::wstring>{L"Dane.ini", L"Galeria", L"Notatki.txt", L"Obraz.jpg"}));
+}
+
+// Every write fails, as on a full disk, while this lives.
+struct FullDisk {
+  FullDisk() { SetWriteProgressHook([](std::size_t) { throw EInOutError(L"disk full"); }); }
+  ~FullDisk() { SetWriteProgressHook(nullptr); }
+};
+
+// A new card whose first save the disk refused keeps its creation time
+// waiting for itself: whatever the user does meanwhile, no other card's
+// save writes it, and the new card's first save that succeeds does, once.
+TEST_F(CardCommandsTest, ACreationTimeWaitsForItsNewCardsFirstSaveThatSucceeds) {
+  const std::string betaCreated = "UtworzenieKarty=01.02.2020 10:00:00 \r\n";
+  const auto save = [this] { form_->sBitBtn3Click(form_->sBitBtn3); };
+  const struct {
+    const char* road;
+    std::function<void()> after;  // at 12:00, after Beta was saved at 10:00
+    const wchar_t* newCard;       // where the new card ends, "" when deleted
+    const wchar_t* beta;          // where Beta ends
+    std::size_t boxes;
+  } roads[] = {
+      {"picked again", [&] {
+         Pick(L"Nowa");
+         save();
+       }, L"Nowa", L"Beta", 1},
+      {"renamed", [&] {
+         Pick(L"Nowa");
+         form_->sEdit1->SetText(L"Nowsza");
+         save();
+       }, L"Nowsza", L"Beta", 1},
+      {"another new card made first", [&] {
+         form_->sBitBtn5Click(form_->sBitBtn5);
+         form_->sEdit1->SetText(L"Trzecia");
+         save();
+         Pick(L"Nowa");
+         save();
+       }, L"Nowa", L"Beta", 1},
+      // Its name then goes to another card, which is no new card.
+      {"deleted", [&] {
+         Pick(L"Nowa");
+         answers_ = {IDYES};
+         form_->sBitBtn2Click(form_->sBitBtn2);
+         Pick(L"Beta");
+         form_->sEdit1->SetText(L"Nowa");
+         save();
+       }, L"", L"Nowa", 2},
+  };
+  for (const auto& road : roads) {
+    SCOPED_TRACE(road.road);
+    fs::remove_all(Cards());
+    boxes_.clear();
+    MakeCard(L"Beta", "[Karta]\r\n" + betaCreated + "[Ogolne]\r\nModel=Beta\r\n");
+    TForm1& form = Form();
+    SetNow(2026, 3, 14, 9, 5, 7);
+    {
+      FullDisk disk;
+      form.sBitBtn5Click(form.sBitBtn5);
+      form.sEdit1->SetText(L"Nowa");
+      save();
+    }
+    ASSERT_EQ(boxes_.size(), 1u);
+    EXPECT_EQ(boxes_[0].Text.rfind(L"Nie udało się zapisać karty \"Nowa\".\r", 0), 0u);
+    ASSERT_TRUE(fs::is_directory(Card(L"Nowa")));
+    ASSERT_FALSE(fs::exists(Card(L"Nowa") / L"Dane.ini"));
+
+    // The disk has room again; another card is picked and saved first.
+    SetNow(2026, 3, 15, 10, 0, 0);
+    Pick(L"Beta");
+    form.sEdit2->SetText(L"Rolex");
+    save();
+    SetNow(2026, 3, 15, 12, 0, 0);
+    road.after();
+    // A later save keeps what the first one wrote.
+    SetNow(2026, 4, 1, 18, 0, 0);
+    save();
+    EXPECT_EQ(boxes_.size(), road.boxes);
+
+    const std::string beta = ReadBytes(Card(road.beta) / L"Dane.ini");
+    EXPECT_NE(beta.find("Producent=Rolex\r\n"), std::string::npos);
+    EXPECT_NE(beta.find(betaCreated), std::string::npos) << beta;
+    EXPECT_EQ(beta.find("UtworzenieKarty="), beta.rfind("UtworzenieKarty="));
+    if (*road.newCard) {
+      const std::string created = ReadBytes(Card(road.newCard) / L"Dane.ini");
+      EXPECT_NE(created.find("UtworzenieKarty=15.03.2026 12:00:00 \r\n"), std::string::npos) << created;
+      EXPECT_EQ(created.find("UtworzenieKarty="), created.rfind("UtworzenieKarty="));
+    } else {
+      EXPECT_FALSE(fs::exists(Card(L"Beta")));
+    }
+  }
 }
 
 }  // namespace app_test
