@@ -88,10 +88,10 @@ std::int32_t SumColumnsSse2(const TColor32* const* rows, TCluster cluster, std::
 
 // Without negative weights, and with their total at most 257, a column sum
 // stays within 0..65535 and fits a 16-bit lane: products and sums modulo
-// 2^16 then give it exactly. Blue and
-// red sit in the even bytes, green and alpha in the odd ones, so no
-// shuffling is needed until the sums are stored. Row by row, so each source
-// row streams in order (faster here than strips of columns or columns first).
+// 2^16 then give it exactly. Blue and red sit in the even bytes, green and
+// alpha in the odd ones, so no shuffling is needed until the sums are stored.
+// Row by row, so each source row streams in order (faster here than strips
+// of columns or columns first).
 template <class Out>
 std::int32_t SumColumnsSse2Narrow(const TColor32* const* rows, TCluster cluster, std::int32_t width, Out* out,
                                   std::vector<std::int16_t>& partial) {
@@ -141,7 +141,7 @@ void TRowResampler::SumColumnsInto(const TColor32* const* rows, TCluster cluster
   std::int32_t done = 0;
 #ifdef __SSE2__
   done = SixteenBitSums(cluster) ? SumColumnsSse2Narrow(rows, cluster, width_, out, partial_)
-                              : SumColumnsSse2(rows, cluster, width_, out);
+                                 : SumColumnsSse2(rows, cluster, width_, out);
 #endif
   SumColumnsPlain(rows, cluster, done, width_, out);
 }

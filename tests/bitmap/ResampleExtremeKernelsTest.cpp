@@ -6,13 +6,12 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <memory>
 #include <vector>
 
 #include "bitmap/Bmp32.h"
+#include "bitmap/Bmp32_Kernels.h"
 #include "bitmap/Bmp32_Resample.h"
 #include "bitmap/Bmp32_ResamplePasses.h"
-#include "bitmap/Bmp32_Resamplers.h"
 #include "tests/bitmap/KernelResampleFixtures.h"
 
 namespace bmp32 {
