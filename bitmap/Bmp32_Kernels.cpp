@@ -4,7 +4,6 @@
 #include "bitmap/Bmp32_Registration.h"
 
 #include <cmath>
-#include <limits>
 #include <numbers>
 
 namespace bmp32 {
@@ -100,7 +99,7 @@ float TWindowedSincKernel::Filter(float value) const {
   return Sinc(value) * Window(value);
 }
 
-void TWindowedSincKernel::SetWidth(float value) { Set(width_, HeldKernelWidth(value)); }
+void TWindowedSincKernel::SetWidth(float value) { Set(width_, HeldKernelWidth(value, kMaxSampleWidth)); }
 
 float TLanczosKernel::Window(float value) const { return Sinc(value / Width()); }
 
@@ -175,15 +174,14 @@ float TAlbrechtKernel::Window(float value) const {
 
 void TAlbrechtKernel::SetTerms(std::int32_t value) { Set(terms_, value < 2 ? 2 : (value > 11 ? 11 : value)); }
 
-float HeldKernelWidth(float width) {
+float HeldKernelWidth(float width, float most) {
   if (!(width > 0.0f)) return 0.0f;  // negative, or not a number
-  return width < kMaxKernelWidth ? width : kMaxKernelWidth;
+  return width < most ? width : most;
 }
 
 std::int32_t KernelWeight(float value) {
-  constexpr std::int32_t kMax = std::numeric_limits<std::int16_t>::max();
   if (std::isnan(value)) return 0;
-  if (!(std::fabs(value) <= float(kMax))) return value > 0 ? kMax : -kMax;
+  if (!(std::fabs(value) <= float(kMaxKernelWeight))) return value > 0 ? kMaxKernelWeight : -kMaxKernelWeight;
   return static_cast<std::int32_t>(std::nearbyint(value));
 }
 

@@ -110,7 +110,7 @@ class TSinshKernel : public TCustomKernel {
   float coeff_ = 0.5f;
 };
 
-// sinc(x) times a window, within Width (held by HeldKernelWidth).
+// sinc(x) times a window, within Width (held to kMaxSampleWidth).
 class TWindowedSincKernel : public TCustomKernel {
  public:
   bool NeedsClamping() const override { return true; }
@@ -165,20 +165,31 @@ class TAlbrechtKernel : public TWindowedSincKernel {
   std::int32_t terms_ = 7;
 };
 
-// The widest support the resamplers build, in source pixels either side of
-// a sample: point sampling holds its weights for it on the stack.
-inline constexpr float kMaxKernelWidth = 16.0f;
+// Point sampling holds its weights on the stack, for at most this many
+// pixels either side of a sample; the windowed-sinc kernels hold their Width
+// to it as well.
+inline constexpr float kMaxSampleWidth = 16.0f;
+// The widest support a mapping table is built over, in kernel units. Past
+// 163 no kernel here weighs anything (|Filter(x)| <= 1 / (pi |x|) rounds to 0
+// in 1/256), so the bound changes no weight of theirs; it keeps an absurd
+// width (1e8, infinity) from building that many entries per pixel.
+inline constexpr float kMaxMappingWidth = 256.0f;
 
-// A kernel width held to 0..kMaxKernelWidth, 0 for what is not a number.
-float HeldKernelWidth(float width);
-// A kernel's width as the resamplers build it, whatever the kernel reports.
-inline float BuildableWidth(const TCustomKernel& kernel) { return HeldKernelWidth(kernel.GetWidth()); }
+// A kernel width held to 0..most, 0 for what is not a number.
+float HeldKernelWidth(float width, float most);
+// A kernel's width as point sampling builds it, whatever the kernel reports.
+inline float SampleWidth(const TCustomKernel& kernel) { return HeldKernelWidth(kernel.GetWidth(), kMaxSampleWidth); }
+// A kernel's width as a mapping table is built over it.
+inline float MappingWidth(const TCustomKernel& kernel) { return HeldKernelWidth(kernel.GetWidth(), kMaxMappingWidth); }
+
+// The largest weight in 1/256, either sign: the resampling passes multiply
+// weights in 16 bits.
+inline constexpr std::int32_t kMaxKernelWeight = 32767;
 
 // A weight in 1/256 (a filter value times 256, or a share of one), rounded
 // to nearest with ties to even as the float unit rounds. A kernel setting
 // that makes its filter not a number (a Sinsh coefficient of 0) weighs
-// nothing; a huge value is held to the 16-bit range the resampling passes
-// multiply in.
+// nothing; a huge value is held to kMaxKernelWeight.
 std::int32_t KernelWeight(float value);
 
 // A kernel class: its name and how to make one.

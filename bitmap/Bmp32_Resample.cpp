@@ -18,6 +18,29 @@ void TMappingTable::Append(std::span<const TPointRec> cluster) {
   starts_.push_back(static_cast<std::int32_t>(entries_.size()));
 }
 
+namespace {
+
+// Takes `excess` off the cluster's weights: all of it off the middle entry
+// (the lower of two middles) when that stays within kMaxKernelWeight, which
+// every ordinary kernel's does; what an extreme kernel's middle cannot take
+// goes to its neighbours, outward. Each weight starts within the bound, so
+// together they always have room, and the cluster still sums to 256.
+void TakeExcess(std::vector<TPointRec>& cluster, std::int64_t excess) {
+  const auto n = static_cast<std::ptrdiff_t>(cluster.size());
+  const std::ptrdiff_t middle = (n - 1) / 2;
+  for (std::ptrdiff_t step = 0; excess != 0 && step < 2 * n; ++step) {
+    // middle, middle + 1, middle - 1, middle + 2, ...
+    const std::ptrdiff_t i = middle + (step % 2 ? 1 : -1) * ((step + 1) / 2);
+    if (i < 0 || i >= n) continue;
+    std::int32_t& weight = cluster[static_cast<std::size_t>(i)].Weight;
+    const std::int64_t taken = std::clamp<std::int64_t>(excess, weight - kMaxKernelWeight, weight + kMaxKernelWeight);
+    weight -= static_cast<std::int32_t>(taken);
+    excess -= taken;
+  }
+}
+
+}  // namespace
+
 // Every step is single precision on purpose: which source pixels fall inside
 // a box depends on how the centre rounds.
 TMappingTable BuildMapping(std::int32_t dstLo, std::int32_t dstHi, std::int32_t clipLo, std::int32_t clipHi,
@@ -42,7 +65,7 @@ TMappingTable BuildMapping(std::int32_t dstLo, std::int32_t dstHi, std::int32_t 
 
   const float oldScale = 1.0f / scale;
   const bool enlarging = scale >= 1.0f;
-  const float width = enlarging ? BuildableWidth(kernel) : BuildableWidth(kernel) * oldScale;
+  const float width = enlarging ? MappingWidth(kernel) : MappingWidth(kernel) * oldScale;
   std::vector<TPointRec> cluster;
   for (std::int32_t i = 0; i < clipW; ++i) {
     const std::int64_t column = std::int64_t{i} + clipLo - dstLo;
@@ -57,22 +80,24 @@ TMappingTable BuildMapping(std::int32_t dstLo, std::int32_t dstHi, std::int32_t 
     }
     cluster.clear();
     std::int64_t sum = 0;
-    const auto first = static_cast<std::int32_t>(std::floor(center - width));
-    const auto last = static_cast<std::int32_t>(std::ceil(center + width));
-    for (std::int32_t j = first; j <= last; ++j) {
+    // 64 bits: a wide kernel's support in a large reduction reaches past
+    // the 32-bit range.
+    const auto first = static_cast<std::int64_t>(std::floor(center - width));
+    const auto last = static_cast<std::int64_t>(std::ceil(center + width));
+    for (std::int64_t j = first; j <= last; ++j) {
       const float distance = center - float(j);
       const std::int32_t weight = enlarging ? KernelWeight(kernel.Filter(distance) * 256.0f)
                                             : KernelWeight(kernel.Filter(distance * scale) * 256.0f * scale);
       if (weight == 0) continue;
-      cluster.push_back({std::clamp(j, srcLo, srcHi - 1), weight});
+      cluster.push_back({static_cast<std::int32_t>(std::clamp<std::int64_t>(j, srcLo, srcHi - 1)), weight});
       sum += weight;
     }
     if (cluster.empty()) {
       // Possible only for kernels narrower than a pixel: the nearest pixel.
       const auto nearest = static_cast<std::int32_t>(std::floor(center));
       cluster.push_back({std::clamp(nearest, srcLo, srcHi - 1), 256});
-    } else if (sum != 256) {
-      cluster[(cluster.size() - 1) / 2].Weight -= static_cast<std::int32_t>(sum - 256);
+    } else {
+      TakeExcess(cluster, sum - 256);
     }
     table.Append(cluster);
   }

@@ -1,5 +1,7 @@
 #include "bitmap/Bmp32_ResamplePasses.h"
 
+#include <limits>
+
 #ifdef __SSE2__
 #include <emmintrin.h>
 #endif
@@ -8,21 +10,24 @@ namespace bmp32 {
 
 namespace {
 
-// Columns [from, to) of the weighted row sum, as integers or as floats.
+// Columns [from, to) of the weighted row sum, as integers or as floats. The
+// sums are int32 that wrap, as the vector forms' do: exact whenever the
+// column's total fits, however large the weights on the way.
 template <class Out>
 void SumColumnsPlain(const TColor32* const* rows, TCluster cluster, std::int32_t from, std::int32_t to, Out* out) {
   for (std::int32_t x = from; x < to; ++x) {
-    std::int32_t b = 0, g = 0, r = 0, a = 0;
+    std::uint32_t b = 0, g = 0, r = 0, a = 0;
     for (std::size_t k = 0; k < cluster.size(); ++k) {
       const TColor32 c = rows[k][x];
-      const std::int32_t w = cluster[k].Weight;
-      b += static_cast<std::int32_t>(c & 0xFF) * w;
-      g += static_cast<std::int32_t>((c >> 8) & 0xFF) * w;
-      r += static_cast<std::int32_t>((c >> 16) & 0xFF) * w;
-      a += static_cast<std::int32_t>(c >> 24) * w;
+      const auto w = static_cast<std::uint32_t>(cluster[k].Weight);
+      b += (c & 0xFF) * w;
+      g += ((c >> 8) & 0xFF) * w;
+      r += ((c >> 16) & 0xFF) * w;
+      a += (c >> 24) * w;
     }
     Out* s = out + 4 * x;
-    s[0] = static_cast<Out>(b), s[1] = static_cast<Out>(g), s[2] = static_cast<Out>(r), s[3] = static_cast<Out>(a);
+    s[0] = static_cast<Out>(static_cast<std::int32_t>(b)), s[1] = static_cast<Out>(static_cast<std::int32_t>(g));
+    s[2] = static_cast<Out>(static_cast<std::int32_t>(r)), s[3] = static_cast<Out>(static_cast<std::int32_t>(a));
   }
 }
 
@@ -30,14 +35,22 @@ void SumColumnsPlain(const TColor32* const* rows, TCluster cluster, std::int32_t
 void Store(std::int32_t* out, __m128i v) { _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v); }
 void Store(float* out, __m128i v) { _mm_storeu_ps(out, _mm_cvtepi32_ps(v)); }
 
+bool SixteenBitWeights(TCluster cluster) {
+  return std::all_of(cluster.begin(), cluster.end(), [](const TPointRec& e) {
+    return e.Weight >= std::numeric_limits<std::int16_t>::min() && e.Weight <= std::numeric_limits<std::int16_t>::max();
+  });
+}
+
 // Two source rows share one multiply-add: their bytes interleave as 16-bit
-// pairs against the pair of weights. Eight columns per step.
+// pairs against the pair of weights. Eight columns per step. A weight that
+// leaves 16 bits, or a cluster too long for the pairs kept here, leaves every
+// column to the plain form (returns 0).
 template <class Out>
 std::int32_t SumColumnsSse2(const TColor32* const* rows, TCluster cluster, std::int32_t width, Out* out) {
   constexpr std::size_t kMaxPairs = 64;
   const std::size_t count = cluster.size();
   const std::size_t pairs = (count + 1) / 2;
-  if (pairs > kMaxPairs) return 0;
+  if (pairs > kMaxPairs || !SixteenBitWeights(cluster)) return 0;
   const TColor32* upper[kMaxPairs];
   const TColor32* lower[kMaxPairs];
   __m128i weights[kMaxPairs];
@@ -73,11 +86,12 @@ std::int32_t SumColumnsSse2(const TColor32* const* rows, TCluster cluster, std::
   return x;
 }
 
-// Without negative weights a column sum stays within 0..65280 and fits a
-// 16-bit lane: products and sums modulo 2^16 then give it exactly. Blue and
-// red sit in the even bytes, green and alpha in the odd ones, so no
-// shuffling is needed until the sums are stored. Row by row, so each source
-// row streams in order (faster here than strips of columns or columns first).
+// Without negative weights, and with their total at most 257, a column sum
+// stays within 0..65535 and fits a 16-bit lane: products and sums modulo
+// 2^16 then give it exactly. Blue and red sit in the even bytes, green and
+// alpha in the odd ones, so no shuffling is needed until the sums are stored.
+// Row by row, so each source row streams in order (faster here than strips
+// of columns or columns first).
 template <class Out>
 std::int32_t SumColumnsSse2Narrow(const TColor32* const* rows, TCluster cluster, std::int32_t width, Out* out,
                                   std::vector<std::int16_t>& partial) {
@@ -110,10 +124,13 @@ std::int32_t SumColumnsSse2Narrow(const TColor32* const* rows, TCluster cluster,
   return 4 * chunks;
 }
 
-bool NonNegative(TCluster cluster) {
-  for (const TPointRec& e : cluster)
+bool SixteenBitSums(TCluster cluster) {
+  std::int64_t total = 0;
+  for (const TPointRec& e : cluster) {
     if (e.Weight < 0) return false;
-  return true;
+    total += e.Weight;
+  }
+  return total <= 257;
 }
 #endif
 
@@ -123,8 +140,8 @@ template <class Out>
 void TRowResampler::SumColumnsInto(const TColor32* const* rows, TCluster cluster, Out* out) {
   std::int32_t done = 0;
 #ifdef __SSE2__
-  done = NonNegative(cluster) ? SumColumnsSse2Narrow(rows, cluster, width_, out, partial_)
-                              : SumColumnsSse2(rows, cluster, width_, out);
+  done = SixteenBitSums(cluster) ? SumColumnsSse2Narrow(rows, cluster, width_, out, partial_)
+                                 : SumColumnsSse2(rows, cluster, width_, out);
 #endif
   SumColumnsPlain(rows, cluster, done, width_, out);
 }
@@ -166,17 +183,21 @@ void TRowResampler::SumColumns(const TColor32* const* rows, TCluster cluster) {
 }
 
 void TRowResampler::SumRowSaturated(TColor32* dst) const {
-  // Weights below zero let a sum leave 0..255: it saturates, never wraps.
+  // Weights below zero let a sum leave 0..255: it saturates instead of
+  // wrapping at 32 bits. Sums in 64 bits that wrap (rather than overflow)
+  // for extreme weights, exact whenever the total fits.
   for (std::int32_t i = 0; i < mapX_.Count(); ++i) {
-    std::int64_t b = 0, g = 0, r = 0, a = 0;
+    std::uint64_t b = 0, g = 0, r = 0, a = 0;
     for (const TPointRec& e : mapX_[i]) {
       const std::int32_t* s = sums_.data() + 4 * (e.Pos - xLo_);
-      b += std::int64_t{s[0]} * e.Weight;
-      g += std::int64_t{s[1]} * e.Weight;
-      r += std::int64_t{s[2]} * e.Weight;
-      a += std::int64_t{s[3]} * e.Weight;
+      const auto w = static_cast<std::uint64_t>(std::int64_t{e.Weight});
+      b += static_cast<std::uint64_t>(std::int64_t{s[0]}) * w;
+      g += static_cast<std::uint64_t>(std::int64_t{s[1]}) * w;
+      r += static_cast<std::uint64_t>(std::int64_t{s[2]}) * w;
+      a += static_cast<std::uint64_t>(std::int64_t{s[3]}) * w;
     }
-    dst[i] = (Saturate(a) << 8) | Saturate(r) | (Saturate(g) >> 8) | (Saturate(b) >> 16);
+    const auto sat = [](std::uint64_t sum) { return Saturate(static_cast<std::int64_t>(sum)); };
+    dst[i] = (sat(a) << 8) | sat(r) | (sat(g) >> 8) | (sat(b) >> 16);
   }
 }
 

@@ -2,7 +2,9 @@
 // The inner passes of Resample. The vertical pass sums weighted source rows
 // per column (8 fraction bits); the horizontal pass sums those per
 // destination pixel (16 fraction bits) and drops the fraction. Both give the
-// exact integer sums, in whatever order the processor prefers.
+// exact integer sums, in whatever order the processor prefers, for weights
+// of any size: the column sums are int32 that wrap, exact whenever a
+// column's total fits.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -14,9 +16,10 @@ namespace bmp32 {
 class TRowResampler {
  public:
   // Columns xLo .. xLo + width - 1 of the source feed the clusters of mapX.
-  // Without negative weights every partial sum stays below 2^24, so the
-  // horizontal pass runs in float lanes and is still exact; otherwise it
-  // runs on integers and saturates.
+  // Without negative weights (and clusters summing to 256, as mapping tables
+  // do) every partial sum stays below 2^24, so the horizontal pass runs in
+  // float lanes and is still exact; otherwise it runs on integers and
+  // saturates.
   TRowResampler(const TMappingTable& mapX, std::int32_t xLo, std::int32_t width, bool negativeWeights);
 
   // rows[k] points at column xLo of the source row of cluster entry k.

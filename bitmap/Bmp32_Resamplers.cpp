@@ -287,11 +287,11 @@ void TKernelResampler::Transfer(TCustomBitmap32& dst, const TRect& dstRect, cons
 
 namespace {
 
-constexpr auto kMaxSupport = static_cast<std::int32_t>(kMaxKernelWidth);
+constexpr auto kMaxSupport = static_cast<std::int32_t>(kMaxSampleWidth);
 
 // The pixels either side of a sample: 0..kMaxSupport.
 std::int32_t SupportOf(const TCustomKernel& kernel) {
-  return static_cast<std::int32_t>(std::ceil(BuildableWidth(kernel)));
+  return static_cast<std::int32_t>(std::ceil(SampleWidth(kernel)));
 }
 
 // The pixels c - w .. c + w have whole coordinates.

@@ -72,8 +72,9 @@ class TKernelResampler : public TCustomResampler {
   // The finest table whose rows the linear table mode can address in 16.16.
   static constexpr std::int32_t kMaxTableSize = 32768;
 
-  // The kernel's width as it is built (BuildableWidth).
-  float GetWidth() const override { return BuildableWidth(*kernel_); }
+  // The kernel's width as point sampling builds it (SampleWidth); Transfer
+  // builds its mapping tables over the kernel's own width (MappingWidth).
+  float GetWidth() const override { return SampleWidth(*kernel_); }
   void Transfer(TCustomBitmap32& dst, const TRect& dstRect, const TRect& dstClip, const TCustomBitmap32& src,
                 const TRect& srcRect, TDrawMode combineOp, const TPixelCombineEvent& combineCallBack) override;
 

@@ -6,8 +6,10 @@
 // SampleFloat in every access mode, any kernel, kernel mode and setting,
 // table size, wrap mode and clip rectangle (empty ones too), coordinates
 // near, huge and not finite, with settings changed and the bitmap resized
-// inside and outside the sampling bracket. The sanitizers watch every read
-// and write; the contributions must index inside the source.
+// inside and outside the sampling bracket; now and then the picture is
+// scaled whole through its resampler, and a uniform one through the kernel
+// resampler's kernel must stay uniform. The sanitizers watch every read and
+// write; the contributions must index inside the source.
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -17,6 +19,7 @@
 
 #include "bitmap/Bmp32.h"
 #include "bitmap/Bmp32_Kernels.h"
+#include "bitmap/Bmp32_Resample.h"
 #include "bitmap/Bmp32_Resamplers.h"
 #include "classlib/core/Exception.h"
 #include "skin/paint/Resample.h"
@@ -140,10 +143,30 @@ void Sample(Bytes& in, bmp32::TCustomBitmap32& bitmap) {
   if (kernel && mode == pamTransparentEdge && !HasPixelToWrapOnto(resampler.ClipRect())) Check(c == 0);
 }
 
+// Scales the picture whole into a fuzzed size through its resampler. With
+// the kernel resampler, a uniform picture of its size scaled through the
+// same kernel comes out uniform: every cluster weighs 256, whatever the
+// kernel's width and settings.
+void Scale(Bytes& in, bmp32::TCustomBitmap32& bitmap) {
+  using namespace bmp32;
+  const std::int32_t w = in.Next() % 64, h = in.Next() % 64;
+  TCustomBitmap32 dst;
+  dst.SetSize(w, h);
+  dst.Draw(TRect{0, 0, w, h}, bitmap.BoundsRect(), &bitmap);
+  const auto* kernel = dynamic_cast<TKernelResampler*>(bitmap.Resampler());
+  if (!kernel || bitmap.Empty() || dst.Empty()) return;
+  const TColor32 colour = bitmap.Pixel(0, 0);
+  TCustomBitmap32 uniform;
+  uniform.SetSize(bitmap.Width(), bitmap.Height());
+  uniform.Clear(colour);
+  Resample(dst, dst.BoundsRect(), dst.BoundsRect(), uniform, uniform.BoundsRect(), kernel->Kernel(), dmOpaque, {});
+  for (std::int32_t i = 0; i < w * h; ++i) Check(dst.Bits()[i] == colour);
+}
+
 // Point-samples the picture through a fuzzed run of calls: any resampler,
 // kernel, kernel mode and setting, table size, access and wrap mode, clip
 // rectangle, and a resize to any small size (0 x 0 and 1 x 1 too), inside and
-// outside the sampling bracket.
+// outside the sampling bracket, and whole-picture scaling between them.
 void PointSample(Bytes& in, const std::vector<std::uint8_t>& pixels, std::int32_t w, std::int32_t h,
                  std::int32_t bpp) {
   using namespace bmp32;
@@ -163,7 +186,7 @@ void PointSample(Bytes& in, const std::vector<std::uint8_t>& pixels, std::int32_
     TCustomResampler& resampler = *bitmap.Resampler();
     auto* kernel = dynamic_cast<TKernelResampler*>(&resampler);
     const std::uint8_t op = in.Next();
-    switch (op % 14) {
+    switch (op % 15) {
       case 0: resampler.BeginSampling(); break;
       case 1: resampler.EndSampling(); break;
       case 2: resampler.SetPixelAccessMode(static_cast<TPixelAccessMode>(in.Next() % 4)); break;
@@ -191,6 +214,7 @@ void PointSample(Bytes& in, const std::vector<std::uint8_t>& pixels, std::int32_
         if (auto* cubic = dynamic_cast<TCubicKernel*>(&kernel->Kernel())) cubic->SetCoeff(AnyFloat(in));
         if (auto* hermite = dynamic_cast<THermiteKernel*>(&kernel->Kernel())) hermite->SetBias(AnyFloat(in));
         break;
+      case 11: Scale(in, bitmap); break;
       default: Sample(in, bitmap);
     }
   }

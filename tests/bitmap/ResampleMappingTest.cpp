@@ -5,6 +5,7 @@
 #include "bitmap/Bmp32.h"
 #include "bitmap/Bmp32_Resample.h"
 #include "bitmap/Bmp32_Resamplers.h"
+#include "tests/bitmap/KernelResampleFixtures.h"
 
 namespace bmp32 {
 namespace {
@@ -75,21 +76,6 @@ TEST(BuildMapping, LargeBoxReductionHasANegativeMiddle) {
   std::int32_t sum = 0;
   for (const TPointRec& e : c) sum += e.Weight;
   EXPECT_EQ(sum, 256);
-}
-
-TCustomBitmap32* KernelSource(std::int32_t w, std::int32_t h) {
-  auto* src = new TCustomBitmap32();
-  src->SetSize(w, h);
-  src->SetResamplerClassName(L"TKernelResampler");
-  return src;
-}
-
-std::vector<TColor32> Scaled(const TCustomBitmap32& src, std::int32_t w, std::int32_t h) {
-  TCustomBitmap32 dst;
-  dst.SetSize(w, h);
-  dst.Clear(0);
-  dst.Draw({0, 0, w, h}, src.BoundsRect(), &src);
-  return {dst.Bits(), dst.Bits() + w * h};
 }
 
 // Each output channel is the weighted sum with its fraction dropped:
