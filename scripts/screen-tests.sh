@@ -10,4 +10,4 @@ program=$2
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 source "$here/xvfb.sh" "$prefix"
-"$here/wine.sh" "$prefix" run "$program" --gtest_filter="${3:-OnScreen*}"
+"$here/wine.sh" "$prefix" run "$program" --gtest_filter="${3:-OnScreen*:OnDesktop*}"

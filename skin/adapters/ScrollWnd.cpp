@@ -14,6 +14,7 @@
 #include "skin/common/BackgroundQueries.h"
 #include "skin/common/ControlUtils.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/common/SkinnedFormState.h"
 #include "skin/core/MaskFrameSize.h"
 #include "skin/core/SkinCommand.h"
 #include "skin/manager/sSkinManager.h"
@@ -99,7 +100,8 @@ TRect ToWindow(const RECT& screen, const RECT& window) {
 
 // The parent's background behind a rectangle of the window. A skinned
 // form's own bars lie on the form's frame: behind them is the form's
-// whole-window picture.
+// whole-window picture, which with an extended border is the border
+// window's, the form's window standing in it at the border's offsets.
 TacCacheInfo ParentBackground(const TacScrollWnd* adapter, HWND wnd, TPoint& offset, const TRect& inWindow) {
   if (TsCommonData* data = adapter->SkinData; data && data->ProviderForm()) {
     TBitmap* image = data->CacheBmp();
@@ -107,6 +109,9 @@ TacCacheInfo ParentBackground(const TacScrollWnd* adapter, HWND wnd, TPoint& off
     GetWindowRect(wnd, &wr);
     if (image && image->Width() >= wr.right - wr.left && image->Height() >= wr.bottom - wr.top) {
       offset = TPoint{inWindow.Left, inWindow.Top};
+      const TsSkinnedForm* form = SkinnedFormOf(data->ProviderForm());
+      if (const TsExtBorder* border = form ? form->ExtBorder() : nullptr)
+        offset = TPoint{offset.X + border->LeftOffset(), offset.Y + border->TopOffset()};
       return MakeCacheInfo(image, 0, 0);
     }
   }

@@ -328,10 +328,11 @@ void TacBorderForm::UpdateExBorders(bool repaint, std::uint8_t alpha) {
   // Nothing while the owner prints itself into another device context.
   if (!data || data->Updating() || data->PrintDC) return;
   const std::uint32_t state = owner_->StateBits();
-  // The border window hides with a hidden form, and with a minimized one
-  // (the system leaves owned windows on the screen; a minimize flight
-  // carries its own picture).
-  if ((!IsWindowVisible(wnd) || IsIconic(wnd)) && !(state & (kAnimationBits | kHidingBit))) {
+  // The border window hides with a hidden form, and with one minimized out
+  // of sight (the system leaves owned windows on the screen; a minimize
+  // flight carries its own picture). A form minimized to its title on the
+  // screen keeps it: the title is drawn in the border window's picture.
+  if ((!IsWindowVisible(wnd) || MinimizedOutOfSight(wnd)) && !(state & (kAnimationBits | kHidingBit))) {
     if (HWND border = BorderWindow(); border && IsWindowVisible(border))
       SetWindowPos(border, nullptr, 0, 0, 0, 0,
                    SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOOWNERZORDER);

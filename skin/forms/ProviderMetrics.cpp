@@ -159,12 +159,14 @@ int TsSkinProvider::ExtBorderSideOffset() const {
 int TsSkinProvider::FormWidth() const {
   HWND wnd = FormHandle();
   const RECT m = ExBorderMargins();
-  if (wnd && Iconic() && form_ != Application->MainForm()) return WndWidth(wnd) + m.left + m.right;
   return (wnd ? WndWidth(wnd) : form_->Width()) + 2 * ExtBorderSideOffset() + m.left + m.right;
 }
 
 int TsSkinProvider::ImageHeight() const {
-  if (Iconic() && form_ != Application->MainForm()) return InnerFrameWidth(FormHandle(), ExtBorder(), true) + ProviderCaptionHeight(true) + 2;
+  // A form minimized to its title: the title and two rows below it (with a
+  // border window, the window's place as for any size).
+  if (Iconic() && form_ != Application->MainForm() && !borderForm_)
+    return InnerFrameWidth(FormHandle(), ExtBorder(), true) + ProviderCaptionHeight(true) + 2;
   // With a border window the skin's title reaches above the window and its
   // frame below it, and the shadow lies around both.
   return FormHeight() + (borderForm_ ? ImageOrigin().y + ExtBorderSideOffset() + ExBorderMargins().bottom : 0);

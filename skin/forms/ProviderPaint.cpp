@@ -322,6 +322,8 @@ int TsSkinProvider::ButtonGlyphMask(const TsTitleButtonState& button) const {
 
 void TsSkinProvider::PaintButton(TBitmap* image, const TsTitleButtonState& button, bool enabled) {
   if (button.Rect.right <= button.Rect.left) return;
+  // A maximized child's minimize button shows only while the child may be minimized.
+  if (button.HitCode == htMdiMinimize && !enabled) return;
   if (const TsMaskData* mask = MaskAt(Manager(), ButtonGlyphMask(button))) {
     // A fading button shows frame 0 here; the fade draws its state.
     const int frame = button.Animation ? 0 : button.State;
@@ -338,8 +340,10 @@ void TsSkinProvider::PaintButton(TBitmap* image, const TsTitleButtonState& butto
   TBitmap* glyph = titleButtons_->Items(user)->Glyph();
   if (glyph->Empty()) return;
   const RECT& r = button.Rect;
-  const int x = (r.right - r.left - glyph->Width()) / 2 + r.left;
-  const int y = (CloseButtonHeight() - glyph->Height()) / 2 + r.top;
+  // A pressed glyph sinks by a pixel (a fading button shows its normal frame here).
+  const int sink = button.State == 2 && !button.Animation ? 1 : 0;
+  const int x = (r.right - r.left - glyph->Width()) / 2 + r.left + sink;
+  const int y = (CloseButtonHeight() - glyph->Height()) / 2 + r.top + sink;
   COLORREF key = CLR_INVALID;
   if (glyph->PixelFormat() != pf32bit) {
     // The bottom-left pixel is the glyph's transparent colour.

@@ -83,9 +83,15 @@ void TsSkinProvider::OnSysCommand(TMessage& message) {
 }
 
 void TsSkinProvider::FreeBorderWindowWhenMinimized() {
-  // A minimized form keeps no border window (the system minimizes no owned
-  // window with its owner), unless the minimize flight carries it.
+  // A form minimized out of sight keeps no border window (the system
+  // minimizes no owned window with its owner), unless the minimize flight
+  // carries it. One minimized to its title on the screen shows the title
+  // in it.
   if (!borderForm_ || !borderForm_->BorderWindow() || !Iconic() || (stateBits_ & sfsMinimizing)) return;
+  if (!MinimizedOutOfSight(FormHandle())) {
+    borderForm_->UpdateExBorders(true, 255);
+    return;
+  }
   borderForm_->SetSuspended(true);
   borderForm_->FreeBorderWindow();
   borderForm_->SetSuspended(false);

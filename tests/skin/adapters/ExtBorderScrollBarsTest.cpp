@@ -74,6 +74,52 @@ TEST_P(ExtBorderScrollBarsTest, TheCornerBetweenTheBarsSizesTheForm) {
   EXPECT_EQ(SendMessageW(Wnd(), WM_NCHITTEST, 0, MAKELPARAM(corner.x, corner.y)), HTBOTTOMRIGHT);
 }
 
+// On a form whose face is a gradient the square between the bars shows the
+// form's picture where the form's window stands in it (the picture is the
+// border window's: the window lies at the border's offsets), across the
+// gradient's run and away from the grip in its corner.
+TEST_F(ExtBorderScrollingForm, TheSquareBetweenTheBarsShowsTheFormsPictureFromItsPlace) {
+  const struct {
+    const char* name;
+    const char* direction;  // the gradient's: 0 top to bottom, 1 left to right
+  } gradients[] = {{"down", "0"}, {"across", "1"}};
+  for (const bool plain : {false, true})
+    for (const auto& gradient : gradients) {
+      SCOPED_TRACE(std::string(plain ? "plain " : "framed ") + gradient.name);
+      const std::string band = "GRADIENTPERCENT=100\r\nHOTGRADIENTPERCENT=100\r\nGRADIENTDATA=255;16711680;100;" +
+                               std::string(gradient.direction) + ";0\r\nHOTGRADIENTDATA=255;16711680;100;" +
+                               gradient.direction + ";0\r\n";
+      UseEditedExBorderSkin(plain ? L"ExBorderPlainGradient" : L"ExBorderGradient", plain,
+                            [&band](std::string& options) { options.replace(options.find("[FORM]\r\n"), 8, "[FORM]\r\n" + band); });
+      MakeScrollingForm();
+      RedrawWindow(Wnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+      Pump();
+      // The square in window coordinates, as the system lays out the client.
+      RECT c{}, window = RectOf(Wnd());
+      GetClientRect(Wnd(), &c);
+      POINT corner{c.right, c.bottom};
+      ClientToScreen(Wnd(), &corner);
+      corner.x -= window.left;
+      corner.y -= window.top;
+      const int w = provider_->VertScrollBarSize(), h = provider_->HorzScrollBarSize();
+      TBitmap* image = provider_->SkinData()->CacheBmp();
+      // The picture is the border window's: the form's window stands in it where the system placed the two.
+      const RECT border = RectOf(BorderWnd());
+      const POINT origin{window.left - border.left, window.top - border.top};
+      HDC dc = GetWindowDC(Wnd());
+      int unlike = 0;
+      // The square's top and left edges: the grip lies at its bottom right.
+      for (int i = 0; i < std::min(w, h) / 2; ++i)
+        for (const POINT p : {POINT{corner.x + i, corner.y}, POINT{corner.x, corner.y + i}}) {
+          const std::uint32_t pixel =
+              reinterpret_cast<const std::uint32_t*>(image->ScanLine(p.y + origin.y))[p.x + origin.x];
+          unlike += GetPixel(dc, p.x, p.y) != RGB((pixel >> 16) & 0xFF, (pixel >> 8) & 0xFF, pixel & 0xFF);
+        }
+      ReleaseDC(Wnd(), dc);
+      EXPECT_EQ(unlike, 0);
+    }
+}
+
 // The form in either border mode, as the screen shows it.
 TESSARILO_PICTURE_F(ExtBorderScrollingForm, WithBothBars) {
   for (const bool plain : {false, true}) {

@@ -221,15 +221,16 @@ TEST_F(FormScrollBarsTest, TheExtendedBorderLeavesTheBarsShowing) {
   EXPECT_FALSE(PtInRegion(region, horizontal.x, horizontal.y));
   DeleteObject(region);
   // The picture behind them is the form's, where the window stands in it
-  // (the border's margins lie outside the form's picture).
+  // (the border window's picture, the window at the border's offsets).
   EXPECT_EQ(KeyedPixelsOfTheBars(), 0);
   RECT h{}, v{};
   auto* adapter = static_cast<TacScrollWnd*>(GetAdapter(Wnd()));
   HorzScrollBarRect(adapter, Wnd(), h);
   VertScrollBarRect(adapter, Wnd(), v);
   const POINT corner{v.left - form.left + 1, h.top - form.top + 1};
+  const POINT at{corner.x + form.left - frame.left, corner.y + form.top - frame.top};
   const std::uint32_t cached =
-      reinterpret_cast<const std::uint32_t*>(provider_->SkinData()->CacheBmp()->ScanLine(corner.y))[corner.x];
+      reinterpret_cast<const std::uint32_t*>(provider_->SkinData()->CacheBmp()->ScanLine(at.y))[at.x];
   EXPECT_EQ(WindowPixel(Wnd(), corner.x, corner.y), RGB((cached >> 16) & 0xFF, (cached >> 8) & 0xFF, cached & 0xFF));
 }
 

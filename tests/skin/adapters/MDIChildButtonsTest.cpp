@@ -40,10 +40,11 @@ class MDIChildButtonsTest : public MDIFrameFixture {
 }  // namespace
 
 // A maximized child without biMinimize and biMaximize can be neither
-// minimized nor restored: the line dims those two buttons (the frame being
-// active, its close button is not) and a click on them presses nothing.
+// minimized nor restored: the line leaves out the minimize button (its
+// place shows the clean line) and dims the restore button (the frame being
+// active, its close button is not), and a click on them presses nothing.
 // Another child that allows both gets them back at the same places.
-TEST_F(MDIChildButtonsTest, TheLinesButtonsOfWhatTheChildDoesNotAllowAreDimmedAndRefuseAPress) {
+TEST_F(MDIChildButtonsTest, TheLinesButtonsOfWhatTheChildDoesNotAllowAreLeftOutOrDimmedAndRefuseAPress) {
   MakeFrame();
   TForm* free = AddChild(L"Karta", {});
   TForm* fixed = AddChild(L"Zegarek", {});
@@ -63,10 +64,17 @@ TEST_F(MDIChildButtonsTest, TheLinesButtonsOfWhatTheChildDoesNotAllowAreDimmedAn
     SCOPED_TRACE(look.code);
     const POINT c = LineButtonCentre(look.code);
     const COLORREF shown = WindowPixel(Frame(), c.x, c.y);
-    const auto wanted = static_cast<COLORREF>(
-        look.code == htMdiClose ? PaletteColour(look.glyph) : DimmedGlyphColour(look.glyph, LineColourAt(c)));
+    const auto wanted = static_cast<COLORREF>(look.code == htMdiClose      ? PaletteColour(look.glyph)
+                                              : look.code == htMdiMinimize ? PaletteColour(LineColourAt(c))
+                                                                           : DimmedGlyphColour(look.glyph, LineColourAt(c)));
     EXPECT_EQ(shown, wanted) << ColourText(shown);
   }
+  // The minimize button's whole place is the line's, also once the mouse
+  // has been over it (the button alone painted again).
+  const RECT minimize = provider_->SystemButton(htMdiMinimize).Rect;
+  const POINT over = LineButtonCentre(htMdiMinimize);
+  SendMessageW(Frame(), WM_NCMOUSEMOVE, htMdiMinimize, MAKELPARAM(OnScreen(over.x, over.y).x, OnScreen(over.x, over.y).y));
+  EXPECT_EQ(UnlikeTheLine(minimize), 0);
   for (const int code : {htMdiMinimize, htMdiRestore}) {
     SCOPED_TRACE(code);
     const POINT c = LineButtonCentre(code);

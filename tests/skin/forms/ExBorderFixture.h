@@ -32,19 +32,24 @@ class ExBorderFixture : public SkinnedFormFixture {
   void UseExBorderSkin(bool plain, int maxHeight = 0) {
     std::wstring name = plain ? L"ExBorderPlain" : L"ExBorder";
     if (maxHeight) name += std::to_wstring(maxHeight);
-    CopyExBorderSkin(Skins() / name, plain);
-    if (maxHeight) {
-      const std::filesystem::path file = Skins() / name / "Options.dat";
-      std::string options;
-      {
-        std::ifstream in(file, std::ios::binary);
-        options.assign(std::istreambuf_iterator<char>(in), {});
-      }
+    UseEditedExBorderSkin(name, plain, [maxHeight](std::string& options) {
+      if (!maxHeight) return;
       const std::string key = "MAXHEIGHT=" + std::to_string(exb::kMaxHeight);
       ASSERT_NE(options.find(key), std::string::npos);
       options.replace(options.find(key), key.size(), "MAXHEIGHT=" + std::to_string(maxHeight));
-      std::ofstream(file, std::ios::binary) << options;
+    });
+  }
+  // The skin with its description changed by EDIT, loaded as NAME.
+  void UseEditedExBorderSkin(const std::wstring& name, bool plain, const std::function<void(std::string&)>& edit) {
+    CopyExBorderSkin(Skins() / name, plain);
+    const std::filesystem::path file = Skins() / name / "Options.dat";
+    std::string options;
+    {
+      std::ifstream in(file, std::ios::binary);
+      options.assign(std::istreambuf_iterator<char>(in), {});
     }
+    edit(options);
+    std::ofstream(file, std::ios::binary) << options;
     manager_->SetExtendedBorders(true);
     manager_->SetSkinName(name);
     Pump();

@@ -170,9 +170,10 @@ TEST_F(FormStatesTest, ARightAlignedCaptionKeepsFourPixelsBeforeTheButtons) {
   EXPECT_EQ(LastColumnOf(kTitleFont), afterMain - 4);
 }
 
-TEST_F(FormStatesTest, APressedUserButtonsGlyphStaysInPlace) {
-  MakeForm(bsSizeable, false);
-  auto* button = static_cast<skin::TsTitleButton*>(provider_->TitleButtons()->Add());
+// A user button's glyph held down sinks a pixel right and down where the
+// press is painted at once; while a fade carries the press (glowing
+// allowed) the frame under it keeps the released glyph.
+TEST_F(FormStatesTest, APressedUserButtonsGlyphSinksByAPixelWherePaintedAtOnce) {
   constexpr COLORREF kGlyph = RGB(0x10, 0x90, 0x30);
   TBitmap glyph;
   glyph.SetPixelFormat(pf24bit);
@@ -181,32 +182,49 @@ TEST_F(FormStatesTest, APressedUserButtonsGlyphStaysInPlace) {
   for (int y = 0; y < 6; ++y)
     for (int x = 0; x < 6; ++x) SetPixel(glyph.Canvas()->Handle(), x, y, y == 5 ? RGB(0xFF, 0, 0xFF) : kGlyph);
   glyph.Canvas()->Unlock();
-  button->Glyph()->Assign(&glyph);
-  Show();
-  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
-  // The glyph's box on the window.
-  auto glyphBox = [&] {
-    HDC dc = GetWindowDC(Wnd());
-    const RECT box = skin::paint::testing::ColourBox(dc, button->BtnData.Rect, kGlyph);
-    ReleaseDC(Wnd(), dc);
-    return box;
-  };
-  const RECT normal = glyphBox();
-  ASSERT_EQ(normal.right - normal.left, 6);
-  const RECT& r = button->BtnData.Rect;
-  const POINT centre = Screen((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-  SetCursorPos(centre.x, centre.y);
-  test_support::PumpFor(30);
-  LeftButton(true);
-  test_support::PumpFor(60);
-  ASSERT_EQ(button->BtnData.State, 2);
-  // The frame painted anew while it is held.
-  provider_->SkinData()->BGChanged = true;
-  SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
-  const RECT pressed = glyphBox();
-  LeftButton(false);
-  test_support::PumpFor(60);
-  EXPECT_TRUE(EqualRect(&pressed, &normal)) << pressed.left - normal.left << "," << pressed.top - normal.top;
+  for (const bool glowing : {false, true}) {
+    SCOPED_TRACE(glowing ? "faded" : "painted at once");
+    manager_->Effects()->SetAllowGlowing(glowing);
+    MakeForm(bsSizeable, false);
+    auto* button = static_cast<skin::TsTitleButton*>(provider_->TitleButtons()->Add());
+    button->Glyph()->Assign(&glyph);
+    Show();
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    // The glyph's box on the window.
+    auto glyphBox = [&] {
+      HDC dc = GetWindowDC(Wnd());
+      const RECT box = skin::paint::testing::ColourBox(dc, button->BtnData.Rect, kGlyph);
+      ReleaseDC(Wnd(), dc);
+      return box;
+    };
+    const RECT normal = glyphBox();
+    ASSERT_EQ(normal.right - normal.left, 6);
+    const int sink = glowing ? 0 : 1;
+    const RECT& r = button->BtnData.Rect;
+    const POINT centre = Screen((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    SetCursorPos(centre.x, centre.y);
+    test_support::PumpFor(30);
+    LeftButton(true);
+    test_support::PumpFor(60);
+    ASSERT_EQ(button->BtnData.State, 2);
+    RECT pressed = glyphBox();
+    // The frame painted anew while it is held.
+    provider_->SkinData()->BGChanged = true;
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    const RECT repainted = glyphBox();
+    LeftButton(false);
+    test_support::PumpFor(60);
+    for (const RECT& held : {pressed, repainted}) {
+      EXPECT_EQ(held.left - normal.left, sink);
+      EXPECT_EQ(held.top - normal.top, sink);
+      EXPECT_EQ(held.right - held.left, 6);
+    }
+    // Released, it is back in its place.
+    provider_->SkinData()->BGChanged = true;
+    SendMessageW(Wnd(), WM_NCPAINT, 1, 0);
+    const RECT released = glyphBox();
+    EXPECT_TRUE(EqualRect(&released, &normal));
+  }
 }
 
 TEST_F(FormStatesTest, ARightToLeftCaptionStandsWhereALeftToRightOneAlignedRightDoes) {
