@@ -7,6 +7,9 @@
 # took 44 s with it and 52 s without, 8 jobs 19 s with it and 15 s without.
 # So by default the header is used only where the build has at most 4 cores
 # (TESSARILO_PRECOMPILED_HEADERS: AUTO, ON or OFF).
+# Without it the same headers are forced in ahead of every file, so what a
+# file compiles never depends on the core count: a name <windows.h> takes as
+# a macro (far, near, small, interface, ...) breaks every build alike.
 # Portable code stays free of <windows.h> all the same: the native build,
 # which has no such header, proves it.
 
@@ -48,38 +51,55 @@ function(tessarilo_precompile_common_headers)
   endif()
   tessarilo_precompiled_headers_pay(_pay)
   message(STATUS "Precompiled headers: ${_pay}")
-  if(NOT _pay)
-    return()
-  endif()
-  set(_common <windows.h> <algorithm> <array> <cstdint> <cstring> <functional> <map> <memory> <string> <vector>)
-  list(TRANSFORM _common PREPEND "$<$<COMPILE_LANGUAGE:CXX>:")
-  list(TRANSFORM _common APPEND ">")
+  set(_common windows.h algorithm array cstdint cstring functional map memory string vector)
+  set(_tests_only gtest/gtest.h)
   tessarilo_targets_below(${CMAKE_SOURCE_DIR} _targets)
 
-  # Two headers built once each: one for code, one for tests (with Google
-  # Test). Every target reuses one of them; a header per target would cost
-  # more to build than it saves. All targets share the compile options, so
-  # the compiler accepts the reused header.
-  set(_empty ${CMAKE_BINARY_DIR}/precompiled_header_host.cpp)
-  file(WRITE ${_empty} "")
-  add_library(tessarilo_pch_code STATIC ${_empty})
-  target_precompile_headers(tessarilo_pch_code PRIVATE ${_common})
-  add_library(tessarilo_pch_tests STATIC ${_empty})
-  target_link_libraries(tessarilo_pch_tests PRIVATE GTest::gtest)
-  target_precompile_headers(tessarilo_pch_tests PRIVATE ${_common}
-    "$<$<COMPILE_LANGUAGE:CXX>:<gtest/gtest.h>>")
+  if(_pay)
+    # Two headers built once each: one for code, one for tests (with Google
+    # Test). Every target reuses one of them; a header per target would cost
+    # more to build than it saves. All targets share the compile options, so
+    # the compiler accepts the reused header.
+    tessarilo_header_list(_code_headers ${_common})
+    tessarilo_header_list(_test_headers ${_common} ${_tests_only})
+    set(_empty ${CMAKE_BINARY_DIR}/precompiled_header_host.cpp)
+    file(WRITE ${_empty} "")
+    add_library(tessarilo_pch_code STATIC ${_empty})
+    target_precompile_headers(tessarilo_pch_code PRIVATE ${_code_headers})
+    add_library(tessarilo_pch_tests STATIC ${_empty})
+    target_link_libraries(tessarilo_pch_tests PRIVATE GTest::gtest)
+    target_precompile_headers(tessarilo_pch_tests PRIVATE ${_test_headers})
+  endif()
 
   foreach(_target IN LISTS _targets)
     get_target_property(_type ${_target} TYPE)
     get_target_property(_folder ${_target} SOURCE_DIR)
-    if(NOT _type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR _folder MATCHES "^/usr/")
+    if(NOT _type MATCHES "^(STATIC_LIBRARY|EXECUTABLE)$" OR _folder MATCHES "^/usr/"
+       OR _target MATCHES "^tessarilo_pch_")
       continue()
     endif()
     get_target_property(_libraries ${_target} LINK_LIBRARIES)
     if(_libraries MATCHES "GTest::")
-      target_precompile_headers(${_target} REUSE_FROM tessarilo_pch_tests)
+      set(_kind tests)
+      set(_headers ${_common} ${_tests_only})
     else()
-      target_precompile_headers(${_target} REUSE_FROM tessarilo_pch_code)
+      set(_kind code)
+      set(_headers ${_common})
+    endif()
+    if(_pay)
+      target_precompile_headers(${_target} REUSE_FROM tessarilo_pch_${_kind})
+    else()
+      foreach(_header IN LISTS _headers)
+        target_compile_options(${_target} PRIVATE "$<$<COMPILE_LANGUAGE:CXX>:SHELL:-include ${_header}>")
+      endforeach()
     endif()
   endforeach()
+endfunction()
+
+# The headers as target_precompile_headers takes them: system headers, C++ only.
+function(tessarilo_header_list out)
+  set(_list ${ARGN})
+  list(TRANSFORM _list PREPEND "$<$<COMPILE_LANGUAGE:CXX>:<")
+  list(TRANSFORM _list APPEND ">>")
+  set(${out} ${_list} PARENT_SCOPE)
 endfunction()

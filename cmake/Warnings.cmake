@@ -4,7 +4,9 @@ add_compile_options(-Wall -Wextra)
 if(TESSARILO_WINDOWS)
   # One self-contained exe: no mingw runtime DLLs beside it.
   add_link_options(-static -static-libgcc -static-libstdc++)
-  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX _WIN32_WINNT=0x0601)
+  # OEMRESOURCE: the system's own bitmaps (OBM_*) are named everywhere, as
+  # <windows.h> comes first in every file.
+  add_compile_definitions(UNICODE _UNICODE WIN32_LEAN_AND_MEAN NOMINMAX OEMRESOURCE _WIN32_WINNT=0x0601)
 else()
   option(TESSARILO_SANITIZE "Build with AddressSanitizer and UndefinedBehaviorSanitizer" ON)
   # Every report stops the program: a fuzz run leaves a crash file and a test

@@ -1,5 +1,3 @@
-// OBM_CHECKBOXES is declared only with OEMRESOURCE.
-#define OEMRESOURCE
 #include "skin/paint/LayeredWindows_Gdi.h"
 
 namespace skin::paint {

@@ -193,8 +193,8 @@ TEST_P(SafeSampling, AResizeInsideTheBracketReadsOnlyTheNewPixels) {
       const std::string resize = std::to_string(from) + " to " + std::to_string(to);
       SampleAround(
           resampler, [](TColor32 c) { return !ShowsPoison(c); }, [&] { return Describe(a, resize.c_str()); });
-      for (const float far : {6.0f, 7.5f}) {
-        const TColor32 c = resampler.SampleFloat(far, far);
+      for (const float distant : {6.0f, 7.5f}) {
+        const TColor32 c = resampler.SampleFloat(distant, distant);
         if (to < from && a.mode != pamWrap) {
           EXPECT_TRUE(IsFarOutside(a.mode, c)) << std::hex << c << std::dec << ": " << Describe(a, resize.c_str());
         }
@@ -214,8 +214,8 @@ TEST_P(SafeSampling, AnAccessModeChangedInsideTheBracketIsTheOneInForce) {
     TCustomResampler& resampler = Configure(bitmap, s, pamUnsafe);
     resampler.BeginSampling();
     resampler.SetPixelAccessMode(a.mode);
-    for (const float far : {-40.0f, 40.0f}) {
-      const TColor32 c = resampler.SampleFloat(far, far);
+    for (const float distant : {-40.0f, 40.0f}) {
+      const TColor32 c = resampler.SampleFloat(distant, distant);
       if (a.mode == pamWrap) {
         EXPECT_EQ(c, kInside) << Describe(a, "2 x 2");
       } else {

@@ -161,7 +161,7 @@ TEST(DcHelpers, ExcludeGraphicControlsKeepsVisibleWindowlessChildrenOutOfThePain
 }
 
 TEST(StartUp, CheckBoxSizeIsOneCellOfTheSystemBitmap) {
-  const HBITMAP cells = LoadBitmapW(nullptr, MAKEINTRESOURCEW(32759));  // OBM_CHECKBOXES
+  const HBITMAP cells = LoadBitmapW(nullptr, MAKEINTRESOURCEW(OBM_CHECKBOXES));
   ASSERT_NE(cells, nullptr);
   BITMAP info{};
   ASSERT_TRUE(GetObjectW(cells, sizeof info, &info));
