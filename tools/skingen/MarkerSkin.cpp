@@ -69,6 +69,21 @@ void GenerateMarkerSkin(const std::filesystem::path& folder, const TMarkerVarian
       options.Set("DIALOG", std::string(prefix) + "GRADIENTDATA", band);
     }
   }
+  if (variant.distinctColours) {
+    options.Set(g, "COLOR", SkinColour(kDistinctGlobal));
+    options.Set(g, "STATES", kFrames);  // a section of one state has no hot colour
+    options.Set(g, "HOTCOLOR", SkinColour(kDistinctGlobalHot));
+    options.Set(g, "FONTCOLOR", SkinColour(kDistinctGlobalFont));
+    options.Set("EDIT", "FONTCOLOR", SkinColour(kDistinctEditFont));
+    options.Set("PANEL", "FONTCOLOR", SkinColour(kDistinctPanelFont));
+    const char* selection = "SELECTION";
+    options.Set(selection, "STATES", kFrames);
+    options.Set(selection, "COLOR", SkinColour(kDistinctSelection));
+    options.Set(selection, "HOTCOLOR", SkinColour(kDistinctSelectionHot));
+    options.Set(selection, "FONTCOLOR", SkinColour(kDistinctSelectionFont));
+    options.Set(selection, "HOTFONTCOLOR", SkinColour(kDistinctSelectionHotFont));
+    options.Set(selection, "TRANSPARENCY", 0);
+  }
   if (!left("DIALOGTITLE")) {
     options.Set("DIALOGTITLE", "HGSIZE", kDialogTitleGlowSize);
     options.Set("DIALOGTITLE", "HGCOL", SkinColour(kDialogTitleGlowColour));
