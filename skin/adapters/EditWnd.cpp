@@ -390,6 +390,12 @@ void TacComboListWnd::CreateEx(HWND handle, bool simple, bool repaint, const std
   }
 }
 
+TacComboListWnd::~TacComboListWnd() {
+  UndoBinding();
+  // Also a list its combo box unhooked first gets its look back.
+  if (CtrlHandle && IsWindow(CtrlHandle)) acSetWindowTheme(CtrlHandle, nullptr, nullptr);
+}
+
 bool TacComboListWnd::KeepsCapture() const { return !Simple && SkinData && !SkinData->OwnerControl(); }
 
 void TacComboListWnd::PrepareListCache() {
