@@ -7,6 +7,7 @@
 #include "tools/skingen/OptionsFile.h"
 #include "tools/skingen/SkinGenerator.h"
 #include "tools/skingen/SkinSections.h"
+#include "tools/skingen/TestSkinBase.h"
 
 namespace skingen::marker {
 
@@ -76,13 +77,8 @@ void GenerateMarkerSkin(const std::filesystem::path& folder, const TMarkerVarian
     options.Set(g, "FONTCOLOR", SkinColour(kDistinctGlobalFont));
     options.Set("EDIT", "FONTCOLOR", SkinColour(kDistinctEditFont));
     options.Set("PANEL", "FONTCOLOR", SkinColour(kDistinctPanelFont));
-    const char* selection = "SELECTION";
-    options.Set(selection, "STATES", kFrames);
-    options.Set(selection, "COLOR", SkinColour(kDistinctSelection));
-    options.Set(selection, "HOTCOLOR", SkinColour(kDistinctSelectionHot));
-    options.Set(selection, "FONTCOLOR", SkinColour(kDistinctSelectionFont));
-    options.Set(selection, "HOTFONTCOLOR", SkinColour(kDistinctSelectionHotFont));
-    options.Set(selection, "TRANSPARENCY", 0);
+    SetTestSection(options, "SELECTION", kFrames, kDistinctSelection, kDistinctSelectionHot, kDistinctSelectionFont,
+                   kDistinctSelectionHotFont);
   }
   if (!left("DIALOGTITLE")) {
     options.Set("DIALOGTITLE", "HGSIZE", kDialogTitleGlowSize);

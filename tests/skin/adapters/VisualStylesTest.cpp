@@ -47,19 +47,6 @@ bool Styled(HWND wnd) {
   return theme != nullptr;
 }
 
-HWND ListOf(HWND combo) {
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof(info);
-  return GetComboBoxInfo(combo, &info) ? info.hwndList : nullptr;
-}
-
-// The combo box adapts its list when the list first asks for its colours.
-void AskListColours(HWND combo) {
-  MemoryDC dc(4, 4);
-  SendMessageW(combo, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc.Handle()),
-               reinterpret_cast<LPARAM>(ListOf(combo)));
-}
-
 class VisualStylesTest : public FormAdapterFixture {
  protected:
   void SetUp() override {
@@ -196,8 +183,8 @@ TEST_F(VisualStylesTest, AComboListGetsItsStyleBackWhicheverWayItsAdapterGoes) {
     HWND combo = Child(L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10, 200, 160);
     SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Omega"));
     auto* box = MakeAdapter<TacComboBoxWnd>(combo, false, L"COMBOBOX", manager_.get(), nullptr);
-    AskListColours(combo);
-    HWND list = ListOf(combo);
+    HWND list = ComboListOf(combo);
+    AskListColours(combo, list);
     ASSERT_NE(GetAdapter(list), nullptr) << what;
     ASSERT_FALSE(Styled(list)) << what;
     if (removeSkin) skin::SendSkinCommandToWnd(combo, skin::scRemoveSkin, manager);
@@ -216,8 +203,8 @@ TEST_F(VisualStylesTest, AComboListGetsItsStyleBackWhicheverWayItsAdapterGoes) {
   combo->SetStyle(csDropDownList);
   combo->Items()->Add(L"Omega");
   combo->HandleNeeded();
-  AskListColours(combo->Handle());
-  HWND list = ListOf(combo->Handle());
+  HWND list = ComboListOf(combo->Handle());
+  AskListColours(combo->Handle(), list);
   ASSERT_NE(GetAdapter(list), nullptr);
   ASSERT_FALSE(Styled(list));
   skin::SendSkinCommandToWnd(combo->Handle(), skin::scRemoveSkin, manager);
