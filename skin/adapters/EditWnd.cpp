@@ -354,9 +354,10 @@ void TacEditWnd::SkinnedMessage(TMessage& message) {
     case WM_PAINT:
       // A window shown while its parent's picture was being made has no
       // frame yet; and an edit that paints itself draws the system's bar
-      // over ours.
-      if (message.WParam || !Visible(CtrlHandle) || IgnoreStyleChange) break;
-      if (FramePending) NcPaintNow(CtrlHandle);
+      // over ours. A window painted into a given DC gets its bars there.
+      if (!Visible(CtrlHandle) || IgnoreStyleChange) break;
+      if (message.WParam) PaintScrollBars(this, CtrlHandle, reinterpret_cast<HDC>(message.WParam));
+      else if (FramePending) NcPaintNow(CtrlHandle);
       else PaintScrollBars(this, CtrlHandle, nullptr);
       break;
     case WM_MOUSEMOVE:
@@ -388,6 +389,12 @@ void TacComboListWnd::CreateEx(HWND handle, bool simple, bool repaint, const std
                  SWP_NOMOVE | SWP_NOZORDER | SWP_FRAMECHANGED | SWP_NOCOPYBITS | SWP_NOOWNERZORDER |
                      SWP_NOSENDCHANGING);
   }
+}
+
+TacComboListWnd::~TacComboListWnd() {
+  UndoBinding();
+  // Also a list its combo box unhooked first gets its look back.
+  if (CtrlHandle && IsWindow(CtrlHandle)) acSetWindowTheme(CtrlHandle, nullptr, nullptr);
 }
 
 bool TacComboListWnd::KeepsCapture() const { return !Simple && SkinData && !SkinData->OwnerControl(); }

@@ -51,6 +51,7 @@ class TacEditWnd : public TacBaseWnd {
 
 class TacComboListWnd : public TacEditWnd {
  public:
+  ~TacComboListWnd() override;
   // Sets Simple, runs the virtual constructor and widens a drop-down list
   // by one pixel so that its frame is recalculated under the adapter.
   void CreateEx(HWND handle, bool simple, bool repaint, const std::wstring& skinSection, TsSkinManager* skinManager,

@@ -162,16 +162,20 @@ void TacMainWnd::Bind(HWND handle) {
   }
 }
 
-bool TacMainWnd::Unbind() {
+bool TacMainWnd::Unbind(bool abandon) {
   if (thunk_) {
-    if (!thunk_->Remove()) return false;
+    if (!thunk_->Remove()) {
+      if (!abandon) return false;
+      thunk_->Release();
+    }
     thunk_ = nullptr;
     return true;
   }
   if (cell_) {
-    if (boundControl_ && !IsOwnProc(boundControl_, cell_)) return false;
+    const bool own = !boundControl_ || IsOwnProc(boundControl_, cell_);
+    if (!own && !abandon) return false;
     cell_->Adapter = nullptr;
-    if (boundControl_) boundControl_->SetWindowProc(cell_->Old);
+    if (boundControl_ && own) boundControl_->SetWindowProc(cell_->Old);
     cell_.reset();
     boundControl_ = nullptr;
   }
@@ -291,8 +295,7 @@ void TacMainWnd::HandleDestroy(TMessage& message) {
 }
 
 void TacMainWnd::UnbindOnDestroy() {
-  TacMainWnd* self = this;
-  UnhookAdapterWindow(CtrlHandle, false, false, self);
+  if (!Destroyed && Unbind(true)) FinishUnbind(CtrlHandle, false);
 }
 
 void TacMainWnd::AdapterWndProc(TMessage& message) {

@@ -84,7 +84,9 @@ class TacMainWnd : public classlib::TObject {
   void Bind(HWND handle);
   // Puts back what Bind replaced, when it is still ours: false when another
   // party replaced the procedure since (the chain is then left as it is).
-  bool Unbind();
+  // With Abandon such a chain keeps, in the adapter's place, a forwarder to
+  // the procedure the adapter replaced, and the adapter is unbound all the same.
+  bool Unbind(bool abandon = false);
   // The shared part of unbinding: property, control parameters, frame.
   void FinishUnbind(HWND handle, bool repaint);
   LRESULT CallPrev(classlib::TMessage& message);
@@ -156,8 +158,9 @@ class TacMainWnd : public classlib::TObject {
   // Binds to the window: HookAdapterWindow here, scroll bars in the
   // scrolling adapters.
   virtual void AttachToWindow(HWND handle, bool repaint);
-  // Unbinds when the window is destroyed: UnhookAdapterWindow here,
-  // DetachScrollBars in the scrolling adapters.
+  // Unbinds when the window is destroyed, also from under another party's
+  // procedure (the window is going): here the binding, in the scrolling
+  // adapters the bars too.
   virtual void UnbindOnDestroy();
 
  private:

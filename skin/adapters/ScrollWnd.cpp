@@ -360,14 +360,22 @@ void AttachScrollBars(TacScrollWnd* adapter, HWND handle, bool repaint) {
   if (repaint) UpdateWindowFrame(handle, true);
 }
 
+namespace {
+
+// Unbinds the adapter and lets its bars go (see TacMainWnd::Unbind for Abandon).
+void UnbindWithBars(TacScrollWnd* adapter, HWND handle, bool repaint, bool abandon) {
+  if (adapter->Destroyed || !adapter->Unbind(abandon)) return;
+  adapter->HorzBar.reset();
+  adapter->VertBar.reset();
+  AbandonTracking(adapter, handle, false);
+  adapter->FinishUnbind(handle, repaint);
+}
+
+}  // namespace
+
 void DetachScrollBars(HWND handle, bool freeAdapter, bool repaint, TacScrollWnd*& adapter) {
   if (!adapter) return;
-  if (!adapter->Destroyed && adapter->Unbind()) {
-    adapter->HorzBar.reset();
-    adapter->VertBar.reset();
-    AbandonTracking(adapter, handle, false);
-    adapter->FinishUnbind(handle, repaint);
-  }
+  UnbindWithBars(adapter, handle, repaint, false);
   if (freeAdapter) {
     delete adapter;
     adapter = nullptr;
@@ -495,10 +503,7 @@ TacScrollWnd::~TacScrollWnd() {
 
 void TacScrollWnd::AttachToWindow(HWND handle, bool repaint) { AttachScrollBars(this, handle, repaint); }
 
-void TacScrollWnd::UnbindOnDestroy() {
-  TacScrollWnd* self = this;
-  DetachScrollBars(CtrlHandle, false, false, self);
-}
+void TacScrollWnd::UnbindOnDestroy() { UnbindWithBars(this, CtrlHandle, false, true); }
 
 void TacScrollWnd::NcCalcSize(TMessage& message) {
   auto* rect = reinterpret_cast<RECT*>(message.LParam);

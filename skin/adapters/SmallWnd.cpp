@@ -85,7 +85,7 @@ void TacSizerWnd::HitTest(TMessage& message) {
   TacMainWnd::SkinnedMessage(message);
   if (Destroyed) return;
   // The grip sizes its window from anywhere on it, and is no hot control.
-  if (IsWindowEnabled(CtrlHandle) && IsHotWindow(CtrlHandle))
+  if (IsWindowEnabled(CtrlHandle))
     if (TsSkinManager* manager = TsSkinManager::DefaultManager()) SetHotWindow(*manager, nullptr);
   message.Result = HTBOTTOMRIGHT;
 }

@@ -8,6 +8,7 @@ const char* MarkerSkinFile() { return TESSARILO_MARKER_SKIN_FILE; }
 const char* MarkerGradientSkinFile() { return TESSARILO_MARKER_GRADIENT_SKIN_FILE; }
 const char* MarkerPlainTicksSkinFile() { return TESSARILO_MARKER_PLAIN_TICKS_SKIN_FILE; }
 const char* MarkerNoTrackBarSkinFile() { return TESSARILO_MARKER_NO_TRACKBAR_SKIN_FILE; }
+const char* MarkerColoursSkinFile() { return TESSARILO_MARKER_COLOURS_SKIN_FILE; }
 const char* CaptionSkinFile() { return TESSARILO_CAPTION_SKIN_FILE; }
 const char* TranslucentSkinFile() { return TESSARILO_TRANSLUCENT_SKIN_FILE; }
 const char* TexturedSkinFile() { return TESSARILO_TEXTURED_SKIN_FILE; }

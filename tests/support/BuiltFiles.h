@@ -11,6 +11,7 @@ const char* MarkerSkinFile();    // one flat colour per section
 const char* MarkerGradientSkinFile();  // the same, its dialog a gradient across its width
 const char* MarkerPlainTicksSkinFile();  // the same, its track bar without tick masks
 const char* MarkerNoTrackBarSkinFile();  // the same without the track bar's section
+const char* MarkerColoursSkinFile();  // the same, its global, text and selection colours all distinct
 const char* CaptionSkinFile();   // caption glow, "CAPTION" and "TITLEBAR"
 const char* TranslucentSkinFile();  // half-transparent controls, a gradient panel
 const char* TexturedSkinFile();  // masked textures, a translucent form that gives its font

@@ -7,6 +7,7 @@
 #include "tools/skingen/OptionsFile.h"
 #include "tools/skingen/SkinGenerator.h"
 #include "tools/skingen/SkinSections.h"
+#include "tools/skingen/TestSkinBase.h"
 
 namespace skingen::marker {
 
@@ -68,6 +69,16 @@ void GenerateMarkerSkin(const std::filesystem::path& folder, const TMarkerVarian
       options.Set("DIALOG", std::string(prefix) + "GRADIENTPERCENT", 100);
       options.Set("DIALOG", std::string(prefix) + "GRADIENTDATA", band);
     }
+  }
+  if (variant.distinctColours) {
+    options.Set(g, "COLOR", SkinColour(kDistinctGlobal));
+    options.Set(g, "STATES", kFrames);  // a section of one state has no hot colour
+    options.Set(g, "HOTCOLOR", SkinColour(kDistinctGlobalHot));
+    options.Set(g, "FONTCOLOR", SkinColour(kDistinctGlobalFont));
+    options.Set("EDIT", "FONTCOLOR", SkinColour(kDistinctEditFont));
+    options.Set("PANEL", "FONTCOLOR", SkinColour(kDistinctPanelFont));
+    SetTestSection(options, "SELECTION", kFrames, kDistinctSelection, kDistinctSelectionHot, kDistinctSelectionFont,
+                   kDistinctSelectionHotFont);
   }
   if (!left("DIALOGTITLE")) {
     options.Set("DIALOGTITLE", "HGSIZE", kDialogTitleGlowSize);

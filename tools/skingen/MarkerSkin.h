@@ -141,12 +141,27 @@ inline constexpr unsigned kGripColour = 0xF000F0 - 0x10;  // GLOBALINFO GRIPIMAG
 // a dialog's client shows the width it was painted for.
 inline constexpr unsigned kDialogGradientLeft = 0x0000FF, kDialogGradientRight = 0xFF0000;
 
+// The variant whose global, hot, text and selection colours all differ, in
+// every channel, so that a colour mixed from two of them tells which two
+// and in what ratio.
+inline constexpr unsigned kDistinctGlobal = 0xF0E0D0;          // GLOBALINFO COLOR
+inline constexpr unsigned kDistinctGlobalHot = 0x4080C0;       // GLOBALINFO HOTCOLOR
+inline constexpr unsigned kDistinctGlobalFont = 0x102030;      // GLOBALINFO FONTCOLOR
+inline constexpr unsigned kDistinctEditFont = 0x600020;        // EDIT FONTCOLOR
+inline constexpr unsigned kDistinctPanelFont = 0x205070;       // PANEL FONTCOLOR
+inline constexpr unsigned kDistinctSelection = 0x30A050;       // SELECTION COLOR
+inline constexpr unsigned kDistinctSelectionHot = 0xA03050;    // SELECTION HOTCOLOR
+inline constexpr unsigned kDistinctSelectionFont = 0x0000A0;   // SELECTION FONTCOLOR
+inline constexpr unsigned kDistinctSelectionHotFont = 0xF0F000;  // SELECTION HOTFONTCOLOR
+
 // What a variant of the marker skin changes: items it leaves out, whole
 // sections ("TRACKBAR") or single masks of a section ("TRACKBAR/TICKHORZ"),
-// so that tests see a skin without them; and the gradient dialog above.
+// so that tests see a skin without them; the gradient dialog and the
+// distinct colours above.
 struct TMarkerVariant {
   std::vector<std::string> without;
   bool gradientDialog = false;
+  bool distinctColours = false;
 };
 
 // Writes "Options.dat" and its master bitmap into the folder.

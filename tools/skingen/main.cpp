@@ -2,6 +2,8 @@
 // FOLDER and, when asked, a picture of the skin at work.
 // skingen --marker FOLDER: writes the tests' marker skin into FOLDER.
 // skingen --marker-gradient FOLDER: the same skin with a gradient dialog.
+// skingen --marker-colours FOLDER: the same skin with distinct global, text
+//   and selection colours.
 // skingen --marker-without ITEM[,ITEM...] FOLDER: the marker skin without
 //   the named sections ("TRACKBAR") or masks ("TRACKBAR/TICKHORZ").
 // skingen --exborder FOLDER: writes the tests' extended-border skin into FOLDER.
@@ -40,6 +42,7 @@ bool Generate(int argc, char** argv) {
   const auto option = [&](const char* name, int count) { return argc == count && std::strcmp(argv[1], name) == 0; };
   if (option("--marker", 3)) skingen::marker::GenerateMarkerSkin(argv[2]);
   else if (option("--marker-gradient", 3)) skingen::marker::GenerateMarkerSkin(argv[2], {.gradientDialog = true});
+  else if (option("--marker-colours", 3)) skingen::marker::GenerateMarkerSkin(argv[2], {.distinctColours = true});
   else if (option("--marker-without", 4)) skingen::marker::GenerateMarkerSkin(argv[3], {.without = CommaList(argv[2])});
   else if (option("--caption", 3)) skingen::caption::GenerateCaptionSkin(argv[2]);
   else if (option("--translucent", 3)) skingen::translucent::GenerateTranslucentSkin(argv[2]);
@@ -68,7 +71,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   std::fprintf(stderr,
-               "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--marker-gradient|--exborder|--exborder-plain|--caption|"
+               "usage: skingen FOLDER [PREVIEW.BMP] | skingen --marker|--marker-gradient|--marker-colours|--exborder|--exborder-plain|--caption|"
                "--translucent|--textured|--checkstrip FOLDER | skingen --marker-without ITEM[,ITEM...] FOLDER\n");
   return 2;
 }

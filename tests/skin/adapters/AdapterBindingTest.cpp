@@ -26,21 +26,36 @@ constexpr UINT kProbe = WM_USER + 5;
 constexpr LRESULT kProbeAnswer = 0x55;
 
 // The procedure a window had before the adapter, and one another party puts
-// on top of it afterwards; both count the probe message.
+// on top of it afterwards; both count the probe message and the window's
+// last two messages. The party on top notes whether the adapter's property
+// was still on the window when the last message came.
 int originalCalls = 0;
 int foreignCalls = 0;
+int originalEnds = 0;
+int foreignEnds = 0;
+bool propertyAtLastMessage = false;
+HWND watched = nullptr;
 WNDPROC foreignNext = nullptr;
+
+bool WindowEnds(UINT msg) { return msg == WM_DESTROY || msg == WM_NCDESTROY; }
+
+void ForeignSees(UINT msg) {
+  if (msg == kProbe) ++foreignCalls;
+  if (WindowEnds(msg)) ++foreignEnds;
+  if (msg == WM_NCDESTROY) propertyAtLastMessage = GetPropW(watched, L"ACSBSC") != nullptr;
+}
 
 LRESULT CALLBACK RawProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
   if (msg == kProbe) {
     ++originalCalls;
     return kProbeAnswer;
   }
+  if (WindowEnds(msg)) ++originalEnds;
   return DefWindowProcW(wnd, msg, wParam, lParam);
 }
 
 LRESULT CALLBACK ForeignProc(HWND wnd, UINT msg, WPARAM wParam, LPARAM lParam) {
-  if (msg == kProbe) ++foreignCalls;
+  ForeignSees(msg);
   return CallWindowProcW(foreignNext, wnd, msg, wParam, lParam);
 }
 
@@ -52,6 +67,7 @@ struct OriginalMethod {
       m.Result = kProbeAnswer;
       return;
     }
+    if (WindowEnds(m.Msg)) ++originalEnds;
     next(m);
   }
 };
@@ -59,7 +75,7 @@ struct OriginalMethod {
 struct ForeignMethod {
   TWndMethod next;
   void operator()(TMessage& m) const {
-    if (m.Msg == kProbe) ++foreignCalls;
+    ForeignSees(m.Msg);
     next(m);
   }
 };
@@ -152,14 +168,15 @@ class AdapterBindingTest : public AdapterFixture, public ::testing::WithParamInt
  protected:
   void SetUp() override {
     AdapterFixture::SetUp();
-    originalCalls = foreignCalls = 0;
+    originalCalls = foreignCalls = originalEnds = foreignEnds = 0;
+    propertyAtLastMessage = false;
     thunksBefore_ = TWindowThunk::LiveCount();
     switch (GetParam()) {
       case Binding::RawWindow: subject_ = std::make_unique<RawSubject>(host_); break;
       case Binding::ClassLibraryControl: subject_ = std::make_unique<ControlSubject>(); break;
       case Binding::ProviderForm: subject_ = std::make_unique<FormSubject>(); break;
     }
-    wnd_ = subject_->Wnd();
+    wnd_ = watched = subject_->Wnd();
     // A skinned form's own provider answers the question by itself.
     answerWithoutAdapter_ = skin::SendSkinCommandToWnd(wnd_, skin::scIsSkinned, 0);
     adapter_ = MakeAdapter<TacMainWnd>(wnd_, false, L"EDIT", manager_.get(), subject_->SkinData());
@@ -232,11 +249,23 @@ TEST_P(AdapterBindingTest, AnotherPartysLaterProcedureKeepsItsChain) {
   subject_->DestroyTheWindow();
 }
 
+// The window goes (its control or form stays) with another party's
+// procedure on top of the adapter's: every procedure of the chain still
+// hears the window's end once, and the adapter lets go of the window at
+// WM_DESTROY, leaving the other party a working chain.
 TEST_P(AdapterBindingTest, WindowDestroyedAfterAnotherPartySubclassed) {
   subject_->SubclassAfter();
-  subject_->DestroyTheWindow();
+  DestroyWindow(wnd_);
+  ASSERT_FALSE(IsWindow(wnd_));
+  EXPECT_EQ(foreignEnds, 2);
+  EXPECT_EQ(originalEnds, 2);
+  EXPECT_FALSE(propertyAtLastMessage);
+  EXPECT_TRUE(adapter_->Destroyed);
+  EXPECT_EQ(adapter_->ObjectInstance(), nullptr);
+  EXPECT_FALSE(adapter_->HasOldWindowProc());
   delete adapter_;
   adapter_ = nullptr;
+  subject_->DestroyTheWindow();
 }
 
 INSTANTIATE_TEST_SUITE_P(Bindings, AdapterBindingTest,

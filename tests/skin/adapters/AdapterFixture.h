@@ -54,6 +54,20 @@ inline POINT TopArrowInWindow(const skin::adapters::TacScrollWnd* adapter, HWND 
   return POINT{v.left - wr.left + arrow / 2, v.top - wr.top + arrow / 2};
 }
 
+// The list window of a combo box; null when it has none.
+inline HWND ComboListOf(HWND combo) {
+  COMBOBOXINFO info{};
+  info.cbSize = sizeof(info);
+  return GetComboBoxInfo(combo, &info) ? info.hwndList : nullptr;
+}
+
+// The combo box asked for the colours of List, as a list asks when it
+// paints (a combo box adapts its own list then): its answer.
+inline LRESULT AskListColours(HWND combo, HWND list) {
+  MemoryDC dc(4, 4);
+  return SendMessageW(combo, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc.Handle()), reinterpret_cast<LPARAM>(list));
+}
+
 class AdapterFixture : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -42,10 +42,8 @@ TESSARILO_PICTURE_F(CardListPicture, DroppedWithAHotArrowAndAThumbMidDrag) {
   form->Show();
   Settle();
 
-  COMBOBOXINFO info{};
-  info.cbSize = sizeof(info);
-  ASSERT_TRUE(GetComboBoxInfo(combo->Handle(), &info));
-  HWND list = info.hwndList;
+  HWND list = ComboListOf(combo->Handle());
+  ASSERT_NE(list, nullptr);
   combo->SetDroppedDown(true);
   Settle();
   auto* adapter = dynamic_cast<TacComboListWnd*>(GetAdapter(list));

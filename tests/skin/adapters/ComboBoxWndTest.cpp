@@ -25,16 +25,10 @@ class ComboBoxWndTest : public AdapterFixture {
     for (const wchar_t* item : {L"Omega", L"Seiko", L"Zenith"})
       SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
     adapter_ = MakeAdapter<TacComboBoxWnd>(combo_, false, L"COMBOBOX", manager_.get(), nullptr);
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof(info);
-    ASSERT_TRUE(GetComboBoxInfo(combo_, &info));
-    list_ = info.hwndList;
+    list_ = ComboListOf(combo_);
+    ASSERT_NE(list_, nullptr);
   }
-  LRESULT AskListColours(HWND list) {
-    MemoryDC dc(4, 4);
-    return SendMessageW(combo_, WM_CTLCOLORLISTBOX, reinterpret_cast<WPARAM>(dc.Handle()),
-                        reinterpret_cast<LPARAM>(list));
-  }
+  LRESULT AskListColours(HWND list) { return skin_test::AskListColours(combo_, list); }
 
   HWND combo_ = nullptr;
   HWND list_ = nullptr;

@@ -19,10 +19,8 @@ class ComboListTest : public AdapterFixture {
       const std::wstring text = L"Karta " + std::to_wstring(i + 1);
       SendMessageW(combo_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(text.c_str()));
     }
-    COMBOBOXINFO info{};
-    info.cbSize = sizeof(info);
-    ASSERT_TRUE(GetComboBoxInfo(combo_, &info));
-    list_ = info.hwndList;
+    list_ = ComboListOf(combo_);
+    ASSERT_NE(list_, nullptr);
     GetWindowRect(list_, &before_);
     adapter_ = MakeComboListAdapter(list_, false, true, L"", manager_.get(), nullptr);
   }

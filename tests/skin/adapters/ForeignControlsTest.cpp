@@ -2,18 +2,23 @@
 // classes that publish the properties those libraries have: the adapters set the
 // skin's colours by property name, put header handlers only on empty
 // events, and give everything back when the skin is removed.
+#include <map>
+
 #include "classlib/controls/CustomControl.h"
 #include "classlib/controls/Forms.h"
 #include "classlib/core/PropertyRegistry.h"
 #include "classlib/core/PublishedProps.h"
+#include "classlib/core/Utf8.h"
 #include "classlib/graphics/Bitmap.h"
 #include "classlib/graphics/Colors.h"
 #include "skin/adapters/GridWnd.h"
 #include "skin/adapters/ListViewWnd.h"
 #include "skin/adapters/VirtualTreeWnd.h"
 #include "skin/common/SkinCommandSend.h"
+#include "skin/core/PropertyUtils.h"
 #include "skin/core/SkinCommand.h"
 #include "tests/skin/adapters/ControlAdapterFixture.h"
+#include "tests/support/BuiltFiles.h"
 
 namespace skin_test {
 
@@ -188,6 +193,62 @@ class TTestFocusEdit : public TCustomControl {
   TColor focus_ = 0x0000C0FF;
 };
 
+// Colours held by name, as the property objects of grid libraries hold
+// them; one class per kind of object, so each publishes its own names.
+class TTestColours {
+ public:
+  TColor Colour(const std::wstring& name) const {
+    const auto i = colours_.find(name);
+    return i == colours_.end() ? kUnset : i->second;
+  }
+  void SetColour(const std::wstring& name, TColor value) { colours_[name] = value; }
+  static constexpr TColor kUnset = 0x00123456;
+
+ private:
+  std::map<std::wstring, TColor> colours_;
+};
+
+template <int Kind>
+class TTestColourObject : public TPersistent, public TTestColours {};
+using TTestFullLook = TTestColourObject<0>;
+using TTestLineColors = TTestColourObject<1>;
+using TTestTitleStyle = TTestColourObject<2>;
+
+class TTestGridStyle : public TPersistent {
+ public:
+  TTestTitleStyle* Title() const { return title_.get(); }
+
+ private:
+  std::unique_ptr<TTestTitleStyle> title_ = std::make_unique<TTestTitleStyle>();
+};
+
+// A grid with every colour the grid adapter sets, under the names the
+// several grid libraries give them.
+class TTestFullGrid : public TCustomControl, public TTestColours {
+ public:
+  using TCustomControl::TCustomControl;
+  TFont* TitleFont() const { return titleFont_.get(); }
+  TFont* FixedFont() const { return fixedFont_.get(); }
+  TTestFullLook* ControlLook() const { return look_.get(); }
+  TTestGridStyle* GridStyle() const { return style_.get(); }
+  TTestLineColors* LineColors() const { return lines_.get(); }
+
+ private:
+  std::unique_ptr<TFont> titleFont_ = std::make_unique<TFont>(), fixedFont_ = std::make_unique<TFont>();
+  std::unique_ptr<TTestFullLook> look_ = std::make_unique<TTestFullLook>();
+  std::unique_ptr<TTestGridStyle> style_ = std::make_unique<TTestGridStyle>();
+  std::unique_ptr<TTestLineColors> lines_ = std::make_unique<TTestLineColors>();
+};
+
+template <class C, class Base>
+TPropertyBuilder<C> PublishColours(std::initializer_list<const wchar_t*> names) {
+  TPropertyBuilder<C> builder = Properties<C, Base>();
+  for (const wchar_t* name : names)
+    builder.Integer(name, [name](const C& c) { return c.Colour(name); },
+                    [name](C& c, TColor value) { c.SetColour(name, value); });
+  return builder;
+}
+
 class TTestColumn : public TPersistent {
  public:
   std::wstring Text() const { return L"Kaliber"; }
@@ -218,6 +279,19 @@ void RegisterTestClasses() {
     Properties<TTestFocusEdit, TCustomControl>().Integer(L"FocusColor", &TTestFocusEdit::FocusColor,
                                                          &TTestFocusEdit::SetFocusColor);
     Properties<TTestColumn, TPersistent>().String(L"Text", &TTestColumn::Text, &TTestColumn::SetText);
+    PublishColours<TTestFullLook, TPersistent>({L"FixedGradientFrom", L"FixedGradientTo",
+                                                L"FixedGradientMirrorFrom", L"FixedGradientMirrorTo"});
+    PublishColours<TTestLineColors, TPersistent>({L"FixedColor", L"DataColor", L"ShadowColor"});
+    PublishColours<TTestTitleStyle, TPersistent>({L"StartColor", L"EndColor"});
+    Properties<TTestGridStyle, TPersistent>().Object(L"Title", &TTestGridStyle::Title);
+    PublishColours<TTestFullGrid, TCustomControl>({L"FixedColor", L"FooterColor", L"FooterCellColor", L"TitleColor",
+                                                   L"IndicatorIconColor", L"GridFixedLineColor", L"GridLineColor",
+                                                   L"SelectionColor", L"SelectionTextColor"})
+        .Object(L"TitleFont", &TTestFullGrid::TitleFont)
+        .Object(L"FixedFont", &TTestFullGrid::FixedFont)
+        .Object(L"ControlLook", &TTestFullGrid::ControlLook)
+        .Object(L"GridStyle", &TTestFullGrid::GridStyle)
+        .Object(L"LineColors", &TTestFullGrid::LineColors);
     Properties<TTestDataGrid, TCustomControl>().Integer(L"DataSource", &TTestDataGrid::DataSource,
                                                         &TTestDataGrid::SetDataSource);
     Properties<TwwDBGrid, TTestDataGrid>();
@@ -297,6 +371,49 @@ TEST_F(ForeignControlsTest, AGridTakesTheSkinColoursByNameAndGetsItsOwnBack) {
   // A gradient colour that was none comes back as the button face, the
   // system colour itself (it follows the system's colours), not its value now.
   EXPECT_EQ(grid->ControlLook()->From(), clBtnFace);
+}
+
+// Over a skin whose colours all differ: G its global colour (F0E0D0 as
+// RGB), H the global hot colour (4080C0), E the edit's text colour
+// (600020); the grid is adapted in section "PANEL" (text 205070).
+class GridColoursTest : public ForeignControlsTest {
+ protected:
+  const char* SkinFile() const override { return testfiles::MarkerColoursSkinFile(); }
+};
+
+TEST_F(GridColoursTest, AGridWithEveryColourGetsEachFromTheSkin) {
+  TTestFullGrid* grid = Place<TTestFullGrid>();
+  adapter_.reset(MakeAdapter<TacGridWnd>(grid->Handle(), true, L"PANEL", manager_.get(), skinData_.get()));
+  adapter_->ApplySkinParams();
+  struct Row {
+    const wchar_t* property;
+    TColor expected;  // 0xBBGGRR
+  };
+  const Row rows[] = {
+      {L"Color", 0xE8D8C8},                                // the section's colour
+      {L"Font.Color", 0x705020},                           // the section's text colour
+      {L"FixedColor", 0xD0E0F0},                           // G
+      {L"TitleFont.Color", 0x302010},                      // the global text colour
+      {L"FixedFont.Color", 0x302010},                      // the global text colour
+      {L"GridFixedLineColor", 0xF00000},                   // the border colour
+      {L"GridLineColor", 0x905A4A},                        // 0.7 H + 0.3 E
+      {L"ControlLook.FixedGradientFrom", 0xC8B098},        // 0.5 G + 0.5 H
+      {L"ControlLook.FixedGradientTo", 0xD0E0F0},          // G
+      {L"ControlLook.FixedGradientMirrorFrom", 0xC6D5E4},  // 0.95 G + 0.05 black
+      {L"ControlLook.FixedGradientMirrorTo", 0xD5E3F2},    // 0.9 G + 0.1 white
+      {L"SelectionColor", 0x5030A0},                       // the selection's hot colour
+      {L"SelectionTextColor", 0x00F0F0},                   // the selection's hot text colour
+      {L"GridStyle.Title.StartColor", 0xC8B098},           // 0.5 G + 0.5 H
+      {L"GridStyle.Title.EndColor", 0xD0E0F0},             // G
+      {L"LineColors.FixedColor", 0xF00000},                // the border colour
+      {L"LineColors.DataColor", 0xA06646},                 // 0.8 H + 0.2 E
+      {L"LineColors.ShadowColor", 0xA06646},               // 0.8 H + 0.2 E
+      {L"FooterColor", 0xD0E0F0},                          // G
+      {L"FooterCellColor", 0xD0E0F0},                      // G
+      {L"TitleColor", 0xD0E0F0},                           // G
+      {L"IndicatorIconColor", 0x705020},                   // the section's text colour
+  };
+  for (const Row& r : rows) EXPECT_EQ(skin::GetIntProperty(grid, r.property), r.expected) << WideToUtf8(r.property);
 }
 
 TEST_F(ForeignControlsTest, AGridWithoutThosePropertiesGetsOnlyTheEditColours) {

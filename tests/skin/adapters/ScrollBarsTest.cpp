@@ -203,6 +203,20 @@ TEST_F(ScrollBarsTest, SkinPixelsStayOnTheStripWhenTheEditRedrawsItsBar) {
   EXPECT_EQ(BottomGlyph(edit), Marker(kBottomGlyph)) << "after WM_NCPAINT";
 }
 
+// A window painted into a DC it is given (its picture being taken) has its
+// skinned bars in that DC, not only on the screen.
+TEST_F(ScrollBarsTest, APaintIntoAGivenDCPutsTheBarsThere) {
+  HWND list = ListBox(40);
+  Adapt(list);
+  RECT wr;
+  GetWindowRect(list, &wr);
+  MemoryDC dc(wr.right - wr.left, wr.bottom - wr.top);
+  SendMessageW(list, WM_PAINT, reinterpret_cast<WPARAM>(dc.Handle()), 0);
+  const POINT top = TopArrowInWindow(adapter_, list), bottom = BottomArrow(list);
+  EXPECT_EQ(GetPixel(dc.Handle(), top.x, top.y), Marker(MarkerSection("SCROLLBTNTOP").glyph));
+  EXPECT_EQ(GetPixel(dc.Handle(), bottom.x - wr.left, bottom.y - wr.top), Marker(kBottomGlyph));
+}
+
 TEST_F(ScrollBarsTest, ArrowPressRepeatsAfterTheDelayAndStopsOnCancelMode) {
   HWND list = ListBox(100);
   Adapt(list);

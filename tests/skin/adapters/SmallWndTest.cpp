@@ -6,6 +6,7 @@
 #include "classlib/controls/Forms.h"
 #include "classlib/controls/GraphicControl.h"
 #include "classlib/controls/Panel.h"
+#include "skin/adapters/HotWindow.h"
 #include "skin/adapters/SmallWnd.h"
 #include "skin/common/SkinCommandSend.h"
 #include "skin/core/SkinCommand.h"
@@ -73,6 +74,26 @@ TEST_F(SmallWndTest, ASizeGripAnswersBottomRightEverywhereAndShowsTheGripImage) 
   EXPECT_EQ(GetPixel(dc.Handle(), 19, 19), Marker(skingen::marker::kGripColour));
   EXPECT_NE(GetPixel(dc.Handle(), 2, 2), Marker(skingen::marker::kGripColour));
   delete adapter;
+}
+
+// The mouse over an enabled grip leaves no other window hot: the grip sizes
+// its window and is no hot control itself.
+TEST_F(SmallWndTest, AnEnabledGripsHitTestClearsTheHotWindow) {
+  HWND grip = Child(L"SCROLLBAR", SBS_SIZEGRIP, 100, 100, 20, 20);
+  HWND edit = Child(L"EDIT", 0, 10, 10, 50, 20);
+  auto* gripAdapter = MakeAdapter<TacSizerWnd>(grip, false, L"CHECKBOX", manager_.get(), nullptr);
+  auto* editAdapter = MakeAdapter<TacMainWnd>(edit, false, L"EDIT", manager_.get(), nullptr);
+  RECT r;
+  GetWindowRect(grip, &r);
+  for (const bool enabled : {false, true}) {
+    EnableWindow(grip, enabled);
+    SendMessageW(edit, WM_MOUSEMOVE, 0, 0);
+    ASSERT_EQ(HotWindow(), edit);
+    EXPECT_EQ(SendMessageW(grip, WM_NCHITTEST, 0, MAKELPARAM(r.left + 5, r.top + 5)), HTBOTTOMRIGHT);
+    EXPECT_EQ(HotWindow(), enabled ? nullptr : edit) << (enabled ? "enabled" : "disabled");
+  }
+  delete editAdapter;
+  delete gripAdapter;
 }
 
 TEST_F(SmallWndTest, APanelTakesItsSectionFromItsBevels) {

@@ -11,12 +11,16 @@
 #include "classlib/controls/Forms.h"
 #include "classlib/core/PropertyRegistry.h"
 #include "skin/adapters/ButtonWnd.h"
+#include "skin/adapters/ComboBoxWnd.h"
 #include "skin/adapters/EditWnd.h"
 #include "skin/adapters/GridWnd.h"
 #include "skin/adapters/ListViewWnd.h"
 #include "skin/adapters/MnuWnd.h"
 #include "skin/adapters/SmallWnd.h"
 #include "skin/common/Composition.h"
+#include "skin/common/SkinCommandSend.h"
+#include "skin/controls/sComboBox.h"
+#include "skin/core/SkinCommand.h"
 #include "skin/core/SystemSettings.h"
 #include "tests/skin/adapters/FormAdapterFixture.h"
 
@@ -167,6 +171,46 @@ TEST_F(VisualStylesTest, ASkinnedFormKeepsItsStyleOnlyWhileTheSystemDrawsItsFram
     SetWindowTheme(wnd, nullptr, nullptr);
     delete provider;
   }
+}
+
+// However the adapter of a combo box's list goes while the list lives, the
+// list has its visual style again. (A list outlives no combo box: it goes
+// with its box.)
+TEST_F(VisualStylesTest, AComboListGetsItsStyleBackWhicheverWayItsAdapterGoes) {
+  const LPARAM manager = reinterpret_cast<LPARAM>(manager_.get());
+  for (const bool removeSkin : {false, true}) {
+    const char* what = removeSkin ? "the combo's adapter drops the skin" : "the combo's adapter is freed";
+    HWND combo = Child(L"COMBOBOX", CBS_DROPDOWNLIST | WS_VSCROLL, 10, 10, 200, 160);
+    SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(L"Omega"));
+    auto* box = MakeAdapter<TacComboBoxWnd>(combo, false, L"COMBOBOX", manager_.get(), nullptr);
+    HWND list = ComboListOf(combo);
+    AskListColours(combo, list);
+    ASSERT_NE(GetAdapter(list), nullptr) << what;
+    ASSERT_FALSE(Styled(list)) << what;
+    if (removeSkin) skin::SendSkinCommandToWnd(combo, skin::scRemoveSkin, manager);
+    else {
+      delete box;
+      box = nullptr;
+    }
+    EXPECT_EQ(GetAdapter(list), nullptr) << what;
+    EXPECT_TRUE(Styled(list)) << what;
+    delete box;
+    DestroyWindow(combo);
+  }
+
+  auto* combo = New<skin::TsComboBox>(form_.get());
+  combo->SetParent(form_.get());
+  combo->SetStyle(csDropDownList);
+  combo->Items()->Add(L"Omega");
+  combo->HandleNeeded();
+  HWND list = ComboListOf(combo->Handle());
+  AskListColours(combo->Handle(), list);
+  ASSERT_NE(GetAdapter(list), nullptr);
+  ASSERT_FALSE(Styled(list));
+  skin::SendSkinCommandToWnd(combo->Handle(), skin::scRemoveSkin, manager);
+  EXPECT_EQ(GetAdapter(list), nullptr) << "a skinned combo box drops the skin";
+  EXPECT_TRUE(Styled(list)) << "a skinned combo box drops the skin";
+  delete combo;
 }
 
 TEST_F(VisualStylesTest, TheStyleComesBackWithTheAdaptersEndButAComposedListViewKeepsItsOwn) {
