@@ -14,12 +14,22 @@ TScreen* TScreenRef::Get() {
 TScreen::TScreen(TComponent* owner) : TComponent(owner) {}
 TScreen::~TScreen() = default;
 
+// A cursor set before long work shows at once over the window the mouse is
+// over: the window system learns where the mouse is from input still
+// waiting (after a dialog closed under it, Wine's X driver still takes the
+// closed dialog for the window under the mouse and shows the cursor
+// nowhere). A wait of no time for input reads it without taking any
+// message from the queue.
+static void ShowCursorNow() { MsgWaitForMultipleObjectsEx(0, nullptr, 0, QS_MOUSE, MWMO_INPUTAVAILABLE); }
+
 void TScreen::SetCursor(TCursor value) {
   if (cursor_ == value) return;
   cursor_ = value;
   POINT p;
-  if (value != crDefault) ::SetCursor(CursorHandle(value));
-  else if (GetCursorPos(&p)) {
+  if (value != crDefault) {
+    ::SetCursor(CursorHandle(value));
+    ShowCursorNow();
+  } else if (GetCursorPos(&p)) {
     // Let the window under the mouse choose its cursor again.
     if (HWND w = WindowFromPoint(p))
       SendMessageW(w, WM_SETCURSOR, reinterpret_cast<WPARAM>(w), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));

@@ -99,8 +99,15 @@ void TsEdit::PaintText() {
     flags |= DT_RIGHT | DT_RTLREADING;
     --r.Right;
   }
-  const std::wstring shown = PasswordChar() != 0 ? std::wstring(text.size(), ShownPasswordChar()) : text;
+  const wchar_t mask = MaskCharacter();
+  const std::wstring shown = mask != 0 ? std::wstring(text.size(), mask) : text;
   PaintSkinDataText(canvas, shown, Enabled(), SkinData()->ShowsHot(), *SkinData(), flags, r);
+}
+
+wchar_t TsEdit::MaskCharacter() const {
+  if (auto* self = const_cast<TsEdit*>(this); self->HandleAllocated())
+    return static_cast<wchar_t>(SendMessageW(self->Handle(), EM_GETPASSWORDCHAR, 0, 0));
+  return PasswordChar() != 0 ? ShownPasswordChar() : 0;
 }
 
 void TsEdit::ExcludeChildControls(HDC dc) {
@@ -315,6 +322,9 @@ void TsEdit::WndProc(TMessage& m) {
     case CM_FONTCHANGED:
     case WM_SETFONT:
     case WM_SETTEXT:
+    // The cache holds the text as it was shown, masked or not: a new mask
+    // is drawn afresh, whoever sent it.
+    case EM_SETPASSWORDCHAR:
       if (!IsLoading(this) && !animating) RepaintAll();
       break;
     case CM_EXIT:

@@ -49,6 +49,9 @@ class TsEdit : public TsSkinnedControl<classlib::TEdit, COC_TsEdit> {
   void PaintBorder();
   void PrintSkinned(classlib::TMessage& message);
   void RepaintAll();
+  // The character the text is masked with, 0 for none: the window's own
+  // once it exists, whoever set it.
+  wchar_t MaskCharacter() const;
   void FollowWithLabel(const classlib::TMessage& message);
 
   TsDisabledKind disabledKind_;

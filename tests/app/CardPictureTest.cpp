@@ -15,7 +15,9 @@
 #include "png/PngObject.h"
 #include "tests/picture/KernelResamplerDraw.h"
 #include "tests/png/core/PngTestFiles.h"
+#include "tests/support/ScreenTests.h"
 #include "tests/support/TestPhotos.h"
+#include "tests/support/XServerCursor.h"
 
 namespace app_test {
 
@@ -532,6 +534,48 @@ TEST_F(PictureWhileItLoads, TheDialogsAreaIsPaintedAndTheWaitCursorShows) {
   EXPECT_EQ(classlib::Screen->Cursor(), classlib::crDefault);
   EXPECT_EQ(GetCursor(), before);
   EXPECT_EQ(form.Image1->Width(), 447);  // the picture was read
+}
+
+// What the X server shows while the picture is read, when the open dialog
+// closed with the mouse over it (the user clicked "Otwórz"): the wait cursor,
+// over the window the mouse is over now.
+TESSARILO_SCREEN_F(PictureWhileItLoads, TheScreenShowsTheWaitCursorAfterTheDialogUnderTheMouse) {
+  TForm1& form = Window();
+  const test_support::TXCursor before = test_support::XServerCursor();
+  ASSERT_GT(before.width, 0) << "the X server's cursor cannot be read";
+  classlib::SetOpenDialogHandler([&](OPENFILENAMEW& request) {
+    // The dialog's stand-in under the mouse, which moves on it a little.
+    POINT p;
+    GetCursorPos(&p);
+    const HWND dialog = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"", WS_POPUP | WS_VISIBLE, p.x - 100, p.y - 50,
+                                        200, 100, nullptr, nullptr, nullptr, nullptr);
+    for (const int dx : {2, 0}) {
+      SetCursorPos(p.x + dx, p.y);
+      PumpFor(60);
+    }
+    DestroyWindow(dialog);
+    file_.copy(request.lpstrFile, file_.size());
+    request.lpstrFile[file_.size()] = L'\0';
+    return true;
+  });
+  test_support::TXCursor atRead;
+  TObservedPicture::OnRead = [&] { atRead = test_support::XServerCursor(); };
+  form.Image1Click(form.Image1);
+  EXPECT_EQ(form.Image1->Width(), 447);  // the picture was read
+  form.sBitBtn12->Click();  // crop mode off: the box shows the usual cursor
+  // The wait cursor as the X server shows it when the window is idle.
+  const test_support::TXCursor wait = [&] {
+    const classlib::TScreenCursor busy(classlib::crHourGlass);
+    POINT p;
+    GetCursorPos(&p);
+    for (const int dx : {2, 0}) {
+      SetCursorPos(p.x + dx, p.y);
+      PumpFor(60);
+    }
+    return test_support::XServerCursor();
+  }();
+  ASSERT_NE(wait, before);
+  EXPECT_EQ(atRead, wait) << "the screen shows no wait cursor while the picture is read";
 }
 
 TEST_F(PictureWhileItLoads, TheCursorComesBackWhenThePictureCannotBeRead) {

@@ -5,6 +5,10 @@
 // printing.
 #include "SkinnedControlFixture.h"
 
+#include <functional>
+#include <utility>
+#include <vector>
+
 #include "skin/controls/sEdit.h"
 #include "skin/paint/BitmapGlyph.h"
 
@@ -80,6 +84,41 @@ TEST_F(EditTest, PasswordPaintsOneMaskCharacterPerCharacter) {
     for (int x = 0; x < 160; ++x)
       ASSERT_EQ(CachePixel(secret->SkinData(), TPoint{x, y}), CachePixel(plain->SkinData(), TPoint{x, y}))
           << x << "," << y;
+}
+
+// A mask set or taken away after the edit has painted shows at the next
+// paint, whether the class library or a plain message sets it.
+TEST_F(EditTest, ANewMaskIsDrawnAtOnce) {
+  // What the edit's window shows once its pending paint is done.
+  const auto drawn = [](TsEdit* edit) {
+    UpdateWindow(edit->Handle());
+    HDC dc = GetDC(edit->Handle());
+    std::vector<COLORREF> pixels;
+    for (int y = 0; y < edit->ClientHeight(); ++y)
+      for (int x = 0; x < edit->ClientWidth(); ++x) pixels.push_back(GetPixel(dc, x, y));
+    ReleaseDC(edit->Handle(), dc);
+    return pixels;
+  };
+  const std::vector<std::pair<const char*, std::function<void(TsEdit*, wchar_t)>>> roads{
+      {"SetPasswordChar", [](TsEdit* edit, wchar_t c) { edit->SetPasswordChar(c); }},
+      {"EM_SETPASSWORDCHAR", [](TsEdit* edit, wchar_t c) { SendMessageW(edit->Handle(), EM_SETPASSWORDCHAR, c, 0); }}};
+  TsEdit* clear = AddEdit(10);
+  clear->SetText(L"1234");
+  TsEdit* stars = AddEdit(50);
+  stars->SetText(L"****");
+  TsEdit* edit = AddEdit(90);
+  edit->SetText(L"1234");
+  ShowForm();
+  ::SetFocus(nullptr);  // all three drawn from their caches
+  ASSERT_FALSE(drawn(clear) == drawn(stars));
+  for (const auto& [name, setMask] : roads) {
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(drawn(edit) == drawn(clear));
+    setMask(edit, L'*');
+    EXPECT_TRUE(drawn(edit) == drawn(stars)) << "the text stays in clear";
+    setMask(edit, 0);
+    EXPECT_TRUE(drawn(edit) == drawn(clear)) << "the text stays masked";
+  }
 }
 
 TEST_F(EditTest, AMaskCharacterTheFontLacksIsDrawnWithOneItHas) {
