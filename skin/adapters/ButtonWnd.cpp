@@ -503,7 +503,7 @@ void TacCheckBoxWnd::PrepareCache() {
 void TacCheckBoxWnd::Paint(HDC given) {
   PAINTSTRUCT ps{};
   BeginPaint(CtrlHandle, &ps);
-  if (!SkinData->Updating() && !OwnerDrawn && (given || Visible(CtrlHandle))) {
+  if (!SkinData->Updating() && (given || Visible(CtrlHandle))) {
     HDC dc = given ? given : GetDC(CtrlHandle);
     SkinData->BGChanged = true;
     PrepareCache();
@@ -511,6 +511,14 @@ void TacCheckBoxWnd::Paint(HDC given) {
     if (!given) ReleaseDC(CtrlHandle, dc);
   }
   EndPaint(CtrlHandle, &ps);
+}
+
+// The owner draws its box: the system's procedure sends it WM_DRAWITEM, over
+// the background the box's erase copies (done here for a DC given, where
+// the system's procedure erases nothing).
+void TacCheckBoxWnd::PaintOwnerDrawn(TMessage& message) {
+  if (message.WParam) EraseOwnerDrawn(reinterpret_cast<HDC>(message.WParam));
+  CallPrev(message);
 }
 
 void TacCheckBoxWnd::EraseOwnerDrawn(HDC given) {
@@ -540,7 +548,7 @@ void TacCheckBoxWnd::SkinnedMessage(TMessage& message) {
     case WM_NCPAINT:
       return Answer(message, 0);
     case WM_PAINT:
-      return PaintMessage(message);
+      return OwnerDrawn ? PaintOwnerDrawn(message) : PaintMessage(message);
     case WM_ERASEBKGND:
       if (OwnerDrawn) EraseOwnerDrawn(reinterpret_cast<HDC>(message.WParam));
       return Answer(message, 1);

@@ -76,6 +76,7 @@ class TacCheckBoxWnd : public TacMainWnd {
  private:
   void PassOnAndPaint(classlib::TMessage& message, bool paint);
   void Paint(HDC given) override;
+  void PaintOwnerDrawn(classlib::TMessage& message);
   void EraseOwnerDrawn(HDC given);
   bool Hot() const;
   // The room the glyph takes in the face.

@@ -9,8 +9,10 @@
 #include "classlib/graphics/Picture.h"
 #include "png/PngObject.h"
 #include "skin/core/CacheInfo.h"
+#include "skin/paint/NearestMap.h"
 #include "skin/paint/PixelCopies_Gdi.h"
 #include "skin/paint/PngGraphic_Gdi.h"
+#include "skin/paint/ResampleFilters.h"
 #include "skin/paint/Resample_Gdi.h"
 
 namespace skin {
@@ -147,7 +149,7 @@ void TsAlphaImageList::BuildFromItems() {
 int TsAlphaImageList::AddImageOrBlank(TGraphic* graphic) {
   // Indices stay in step with the files even for an image that shows nothing.
   if (graphic)
-    if (const int index = AddGraphic(*graphic); index >= 0) return index;
+    if (const int index = AddScaled(*graphic); index >= 0) return index;
   TBitmap blank;
   blank.SetPixelFormat(pf32bit);
   blank.SetSize(Width(), Height());
@@ -194,29 +196,67 @@ void TsAlphaImageList::DefineProperties(TFiler& filer) {
 
 namespace {
 
-// A PNG image centred on a transparent Width x Height image, its alpha taken
-// per pixel (drawing it would blend it into the target and lose the alpha).
-void PlacePng(const png::TPNGObject& picture, TBitmap& image) {
-  const int left = (image.Width() - picture.Width()) / 2, top = (image.Height() - picture.Height()) / 2;
-  for (int y = std::max(0, top); y < std::min(image.Height(), top + picture.Height()); ++y) {
-    const uint8_t* alpha = picture.AlphaScanline(y - top);
-    uint8_t* row = image.ScanLine(y);
-    for (int x = std::max(0, left); x < std::min(image.Width(), left + picture.Width()); ++x) {
-      const TColor c = picture.Pixels(x - left, y - top);
-      const unsigned a = alpha ? alpha[x - left] : 255;
-      // Straight colour: the system list weighs 32-bit images by their alpha itself.
+bool IconPixels(HICON icon, TBitmap* bmp);
+
+// A 32-bit bitmap of Width x Height, every pixel clear.
+void MakeClear32(TBitmap& bmp, int width, int height) {
+  bmp.SetPixelFormat(pf32bit);
+  bmp.SetSize(width, height);
+  for (int y = 0; y < height; ++y) std::memset(bmp.ScanLine(y), 0, static_cast<size_t>(width) * 4);
+}
+
+// The codec's PNG image with its alpha taken per pixel (drawing it would
+// blend it into the target and lose the alpha).
+void PngPixels(const png::TPNGObject& picture, TBitmap& pixels) {
+  MakeClear32(pixels, picture.Width(), picture.Height());
+  for (int y = 0; y < picture.Height(); ++y) {
+    const uint8_t* alpha = picture.AlphaScanline(y);
+    uint8_t* row = pixels.ScanLine(y);
+    for (int x = 0; x < picture.Width(); ++x) {
+      const TColor c = picture.Pixels(x, y);
       row[x * 4] = static_cast<uint8_t>((c >> 16) & 0xFF);
       row[x * 4 + 1] = static_cast<uint8_t>((c >> 8) & 0xFF);
       row[x * 4 + 2] = static_cast<uint8_t>(c & 0xFF);
-      row[x * 4 + 3] = static_cast<uint8_t>(a);
+      row[x * 4 + 3] = alpha ? alpha[x] : 255;
     }
   }
 }
 
-bool IconPixels(HICON icon, TBitmap* bmp);
+// Any other graphic drawn on clear pixels; one without an alpha channel of
+// its own leaves every alpha byte 0, and its pixels are then opaque.
+void DrawnPixels(TGraphic& graphic, TBitmap& pixels) {
+  MakeClear32(pixels, graphic.Width(), graphic.Height());
+  pixels.Canvas()->StretchDraw(TRect{0, 0, graphic.Width(), graphic.Height()}, &graphic);
+  for (int y = 0; y < pixels.Height(); ++y) {
+    const uint8_t* row = pixels.ScanLine(y);
+    for (int x = 0; x < pixels.Width(); ++x)
+      if (row[x * 4 + 3] != 0) return;
+  }
+  for (int y = 0; y < pixels.Height(); ++y) {
+    uint8_t* row = pixels.ScanLine(y);
+    for (int x = 0; x < pixels.Width(); ++x) row[x * 4 + 3] = 255;
+  }
+}
 
-// A 32-bit library PNG centred on a transparent image, its straight pixels
-// copied as they are.
+// The graphic in its own size as straight colours with their alpha: the
+// system list weighs 32-bit images by their alpha itself.
+void StraightPixels(TGraphic& graphic, TBitmap& pixels) {
+  if (const auto* picture = dynamic_cast<const png::TPNGObject*>(&graphic)) return PngPixels(*picture, pixels);
+  if (auto* picture = dynamic_cast<TPNGGraphic*>(&graphic); picture && picture->PixelFormat() == pf32bit) {
+    MakeClear32(pixels, picture->Width(), picture->Height());
+    for (int y = 0; y < picture->Height(); ++y)
+      std::memcpy(pixels.ScanLine(y), picture->ScanLine(y), static_cast<size_t>(picture->Width()) * 4);
+    return;
+  }
+  // Drawn, an icon's colours would be weighed by its alpha once here and
+  // again wherever the image is drawn, and a classic icon's mask would
+  // leave no alpha at all.
+  if (auto* icon = dynamic_cast<TIcon*>(&graphic); icon && icon->Handle() && IconPixels(icon->Handle(), &pixels))
+    return;
+  DrawnPixels(graphic, pixels);
+}
+
+// Straight pixels centred on a transparent image, cut at its edges.
 void PlaceAlphaBitmap(TBitmap& picture, TBitmap& image) {
   const int left = (image.Width() - picture.Width()) / 2, top = (image.Height() - picture.Height()) / 2;
   const int from = std::max(0, left), to = std::min(image.Width(), left + picture.Width());
@@ -226,48 +266,42 @@ void PlaceAlphaBitmap(TBitmap& picture, TBitmap& image) {
                 static_cast<size_t>(to - from) * 4);
 }
 
+// Straight pixels scaled to Width x Height: by the filter the list renders
+// its stored PNGs with, so that an item shows the same from the system list
+// as from its own rendering; a source one pixel thin, which that filter
+// cannot take, by the nearest pixel.
+void ScalePixels(TBitmap& pixels, TBitmap& image, int width, int height) {
+  if (pixels.Width() >= 2 && pixels.Height() >= 2) {
+    paint::ResampleBitmap(&pixels, &image, width, height, paint::rfMitchell);
+    return;
+  }
+  MakeClear32(image, width, height);
+  for (int y = 0; y < height; ++y) {
+    const auto* from = reinterpret_cast<const uint32_t*>(
+        pixels.ScanLine(static_cast<int>(paint::NearestSource(y, height, pixels.Height()))));
+    auto* to = reinterpret_cast<uint32_t*>(image.ScanLine(y));
+    for (int x = 0; x < width; ++x) to[x] = from[paint::NearestSource(x, width, pixels.Width())];
+  }
+}
+
 }  // namespace
 
 int TsAlphaImageList::AddGraphic(TGraphic& graphic) {
   if (graphic.Empty()) return -1;
+  TBitmap pixels, image;
+  StraightPixels(graphic, pixels);
+  MakeClear32(image, Width(), Height());
+  PlaceAlphaBitmap(pixels, image);
+  return Add(&image, nullptr);
+}
+
+int TsAlphaImageList::AddScaled(TGraphic& graphic) {
+  if (graphic.Empty()) return -1;
+  TBitmap pixels;
+  StraightPixels(graphic, pixels);
+  if (pixels.Width() == Width() && pixels.Height() == Height()) return Add(&pixels, nullptr);
   TBitmap image;
-  image.SetPixelFormat(pf32bit);
-  image.SetSize(Width(), Height());
-  for (int y = 0; y < Height(); ++y) std::memset(image.ScanLine(y), 0, static_cast<size_t>(Width()) * 4);
-  if (const auto* picture = dynamic_cast<const png::TPNGObject*>(&graphic)) {
-    PlacePng(*picture, image);
-    return Add(&image, nullptr);
-  }
-  if (auto* picture = dynamic_cast<TPNGGraphic*>(&graphic); picture && picture->PixelFormat() == pf32bit) {
-    PlaceAlphaBitmap(*picture, image);
-    return Add(&image, nullptr);
-  }
-  if (auto* icon = dynamic_cast<TIcon*>(&graphic)) {
-    // Drawn, an icon's colours would be weighed by its alpha once here and
-    // again wherever the image is drawn, and a classic icon's mask would
-    // leave no alpha at all.
-    TBitmap pixels;
-    if (icon->Handle() && IconPixels(icon->Handle(), &pixels)) {
-      PlaceAlphaBitmap(pixels, image);
-      return Add(&image, nullptr);
-    }
-  }
-  const int left = (Width() - graphic.Width()) / 2, top = (Height() - graphic.Height()) / 2;
-  const TRect place{left, top, left + graphic.Width(), top + graphic.Height()};
-  image.Canvas()->StretchDraw(place, &graphic);
-  // A graphic without an alpha channel of its own leaves every alpha byte 0:
-  // its pixels are then opaque.
-  bool anyAlpha = false;
-  for (int y = 0; y < Height() && !anyAlpha; ++y) {
-    const uint8_t* row = image.ScanLine(y);
-    for (int x = 0; x < Width() && !anyAlpha; ++x) anyAlpha = row[x * 4 + 3] != 0;
-  }
-  if (!anyAlpha) {
-    for (int y = std::max(0, place.Top); y < std::min(Height(), place.Bottom); ++y) {
-      uint8_t* row = image.ScanLine(y);
-      for (int x = std::max(0, place.Left); x < std::min(Width(), place.Right); ++x) row[x * 4 + 3] = 255;
-    }
-  }
+  ScalePixels(pixels, image, Width(), Height());
   return Add(&image, nullptr);
 }
 

@@ -67,7 +67,7 @@ class TsAlphaImageList : public classlib::TCustomImageList {
   TsImgListItems* Items() const { return items_.get(); }
   void SetItems(const TsImgListItems* value) { items_->Assign(value); }
   // Keeps the file as a new item (unless the list keeps no files) and shows
-  // it; returns its index. A file the decoders refuse raises their error and
+  // it, scaled to the list's size; returns its index. A file the decoders refuse raises their error and
   // adds nothing.
   int AddImageFile(classlib::TStream& file, TsImageFormat format);
 
@@ -127,6 +127,9 @@ class TsAlphaImageList : public classlib::TCustomImageList {
   void BuildFromItems();
   // Appends the decoded file (a blank image for none); returns its index.
   int AddImageOrBlank(classlib::TGraphic* graphic);
+  // An item's graphic scaled to the list's size, as the system list scales
+  // an icon of another size; it stays a 32-bit image that keeps its alpha.
+  int AddScaled(classlib::TGraphic& graphic);
   void MakeImagesWithoutAlphaOpaque();
   // What Change does once nothing holds it back; Always tells the users
   // also when the system list already holds every item.

@@ -67,6 +67,7 @@ void TsSkinProvider::InitMenuPopup(TMessage& message) {
       auto* line = new TMenuItem(nullptr);
       line->SetCaption(L"-");
       line->SetTag(kWindowListTag);
+      line->FreeNotification(this);
       windowMenu->Add(line);
       windowList_.push_back({line, nullptr});
       separated = true;
@@ -76,6 +77,7 @@ void TsSkinProvider::InitMenuPopup(TMessage& message) {
     item->SetTag(i | kWindowListTag);
     item->SetChecked(child == active);
     item->SetOnClick([this](TObject* sender) { MdiChildItemClick(sender); });
+    item->FreeNotification(this);
     windowMenu->Add(item);
     windowList_.push_back({item, child});
   }
@@ -87,11 +89,15 @@ void TsSkinProvider::InitMenuPopup(TMessage& message) {
 void TsSkinProvider::ClearWindowList() {
   // Only the entries made here go: an item of the form's own whose Tag
   // happens to have the list's bit (a Tag of -1, say) stays. An entry freed
-  // with its menu meanwhile is skipped.
+  // with its menu meanwhile has left the list already (its free
+  // notification): an item made since at its address is not ours.
   const auto entries = std::move(windowList_);
   windowList_.clear();
-  for (const auto& entry : entries)
-    if (IsLiveMenuItem(entry.first)) delete entry.first;
+  for (const auto& entry : entries) delete entry.first;
+}
+
+void TsSkinProvider::ForgetWindowListEntry(TComponent* component) {
+  std::erase_if(windowList_, [component](const auto& entry) { return entry.first == component; });
 }
 
 void TsSkinProvider::MdiChildItemClick(TObject* sender) {

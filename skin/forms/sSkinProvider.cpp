@@ -185,6 +185,7 @@ void TsSkinProvider::Loaded() {
 
 void TsSkinProvider::Notification(TComponent* component, TOperation operation) {
   TComponent::Notification(component, operation);
+  if (operation == opRemove) ForgetWindowListEntry(component);
   // A control put on the form is offered to the adapter.
   if (auto* control = dynamic_cast<TWinControl*>(component);
       control && operation == opInsert && adapter_ && adapter_->AcceptsControl(control)) {

@@ -613,6 +613,8 @@ class TsSkinProvider : public classlib::TComponent, public TsSkinnedForm {
   // lists (null for the separator); they live until the next pop-up.
   std::vector<std::pair<classlib::TMenuItem*, classlib::TCustomForm*>> windowList_;
   void ClearWindowList();
+  // An entry freed with its menu (the entries' free notification).
+  void ForgetWindowListEntry(classlib::TComponent* component);
   // Minimize, maximize/restore, close, help, and the minimize, restore and
   // close buttons a maximized MDI child shows in its frame's menu line.
   std::array<TsTitleButtonState, 7> buttons_{};

@@ -3,6 +3,7 @@
 // children are the class library's forms; its window menu lists the
 // children as the provider's own items.
 #include <algorithm>
+#include <new>
 
 #include "classlib/controls/Forms.h"
 #include "classlib/menus/Menus.h"
@@ -415,6 +416,34 @@ TEST_F(MDIFormTest, AFreedWindowMenuLeavesTheForm) {
   other->Add(New<TMenuItem>(main_.get()));
   SendMessageW(main_->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(other->Handle()), 0);
   EXPECT_EQ(main_->MDIChildCount(), 2);
+}
+
+// The list's entries freed with their menu are forgotten then, not looked
+// up later by their address: an item made since in the place of one (the
+// heap hands freed blocks out again; here taken from it on purpose)
+// outlives the next pop-up.
+TEST_F(MDIFormTest, AnItemMadeWhereAFreedEntryLayOutlivesTheNextPopup) {
+  MakeSkinnedMainWithWindowMenu();
+  AddChild(L"Karta 1", 10);
+  OpenMenu(window_);
+  ASSERT_EQ(Captions(), (std::vector<std::wstring>{L"Kaskada", L"-", L"Karta 1"}));
+  const std::vector<const void*> entries{window_->Items(1), window_->Items(2)};
+  delete window_;
+  window_ = nullptr;
+  std::vector<void*> blocks;
+  TMenuItem* made = nullptr;
+  for (int i = 0; i < 64 && !made; ++i) {
+    void* block = ::operator new(sizeof(TMenuItem));
+    if (std::find(entries.begin(), entries.end(), block) != entries.end()) made = new (block) TMenuItem(nullptr);
+    else blocks.push_back(block);
+  }
+  for (void* block : blocks) ::operator delete(block);
+  ASSERT_NE(made, nullptr) << "no entry's block was handed out again";
+  HMENU popup = CreatePopupMenu();
+  SendMessageW(main_->Handle(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(popup), 0);
+  DestroyMenu(popup);
+  EXPECT_TRUE(IsLiveMenuItem(made));
+  if (IsLiveMenuItem(made)) delete made;
 }
 
 TEST_F(MDIFormTest, ARecreatedFormWrapsItsNewClient) {

@@ -35,6 +35,20 @@ inline pngtest::Bytes SolidPng(uint32_t w, uint32_t h, uint32_t rgb) {
   return pngtest::PngFile().Chunk("IHDR", pngtest::Ihdr(w, h, 8, 6)).Idat(pngtest::Zlib(raw)).End().bytes;
 }
 
+// A w x h RGBA PNG whose pixel (x, y) is Argb(x, y), as 0xAARRGGBB.
+template <class F>
+pngtest::Bytes RgbaPng(uint32_t w, uint32_t h, F argb) {
+  pngtest::Bytes raw;
+  for (uint32_t y = 0; y < h; ++y) {
+    raw.push_back(0);
+    for (uint32_t x = 0; x < w; ++x) {
+      const uint32_t c = argb(static_cast<int>(x), static_cast<int>(y));
+      raw.insert(raw.end(), {uint8_t(c >> 16), uint8_t(c >> 8), uint8_t(c), uint8_t(c >> 24)});
+    }
+  }
+  return pngtest::PngFile().Chunk("IHDR", pngtest::Ihdr(w, h, 8, 6)).Idat(pngtest::Zlib(raw)).End().bytes;
+}
+
 // The file's bytes in a stream at its start, as a file opened to be read.
 inline void FillStream(classlib::TMemoryStream& stream, const pngtest::Bytes& bytes) {
   stream.Clear();

@@ -591,7 +591,7 @@ TEST_F(SkinButtonGlyphTest, RightToLeftMirrorsTheGlyphsSideAndTheCaptionsAlignme
   EXPECT_EQ(differing, 0);
 }
 
-TEST(SkinPushButtonLayout, CommandLinksMakeRoomForAGlyphAndCentredContentSharesTheMiddle) {
+TEST(SkinPushButtonLayout, CaptionAndGlyphFollowTheStyleAndTheImageAlignment) {
   TPushButtonLayout l;
   l.Width = 200;
   l.Height = 60;
@@ -601,6 +601,7 @@ TEST(SkinPushButtonLayout, CommandLinksMakeRoomForAGlyphAndCentredContentSharesT
     bool glyph;
     TImageAlignment alignment;
     TRect caption, image;
+    TRect margins{};  // the image's margins: left, top, right, bottom
   } cases[] = {
       // Without images a command link keeps 32 x 32 for the glyph: 32 + 6 + 6.
       {bsCommandLink, false, iaLeft, {44, 6, 194, 20}, {}},
@@ -608,6 +609,14 @@ TEST(SkinPushButtonLayout, CommandLinksMakeRoomForAGlyphAndCentredContentSharesT
       {bsPushButton, true, iaCenter, {74, 23, 126, 37}, {88, 18, 112, 42}},
       {bsPushButton, true, iaLeft, {30, 23, 194, 37}, {6, 18, 30, 42}},
       {bsPushButton, true, iaRight, {6, 23, 170, 37}, {170, 18, 194, 42}},
+      // Image above: the caption centred in the band from 0 + 2 x 6 + 24 down
+      // to 60 - 6; below: the caption centred above 60 - (6 + 24).
+      {bsPushButton, true, iaTop, {6, 38, 194, 52}, {88, 6, 112, 30}},
+      {bsPushButton, true, iaBottom, {6, 8, 194, 22}, {88, 30, 112, 54}},
+      // With margins 1, 2, 3, 4: the band from 2 + 12 + 24 = 38 to 54; below,
+      // Bottom0 = 60 - (4 + 6 + 24 + 2) = 24 and Top = (24 - 2 - 14) / 2 + 2.
+      {bsPushButton, true, iaTop, {6, 39, 194, 53}, {88, 8, 112, 32}, {1, 2, 3, 4}},
+      {bsPushButton, true, iaBottom, {6, 6, 194, 20}, {88, 26, 112, 50}, {1, 2, 3, 4}},
       {bsPushButton, false, iaLeft, {74, 23, 126, 37}, {}},
       // A split button lays out in the width left of its arrow part.
       {bsSplitButton, false, iaLeft, {66, 23, 118, 37}, {}},
@@ -617,6 +626,8 @@ TEST(SkinPushButtonLayout, CommandLinksMakeRoomForAGlyphAndCentredContentSharesT
     l.HasGlyph = c.glyph;
     l.ImageSize = c.glyph ? TPoint{24, 24} : TPoint{};
     l.Alignment = c.alignment;
+    l.MarginLeft = c.margins.Left, l.MarginTop = c.margins.Top;
+    l.MarginRight = c.margins.Right, l.MarginBottom = c.margins.Bottom;
     EXPECT_EQ(PushButtonCaptionRect(l), c.caption) << c.style << " " << c.alignment;
     EXPECT_EQ(PushButtonGlyphRect(l), c.image) << c.style << " " << c.alignment;
   }
