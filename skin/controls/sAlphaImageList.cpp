@@ -198,6 +198,15 @@ namespace {
 
 bool IconPixels(HICON icon, TBitmap* bmp);
 
+bool HasAnyAlpha(TBitmap& bmp) {
+  for (int y = 0; y < bmp.Height(); ++y) {
+    const uint8_t* row = bmp.ScanLine(y);
+    for (int x = 0; x < bmp.Width(); ++x)
+      if (row[x * 4 + 3] != 0) return true;
+  }
+  return false;
+}
+
 // A 32-bit bitmap of Width x Height, every pixel clear.
 void MakeClear32(TBitmap& bmp, int width, int height) {
   bmp.SetPixelFormat(pf32bit);
@@ -227,11 +236,7 @@ void PngPixels(const png::TPNGObject& picture, TBitmap& pixels) {
 void DrawnPixels(TGraphic& graphic, TBitmap& pixels) {
   MakeClear32(pixels, graphic.Width(), graphic.Height());
   pixels.Canvas()->StretchDraw(TRect{0, 0, graphic.Width(), graphic.Height()}, &graphic);
-  for (int y = 0; y < pixels.Height(); ++y) {
-    const uint8_t* row = pixels.ScanLine(y);
-    for (int x = 0; x < pixels.Width(); ++x)
-      if (row[x * 4 + 3] != 0) return;
-  }
+  if (HasAnyAlpha(pixels)) return;
   for (int y = 0; y < pixels.Height(); ++y) {
     uint8_t* row = pixels.ScanLine(y);
     for (int x = 0; x < pixels.Width(); ++x) row[x * 4 + 3] = 255;
@@ -352,15 +357,6 @@ void TsAlphaImageList::Assign(const TPersistent* source) {
 }
 
 namespace {
-
-bool HasAnyAlpha(TBitmap& bmp) {
-  for (int y = 0; y < bmp.Height(); ++y) {
-    const uint8_t* row = bmp.ScanLine(y);
-    for (int x = 0; x < bmp.Width(); ++x)
-      if (row[x * 4 + 3] != 0) return true;
-  }
-  return false;
-}
 
 // The bitmap's pixels as a 32-bit DIB reads them (a monochrome one black
 // and white), in a 32-bit bitmap.
